@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what the kiosk needs to build, run and test, only when something is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  g++ cmake ninja-build pkg-config nodejs npm
+  libwebkit2gtk-4.1-dev nlohmann-json3-dev libspdlog-dev libserialport-dev libstb-dev
+  libcurl4-openssl-dev libsodium-dev libbrotli-dev libpcre2-dev libcups2-dev
+  libgtest-dev libgmock-dev xvfb xauth socat minisign chromium ffmpeg openssl
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+# Node is often present without Debian's package; only ask apt for it when there is none.
+if command -v node >/dev/null && command -v npm >/dev/null; then
+  missing=("${missing[@]/nodejs}"); missing=("${missing[@]/npm}")
+fi
+read -ra missing <<<"${missing[*]}"
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  SUDO=; [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
+fi
+
+# Front-end packages, pinned by package-lock.json; reinstalled only when the lock changed.
+stamp=node_modules/.velora-lock
+if [ ! -f "$stamp" ] || ! cmp -s package-lock.json "$stamp"; then
+  npm ci --no-audit --no-fund
+  cp package-lock.json "$stamp"
+fi

@@ -1,0 +1,1 @@
+// The start-up and the command table arrive here.

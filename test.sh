@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every suite:
+# native (CTest, the real window under Xvfb), page unit (Vitest), end to end (Playwright + Chromium).
+# Ends with one line "N passed, N failed". QUARN_SANITIZE=1 runs the native suites on an ASan+UBSan build.
+set -uo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh || { echo "0 passed, 1 failed"; exit 1; }
+scripts/build.sh || { echo "0 passed, 1 failed"; exit 1; }
+
+out=test-results; rm -rf "$out"; mkdir -p "$out"
+passed=0; failed=0
+add() { passed=$((passed + $1)); failed=$((failed + $2)); }
+
+# Native suites.
+dir=build; [ "${QUARN_SANITIZE:-0}" = 1 ] && dir=build-sanitize
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 120 \
+  --output-junit "$PWD/$out/native.xml" ; native_rc=$?
+if [ -f "$out/native.xml" ]; then
+  read -r t f s < <(node scripts/junit-count.mjs "$out/native.xml")
+  add $((t - f - s)) "$f"
+fi
+[ $native_rc -ne 0 ] && [ ! -f "$out/native.xml" ] && add 0 1
+
+# Page unit tests.
+if [ -f vitest.config.ts ]; then
+  npx vitest run --reporter=default --reporter=json --outputFile.json="$out/unit.json"; unit_rc=$?
+  if [ -f "$out/unit.json" ]; then
+    read -r p f < <(node -e 'const r=require(process.argv[1]);console.log(r.numPassedTests, r.numFailedTests + (r.numFailedTestSuites||0) - 0)' "$PWD/$out/unit.json")
+    add "$p" "$f"
+  elif [ $unit_rc -ne 0 ]; then add 0 1; fi
+fi
+
+# End to end in Chromium.
+if [ -f playwright.config.ts ]; then
+  PLAYWRIGHT_JSON_OUTPUT_NAME="$out/e2e.json" npx playwright test --reporter=list,json; e2e_rc=$?
+  if [ -f "$out/e2e.json" ]; then
+    read -r p f < <(node -e 'const s=require(process.argv[1]).stats;console.log(s.expected + s.flaky, s.unexpected)' "$PWD/$out/e2e.json")
+    add "$p" "$f"
+  elif [ $e2e_rc -ne 0 ]; then add 0 1; fi
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,15 @@
+import { resolve } from 'node:path';
+import react from '@vitejs/plugin-react';
+import { defineConfig } from 'vitest/config';
+
+export default defineConfig({
+  plugins: [react()],
+  resolve: { alias: { '@web': resolve(__dirname, 'web'), '@locales': resolve(__dirname, 'locales') } },
+  test: {
+    root: __dirname,
+    environment: 'jsdom',
+    include: ['web/**/*.test.{ts,tsx}', 'locales/**/*.test.ts', 'tests/unit/**/*.test.{ts,mjs}'],
+    setupFiles: ['web/foundation/test-setup.ts'],
+    css: false,
+  },
+});
