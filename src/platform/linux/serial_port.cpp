@@ -49,7 +49,7 @@ std::optional<speed_t> speed_of(unsigned baud) {
 // Waits for `events` on fd until the deadline; the returned events, or the time-out error.
 std::expected<short, SerialError> wait_for(int fd, short events, Clock::time_point deadline) {
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return std::unexpected(timed_out());
     pollfd p{fd, events, 0};
     const int r = ::poll(&p, 1, static_cast<int>(left.count()));
