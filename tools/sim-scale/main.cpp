@@ -7,6 +7,7 @@
 //   quarn-sim-scale [--baud N] --script FILE  one step a line, "#" starts a comment
 //
 // Steps: "weight <number>" (S <number> kg, CR LF), "ok" (OK), "silence" (no answer),
+// "scale <number>" (a scale with that load: OK to a tare, which zeroes it, the reading otherwise),
 // "garbage" (a reply without a leading S), "invalid-utf8" (a reading with a byte that is not
 // UTF-8), "reply <text>" (the text with \r \n \t \0 \\ \xHH escapes).
 // --baud N paces the reply bytes as a line of N baud would (10 bits a byte).
@@ -31,6 +32,7 @@ namespace {
 struct Step {
   bool silent = false;
   std::string reply;
+  std::optional<double> load;  // answers by request kind
 };
 
 std::string unescape(const std::string& s) {
@@ -60,12 +62,13 @@ std::optional<Step> parse_step(const std::string& line) {
   const auto space = line.find(' ');
   const std::string word = line.substr(0, space);
   const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
-  if (word == "weight") return Step{false, "S " + rest + " kg\r\n"};
-  if (word == "ok") return Step{false, "OK"};
-  if (word == "silence") return Step{true, ""};
-  if (word == "garbage") return Step{false, "U#?%garbage\r\n"};
-  if (word == "invalid-utf8") return Step{false, "S 21.5 \xB0" "C\r\n"};
-  if (word == "reply") return Step{false, unescape(rest)};
+  if (word == "weight") return Step{false, "S " + rest + " kg\r\n", std::nullopt};
+  if (word == "ok") return Step{false, "OK", std::nullopt};
+  if (word == "scale") return Step{false, "", std::atof(rest.c_str())};
+  if (word == "silence") return Step{true, "", std::nullopt};
+  if (word == "garbage") return Step{false, "U#?%garbage\r\n", std::nullopt};
+  if (word == "invalid-utf8") return Step{false, "S 21.5 \xB0" "C\r\n", std::nullopt};
+  if (word == "reply") return Step{false, unescape(rest), std::nullopt};
   return std::nullopt;
 }
 
@@ -124,6 +127,7 @@ int main(int argc, char** argv) {
 
   std::string pending;
   std::size_t next = 0;
+  double tare = 0;
   const auto byte_time = baud ? std::chrono::microseconds(10'000'000 / baud) : std::chrono::microseconds(0);
   for (;;) {
     pollfd p{master, POLLIN, 0};
@@ -149,9 +153,15 @@ int main(int argc, char** argv) {
       pending.erase(0, 4);
       std::printf("request %s\n", shown.c_str());
       std::fflush(stdout);
-      const Step& step = steps[std::min(next, steps.size() - 1)];
+      Step step = steps[std::min(next, steps.size() - 1)];
       ++next;
       if (step.silent) continue;
+      if (step.load) {
+        char reading[64];
+        std::snprintf(reading, sizeof reading, "S %.3f kg\r\n", *step.load - tare);
+        if (shown == "45420000") tare = *step.load;
+        step.reply = shown == "45420000" ? "OK" : reading;
+      }
       if (baud) {
         std::this_thread::sleep_for(byte_time * 4);  // the request's own time on the line
         for (char c : step.reply) {

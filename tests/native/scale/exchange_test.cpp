@@ -58,6 +58,7 @@ TEST(GetScaleWeight, RepliesFromTheScale) {
       {"noise around the number", {"reply S   12.345 kg\\r\\n"}, 12.345f, 1},
       {"negative, passed on", {"reply S-0.35kg"}, -0.35f, 1},
       {"zero", {"weight 0.000"}, 0.0f, 1},
+      {"a scale with a load", {"scale 1.25"}, 1.25f, 1},
       {"letters, commas and plus as noise", {"reply ST,GS,+001.250kg"}, 1.25f, 1},
       {"exponent", {"reply S 1e3"}, 1000.0f, 1},
       {"no leading S, then a reading", {"garbage", "weight 2.5"}, 2.5f, 2},
@@ -163,6 +164,7 @@ struct TareCase {
 TEST(TareScale, TareThenTheWeightAfterIt) {
   const TareCase cases[] = {
       {"OK then the weight", {"ok", "weight 0.0"}, 0.0f, {kTare, kWeight}},
+      {"a scale with a load, zeroed by the tare", {"scale 1.25"}, 0.0f, {kTare, kWeight}},
       {"OK, the tare is not repeated while the weight is re-requested", {"ok", "garbage", "weight -0.5"}, -0.5f,
        {kTare, kWeight, kWeight}},
       {"OK followed by zero bytes", {"reply OK\\0\\0", "weight 0.01"}, 0.01f, {kTare, kWeight}},
