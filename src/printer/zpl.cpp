@@ -38,6 +38,46 @@ constexpr std::array<int8_t, 256> base64_table() {
 }
 constexpr auto base64_values = base64_table();
 
+// grey = (2126 R + 7152 G + 722 B) / 10000 rounded down is below 128 exactly when the sum is
+// below 1,280,000: no division per pixel.
+template <int Channels>
+inline bool dot(const stbi_uc* p) {
+  if constexpr (Channels >= 3) return 2126u * p[0] + 7152u * p[1] + 722u * p[2] < 1280000u;
+  else return p[0] < 128;
+}
+
+// Packs each row at one bit per pixel (leftmost pixel in the top bit, rows padded to whole
+// bytes) and writes the bytes as upper-case hex digits in the same pass.
+template <int Channels>
+void pack(const stbi_uc* p, uint32_t width, uint32_t height, std::string& out) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  for (uint32_t y = 0; y < height; ++y) {
+    uint32_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+      unsigned byte = 0;
+      for (int bit = 7; bit >= 0; --bit, p += Channels) byte |= static_cast<unsigned>(dot<Channels>(p)) << bit;
+      out.push_back(hex[byte >> 4]);
+      out.push_back(hex[byte & 15]);
+    }
+    if (x < width) {
+      unsigned byte = 0;
+      for (int bit = 7; x < width; ++x, --bit, p += Channels) byte |= static_cast<unsigned>(dot<Channels>(p)) << bit;
+      out.push_back(hex[byte >> 4]);
+      out.push_back(hex[byte & 15]);
+    }
+  }
+}
+
+// 1 grey, 2 grey and alpha, 3 RGB, 4 RGBA; alpha plays no part.
+void pack_rows(const stbi_uc* p, uint32_t width, uint32_t height, int channels, std::string& out) {
+  switch (channels) {
+    case 1: return pack<1>(p, width, height, out);
+    case 2: return pack<2>(p, width, height, out);
+    case 3: return pack<3>(p, width, height, out);
+    default: return pack<4>(p, width, height, out);
+  }
+}
+
 }  // namespace
 
 std::expected<std::string, std::string> decode_base64(std::string_view text) {
@@ -94,36 +134,13 @@ std::expected<Zpl, std::string> zpl_from_picture(std::string_view bytes) {
   const size_t bytes_per_row = (static_cast<size_t>(width) + 7) / 8;
   const size_t bitmap_size = bytes_per_row * height;
   const stbi_uc* p = pixels.get();
-  const size_t step = static_cast<size_t>(channels);
-  const bool colour = channels >= 3;  // 1 grey, 2 grey+alpha, 3 RGB, 4 RGBA; alpha ignored
 
   const std::string head = "^XA^FO0,0^GFA," + std::to_string(bitmap_size) + "," + std::to_string(bitmap_size) +
                            "," + std::to_string(bytes_per_row) + ",";
   Zpl zpl{width, height, {}};
   zpl.text.reserve(head.size() + bitmap_size * 2 + 3);
   zpl.text += head;
-  static constexpr char hex[] = "0123456789ABCDEF";
-  // Pack and write the digits in one pass: a byte is complete after 8 pixels or at the row's end.
-  for (uint32_t y = 0; y < height; ++y) {
-    unsigned byte = 0;
-    int bit = 7;
-    for (uint32_t x = 0; x < width; ++x, p += step) {
-      unsigned grey = colour ? (2126u * p[0] + 7152u * p[1] + 722u * p[2]) / 10000u : p[0];
-      if (grey < 128) byte |= 1u << bit;
-      if (bit == 0) {
-        zpl.text.push_back(hex[byte >> 4]);
-        zpl.text.push_back(hex[byte & 15]);
-        byte = 0;
-        bit = 7;
-      } else {
-        --bit;
-      }
-    }
-    if (bit != 7) {
-      zpl.text.push_back(hex[byte >> 4]);
-      zpl.text.push_back(hex[byte & 15]);
-    }
-  }
+  pack_rows(p, width, height, channels, zpl.text);
   zpl.text += "^XZ";
   return zpl;
 }

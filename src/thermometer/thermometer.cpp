@@ -109,15 +109,19 @@ std::expected<ThermometerData, std::string> get_temperature(const std::string& f
   re.match = pcre2_match_data_create_from_pattern(re.code, nullptr);
   if (!re.match) return std::unexpected(std::string("Failed to compile regex: out of memory"));
 
-  auto group = [&](const char* name) {
-    PCRE2_UCHAR* text = nullptr;
-    PCRE2_SIZE length = 0;
-    std::string value;
-    if (pcre2_substring_get_byname(re.match, reinterpret_cast<PCRE2_SPTR>(name), &text, &length) == 0) {
-      value.assign(reinterpret_cast<const char*>(text), length);
-      pcre2_substring_free(text);
-    }
-    return value;
+  int groups[5];
+  const char* names[5] = {"datetime", "temp_int", "temp_dec", "hum_int", "hum_dec"};
+  for (int i = 0; i < 5; ++i) groups[i] = pcre2_substring_number_from_name(re.code, reinterpret_cast<PCRE2_SPTR>(names[i]));
+  const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(re.match);
+  auto group = [&](int which) {
+    const int n = groups[which];
+    return std::string_view(file.line + ovector[2 * n], ovector[2 * n + 1] - ovector[2 * n]);
+  };
+  auto joined = [](std::string_view a, std::string_view b) {
+    std::string text;
+    text.reserve(a.size() + b.size() + 1);
+    text.append(a).append(".").append(b);
+    return text;
   };
 
   std::optional<ThermometerData> latest;
@@ -142,11 +146,11 @@ std::expected<ThermometerData, std::string> get_temperature(const std::string& f
       return std::unexpected(std::string("Failed to read line: stream did not contain valid UTF-8"));
     if (rc < 0) return std::unexpected("Failed to read line: " + pcre2_message(rc));
 
-    auto temperature = read_decimal(group("temp_int") + "." + group("temp_dec"));
+    auto temperature = read_decimal(joined(group(1), group(2)));
     if (!temperature) return std::unexpected("Failed to parse temperature: " + temperature.error());
-    auto humidity = read_decimal(group("hum_int") + "." + group("hum_dec"));
+    auto humidity = read_decimal(joined(group(3), group(4)));
     if (!humidity) return std::unexpected("Failed to parse humidity: " + humidity.error());
-    latest = ThermometerData{group("datetime"), *temperature, *humidity};
+    latest = ThermometerData{std::string(group(0)), *temperature, *humidity};
   }
   if (!latest) return std::unexpected(std::string("No valid data found in the CSV file"));
   return *latest;
