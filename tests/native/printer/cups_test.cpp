@@ -126,3 +126,19 @@ TEST_F(Cups, UnknownQueueFails) {
   ASSERT_FALSE(result);
   EXPECT_TRUE(result.error().starts_with("Printer command failed: ")) << result.error();
 }
+
+TEST(CupsUnreachable, ListingAndPrintingFailWithTheReason) {
+  fixture::TempDir dir;
+  fixture::Env server("CUPS_SERVER", "127.0.0.1:" + std::to_string(free_port()));
+  fixture::Env backend("QUARN_PRINTER_BACKEND", "cups");
+  fixture::Env tmpdir("TMPDIR", dir.path.string());
+  auto list = quarn::printer::list_printers();
+  ASSERT_FALSE(list) << list->dump();
+  EXPECT_FALSE(list.error().empty());
+  auto picture = fixture::png::grey(10, 1, std::vector<uint8_t>(10, 0));
+  auto result = quarn::printer::print_zpl({"zebra", "zebra", "", false}, fixture::base64(picture));
+  ASSERT_FALSE(result);
+  EXPECT_TRUE(result.error().starts_with("Printer command failed: ")) << result.error();
+  EXPECT_GT(result.error().size(), std::string("Printer command failed: ").size());
+  std::printf("listing: %s\nprint: %s\n", list.error().c_str(), result.error().c_str());
+}
