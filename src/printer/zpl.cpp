@@ -18,7 +18,7 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb_image.h>
+#include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
 namespace quarn::printer {

@@ -51,11 +51,15 @@ std::expected<ProcessOutput, std::string> run_program(const std::string& program
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   // Its own process group, so the time limit also ends what it started.
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+  // and it starts with no blocked signals and SIGPIPE at its default, whatever the host set.
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   posix_spawnattr_setpgroup(&attr, 0);
-  sigset_t none;
+  sigset_t none, defaults;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attr, &none);
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
 
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
