@@ -13,6 +13,8 @@ struct ReadCase {
   std::string error;  // empty: it reads as id "ID", name "N", server "S", network true
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+
 class ReadPrinter : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadPrinter, ReadsOrRefuses) {
