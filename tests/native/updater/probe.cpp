@@ -1,0 +1,21 @@
+// Runs the start-up update task the way the kiosk does, with the feed, key and certificate
+// authority of a test: updater_probe <feed address> <public key> <CA file> <insecure 0|1>.
+#include <cstring>
+#include <iostream>
+
+#include "updater/updater.h"
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::cerr << "usage: updater_probe <feed> <pubkey> <ca-file> <insecure 0|1>\n";
+    return 2;
+  }
+  quarn::updater::AppHandle app;
+  app.settings.endpoints = {argv[1]};
+  app.settings.pubkey = argv[2];
+  app.settings.ca_file = argv[3];
+  app.settings.insecure_transport = std::strcmp(argv[4], "1") == 0;
+  quarn::updater::update_check_task(app);
+  std::cout << "kiosk still running\n";
+  return 0;
+}
