@@ -73,7 +73,8 @@ std::string key_id_text(const std::array<unsigned char, 8>& id) {
     text.push_back(digits[id[i] >> 4]);
     text.push_back(digits[id[i] & 0xF]);
   }
-  return text;
+  const auto first = text.find_first_not_of('0');
+  return first == std::string::npos ? "0" : text.substr(first);
 }
 
 std::expected<PublicKey, std::string> parse_public_key(std::string_view text) {

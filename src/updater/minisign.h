@@ -22,7 +22,7 @@ std::expected<PublicKey, std::string> parse_public_key(std::string_view text);
 std::expected<std::string, std::string> verify_file(const PublicKey& key, std::string_view signature,
                                                     const std::filesystem::path& file);
 
-// Key ids as minisign prints them: 16 upper-case hex digits, last byte first.
+// Key ids as minisign prints them: upper-case hex, last byte first, no leading zeros.
 std::string key_id_text(const std::array<unsigned char, 8>& id);
 
 }  // namespace quarn::updater::minisign
