@@ -25,7 +25,21 @@ class Installer {
   virtual std::string restart() = 0;
 };
 
-// The installer of this platform, replacing the executable the process was started from.
+// The installer's command-line switches: the install mode's own, then the configured arguments.
+inline std::vector<std::string> installer_switches(const InstallOptions& options) {
+  std::vector<std::string> switches;
+  if (options.install_mode == "quiet") switches.push_back("/S");
+  else if (options.install_mode == "passive") switches.push_back("/P");
+  switches.insert(switches.end(), options.installer_args.begin(), options.installer_args.end());
+  return switches;
+}
+
+// The installer of this platform. On Linux it replaces the executable the process was
+// started from; restart() starts the new one.
 std::unique_ptr<Installer> make_installer();
+
+// The Windows hand-over: starts the package itself as the installer with installer_switches,
+// detached, and ends this process at once with exit code 0.
+std::unique_ptr<Installer> make_package_installer();
 
 }  // namespace quarn::platform

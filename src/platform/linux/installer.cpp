@@ -1,6 +1,7 @@
 #include "platform/installer.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+
+extern char** environ;
 
 namespace quarn::platform {
 
@@ -134,8 +137,45 @@ class LinuxInstaller final : public Installer {
   std::filesystem::path installed_;
 };
 
+class PackageInstaller final : public Installer {
+ public:
+  std::expected<void, std::string> install(const std::filesystem::path& package,
+                                           const InstallOptions& options) override {
+    if (::chmod(package.c_str(), 0700) != 0) return std::unexpected(os_error("cannot mark " + package.string() + " as a program"));
+    std::vector<std::string> args = {package.string()};
+    for (auto& s : installer_switches(options)) args.push_back(s);
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // The installer outlives this process: it replaces the program it was started from.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int started = ::posix_spawn(&pid, package.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (started != 0) {
+      errno = started;
+      return std::unexpected(os_error("cannot start the installer " + package.string()));
+    }
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    // The downloaded package stays for the installer; nothing else of this process runs.
+    ::_exit(0);
+  }
+
+  std::string restart() override { return "the installer restarts the program"; }
+};
+
 }  // namespace
 
 std::unique_ptr<Installer> make_installer() { return std::make_unique<LinuxInstaller>(); }
+std::unique_ptr<Installer> make_package_installer() { return std::make_unique<PackageInstaller>(); }
 
 }  // namespace quarn::platform

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "test_support.h"
 #include "updater/update_plugin.h"
@@ -145,9 +146,11 @@ class UpdateCheckTest : public ::testing::Test {
   }
 
   Finished run_kiosk(const std::string& feed, const fs::path& ca = {}, bool insecure = false,
-                     const std::string& key = "") {
-    return run({kiosk.string(), feed, key.empty() ? release_key->setting : key,
-                (ca.empty() ? authority->ca_cert : ca).string(), insecure ? "1" : "0"},
+                     const std::string& key = "", const std::string& hand_over = "") {
+    std::vector<std::string> args = {kiosk.string(), feed, key.empty() ? release_key->setting : key,
+                                     (ca.empty() ? authority->ca_cert : ca).string(), insecure ? "1" : "0"};
+    if (!hand_over.empty()) args.push_back(hand_over);
+    return run(args,
                {"PATH=/usr/bin:/bin", "LOCALAPPDATA=" + (home / "local").string(), "TMPDIR=" + (home / "tmp").string()});
   }
 
@@ -414,4 +417,31 @@ TEST_F(UpdateCheckTest, PlainHttpIsAcceptedOnlyWithTheInsecureTransportFlag) {
   EXPECT_EQ(done.err, "");
   EXPECT_TRUE(done.out.find("Update installed\nnext release started:") != std::string::npos) << done.out;
   EXPECT_EQ(read_file(kiosk), read_file(next_program));
+}
+
+TEST_F(UpdateCheckTest, InstallerHandOverStartsThePackageWithItsSwitchesAndEndsWithExitZero) {
+  // The package stands in for a Windows installer: it records its arguments once it runs.
+  const auto marker = home / "installer-arguments";
+  const auto package = serve("quarn-3.0.139-setup",
+                             "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + marker.string() + ".part' && mv '" +
+                                 marker.string() + ".part' '" + marker.string() + "'\n");
+  const auto sig = release_key->sign(shared->path / "files" / name / "quarn-3.0.139-setup");
+  const auto feed = serve("latest.json", feed_json("3.0.139", https(package), sig));
+  auto done = run_kiosk(https(feed), {}, false, "", "installer");
+
+  EXPECT_EQ(done.exit_code, 0);
+  EXPECT_EQ(done.err, "");
+  auto lines = lines_of(done.out);
+  ASSERT_GE(lines.size(), 3u) << done.out;
+  EXPECT_EQ(lines.front(), "Checking for updates...");
+  EXPECT_EQ(lines.back(), "Download finished");  // neither "Update installed" nor the kiosk going on
+  EXPECT_TRUE(lines[1].starts_with("Downloaded "));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(marker) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::string expected;
+  for (auto& arg : quarn::platform::installer_switches(quarn::updater::build_settings().windows)) expected += arg + "\n";
+  EXPECT_EQ(expected, "/S\n/NS\n");  // quiet, "/NS" by default
+  EXPECT_EQ(read_file(marker), expected);
+  EXPECT_EQ(read_file(kiosk), read_file(probe_program));
 }
