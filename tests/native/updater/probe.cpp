@@ -3,6 +3,8 @@
 // With "installer" the package is started as the installer, as on Windows.
 #include <cstring>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "updater/updater.h"
 
@@ -12,7 +14,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   quarn::updater::AppHandle app;
-  app.settings.endpoints = {argv[1]};
+  app.settings.endpoints.clear();
+  std::istringstream feeds(argv[1]);  // several addresses, separated by blanks
+  for (std::string feed; feeds >> feed;) app.settings.endpoints.push_back(feed);
   app.settings.pubkey = argv[2];
   app.settings.ca_file = argv[3];
   app.settings.insecure_transport = std::strcmp(argv[4], "1") == 0;

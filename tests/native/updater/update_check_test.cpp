@@ -201,6 +201,17 @@ TEST_F(UpdateCheckTest, VersionNotNewerFindsNoUpdate) {
   expect_nothing_installed();
 }
 
+TEST_F(UpdateCheckTest, AnUnreachableEndpointFallsBackToTheNext) {
+  const auto down = "https://127.0.0.1:" + std::to_string(closed_port()) + "/v3/kavri/vore/latest.json";
+  const auto feed = serve("latest.json", R"({"version": "3.0.138", "platforms": {}})");
+  auto done = run_kiosk(down + " " + https(feed));
+  EXPECT_EQ(done.out, "Checking for updates...\nNo updates found\nkiosk still running\n");
+  EXPECT_EQ(done.err, "");
+  // When none answers, the last cause is reported.
+  done = run_kiosk(down + " " + https("/" + name + "/gone.json"));
+  EXPECT_TRUE(done.err.starts_with("Error during update: HttpStatus(\"")) << done.err;
+}
+
 struct InstallCase {
   std::string label;
   bool legacy;
