@@ -2,6 +2,7 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { useIdleTimer } from 'react-idle-timer';
 import { ConfigsDocument, useServerQuery } from './graphql';
+import { pageLocation } from './navigation';
 import { loadKioskSettings, saveLocalSettings, type KioskSettings } from './native';
 import { positiveNumber } from './settings';
 import {
@@ -49,7 +50,7 @@ export const IDLE_EVENTS = [
 /** Signs out: drops the sign-in result and reloads at the sign-in page in place of this entry. */
 export function logout(): void {
   clearAuthUser();
-  window.location.replace('/login');
+  pageLocation.replace('/login');
 }
 
 export function SessionProvider({ children }: { children: ReactNode }) {
