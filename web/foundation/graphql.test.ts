@@ -113,7 +113,7 @@ describe('replies and the ServerError table', () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const page = await loadPage({ local: { quarn_config: { name: 'K' } } });
     installBridge({});
-    const error = await page.runDocument(configsDoc).catch((failure: { code: string; error: Error }) => failure);
+    const error = (await page.runDocument(configsDoc).catch((failure: unknown) => failure)) as { code: string; error: Error };
     expect([error.code, error.error.message]).toEqual(['UNKNOWN_ERROR', 'Could not load config file.']);
   });
 });
