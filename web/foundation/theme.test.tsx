@@ -50,3 +50,15 @@ describe('theme', () => {
     expect(system.token('fonts.body')).toBe('Inter, serif');
   });
 });
+
+describe('default palette', () => {
+  it('every component takes the primary palette unless told otherwise', () => {
+    render(
+      <ChakraProvider value={system}>
+        <Button>Salvar</Button>
+      </ChakraProvider>,
+    );
+    const css = [...document.querySelectorAll('style')].map((style) => style.textContent ?? '').join('\n');
+    expect(css).toMatch(/html\s*\{[^}]*--chakra-colors-color-palette-solid:\s*var\(--chakra-colors-primary-solid\)/);
+  });
+});
