@@ -1,0 +1,6 @@
+// The route tables of the screen subsystems; each joins here as its folder lands.
+import { createAppRouter, type RouteTables } from './routes';
+
+export const routeTables: Partial<RouteTables> = {};
+
+export const appRouter = createAppRouter(routeTables);
