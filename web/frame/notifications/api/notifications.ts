@@ -1,4 +1,9 @@
-import { useServerMutation, useServerQuery } from '@web/foundation';
+import {
+  useServerMutation,
+  useServerQuery,
+  type ServerMutationOptions,
+  type ServerQueryOptions,
+} from '@web/foundation';
 import type { Notification } from '../types';
 
 export const NotificationsDocument = `
@@ -27,17 +32,13 @@ export const MarkAllNotificationsAsReadDocument = `
   }
 `;
 
-export interface NotificationsVariables {
-  location: string;
-}
+export type NotificationsVariables = { location: string };
 
-type QueryOptions = Parameters<typeof useServerQuery>[2];
-type MutationOptions = Parameters<typeof useServerMutation>[1];
 
-export function useNotificationsQuery(variables: NotificationsVariables, options?: QueryOptions) {
+export function useNotificationsQuery(variables: NotificationsVariables, options?: ServerQueryOptions<Notification[]>) {
   return useServerQuery<Notification[]>(NotificationsDocument, variables, options);
 }
 
-export function useMarkAllNotificationsAsRead(options?: MutationOptions) {
+export function useMarkAllNotificationsAsRead(options?: ServerMutationOptions<unknown, NotificationsVariables>) {
   return useServerMutation<unknown, NotificationsVariables>(MarkAllNotificationsAsReadDocument, options);
 }
