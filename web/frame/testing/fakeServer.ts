@@ -55,8 +55,17 @@ export async function createFakeServer() {
   const requests: RecordedRequest[] = [];
   const failing = new Set<string>();
 
-  const reply = (payload: unknown) =>
-    new Response(JSON.stringify(payload), { status: 200, headers: { 'Content-Type': 'application/json' } });
+  // A plain reply object: a real Response reads its body through streams, which fake timers cannot settle.
+  const reply = (payload: unknown) => {
+    const text = JSON.stringify(payload);
+    return {
+      ok: true,
+      status: 200,
+      headers: new Headers({ 'Content-Type': 'application/json' }),
+      json: async () => JSON.parse(text),
+      text: async () => text,
+    } as unknown as Response;
+  };
 
   const fetch = async (_url: string | URL | Request, init?: RequestInit): Promise<Response> => {
     const body = JSON.parse(String(init?.body ?? '{}'));

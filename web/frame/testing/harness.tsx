@@ -1,7 +1,7 @@
 // Renders frame pieces inside the page's real providers, with the host bridge and the server
 // faked at their edges: `window.__quarnBridge` and `fetch`.
 import { ChakraProvider } from '@chakra-ui/react';
-import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { notifyManager, QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { cleanup, render } from '@testing-library/react';
 import { AUTH_USER_KEY, initTranslation, SessionProvider, system, type AuthUser } from '@web/foundation';
 import type { ReactNode } from 'react';
@@ -10,6 +10,9 @@ import { afterEach, vi } from 'vitest';
 import { createFakeServer } from './fakeServer';
 
 initTranslation({ language: 'pt' });
+// The cache hands results to the screen through zero-delay timers, which a fake-timer advance
+// can leave behind; deliver them at once instead.
+notifyManager.setScheduler((callback) => callback());
 
 // jsdom has no layout observers; the toolkit's popovers only need them to exist.
 globalThis.ResizeObserver ??= class {
@@ -70,12 +73,17 @@ export interface FrameOptions {
   path?: string;
   routes?: RouteObject[];
   configs?: Record<string, unknown>;
+  /** Records the server holds before the first request. */
+  data?: Record<string, unknown>;
 }
 
 export async function renderFrame(element: ReactNode, options: FrameOptions = {}) {
   const server = await createFakeServer();
   if (options.configs) server.data.configs = options.configs;
+  Object.assign(server.data, options.data);
   vi.stubGlobal('fetch', server.fetch);
+  // The session writes the combined settings back to the local store; start every test without them.
+  localStorage.clear();
   sessionStorage.clear();
   if (options.authUser !== null) sessionStorage.setItem(AUTH_USER_KEY, JSON.stringify(options.authUser ?? authUserFixture()));
   const queryClient = new QueryClient({ defaultOptions: { queries: { retry: false } } });
