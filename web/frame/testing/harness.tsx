@@ -21,6 +21,9 @@ globalThis.ResizeObserver ??= class {
   disconnect() {}
 } as unknown as typeof ResizeObserver;
 
+// jsdom only reports that it cannot scroll.
+window.scrollTo = (() => undefined) as typeof window.scrollTo;
+
 // Vitest runs without globals, so the testing library cannot register its own clean-up.
 afterEach(() => {
   cleanup();
