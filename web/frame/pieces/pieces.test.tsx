@@ -6,6 +6,8 @@ import { InfoTag } from './InfoTag';
 import { PrintLogo } from './PrintLogo';
 import { SelectViewCard } from './SelectViewCard';
 
+const noop = (): void => undefined;
+
 async function show(element: React.ReactNode, modules = ['/stock-list']) {
   installBridge();
   return renderFrame(element, {
@@ -17,9 +19,9 @@ async function show(element: React.ReactNode, modules = ['/stock-list']) {
 describe('info tag', () => {
   it.each([
     ['without onClose', {}, false],
-    ['with onClose', { onClose: () => undefined }, true],
+    ['with onClose', { onClose: noop }, true],
     ['closable without onClose', { closable: true }, true],
-    ['onClose but not closable', { onClose: () => undefined, closable: false }, false],
+    ['onClose but not closable', { onClose: noop, closable: false }, false],
   ])('%s', async (_name, props, hasClose) => {
     await show(<InfoTag {...props}>Filtro</InfoTag>);
     expect(screen.queryAllByRole('button')).toHaveLength(hasClose ? 1 : 0);
