@@ -1,6 +1,17 @@
 // How screens see the catalogues: every case below goes through T against the bundled texts, once per language.
+import { createElement } from 'react';
+import { renderToStaticMarkup } from 'react-dom/server';
 import { describe, expect, it } from 'vitest';
-import { translatorFor, type Translate } from './translator-for-tests';
+import { initTranslation, storedLanguage, T as realT } from '@web/foundation/i18n';
+import { RichText } from '@web/foundation/RichText';
+
+type Translate = (key: string, values?: Record<string, unknown>) => string;
+
+/** The page's own translation, started in one language over the bundled catalogues. */
+function translatorFor(language: string): Translate {
+  initTranslation({ language });
+  return realT as Translate;
+}
 
 type Lang = 'pt' | 'es' | 'en';
 type Expected = string | RegExp | ((value: unknown) => void);
@@ -252,10 +263,112 @@ describe('texts through T', () => {
   });
 
   it('a stored code other than the three gives the Portuguese texts', () => {
+    localStorage.setItem('lang', 'fr');
+    expect(storedLanguage()).toBe('pt');
+    localStorage.removeItem('lang');
     const T = translatorFor('fr');
     expect(T('action:save')).toBe('Salvar');
     expect(T('qrcode:printerSelect', { count: 2, entity: 'kit' })).toBe(
       'Selecione a impressora que deseja imprimir o código dos Kit',
     );
+  });
+});
+
+interface RichCase {
+  name: string;
+  key: string;
+  values?: (T: Translate) => Record<string, unknown>;
+  count?: number;
+  expect: Record<Lang, string>;
+}
+
+const richCases: RichCase[] = [
+  {
+    name: 'two bold spans around the values',
+    key: 'common:itemConfirmationMessage',
+    values: () => ({ name: 'Pinça', itemType: 'Cirúrgico' }),
+    expect: {
+      pt: 'Confira os dados do item <b>Pinça</b> do tipo <b>Cirúrgico</b> e confirme o cadastro.',
+      es: 'Verifique los datos del ítem <b>Pinça</b> del tipo <b>Cirúrgico</b> y confirme el registro.',
+      en: 'Check the data of the item <b>Pinça</b> of type <b>Cirúrgico</b> and confirm the registration.',
+    },
+  },
+  {
+    name: 'a bold span inside straight quotes',
+    key: 'inspection:lowerWeightMessage',
+    values: () => ({ entity: 'kit' }),
+    expect: {
+      pt: 'Verifique se faltou algo no seu Kit e coloque novamente o Kit com todos os itens no sensor e clique em &quot;<b>Refazer Processo</b>&quot;.',
+      es: 'Verifique si falta algo en su Kit y vuelva a colocar el Kit con todos los ítems en el sensor y haga clic en &quot;<b>Rehacer proceso</b>&quot;.',
+      en: 'Check if something is missing from your Kit, then place the Kit with all items back on the sensor and click &quot;<b>Redo Process</b>&quot;.',
+    },
+  },
+  {
+    name: 'a zero form with a bold word',
+    key: 'plural:kitRead',
+    count: 0,
+    expect: { pt: '<b>Nenhum</b> Kit lido de', es: '<b>Ningún</b> Kit leído de', en: '<b>No</b> Kit read from' },
+  },
+  {
+    name: 'the reading fall-back with the total in bold',
+    key: 'plural:noneMaterialRead',
+    values: () => ({ total: 4 }),
+    expect: {
+      pt: '<b>Nenhum</b> Material lido de <b>4</b> Materiais totais',
+      es: '<b>Ningún</b> Material leído de <b>4</b> Materiales totales',
+      en: '<b>No</b> Material read of <b>4</b> Total Materials',
+    },
+  },
+  {
+    name: 'selected of total',
+    key: 'plural:selectedItemsDetailed',
+    values: (T) => ({ selected: 2, total: 5, item: T('label:items') }),
+    count: 2,
+    expect: {
+      pt: '<b>2</b> itens selecionados de <b>5</b> Itens',
+      es: '<b>2</b> ítems seleccionados de <b>5</b> Ítems',
+      en: '<b>2</b> items selected out of <b>5</b> Items',
+    },
+  },
+  {
+    name: 'three bold spans of the tare warning',
+    key: 'scale:tareWarningMessage',
+    expect: {
+      pt: 'Identificamos uma alteração no sensor. Para resolver você precisa <b>remover</b> todos os <b>objetos</b> do sensor e <b>clicar em tarar</b>',
+      es: 'Identificamos un cambio en el sensor. Para resolverlo, necesita <b>remover</b> todos los <b>objetos</b> del sensor y <b>hacer clic en tarar</b>.',
+      en: 'We detected a change in the sensor. To fix it, you need to <b>remove</b> all <b>objects</b> from the sensor and <b>click tare</b>.',
+    },
+  },
+  {
+    name: 'a server value that looks like markup stays text',
+    key: 'success:entityCreated:messageBold',
+    values: () => ({ entity: 'kit', name: '<bold>Orto</bold> <img src=x onerror=alert(1)>' }),
+    expect: {
+      pt: 'O Kit <b>&lt;bold&gt;Orto&lt;/bold&gt; &lt;img src=x onerror=alert(1)&gt;</b> foi cadastrado com sucesso!',
+      es: 'El Kit <b>&lt;bold&gt;Orto&lt;/bold&gt; &lt;img src=x onerror=alert(1)&gt;</b> fue registrado con éxito!',
+      en: 'The Kit <b>&lt;bold&gt;Orto&lt;/bold&gt; &lt;img src=x onerror=alert(1)&gt;</b> was successfully registered!',
+    },
+  },
+  {
+    name: 'a server value that closes the span early stays text',
+    key: 'qrcode:itemWrongKit:message',
+    values: () => ({ itemName: 'Tesoura</bold>', kitName: 'Orto' }),
+    expect: {
+      pt: 'O item <b>Tesoura&lt;/bold&gt;</b> não faz parte deste kit. Este item faz parte do kit <b>Orto</b>',
+      es: 'El artículo <b>Tesoura&lt;/bold&gt;</b> no forma parte de este kit. Este artículo pertenece al kit <b>Orto</b>',
+      en: 'The item <b>Tesoura&lt;/bold&gt;</b> is not part of this kit. This item belongs to the kit <b>Orto</b>',
+    },
+  },
+  { name: 'an inner node shows its path', key: 'scale:checkSensor', expect: all('checkSensor') as Record<Lang, string> },
+  { name: 'an array shows its path', key: 'calendar:daysOfWeek', expect: all('daysOfWeek') as Record<Lang, string> },
+  { name: 'a nested inner node shows its levels', key: 'success:equipment:failureFlow', expect: all('equipment.failureFlow') as Record<Lang, string> },
+];
+
+describe('rich texts', () => {
+  const richRows = richCases.flatMap((c) => languages.map((language) => [language, c.name, c] as const));
+  it.each(richRows)('%s: %s', (language, _name, c) => {
+    const T = translatorFor(language);
+    const html = renderToStaticMarkup(createElement(RichText, { i18nKey: c.key, values: c.values?.(T), count: c.count }));
+    expect(html).toBe(c.expect[language]);
   });
 });

@@ -69,7 +69,7 @@ function sourceFiles(dir) {
   for (const name of readdirSync(dir)) {
     const path = join(dir, name);
     if (statSync(path).isDirectory()) found.push(...sourceFiles(path));
-    else if (/\.(ts|tsx|js|jsx)$/.test(name) && !/\.(test|spec)\.[jt]sx?$/.test(name)) found.push(path);
+    else if (/\.(ts|tsx|js|jsx)$/.test(name) && !/\.test\.[jt]sx?$/.test(name)) found.push(path);
   }
   return found;
 }

@@ -25,7 +25,7 @@ export function RouteErrorPage() {
 export function NotFoundPage() {
   return (
     <Box data-page="not-found" padding="8">
-      <Heading>{T('error:notFound:title')}</Heading>
+      <Heading>{T('error:pageNotFound')}</Heading>
     </Box>
   );
 }
