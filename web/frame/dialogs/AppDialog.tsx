@@ -87,7 +87,7 @@ export function DialogHeader({ noBackIcon, noCloseIcon, hideHeader, disabledBack
         />
       )}
       {!noCloseIcon && (
-        <Dialog.CloseTrigger asChild top="1.25rem" right="1.25rem">
+        <Dialog.CloseTrigger asChild top="1.25rem" insetEnd="1.25rem">
           <CloseIconButton onClick={() => onClose?.()} />
         </Dialog.CloseTrigger>
       )}
