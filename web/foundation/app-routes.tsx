@@ -1,0 +1,14 @@
+// The route tables of the screen subsystems; each joins here as its folder lands.
+import { AppLayout, NotFoundPage, PublicLayout, RouteErrorPage } from '@web/frame';
+import { createAppRouter, type RouteLayouts, type RouteTables } from './routes';
+
+export const routeTables: Partial<RouteTables> = {};
+
+export const frameLayouts: RouteLayouts = {
+  appLayout: <AppLayout />,
+  publicLayout: <PublicLayout />,
+  errorElement: <RouteErrorPage />,
+  notFoundPage: <NotFoundPage />,
+};
+
+export const appRouter = createAppRouter(routeTables, frameLayouts);
