@@ -1,4 +1,4 @@
-import { Box, type BoxProps } from '@chakra-ui/react';
+import { chakra, type HTMLChakraProps } from '@chakra-ui/react';
 import { yupResolver } from '@hookform/resolvers/yup';
 import { Fragment, useCallback, useMemo, type ReactNode } from 'react';
 import { useForm, type DefaultValues, type FieldValues, type Mode, type UseFormReturn } from 'react-hook-form';
@@ -9,7 +9,7 @@ import { OnScreenKeyboard } from '../keyboard/OnScreenKeyboard';
 import { useKeyboardFocus } from '../keyboard/useKeyboardFocus';
 import { FormContext, type FormContextValue } from './FormContext';
 
-export interface FormContainerProps<V extends FieldValues> extends FormDraftOptions<V>, Omit<BoxProps, 'onSubmit' | 'children'> {
+export interface FormContainerProps<V extends FieldValues> extends FormDraftOptions<V>, Omit<HTMLChakraProps<'form'>, 'onSubmit' | 'children' | 'defaultValue' | 'action'> {
   formSchema?: AnyObjectSchema;
   defaultValues?: DefaultValues<V>;
   mode?: Mode;
@@ -83,8 +83,7 @@ export function FormContainer<V extends FieldValues = FieldValues>({
 
   return (
     <FormContext.Provider value={context as unknown as FormContextValue}>
-      <Box
-        as="form"
+      <chakra.form
         id="form.provider"
         w="full"
         mb="4"
@@ -98,7 +97,7 @@ export function FormContainer<V extends FieldValues = FieldValues>({
       >
         {/* Restoring a draft rebuilds the content, so fields that read their value once show it. */}
         <Fragment key={draft.isRestoredForm ? 'restored' : 'fresh'}>{children}</Fragment>
-      </Box>
+      </chakra.form>
       <OnScreenKeyboard
         open={keyboard.open}
         fieldName={keyboard.fieldName}

@@ -5,10 +5,9 @@ import { T } from '@web/foundation';
 import type { KeyboardLayout } from '../keyboard/layouts';
 import { useFormContext } from './FormContext';
 
-export interface FormFieldProps {
+export interface FormFieldBaseProps {
   name: string;
   label?: string;
-  children: ReactNode;
   noRender?: boolean;
   noLabel?: boolean;
   noStyle?: boolean;
@@ -17,6 +16,10 @@ export interface FormFieldProps {
   noKeyboard?: boolean;
   keyboardLayout?: KeyboardLayout;
   handleValue?: (text: string) => string;
+}
+
+export interface FormFieldProps extends FormFieldBaseProps {
+  children: ReactNode;
   [inputProperty: string]: unknown;
 }
 

@@ -2,10 +2,10 @@ import { Box, Flex, IconButton, Input, Text, Textarea, type InputProps, type Tex
 import { useState } from 'react';
 import { LuEye, LuEyeOff } from 'react-icons/lu';
 import { T } from '@web/foundation';
-import { FormField, type FormFieldProps } from './FormField';
+import { FormField, type FormFieldBaseProps } from './FormField';
 import { useFormContext } from './FormContext';
 
-type FieldProps = Omit<FormFieldProps, 'children'> & Omit<InputProps, 'name'>;
+type FieldProps = FormFieldBaseProps & Omit<InputProps, 'name'>;
 
 export const TEXT_FIELD_MAX_LENGTH = 70;
 
@@ -44,7 +44,7 @@ export function PasswordField(props: FieldProps) {
   );
 }
 
-export function TextAreaField({ maxLength, rows = 4, ...props }: Omit<FormFieldProps, 'children'> & Omit<TextareaProps, 'name'>) {
+export function TextAreaField({ maxLength, rows = 4, ...props }: FormFieldBaseProps & Omit<TextareaProps, 'name'>) {
   const { form } = useFormContext();
   const length = String(form.watch(props.name) ?? '').length;
   return (

@@ -1,4 +1,4 @@
-import { Box, Flex, Spinner, Text, type BoxProps } from '@chakra-ui/react';
+import { Box, Flex, Spinner, Text, type FlexProps } from '@chakra-ui/react';
 import { Fragment, useEffect, useState, type MouseEvent } from 'react';
 import { LuCheck, LuCircleAlert } from 'react-icons/lu';
 import { T, useNavigation } from '@web/foundation';
@@ -8,7 +8,7 @@ import { StepperProvider, useStepperContext, type Step } from './StepperContext'
 // Buttons of the stepper keep the focus where it was, so a code reader listening for keys goes on.
 const keepFocus = (event: MouseEvent) => event.preventDefault();
 
-export interface StepperPanelProps extends Omit<BoxProps, 'onClose'> {
+export interface StepperPanelProps extends Omit<FlexProps, 'onClose'> {
   steps: Step[];
   onClose?: () => void;
   confirmBeforeClose?: boolean;

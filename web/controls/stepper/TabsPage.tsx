@@ -1,4 +1,4 @@
-import { Box, Flex, Tabs, type TabsRootProps } from '@chakra-ui/react';
+import { Box, Tabs, type TabsRootProps } from '@chakra-ui/react';
 import { Children, createContext, isValidElement, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from 'react';
 import { T, useNavigation } from '@web/foundation';
 import { CloseIconButton, FooterButtons, PrimaryButton, SecondaryButton } from '@web/frame';
