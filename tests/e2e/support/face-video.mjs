@@ -18,7 +18,8 @@ const faces = {
 };
 
 /**
- * A square around the face sized so the face box covers about `ratio` of the picture;
+ * A square around the face sized so the photo's face box covers `ratio` of the picture (the detector
+ * finds a tighter box in the close-up, about three quarters of that);
  * the photo is padded with grey so a small face can still be centred.
  */
 function faceCrop(face, ratio) {
@@ -44,11 +45,11 @@ export function faceVideo(name) {
 function pictureOf(name) {
   switch (name) {
     case 'enrolled':
-      return [join(samples, faces.enrolled.sample), faceCrop(faces.enrolled, 0.2)];
+      return [join(samples, faces.enrolled.sample), faceCrop(faces.enrolled, 0.25)];
     case 'enrolledFar':
       return [join(samples, faces.enrolled.sample), faceCrop(faces.enrolled, 0.06)];
     case 'enrolledClose':
-      return [join(samples, faces.enrolled.sample), faceCrop(faces.enrolled, 0.45)];
+      return [join(samples, faces.enrolled.sample), faceCrop(faces.enrolled, 1.0)];
     case 'stranger':
       return [join(samples, faces.stranger.sample), faceCrop(faces.stranger, 0.2)];
     case 'noFace':
