@@ -120,7 +120,10 @@ test.describe('the enrolled face', () => {
 
     await page.locator('input[name="email"]').fill('nova.colaboradora@example.test');
     const phone = page.locator('input[name="phone"]');
-    await phone.fill('');
+    await phone.click();
+    await phone.press('Control+a');
+    await phone.press('Backspace');
+    await expect(phone).toHaveValue('');
     await phone.pressSequentially('2134567890');
     await page.locator('input[name="password"]').fill('Segredo#2026');
     await page.locator('input[name="confirmPassword"]').fill('Segredo#2027');
@@ -218,7 +221,6 @@ test.describe('the enrolled face', () => {
     await page.locator('input[name="password"]').fill('provisoria1');
     await page.getByRole('button', { name: 'Entrar', exact: true }).click();
     await expect(page).toHaveURL(/\/first-access$/);
-    await page.locator('input[name="phone"]').pressSequentially('11987654321');
     await page.locator('input[name="password"]').fill('Outra#1');
     await page.locator('input[name="confirmPassword"]').fill('Outra#1');
     await page.getByRole('button', { name: 'Continuar' }).click();
