@@ -1,6 +1,6 @@
 import { Box, Button, Flex, Text } from '@chakra-ui/react';
 import { useRef, useState, type ReactNode } from 'react';
-import { useParams, type RouteObject } from 'react-router';
+import { Link, useParams, type RouteObject } from 'react-router';
 import { array, number, string } from 'yup';
 import {
   AutocompleteField, CameraCapture, draftStores, EntityList, FilterProvider, FormContainer, FormMode, labeledSchema, ListHeader,
@@ -199,5 +199,5 @@ export const harnessRoutes: RouteObject[] = [
   { path: '/autocomplete', element: <Page><AutocompleteScreen /></Page> },
   { path: '/camera', element: <Page><CameraScreen /></Page> },
   { path: '/validation', element: <Page><ValidationScreen /></Page> },
-  { path: '*', element: <Page><Text data-other-page>other</Text></Page> },
+  { path: '*', element: <Page><Text data-other-page>other</Text><Link to="/kits/new" data-go-new>new kit</Link></Page> },
 ];
