@@ -40,7 +40,7 @@ test.describe('form drafts in the browser database', () => {
     await expect(page.getByText('Edição já iniciada!')).toHaveCount(0);
   });
 
-  test('start new discards the stored draft; closing an unchanged form removes it and goes back', async ({ page, harness }) => {
+  test('the start-new answer discards the stored draft', async ({ page, harness }) => {
     await harness.open('/kits/new');
     await page.locator('input[name="name"]').fill('Rascunho velho');
     await expect.poll(async () => (await storedDrafts(page, 'kits')).creation).toBeTruthy();

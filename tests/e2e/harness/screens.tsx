@@ -164,10 +164,10 @@ function ValidationScreen() {
     barcode: string().min(3).max(5),
     email: string().email(),
     weight: number().min(1).max(10),
-    photos: array().min(2),
+    items: array().min(2),
   });
   return (
-    <FormContainer formSchema={schema} defaultValues={{ name: '', barcode: 'ab', email: 'x', weight: 11, photos: [] }}>
+    <FormContainer formSchema={schema} defaultValues={{ name: '', barcode: 'ab', email: 'x', weight: 11, items: [] }}>
       <Box p="6">
         {['name', 'barcode', 'email'].map((field) => (
           <TextField key={field} name={field} required={false} />
