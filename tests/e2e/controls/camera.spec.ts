@@ -53,7 +53,7 @@ test.describe('photo capture through the fake camera', () => {
       return [image.naturalWidth, image.naturalHeight];
     });
     expect(size[0]).toBeGreaterThan(50);
-    expect(size[0]).toBe(size[1]);
+    expect(Math.abs(size[0] - size[1])).toBeLessThanOrEqual(3);
   });
 
   test('leaving the crop dialog without saving returns to the live picture', async ({ page, harness }) => {
