@@ -57,7 +57,7 @@ describe('phone mask', () => {
     expect(maskPhone(digits)).toBe(shown);
   });
 
-  it('shows the phone that the form holds from its defaults, and refuses a twelfth digit', async () => {
+  it('shows the phone that the form holds from its defaults', async () => {
     renderControl(
       <FormContainer defaultValues={{ phone: '(11) 9 9999-0000' }}>
         <PhoneField name="phone" />
