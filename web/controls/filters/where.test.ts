@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { buildSearchQuery, buildWhere, narrowDefinitions, pageNumbers, pagingOf, searchRecords, type FilterDefinition } from './where';
+import { buildSearchQuery, buildWhere, narrowDefinitions, pageNumbers, pagingOf, searchRecords, type FilterDefinition, type SelectedFilters } from './where';
 
 const definitions: FilterDefinition[] = [
   { name: 'sterilizationTypeId', label: 'sterilizationType' },
@@ -18,7 +18,7 @@ describe('the where object', () => {
     { case: 'two plain options add nothing', selected: { kind: [{ value: 'KIT' }, { value: 'ITEM' }] }, where: {} },
     { case: 'an empty list adds nothing', selected: { sterilizationTypeId: [] }, where: {} },
   ])('$case', ({ selected, where }) => {
-    expect(buildWhere(selected, definitions)).toEqual(where);
+    expect(buildWhere(selected as unknown as SelectedFilters, definitions)).toEqual(where);
   });
 
   it('the search is merged last and wins over a filter on the same key', () => {
