@@ -35,7 +35,7 @@ struct WindowOptions {
   BridgeHandler bridge;
   // Persistent local storage and IndexedDB; none keeps the web view's defaults.
   std::optional<std::filesystem::path> data_dir;
-  // Copies the page's console lines to standard output (used by tests of the real window).
+  // Copies the page's console lines to standard error (used by tests of the real window).
   bool console_to_stdout = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
+#include <termios.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,10 +23,18 @@ using Clock = std::chrono::steady_clock;
 }
 
 Child::Child(const std::filesystem::path& program, const std::vector<std::string>& args,
-             const std::map<std::string, std::optional<std::string>>& env) {
+             const std::map<std::string, std::optional<std::string>>& env, bool terminal_stdout) {
   int in[2], out[2], err[2];
-  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (terminal_stdout) {
+    termios raw{};
+    cfmakeraw(&raw);
+    if (openpty(&out[0], &out[1], nullptr, &raw, nullptr) != 0) throw std::runtime_error("openpty failed");
+    fcntl(out[0], F_SETFD, FD_CLOEXEC);
+    fcntl(out[1], F_SETFD, FD_CLOEXEC);
+  } else if (pipe2(out, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
+  }
   std::vector<std::string> env_text;
   for (char** e = environ; *e != nullptr; ++e) {
     std::string entry = *e;
@@ -102,12 +112,15 @@ void Child::pump(std::chrono::milliseconds timeout) {
   }
 }
 
-std::optional<std::string> Child::wait_for_line(const std::string& needle, std::chrono::milliseconds timeout) {
+std::optional<std::string> Child::wait_for_line(const std::string& needle, std::chrono::milliseconds timeout,
+                                                Stream stream) {
   const auto deadline = Clock::now() + timeout;
+  const std::string& text = stream == Stream::out ? out_text_ : err_text_;
+  std::size_t& scanned = stream == Stream::out ? scanned_out_ : scanned_err_;
   for (;;) {
-    for (auto end = out_text_.find('\n', scanned_); end != std::string::npos; end = out_text_.find('\n', scanned_)) {
-      std::string line = out_text_.substr(scanned_, end - scanned_);
-      scanned_ = end + 1;
+    for (auto end = text.find('\n', scanned); end != std::string::npos; end = text.find('\n', scanned)) {
+      std::string line = text.substr(scanned, end - scanned);
+      scanned = end + 1;
       if (line.find(needle) != std::string::npos) return line;
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());

@@ -21,16 +21,20 @@ struct Finished {
 class Child {
  public:
   // `env`: variables to set; a value of std::nullopt removes the variable.
+  // `terminal_stdout`: standard output is a pseudo-terminal, so that programs (and their own
+  // children) that buffer a pipe write each line at once.
   Child(const std::filesystem::path& program, const std::vector<std::string>& args,
-        const std::map<std::string, std::optional<std::string>>& env);
+        const std::map<std::string, std::optional<std::string>>& env, bool terminal_stdout = false);
   ~Child();
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
 
   void write_stdin(const std::string& text);
   void close_stdin();
-  // Waits until a line of standard output contains `needle`; returns that line.
-  std::optional<std::string> wait_for_line(const std::string& needle, std::chrono::milliseconds timeout);
+  enum class Stream { out, err };
+  // Waits until a line of the stream contains `needle`; returns that line.
+  std::optional<std::string> wait_for_line(const std::string& needle, std::chrono::milliseconds timeout,
+                                           Stream stream = Stream::out);
   Finished wait(std::chrono::milliseconds timeout);
   pid_t pid() const { return pid_; }
 
@@ -39,7 +43,7 @@ class Child {
   pid_t pid_ = -1;
   int in_ = -1, out_ = -1, err_ = -1;
   std::string out_text_, err_text_;
-  std::size_t scanned_ = 0;
+  std::size_t scanned_out_ = 0, scanned_err_ = 0;
   bool reaped_ = false;
 };
 
