@@ -64,7 +64,12 @@ std::expected<ParsedRequest, std::string> parse_request(std::string_view text) {
   DuplicateKeyTracker tracker;
   nlohmann::json request;
   try {
-    request = nlohmann::json::parse(text, std::ref(tracker));
+    request = nlohmann::json::parse(text);
+    // Repeated keys only matter inside argument objects; read the text again for those alone.
+    const auto args = request.is_object() ? request.find("args") : request.end();
+    if (args != request.end() && args->is_object() &&
+        std::any_of(args->begin(), args->end(), [](const nlohmann::json& v) { return v.is_object(); }))
+      request = nlohmann::json::parse(text, std::ref(tracker));
   } catch (const nlohmann::json::exception& e) {
     return std::unexpected(std::string("invalid request: ") + e.what());
   }

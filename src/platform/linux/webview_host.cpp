@@ -21,24 +21,23 @@ const char* kBridgeScript = R"JS((function () {
   var post = channel ? channel.postMessage.bind(channel) : null;
   var parse = JSON.parse, stringify = JSON.stringify;
   function invoke(cmd, args) {
-    return new Promise(function (resolve, reject) {
-      if (!post) { reject('The native bridge is not available'); return; }
-      var message;
-      try {
-        if (args instanceof ArrayBuffer || ArrayBuffer.isView(args)) {
-          var bytes = args instanceof ArrayBuffer ? new Uint8Array(args)
-            : new Uint8Array(args.buffer, args.byteOffset, args.byteLength);
-          message = stringify({ cmd: String(cmd), bytes: Array.from(bytes) });
-        } else {
-          message = stringify({ cmd: String(cmd), args: args === undefined ? {} : args });
-        }
-      } catch (e) { reject(String(e)); return; }
-      post(message).then(function (text) {
-        var reply;
-        try { reply = parse(text); } catch (e) { reject('Invalid reply from the native side'); return; }
-        if (reply.ok) resolve(reply.value); else reject(reply.error);
-      }, function (e) { reject(e && e.message ? e.message : String(e)); });
-    });
+    if (!post) return Promise.reject('The native bridge is not available');
+    var message;
+    try {
+      if (args instanceof ArrayBuffer || ArrayBuffer.isView(args)) {
+        var bytes = args instanceof ArrayBuffer ? new Uint8Array(args)
+          : new Uint8Array(args.buffer, args.byteOffset, args.byteLength);
+        message = stringify({ cmd: String(cmd), bytes: Array.from(bytes) });
+      } else {
+        message = stringify({ cmd: String(cmd), args: args === undefined ? {} : args });
+      }
+    } catch (e) { return Promise.reject(String(e)); }
+    return post(message).then(function (text) {
+      var reply;
+      try { reply = parse(text); } catch (e) { throw 'Invalid reply from the native side'; }
+      if (reply.ok) return reply.value;
+      throw reply.error;
+    }, function (e) { throw e && e.message ? e.message : String(e); });
   }
   Object.defineProperty(window, '__quarnBridge', {
     value: Object.freeze({ invoke: invoke }), writable: false, configurable: false, enumerable: false
@@ -86,6 +85,7 @@ struct Window {
   std::string app_origin;  // "quarn://localhost"
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
+  std::string last_uri, last_origin;  // the view's address and its origin, kept between calls
 };
 
 class GtkWebViewHost final : public WebViewHost {
@@ -146,7 +146,13 @@ gboolean GtkWebViewHost::on_message(WebKitUserContentManager*, JSCValue* value, 
   };
   // The bridge is injected into the app's top frame only and navigation elsewhere is refused,
   // so the view's current origin is the caller's.
-  const std::string caller = origin_of(webkit_web_view_get_uri(w->view));
+  const char* uri = webkit_web_view_get_uri(w->view);
+  if (uri == nullptr) uri = "";
+  if (w->last_uri != uri) {
+    w->last_uri = uri;
+    w->last_origin = origin_of(uri);
+  }
+  const std::string& caller = w->last_origin;
   if (caller != w->app_origin) {
     send(error_reply("Calls from origin " + caller + " are refused"));
     return TRUE;
