@@ -32,8 +32,10 @@ measure() {
   grep -o 'BENCH {.*}' "$log" | head -n1 | cut -c7- || true
 }
 
+# Rounds alternate between the two sides so that a busy moment of the machine hits both.
+rounds=${QUARN_BENCH_ROUNDS:-4}
 results=()
-for round in 1 2; do
+for round in $(seq "$rounds"); do
   results+=("bare$round=$(measure "bare$round" build/bench-bare-webkit "$page")")
   results+=("quarn$round=$(LOCALAPPDATA="$work/home" QUARN_TEST_PAGE="$page" measure "quarn$round" build/quarn)")
 done
@@ -47,9 +49,16 @@ if (Object.values(runs).some((r) => r === null)) {
   console.error('a benchmark run gave no result');
   process.exit(1);
 }
-// The better of two rounds for each side.
-const best = (side) => [runs[side + '1'], runs[side + '2']].sort((a, b) => a.medianMs - b.medianMs)[0];
-const bare = best('bare'), quarn = best('quarn');
+// Samples of all rounds of a side, pooled.
+const pooled = (side) => Object.entries(runs).filter(([k]) => k.startsWith(side)).flatMap(([, r]) => r.samplesMs)
+  .sort((a, b) => a - b);
+const at = (s, q) => s[Math.min(s.length - 1, Math.floor(q * s.length))];
+const stats = (side) => {
+  const s = pooled(side);
+  return { calls: Object.keys(runs).filter((k) => k.startsWith(side)).length * runs[side + '1'].calls,
+           medianMs: at(s, 0.5), p99Ms: at(s, 0.99) };
+};
+const bare = stats('bare'), quarn = stats('quarn');
 const us = (ms) => (ms * 1000).toFixed(1).padStart(8) + ' us';
 console.log('greet round trip (' + quarn.calls + ' calls each)   median        p99');
 console.log('  bare WebKitGTK handler       ' + us(bare.medianMs) + '  ' + us(bare.p99Ms));
