@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# The benchmarks; each compares the kiosk with its floor side by side in one run. Not part of ./test.sh.
+# Benchmarks, each against its floor in the same run (ratios, since a shared machine drifts).
+# Not part of ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/build.sh >/dev/null
+echo "== Serial scale: one weight exchange against the bare protocol"
+build/quarn-scale-bench
+echo "== Label printing and the data logger"
+build/quarn-bench-devices
+echo "== Page: script size and first screen"
 node scripts/bench-page.mjs
