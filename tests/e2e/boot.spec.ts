@@ -22,6 +22,9 @@ test.describe('boot and the two branches', () => {
     expect(await pathOf(page)).toBe('/');
     await app.open('/no/such/screen', { local: { quarn_config: app.settings() }, session: { authUser: authUserFixture() } });
     await expect(page.locator('[data-layout="public"] [data-page="not-found"]')).toBeVisible();
+    await page.reload();
+    await expect(page.locator('[data-layout="public"] [data-page="not-found"]')).toBeVisible();
+    expect(await pathOf(page)).toBe('/no/such/screen');
   });
 
 });

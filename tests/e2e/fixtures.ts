@@ -1,10 +1,19 @@
-// Fixtures of every end-to-end spec: the built page on a free port, a fresh test GraphQL server
+// Fixtures of every end-to-end test: the built page on a free port, a fresh test GraphQL server
 // per test, and the fake bridge whose replies a test scripts and whose calls it reads.
 import { test as base, expect, type Page } from '@playwright/test';
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { startStaticServer } from './support/static-server.mjs';
 import { startTestServer } from '../server/server.mjs';
+
+/** Launch flags of camera tests: `test.use({ launchOptions: cameraLaunchOptions })`. */
+export const cameraLaunchOptions = {
+  executablePath: '/usr/bin/chromium',
+  args: [
+    '--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream',
+  ],
+};
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const fakeBridgeScript = fileURLToPath(new URL('./support/fake-bridge.js', import.meta.url));

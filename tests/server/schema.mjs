@@ -1,9 +1,10 @@
 // Builds the schema from every .graphql file under schema/, in name order.
 import { readdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { buildSchema, GraphQLScalarType, Kind, valueFromASTUntyped } from 'graphql';
 
-const schemaDir = new URL('./schema/', import.meta.url).pathname;
+const schemaDir = join(dirname(fileURLToPath(import.meta.url)), 'schema');
 
 export function schemaText() {
   return readdirSync(schemaDir)

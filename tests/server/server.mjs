@@ -2,7 +2,8 @@
 // injects failures and delays, serves /uploads/ and answers CORS for the app's origins.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
-import { extname, join, normalize, sep } from 'node:path';
+import { dirname, extname, join, normalize, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { execute, parse, validate, getOperationAST } from 'graphql';
 import { loadSchema } from './schema.mjs';
 import { seedData } from './data.mjs';
@@ -48,9 +49,11 @@ function readBody(request) {
 }
 
 function errorEntry(failure) {
-  const entry = { message: failure.message ?? String(failure) };
-  entry.code = failure.code ?? 'INTERNAL_SERVER_ERROR';
-  if (failure.data !== undefined) entry.data = failure.data;
+  const entry = { message: failure?.message ?? String(failure) };
+  // A handler's own bug (a plain Error) still reports a code; an injected error is sent as given.
+  const code = failure instanceof Error && !(failure instanceof ServerFailure) ? 'INTERNAL_SERVER_ERROR' : failure?.code;
+  if (code !== undefined) entry.code = code;
+  if (failure?.data !== undefined) entry.data = failure.data;
   return entry;
 }
 
@@ -58,7 +61,7 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
   const schema = loadSchema();
   const handlers = await loadHandlers();
   const allowed = new Set([...KNOWN_ORIGINS, ...origins]);
-  const diskUploads = uploadsDir ?? new URL('./uploads/', import.meta.url).pathname;
+  const diskUploads = uploadsDir ?? join(dirname(fileURLToPath(import.meta.url)), 'uploads');
 
   const state = {
     data: seedData({ demo }),
@@ -83,7 +86,7 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
     const index = state.injections.findIndex((i) => i.operationName === '*' || i.operationName === operationName);
     if (index < 0) return undefined;
     const injection = state.injections[index];
-    if (injection.times !== undefined && --injection.times <= 0) state.injections.splice(index, 1);
+    if (--injection.times <= 0) state.injections.splice(index, 1);
     return injection;
   }
 
@@ -248,9 +251,12 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
     clearRequests() {
       state.requests.length = 0;
     },
-    /** { operationName ('*' for any), times?, delayMs?, status?, body?, error?: {message, code, data}, data?, reply?, network? } */
+    /**
+     * Alters the next `times` (1 by default, Infinity for all) replies of an operation ('*' for any):
+     * { operationName, times, delayMs, status, body, error: {message, code, data}, data, reply, network }.
+     */
     inject(injection) {
-      state.injections.push({ operationName: '*', ...injection });
+      state.injections.push({ operationName: '*', times: 1, ...injection });
     },
     reset() {
       state.data = seedData({ demo });

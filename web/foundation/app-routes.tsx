@@ -2,6 +2,7 @@
 import { AppLayout, NotFoundPage, PublicLayout, RouteErrorPage } from '@web/frame';
 import { createAppRouter, type RouteLayouts, type RouteTables } from './routes';
 
+// e.g. `import { homeRoutes } from '@web/home/routes';` and `{ homeRoutes, ... }` below.
 export const routeTables: Partial<RouteTables> = {};
 
 export const frameLayouts: RouteLayouts = {

@@ -32,6 +32,7 @@ describe('T', () => {
     ['action:selectAll', { label: 'items' }, 'Selecionar todos os Itens'],
     ['placeholder:selectType', { article: 'o', entity: 'tipo de item' }, 'Selecione o tipo de item'],
     ['common:dateRange', { startDate: 'a' }, 'a até'],
+    ['common:dateRange', { startDate: false, endDate: 0 }, 'até'],
   ])('%s %o → %s', (key, values, expected) => {
     expect(T(key, values as never)).toBe(expected);
   });

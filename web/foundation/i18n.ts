@@ -123,7 +123,7 @@ export function initTranslation(options: TranslationOptions = {}): I18n {
     returnNull: false,
     returnEmptyString: true,
     postProcess: ['trim'],
-    interpolation: { escapeValue: false, alwaysFormat: true, skipOnVariables: false },
+    interpolation: { escapeValue: false, alwaysFormat: true },
     parseMissingKeyHandler: (key: string) => key,
     react: { useSuspense: false },
     showSupportNotice: false,

@@ -25,13 +25,13 @@ export function imageUrl(path: string | null | undefined, serverAddress: string 
 export async function imageToDataUrl(path: string): Promise<string> {
   const response = await fetch(imageUrl(path));
   if (!response.ok) throw new Error(`Could not fetch picture: ${response.status}`);
-  const blob = await response.blob();
-  return new Promise<string>((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () => resolve(String(reader.result));
-    reader.onerror = () => reject(reader.error ?? new Error('Could not read picture'));
-    reader.readAsDataURL(blob);
-  });
+  const type = (response.headers.get('Content-Type') ?? 'application/octet-stream').split(';')[0].trim();
+  const bytes = new Uint8Array(await response.arrayBuffer());
+  let binary = '';
+  for (let start = 0; start < bytes.length; start += 0x8000) {
+    binary += String.fromCharCode(...bytes.subarray(start, start + 0x8000));
+  }
+  return `data:${type};base64,${btoa(binary)}`;
 }
 
 export function isImageFileName(name: string): boolean {

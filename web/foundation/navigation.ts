@@ -1,10 +1,18 @@
 import { useMemo } from 'react';
 import { useNavigate } from 'react-router';
 
+/** Full-page moves; one object so that unit tests can watch them (jsdom cannot navigate). */
+export const pageLocation = {
+  assign: (path: string) => window.location.assign(path),
+  replace: (path: string) => window.location.replace(path),
+  reload: () => window.location.reload(),
+  back: () => window.history.back(),
+};
+
 /** Reloads the whole page after a history step back, so every load-time value is read anew. */
 export function hardBack(): void {
-  window.history.back();
-  window.setTimeout(() => window.location.reload(), 10);
+  pageLocation.back();
+  window.setTimeout(() => pageLocation.reload(), 10);
 }
 
 export function useNavigation() {
@@ -14,7 +22,7 @@ export function useNavigation() {
       navigate(target: string | number, hard = false) {
         if (hard) {
           if (typeof target === 'number') hardBack();
-          else window.location.assign(target);
+          else pageLocation.assign(target);
           return;
         }
         if (typeof target === 'number') void routerNavigate(target);

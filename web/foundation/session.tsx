@@ -1,7 +1,8 @@
 // The session: sign-in result, combined kiosk settings with write-back, idle sign-out.
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { useIdleTimer } from 'react-idle-timer';
+import { useIdleTimer, type ITimers } from 'react-idle-timer';
 import { ConfigsDocument, useServerQuery } from './graphql';
+import { pageLocation } from './navigation';
 import { loadKioskSettings, saveLocalSettings, type KioskSettings } from './native';
 import { positiveNumber } from './settings';
 import {
@@ -46,10 +47,18 @@ export const IDLE_EVENTS = [
   'focus',
 ] as const;
 
+// Looked up at each call rather than bound once when the library loads, so a test clock drives them.
+const idleTimers: ITimers = {
+  setTimeout: (handler, timeout) => window.setTimeout(handler, timeout),
+  clearTimeout: (id) => window.clearTimeout(id),
+  setInterval: (handler, timeout) => window.setInterval(handler, timeout),
+  clearInterval: (id) => window.clearInterval(id),
+};
+
 /** Signs out: drops the sign-in result and reloads at the sign-in page in place of this entry. */
 export function logout(): void {
   clearAuthUser();
-  window.location.replace('/login');
+  pageLocation.replace('/login');
 }
 
 export function SessionProvider({ children }: { children: ReactNode }) {
@@ -84,6 +93,7 @@ export function SessionProvider({ children }: { children: ReactNode }) {
     stopOnIdle: true,
     events: [...IDLE_EVENTS],
     eventsThrottle: 0,
+    timers: idleTimers,
   });
   const idleRef = useRef(idle);
   idleRef.current = idle;

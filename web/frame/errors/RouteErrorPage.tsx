@@ -17,7 +17,7 @@ export function RouteErrorPage() {
     console.error(failure);
   }, [failure]);
   return (
-    <>
+    <Box data-page="route-error">
       <Flex justify="center" mt="16">
         <Logo h="60" py="1" />
       </Flex>
@@ -38,6 +38,6 @@ export function RouteErrorPage() {
           </Box>
         )}
       </Flex>
-    </>
+    </Box>
   );
 }

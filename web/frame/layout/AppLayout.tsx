@@ -9,7 +9,7 @@ export function AppLayout() {
   // Session storage, not the context: a reload shows the frame before the context has filled in.
   if (!hasAuthUser()) return <Navigate to="/login" replace />;
   return (
-    <Flex direction="column" w="full" minH="100vh" gap="5">
+    <Flex data-layout="app" direction="column" w="full" minH="100vh" gap="5">
       <Flex as="header" w="full" align="center" justify="space-between" mb="5" px="5" py="2">
         <HStack minW="72" gap="5">
           <Sidebar />

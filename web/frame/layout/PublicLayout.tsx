@@ -27,7 +27,7 @@ export function PublicLayout() {
   const kioskName = useKioskName();
   const version = useAppVersion();
   return (
-    <Flex direction="column" align="center" minH="100svh">
+    <Flex data-layout="public" direction="column" align="center" minH="100svh">
       <Logo w={{ base: '150px', lg: '250px', xl: '150px' }} pt={{ base: '10', lg: '16' }} />
       <Flex direction="column" flex="1" w="full">
         <Flex w="full" flex="1" align="center" justify="center" mt="-52">
