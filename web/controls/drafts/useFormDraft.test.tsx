@@ -81,6 +81,16 @@ describe('the restore question', () => {
     expect(store.log.filter((entry) => entry.startsWith('set'))).toEqual([]);
   });
 
+  it('with the screen\'s own deletion, start-new hands over to it and the question stays open', async () => {
+    const store = memoryDraftStore({ creation: { name: 'velho' } });
+    const onDeleteDraft = vi.fn();
+    openForm(store, { onDeleteDraft });
+    fireEvent.click(await screen.findByRole('button', { name: 'Iniciar Novo' }));
+    await waitFor(() => expect(onDeleteDraft).toHaveBeenCalledTimes(1));
+    expect(store.data.has('creation')).toBe(true);
+    expect(screen.getByText('Cadastro já iniciado!')).toBeTruthy();
+  });
+
   it('the close icon discards the draft like the start-new button', async () => {
     const store = memoryDraftStore({ creation: { name: 'velho' } });
     openForm(store);
