@@ -5,7 +5,7 @@ import { chromiumFlags } from '../../../playwright.config';
 import { expect, test as base } from '../fixtures';
 import { cameraArgs } from '../support/face-video.mjs';
 
-type Picture = 'enrolled' | 'enrolledFar' | 'enrolledClose' | 'stranger' | 'noFace';
+type Picture = 'enrolled' | 'enrolledFar' | 'enrolledClose' | 'stranger' | 'noFace' | 'none';
 
 // A browser of its own per test: the fake camera's picture is a launch flag.
 const test = base.extend<{ cameraPicture: Picture }>({
@@ -13,9 +13,21 @@ const test = base.extend<{ cameraPicture: Picture }>({
   page: async ({ cameraPicture, playwright }, use) => {
     const browser = await playwright.chromium.launch({
       executablePath: '/usr/bin/chromium',
-      args: [...chromiumFlags, ...cameraArgs(cameraPicture)],
+      args: [...chromiumFlags, ...(cameraPicture === 'none' ? [] : cameraArgs(cameraPicture))],
     });
     const page = await (await browser.newContext()).newPage();
+    // Keeps what the page asks of the camera.
+    await page.addInitScript(() => {
+      const asked: unknown[] = [];
+      Object.defineProperty(window, '__cameraRequests', { value: asked });
+      const media = navigator.mediaDevices;
+      if (!media) return;
+      const original = media.getUserMedia.bind(media);
+      media.getUserMedia = (constraints) => {
+        asked.push(JSON.parse(JSON.stringify(constraints ?? null)));
+        return original(constraints);
+      };
+    });
     await use(page);
     await browser.close();
   },
@@ -30,6 +42,7 @@ function withCamera(picture: Picture) {
 const hint = (page: Page) => page.locator('[data-face-hint]');
 const oval = (page: Page) => page.locator('[data-face-oval]');
 const DETECTION = { timeout: 45_000 };
+const cameraRequests = (page: Page) => page.evaluate(() => (window as unknown as { __cameraRequests: unknown[] }).__cameraRequests);
 
 interface FacialLoginRecord {
   at: number;
@@ -61,15 +74,48 @@ test.describe('face hints', () => {
         await page.waitForTimeout(1500);
         await expect(hint(page)).toHaveText(text);
         expect(server.requestsFor('FacialLogin')).toHaveLength(0);
+        // No camera id anywhere in the settings: the camera facing the user, square, 768 wide, no sound.
+        expect(await cameraRequests(page)).toEqual([{ video: { width: 768, aspectRatio: 1, facingMode: 'user' } }]);
       });
     });
   }
+});
+
+test.describe('without a usable camera', () => {
+  withCamera('none');
+
+  test('the configured camera is required exactly; when it cannot open, the oval stays black with its spinner', async ({ page, app }) => {
+    await app.open('/login/face-scan', { local: { quarn_config: app.settings({ cameraLogin: 'camera-at-the-door' }) } });
+    await expect.poll(() => cameraRequests(page)).toEqual([
+      { video: { width: 768, aspectRatio: 1, deviceId: { exact: 'camera-at-the-door' } } },
+    ]);
+    await page.waitForTimeout(1000);
+    await expect(oval(page)).not.toHaveAttribute('data-ready', 'true');
+    await expect(oval(page)).toHaveAttribute('data-border', 'gray.300');
+    await expect(oval(page).locator('.chakra-spinner')).toBeVisible();
+    await expect(hint(page)).toHaveText('Enquadre seu rosto até o círculo ficar verde');
+  });
+});
+
+test.describe('models that cannot be loaded', () => {
+  withCamera('enrolled');
+
+  test('detection never starts: the picture shows with the default hint and the detecting border', async ({ page, app, server }) => {
+    await page.route('**/models/**', (route) => route.abort());
+    await app.open('/login/face-scan', { local: { quarn_config: app.settings() } });
+    await expect(oval(page)).toHaveAttribute('data-ready', 'true', DETECTION);
+    await page.waitForTimeout(3000);
+    await expect(hint(page)).toHaveText('Enquadre seu rosto até o círculo ficar verde');
+    await expect(oval(page)).toHaveAttribute('data-border', 'primary.500');
+    expect(server.requestsFor('FacialLogin')).toHaveLength(0);
+  });
 });
 
 test.describe('a face nobody enrolled', () => {
   withCamera('stranger');
 
   test('is refused, retried after the pause one request at a time, and the redo dialog follows the last retry', async ({ page, app, server }) => {
+    test.setTimeout(240_000);
     server.inject({ operationName: 'FacialLogin', delayMs: 700, times: 1 });
     await app.open('/login/face-scan', { local: { quarn_config: app.settings({ locationId: 3 }) } });
     const dialog = page.getByRole('dialog').filter({ hasText: 'Não conseguimos localizar nenhum usuário. Por gentileza, tente novamente.' });
@@ -90,7 +136,9 @@ test.describe('a face nobody enrolled', () => {
     expect(server.requestsFor('FacialLogin')).toHaveLength(21);
     await dialog.getByRole('button', { name: 'Tentar novamente' }).click();
     await expect(dialog).toBeHidden();
-    await expect.poll(() => server.requestsFor('FacialLogin').length, DETECTION).toBeGreaterThan(21);
+    // The counter starts again at 1: twenty more refusals open the dialog again.
+    await expect(dialog).toBeVisible({ timeout: 100_000 });
+    expect(server.requestsFor('FacialLogin')).toHaveLength(41);
   });
 });
 
@@ -111,7 +159,7 @@ test.describe('the enrolled face', () => {
   });
 
   test('first access: contact data, password and photo in one request, no password left in any store', async ({ page, app, server }) => {
-    test.setTimeout(150_000);
+    test.setTimeout(180_000);
     await app.open('/login', { local: { quarn_config: app.settings() } });
     await page.locator('input[name="username"]').fill('nova');
     await page.locator('input[name="password"]').fill('provisoria1');
@@ -160,9 +208,21 @@ test.describe('the enrolled face', () => {
     await page.getByRole('button', { name: 'Fotografar' }).click();
     await expect(page.getByText('Foto tirada com sucesso!')).toBeVisible(DETECTION);
 
+    // A refused update asks for a new photo; the entry and the held password stay for the next try.
+    server.inject({ operationName: 'SelfUpdateUser', error: { message: 'Photo rejected', code: 'BAD_USER_INPUT' } });
+    await page.getByRole('button', { name: 'Finalizar' }).click();
+    const failed = page.getByRole('dialog').filter({ hasText: 'Ops, um erro ocorreu!' });
+    await expect(failed).toContainText('Por gentileza, refaça sua foto.');
+    await failed.getByRole('button', { name: 'Por gentileza, refaça sua foto.' }).click();
+    await expect(page).toHaveURL(/\/first-access\/face-scan-instructions$/);
+    await page.getByRole('button', { name: 'Continuar' }).click();
+    await page.getByRole('button', { name: 'Fotografar' }).click();
+    await expect(page.getByText('Foto tirada com sucesso!')).toBeVisible(DETECTION);
+
     await page.getByRole('button', { name: 'Finalizar' }).click();
     await expect(page.getByText('Cadastro Concluído')).toBeVisible();
-    const [update] = server.requestsFor('SelfUpdateUser');
+    expect(server.requestsFor('SelfUpdateUser')).toHaveLength(2);
+    const [, update] = server.requestsFor('SelfUpdateUser');
     expect(update.valid).toBe(true);
     expect(update.headers.authorization).toMatch(/^Bearer [0-9a-f]{32}$/);
     const input = update.variables.input;
