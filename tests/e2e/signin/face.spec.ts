@@ -5,7 +5,7 @@ import { chromiumFlags } from '../../../playwright.config';
 import { expect, test as base } from '../fixtures';
 import { cameraArgs } from '../support/face-video.mjs';
 
-type Picture = 'enrolled' | 'enrolledFar' | 'enrolledClose' | 'stranger' | 'noFace' | 'none';
+type Picture = 'enrolled' | 'enrolledFar' | 'enrolledClose' | 'stranger' | 'noFace' | 'farThenNobody' | 'none';
 
 // A browser of its own per test: the fake camera's picture is a launch flag.
 const test = base.extend<{ cameraPicture: Picture }>({
@@ -79,6 +79,17 @@ test.describe('face hints', () => {
       });
     });
   }
+});
+
+test.describe('a face that comes and goes', () => {
+  withCamera('farThenNobody');
+
+  test('the hint always reflects the latest pass', async ({ page, app }) => {
+    await app.open('/login/face-scan', { local: { quarn_config: app.settings() } });
+    await expect(hint(page)).toHaveText('Aproxime seu rosto da câmera', DETECTION);
+    await expect(hint(page)).toHaveText('Enquadre seu rosto até o círculo ficar verde', { timeout: 10_000 });
+    await expect(hint(page)).toHaveText('Aproxime seu rosto da câmera', { timeout: 10_000 });
+  });
 });
 
 test.describe('without a usable camera', () => {

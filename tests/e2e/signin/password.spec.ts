@@ -75,6 +75,14 @@ test.describe('password sign-in', () => {
     await expect(page).toHaveURL(/\/home$/);
   });
 
+  test('the first-access form without a signed-in user is an empty public page', async ({ page, app }) => {
+    await app.open('/first-access', { local: { quarn_config: app.settings() } });
+    await expect(page.locator('[data-layout="public"]')).toBeVisible();
+    await page.waitForTimeout(300);
+    await expect(page.locator('input')).toHaveCount(0);
+    await expect(page.getByRole('dialog')).toHaveCount(0);
+  });
+
   test('opening /login while signed in goes straight on', async ({ page, app }) => {
     await app.open('/login', { local: { quarn_config: app.settings() }, session: { authUser: authUserFixture() } });
     await expect(page).toHaveURL(/\/home$/);
