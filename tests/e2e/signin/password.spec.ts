@@ -53,7 +53,7 @@ test.describe('password sign-in', () => {
   test('empty fields are refused before any request', async ({ page, app, server }) => {
     await app.open('/login', { local: { quarn_config: app.settings() } });
     await page.getByRole('button', { name: 'Entrar', exact: true }).click();
-    await expect(fieldErrors(page)).toHaveCount(2);
+    await expect(fieldErrors(page)).toHaveText([/Usuário/, /Senha/]);
     await expect(page.locator('[data-field-label] span')).toHaveCount(0);
     expect(server.requestsFor('Login')).toHaveLength(0);
   });

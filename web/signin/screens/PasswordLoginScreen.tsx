@@ -1,11 +1,11 @@
 import { Button, Flex, Heading, Icon } from '@chakra-ui/react';
 import { pageLocation, readNativeSettings, T, useNavigation, useSessionContext, type KioskSettings } from '@web/foundation';
 import { ErrorDialog, LabeledDivider } from '@web/frame';
-import { FormContainer, PasswordField, TextField } from '@web/controls';
+import { FormContainer, labeledSchema, PasswordField, TextField } from '@web/controls';
 import { useEffect, useMemo, useState } from 'react';
 import type { UseFormReturn } from 'react-hook-form';
 import { LuScanFace } from 'react-icons/lu';
-import { object, string } from 'yup';
+import { string } from 'yup';
 import { useLogin, type UserAuthInput } from '../api/login';
 import { KioskNameTag } from '../components/KioskNameTag';
 import { LanguageSelector } from '../components/LanguageSelector';
@@ -30,10 +30,12 @@ export function PasswordLoginScreen() {
   const { navigate } = useNavigation();
   const login = useLogin();
   const [settingsUnreadable, setSettingsUnreadable] = useState(false);
-  const schema = useMemo(() => object({ username: string().required(), password: string().required() }), []);
+  const schema = useMemo(() => labeledSchema({ username: string().required(), password: string().required() }), []);
   useLeaveWhenSignedIn();
 
   const signIn = async ({ username, password }: LoginValues, form: UseFormReturn<LoginValues>) => {
+    // The keyboard's Enter submits too: one sign-in at a time.
+    if (login.isPending) return;
     let settings: KioskSettings;
     try {
       settings = await readNativeSettings();
