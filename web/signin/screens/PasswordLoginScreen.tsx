@@ -78,7 +78,7 @@ export function PasswordLoginScreen() {
         fontSize={{ base: '2xl', lg: '3xl', xl: 'xl' }}
         py={{ base: '8', lg: '12', xl: '8' }}
         h="auto"
-        flexDirection={{ base: 'row', lg: 'column', xl: 'row' }}
+        flexDirection={{ base: 'row', lg: 'column-reverse', xl: 'row' }}
         gap="4"
         onClick={() => navigate('/login/face-scan')}
         data-face-sign-in
