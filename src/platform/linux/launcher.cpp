@@ -1,0 +1,28 @@
+#include "platform/launcher.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace quarn::platform {
+
+std::expected<void, std::string> open_with_system(const std::string& address) {
+  std::string program = "xdg-open";
+  char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  if (rc != 0) return std::unexpected("cannot start " + program + ": " + std::strerror(rc));
+  // The handler may stay a while; reap it off the caller's thread so no zombie is left.
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return {};
+}
+
+}  // namespace quarn::platform
