@@ -7,6 +7,9 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -266,23 +269,38 @@ int assets(const fs::path& page_dir, const fs::path& out_dir, const std::string&
   std::string script_hash_input;
   bool have_script = false;
   std::string index;
-  for (const auto& [key, path] : files) {
-    std::string plain = read_file(path);
-    if (key == "/index.html") index = plain;
-    // Text shrinks well at the top quality; large binaries barely shrink, so they get a quick pass.
-    int quality = plain.size() <= (8u << 20) ? BROTLI_MAX_QUALITY : 5;
-    size_t cap = BrotliEncoderMaxCompressedSize(plain.size());
-    if (cap == 0) cap = plain.size() + 1024;
-    std::string packed(cap, '\0');
-    size_t packed_len = cap;
-    if (!BrotliEncoderCompress(quality, BROTLI_MAX_WINDOW_BITS, BROTLI_MODE_GENERIC, plain.size(),
-                               reinterpret_cast<const uint8_t*>(plain.data()), &packed_len,
-                               reinterpret_cast<uint8_t*>(packed.data())))
-      fail("brotli failed on " + path.string());
+  // Compress on every core: the top quality is slow on the large script and model files.
+  std::vector<std::string> packed(files.size());
+  std::vector<size_t> plain_sizes(files.size());
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto work = [&] {
+    for (size_t i; (i = next++) < files.size();) {
+      std::string plain = read_file(files[i].second);
+      plain_sizes[i] = plain.size();
+      // Text shrinks well at the top quality; large binaries barely shrink, so they get a quick pass.
+      int quality = plain.size() <= (8u << 20) ? BROTLI_MAX_QUALITY : 5;
+      size_t len = BrotliEncoderMaxCompressedSize(plain.size());
+      if (len == 0) len = plain.size() + 1024;
+      packed[i].resize(len);
+      if (!BrotliEncoderCompress(quality, BROTLI_MAX_WINDOW_BITS, BROTLI_MODE_GENERIC, plain.size(),
+                                 reinterpret_cast<const uint8_t*>(plain.data()), &len,
+                                 reinterpret_cast<uint8_t*>(packed[i].data())))
+        failed = true;
+      packed[i].resize(len);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t) pool.emplace_back(work);
+  for (auto& t : pool) t.join();
+  if (failed) fail("brotli failed on a file of " + page_dir.string());
+  for (size_t i = 0; i < files.size(); ++i) {
+    const auto& key = files[i].first;
+    if (key == "/index.html") index = read_file(files[i].second);
     while (blob.size() % 16) blob += '\0';
-    entries << "    {" << cxx_string(key) << ", " << blob.size() << ", " << packed_len << ", " << plain.size()
+    entries << "    {" << cxx_string(key) << ", " << blob.size() << ", " << packed[i].size() << ", " << plain_sizes[i]
             << "},\n";
-    blob.append(packed.data(), packed_len);
+    blob += packed[i];
   }
   // The global script hash covers the page's one module script.
   std::smatch m;
