@@ -1,0 +1,148 @@
+// The data-logger reader over small fixture folders.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <variant>
+
+#include "thermometer/thermometer.h"
+
+namespace fs = std::filesystem;
+using quarn::thermometer::get_temperature;
+
+namespace {
+
+struct Dir {};  // a sub-folder entry
+struct Link {
+  std::string target;
+};
+using Entry = std::variant<std::string, Dir, Link>;
+
+struct Case {
+  const char* what;
+  std::vector<std::pair<std::string, Entry>> entries;
+  // Either a reading or an error text (checked as a prefix when it ends in ": ").
+  std::string datetime;
+  double temperature = 0, humidity = 0;
+  std::string error = {};
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+const std::string line_a = "2024-05-01 10:00:00,23,5\u2103,61,2%RH\n";
+const std::string line_b = "2024-05-01 10:05:00,24,0\u2103,60,0%RH\n";
+
+struct Folder {
+  fs::path path;
+  explicit Folder(const std::vector<std::pair<std::string, Entry>>& entries) {
+    std::string tmpl = (fs::temp_directory_path() / "quarn-logger-XXXXXX").string();
+    path = ::mkdtemp(tmpl.data());
+    for (const auto& [name, entry] : entries) {
+      if (auto* text = std::get_if<std::string>(&entry)) {
+        std::ofstream(path / name, std::ios::binary) << *text;
+      } else if (std::holds_alternative<Dir>(entry)) {
+        fs::create_directory(path / name);
+      } else {
+        fs::create_symlink(std::get<Link>(entry).target, path / name);
+      }
+    }
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+class Logger : public testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST_P(Logger, ReadsTheLatestReading) {
+  const Case& c = GetParam();
+  Folder folder(c.entries);
+  auto reading = get_temperature(folder.path.string());
+  if (!c.error.empty()) {
+    ASSERT_FALSE(reading) << reading->datetime;
+    if (c.error.ends_with(": ")) {
+      EXPECT_TRUE(reading.error().starts_with(c.error)) << reading.error();
+      EXPECT_GT(reading.error().size(), c.error.size());
+    } else {
+      EXPECT_EQ(reading.error(), c.error);
+    }
+    return;
+  }
+  ASSERT_TRUE(reading) << reading.error();
+  EXPECT_EQ(reading->datetime, c.datetime);
+  EXPECT_DOUBLE_EQ(reading->temperature, c.temperature);
+  EXPECT_DOUBLE_EQ(reading->humidity, c.humidity);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, Logger,
+    testing::Values(
+        Case{"numeric_not_text_order", {{"1.csv", line_b}, {"2.csv", line_b}, {"10.csv", line_a}}, "2024-05-01 10:00:00", 23.5, 61.2},
+        Case{"none_counts",
+             {{"5.CSV", line_a}, {"data.csv", line_a}, {"1.2.csv", line_a}, {"-3.csv", line_a},
+              {"4294967296.csv", line_a}, {"99999999999999999999.csv", line_a}, {"12.csv.bak", line_a}, {".csv", line_a},
+              {"+.csv", line_a}, {"7", line_a}},
+             "", 0, 0, "No CSV files found in the directory"},
+        Case{"empty_folder", {}, "", 0, 0, "No CSV files found in the directory"},
+        Case{"largest_32_bit_number", {{"4294967295.csv", line_a}, {"4294967296.csv", line_b}, {"3.csv", line_b}},
+             "2024-05-01 10:00:00", 23.5, 61.2},
+        Case{"folder_named_like_a_file", {{"9.csv", Dir{}}, {"8.csv", line_a}}, "2024-05-01 10:00:00", 23.5, 61.2},
+        Case{"link_counts_by_its_target", {{"data", line_a}, {"3.csv", Link{"data"}}, {"9.csv", Link{"missing"}}},
+             "2024-05-01 10:00:00", 23.5, 61.2},
+        // The entry that was chosen is the one read, however its number is spelt.
+        Case{"zero_padded_name", {{"007.csv", line_a}, {"6.csv", line_b}}, "2024-05-01 10:00:00", 23.5, 61.2},
+        Case{"plus_sign_name", {{"+7.csv", line_a}}, "2024-05-01 10:00:00", 23.5, 61.2},
+        Case{"plain_spelling_wins", {{"007.csv", line_b}, {"7.csv", line_a}, {"+7.csv", line_b}}, "2024-05-01 10:00:00", 23.5, 61.2},
+        Case{"decimal_part_kept", {{"1.csv", "2024-05-01 10:00:00,23,05\u2103,61,20%RH\n"}}, "2024-05-01 10:00:00", 23.05, 61.2},
+        Case{"last_line_wins", {{"1.csv", "date,temp,hum\n" + line_a + line_b}}, "2024-05-01 10:05:00", 24.0, 60.0},
+        Case{"negative_line_skipped", {{"1.csv", line_a + "2024-05-01 10:10:00,-2,5\u2103,61,2%RH\n"}}, "2024-05-01 10:00:00", 23.5, 61.2},
+        Case{"crlf_and_no_final_line_feed", {{"1.csv", "2024-05-01 10:00:00,23,5\u2103,61,2%RH\r\n\r\n2024-05-01 10:01:00,1,0\u2103,2,0%RH"}},
+             "2024-05-01 10:01:00", 1.0, 2.0},
+        Case{"degree_sign_and_c_is_no_reading", {{"1.csv", line_a + "2024-05-01 10:10:00,30,0\u00b0C,50,0%RH\n"}},
+             "2024-05-01 10:00:00", 23.5, 61.2},
+        Case{"text_before_and_after", {{"1.csv", "\xef\xbb\xbf" "17;2024-05-01 10:00:00,23,5\u2103,61,2%RH;ok\n"}},
+             "2024-05-01 10:00:00", 23.5, 61.2},
+        Case{"first_reading_of_a_line", {{"1.csv", "2024-05-01 10:00:00,23,5\u2103,61,2%RH 2024-05-01 11:00:00,9,9\u2103,9,9%RH\n"}},
+             "2024-05-01 10:00:00", 23.5, 61.2},
+        Case{"broken_line_skipped", {{"1.csv", line_a + "2024-05-01 10:10:00,23,5\u2103,6\n"}}, "2024-05-01 10:00:00", 23.5, 61.2},
+        Case{"empty_file", {{"1.csv", ""}}, "", 0, 0, "No valid data found in the CSV file"},
+        Case{"headers_only", {{"1.csv", "Date,Temperature,Humidity\n\n"}}, "", 0, 0, "No valid data found in the CSV file"},
+        Case{"not_utf8_after_good_lines", {{"1.csv", line_a + "bad \xff byte\n" + line_b}}, "", 0, 0, "Failed to read line: "},
+        // Arabic-Indic digits match the pattern but are no decimal number.
+        Case{"unicode_digits_in_temperature", {{"1.csv", "2024-05-01 10:00:00,\u0662\u0663,5\u2103,61,2%RH\n"}}, "", 0, 0,
+             "Failed to parse temperature: "},
+        Case{"unicode_digits_in_humidity", {{"1.csv", "2024-05-01 10:00:00,23,5\u2103,\u0666\u0661,2%RH\n"}}, "", 0, 0,
+             "Failed to parse humidity: "},
+        Case{"huge_temperature", {{"1.csv", "2024-05-01 10:00:00," + std::string(400, '9') + ",5\u2103,61,2%RH\n"}}, "", 0,
+             0, "Failed to parse temperature: "}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(LoggerFolder, MissingOrNotAFolder) {
+  auto missing = get_temperature("/nonexistent/quarn-logger");
+  ASSERT_FALSE(missing);
+  EXPECT_TRUE(missing.error().starts_with("Failed to read directory: ")) << missing.error();
+  Folder folder({{"1.csv", line_a}});
+  auto file = get_temperature((folder.path / "1.csv").string());
+  ASSERT_FALSE(file);
+  EXPECT_TRUE(file.error().starts_with("Failed to read directory: ")) << file.error();
+}
+
+TEST(LoggerFolder, UnreadableChosenFile) {
+  Folder folder({{"5.csv", line_a}});
+  fs::permissions(folder.path / "5.csv", fs::perms::none);
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  auto reading = get_temperature(folder.path.string());
+  ASSERT_FALSE(reading);
+  EXPECT_TRUE(reading.error().starts_with("Failed to open file: ")) << reading.error();
+}
+
+TEST(LoggerReply, HasExactlyItsThreeKeys) {
+  Folder folder({{"1.csv", line_a}});
+  auto reading = get_temperature(folder.path.string());
+  ASSERT_TRUE(reading) << reading.error();
+  EXPECT_EQ(nlohmann::json(*reading).dump(), R"({"datetime":"2024-05-01 10:00:00","humidity":61.2,"temperature":23.5})");
+}
