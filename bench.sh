@@ -3,6 +3,10 @@
 # Not part of ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel --target quarn-bench-devices >/dev/null
+scripts/build.sh >/dev/null
+echo "== Serial scale: one weight exchange against the bare protocol"
+build/quarn-scale-bench
+echo "== Label printing and the data logger"
 build/quarn-bench-devices
+echo "== Page: script size and first screen"
+node scripts/bench-page.mjs

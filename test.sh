@@ -30,6 +30,9 @@ if [ -f vitest.config.ts ]; then
   elif [ $unit_rc -ne 0 ]; then add 0 1; fi
 fi
 
+# Every literal text key used by the page has a text.
+if node scripts/check-text-keys.mjs; then add 1 0; else add 0 1; fi
+
 # End to end in Chromium.
 if [ -f playwright.config.ts ]; then
   PLAYWRIGHT_JSON_OUTPUT_NAME="$out/e2e.json" npx playwright test --reporter=list,json; e2e_rc=$?

@@ -1,0 +1,59 @@
+#!/usr/bin/env node
+// Page benchmark: script and style sizes of dist/ (plain and Brotli), and the time from page start
+// to the sign-in screen in Chromium, side by side with a blank page of the same server (the floor).
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { brotliCompressSync, constants } from 'node:zlib';
+import { chromium } from 'playwright-core';
+import { startStaticServer } from '../tests/e2e/support/static-server.mjs';
+import { startTestServer } from '../tests/server/server.mjs';
+
+const root = new URL('..', import.meta.url).pathname;
+const assets = join(root, 'dist/assets');
+const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
+
+const totals = { js: [0, 0], css: [0, 0] };
+for (const name of readdirSync(assets)) {
+  const kind = name.endsWith('.js') ? 'js' : name.endsWith('.css') ? 'css' : null;
+  if (!kind) continue;
+  const content = readFileSync(join(assets, name));
+  const brotli = brotliCompressSync(content, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+  totals[kind][0] += statSync(join(assets, name)).size;
+  totals[kind][1] += brotli;
+}
+console.log(`page script: ${kib(totals.js[0])} plain, ${kib(totals.js[1])} Brotli (limit 2.6 MB plain when every screen is in)`);
+console.log(`page style:  ${kib(totals.css[0])} plain, ${kib(totals.css[1])} Brotli`);
+
+const dist = await startStaticServer(join(root, 'dist'));
+const server = await startTestServer();
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+});
+const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+async function measure(path, selector) {
+  const times = [];
+  for (let run = 0; run < 7; run++) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      window.__quarnBridge = { invoke: async (cmd) => (cmd === 'read_quarn_config' ? {} : Promise.reject(`Command ${cmd} not found`)) };
+    });
+    await page.goto(`${dist.url}/__blank`);
+    await page.evaluate((address) => localStorage.setItem('quarn_config', JSON.stringify({ serverAddress: address })), server.url);
+    await page.goto(`${dist.url}${path}`, { waitUntil: 'commit' });
+    await page.waitForSelector(selector, { state: 'attached' });
+    times.push(await page.evaluate(() => performance.now()));
+    await context.close();
+  }
+  return median(times);
+}
+try {
+  const floor = await measure('/__blank', 'title');
+  const signIn = await measure('/', '[data-layout="public"]');
+  console.log(`page start to sign-in screen: ${signIn.toFixed(0)} ms; blank page: ${floor.toFixed(0)} ms; ratio ${(signIn / floor).toFixed(2)}`);
+} finally {
+  await browser.close();
+  await server.close();
+  await dist.close();
+}

@@ -1,0 +1,156 @@
+// Fixtures of every end-to-end test: the built page on a free port, a fresh test GraphQL server
+// per test, and the fake bridge whose replies a test scripts and whose calls it reads.
+import { test as base, expect, type Page } from '@playwright/test';
+import { existsSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { startStaticServer } from './support/static-server.mjs';
+import { startTestServer } from '../server/server.mjs';
+
+/** Launch flags of camera tests: `test.use({ launchOptions: cameraLaunchOptions })`. */
+export const cameraLaunchOptions = {
+  executablePath: '/usr/bin/chromium',
+  args: [
+    '--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream',
+  ],
+};
+
+const root = fileURLToPath(new URL('../../', import.meta.url));
+const fakeBridgeScript = fileURLToPath(new URL('./support/fake-bridge.js', import.meta.url));
+
+export type BridgeReply = { ok: true; value: unknown } | { ok: false; error: string };
+export type BridgeHandler = (args: Record<string, unknown>) => unknown | Promise<unknown>;
+
+export class FakeBridge {
+  readonly calls: { cmd: string; args: Record<string, unknown> }[] = [];
+  private readonly handlers = new Map<string, BridgeHandler>();
+  /** What `read_quarn_config` answers; null makes it reject as an unreadable file. */
+  nativeSettings: Record<string, unknown> | null = {};
+
+  /** Resolves the command with a value. */
+  reply(cmd: string, value: unknown) {
+    this.handlers.set(cmd, () => value);
+  }
+  /** Rejects the command with an error text, as the host does. */
+  reject(cmd: string, error: string) {
+    this.handlers.set(cmd, () => {
+      throw error;
+    });
+  }
+  handle(cmd: string, handler: BridgeHandler) {
+    this.handlers.set(cmd, handler);
+  }
+  callsOf(cmd: string) {
+    return this.calls.filter((call) => call.cmd === cmd);
+  }
+
+  async answer(cmd: string, args: Record<string, unknown>): Promise<BridgeReply> {
+    this.calls.push({ cmd, args });
+    const handler = this.handlers.get(cmd);
+    try {
+      if (handler) return { ok: true, value: (await handler(args)) ?? null };
+      if (cmd === 'read_quarn_config') {
+        if (this.nativeSettings === null) throw 'Failed to read config file';
+        return { ok: true, value: this.nativeSettings };
+      }
+      throw `Command ${cmd} not found`;
+    } catch (error) {
+      return { ok: false, error: typeof error === 'string' ? error : String((error as Error)?.message ?? error) };
+    }
+  }
+}
+
+export interface OpenOptions {
+  /** Local store entries; objects are written as JSON text. */
+  local?: Record<string, unknown>;
+  /** Session store entries; objects are written as JSON text. */
+  session?: Record<string, unknown>;
+}
+
+export interface App {
+  url: string;
+  /** Sets the browser stores on the app's origin, then opens the path. */
+  open(path: string, options?: OpenOptions): Promise<void>;
+  /** Kiosk settings pointing at this test's server. */
+  settings(extra?: Record<string, unknown>): Record<string, unknown>;
+}
+
+type TestServer = Awaited<ReturnType<typeof startTestServer>>;
+
+export const test = base.extend<
+  { withBridge: boolean; bridge: FakeBridge; server: TestServer; app: App },
+  { dist: { url: string } }
+>({
+  dist: [
+    async ({}, use) => {
+      if (!existsSync(`${root}dist/index.html`)) throw new Error('dist/index.html is missing: run `npm run build` first');
+      const server = await startStaticServer(`${root}dist`);
+      await use(server);
+      await server.close();
+    },
+    { scope: 'worker' },
+  ],
+  withBridge: [true, { option: true }],
+  server: async ({}, use) => {
+    const server = await startTestServer();
+    await use(server);
+    await server.close();
+  },
+  bridge: async ({ page, withBridge }, use) => {
+    const bridge = new FakeBridge();
+    await page.exposeFunction('__quarnFakeBridgeCall', (cmd: string, args: Record<string, unknown>) => bridge.answer(cmd, args));
+    if (withBridge) await page.addInitScript({ path: fakeBridgeScript });
+    await use(bridge);
+  },
+  app: async ({ page, dist, server, bridge }, use) => {
+    void bridge;
+    const app: App = {
+      url: dist.url,
+      async open(path, options = {}) {
+        await page.goto(`${dist.url}/__blank`);
+        await page.evaluate(
+          ({ local, session }) => {
+            localStorage.clear();
+            sessionStorage.clear();
+            const text = (value: unknown) => (typeof value === 'string' ? value : JSON.stringify(value));
+            for (const [key, value] of Object.entries(local)) localStorage.setItem(key, text(value));
+            for (const [key, value] of Object.entries(session)) sessionStorage.setItem(key, text(value));
+          },
+          { local: options.local ?? {}, session: options.session ?? {} },
+        );
+        await page.goto(`${dist.url}${path}`);
+      },
+      settings: (extra = {}) => ({ serverAddress: server.url, name: 'Quiosque de teste', ...extra }),
+    };
+    await use(app);
+  },
+});
+
+/** A signed-in result as the sign-in mutations return it. */
+export function authUserFixture(overrides: Record<string, unknown> = {}) {
+  return {
+    accessToken: 'token-of-test',
+    user: {
+      id: 1,
+      name: 'Operador de Teste',
+      email: 'operador@example.test',
+      phone: '11999990000',
+      photo: null,
+      isFirstAccess: false,
+      currentLocation: {
+        id: 1,
+        code: 'INSPECTION',
+        name: 'Inspeção',
+        department: { id: 1, name: 'CME' },
+        profile: { alwaysConnected: false, modules: [{ name: 'Início', path: '/home' }] },
+      },
+    },
+    ...overrides,
+  };
+}
+
+export async function pathOf(page: Page): Promise<string> {
+  return new URL(page.url()).pathname;
+}
+
+export { expect };

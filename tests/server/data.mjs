@@ -1,0 +1,52 @@
+// Seeded in-memory records. Tests change `server.data` directly; the demonstration adds sample records.
+
+export const defaultConfigs = {
+  inactivityMinutes: 10,
+  notificationSecondsInterval: 15,
+  quarnType: 'FULL',
+  scheduleMinIntervalMinutes: 30,
+};
+
+const profile = (alwaysConnected, modules) => ({ alwaysConnected, modules });
+
+export function seedData({ demo = false } = {}) {
+  const departments = [{ id: 1, name: 'CME' }];
+  const locations = [
+    { id: 1, code: 'INSPECTION', name: 'Inspeção', department: departments[0], profile: profile(false, [{ name: 'Início', path: '/home' }]) },
+    { id: 2, code: 'STOCK', name: 'Arsenal', department: departments[0], profile: profile(false, [{ name: 'Início', path: '/home' }]) },
+    { id: 3, code: 'ADMINISTRATIVE', name: 'Administrativo', department: departments[0], profile: profile(true, [{ name: 'Início', path: '/home' }]) },
+  ];
+  const users = [
+    {
+      id: 1,
+      name: 'Operador de Teste',
+      email: 'operador@example.test',
+      phone: '11999990000',
+      photo: '/img/face.jpg',
+      isFirstAccess: false,
+      login: 'operador',
+      password: 'senha123',
+    },
+  ];
+  const data = {
+    configs: { ...defaultConfigs },
+    departments,
+    locations,
+    users,
+    tokens: new Map(),
+    uploads: new Map(),
+  };
+  if (demo) {
+    data.users.push({
+      id: 2,
+      name: 'Demonstração',
+      email: 'demo@example.test',
+      phone: '11988887777',
+      photo: null,
+      isFirstAccess: false,
+      login: 'demo',
+      password: 'demo',
+    });
+  }
+  return data;
+}

@@ -1,0 +1,4 @@
+// Operations of the page foundation.
+export const handlers = {
+  Configs: (_variables, { data }) => ({ configs: data.configs }),
+};

@@ -1,0 +1,54 @@
+// Types of the test GraphQL server for TypeScript callers (unit tests, Playwright fixtures).
+export interface RecordedRequest {
+  at: number;
+  method: string;
+  path: string;
+  headers: Record<string, string | undefined>;
+  rawBody: string;
+  // eslint-disable-next-line @typescript-eslint/no-explicit-any
+  body: any;
+  operationName?: string;
+  variables?: Record<string, unknown>;
+  query?: string;
+  valid: boolean;
+  errors: string[];
+}
+
+export interface Injection {
+  operationName?: string;
+  times?: number;
+  delayMs?: number;
+  status?: number;
+  body?: unknown;
+  error?: { message: string; code?: string; data?: unknown };
+  data?: unknown;
+  reply?: unknown;
+  network?: boolean;
+}
+
+export interface TestServer {
+  url: string;
+  port: number;
+  // eslint-disable-next-line @typescript-eslint/no-explicit-any
+  readonly data: any;
+  readonly requests: RecordedRequest[];
+  requestsFor(operationName: string): RecordedRequest[];
+  clearRequests(): void;
+  inject(injection: Injection): void;
+  reset(): void;
+  close(): Promise<void>;
+}
+
+export class ServerFailure extends Error {
+  constructor(message: string, code?: string, data?: unknown);
+  code: string;
+  data: unknown;
+}
+
+export function startTestServer(options?: {
+  port?: number;
+  host?: string;
+  demo?: boolean;
+  origins?: string[];
+  uploadsDir?: string;
+}): Promise<TestServer>;

@@ -1,0 +1,273 @@
+// The test GraphQL server: validates every document, answers from seeded data, records requests,
+// injects failures and delays, serves /uploads/ and answers CORS for the app's origins.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { dirname, extname, join, normalize, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { execute, parse, validate, getOperationAST } from 'graphql';
+import { loadSchema } from './schema.mjs';
+import { seedData } from './data.mjs';
+import { loadHandlers } from './operations/index.mjs';
+
+/** Thrown by a handler: becomes an error object with message, code and data on it. */
+export class ServerFailure extends Error {
+  constructor(message, code = 'INTERNAL_SERVER_ERROR', data = undefined) {
+    super(message);
+    this.code = code;
+    this.data = data;
+  }
+}
+
+const KNOWN_ORIGINS = ['quarn://localhost', 'http://quarn.localhost', 'https://quarn.localhost'];
+const LOOPBACK_ORIGIN = /^https?:\/\/(127\.0\.0\.1|localhost|\[::1\])(:\d+)?$/;
+
+const CONTENT_TYPES = {
+  '.png': 'image/png',
+  '.jpg': 'image/jpeg',
+  '.jpeg': 'image/jpeg',
+  '.gif': 'image/gif',
+  '.webp': 'image/webp',
+  '.bmp': 'image/bmp',
+  '.pdf': 'application/pdf',
+};
+
+// 1×1 transparent PNG, the seeded stored picture.
+const PIXEL_PNG = Buffer.from(
+  'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==',
+  'base64',
+);
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function readBody(request) {
+  return new Promise((resolve, reject) => {
+    const chunks = [];
+    request.on('data', (chunk) => chunks.push(chunk));
+    request.on('end', () => resolve(Buffer.concat(chunks).toString('utf8')));
+    request.on('error', reject);
+  });
+}
+
+function errorEntry(failure) {
+  const entry = { message: failure?.message ?? String(failure) };
+  // A handler's own bug (a plain Error) still reports a code; an injected error is sent as given.
+  const code = failure instanceof Error && !(failure instanceof ServerFailure) ? 'INTERNAL_SERVER_ERROR' : failure?.code;
+  if (code !== undefined) entry.code = code;
+  if (failure?.data !== undefined) entry.data = failure.data;
+  return entry;
+}
+
+export async function startTestServer({ port = 0, host = '127.0.0.1', demo = false, origins = [], uploadsDir } = {}) {
+  const schema = loadSchema();
+  const handlers = await loadHandlers();
+  const allowed = new Set([...KNOWN_ORIGINS, ...origins]);
+  const diskUploads = uploadsDir ?? join(dirname(fileURLToPath(import.meta.url)), 'uploads');
+
+  const state = {
+    data: seedData({ demo }),
+    requests: [],
+    injections: [],
+  };
+  state.data.uploads.set('photos/kit.png', { type: 'image/png', body: PIXEL_PNG });
+
+  function corsHeaders(request) {
+    const origin = request.headers.origin;
+    if (!origin || !(allowed.has(origin) || LOOPBACK_ORIGIN.test(origin))) return {};
+    return {
+      'Access-Control-Allow-Origin': origin,
+      'Access-Control-Allow-Methods': 'POST, GET, OPTIONS',
+      'Access-Control-Allow-Headers': 'Content-Type, Authorization, Accept',
+      'Access-Control-Max-Age': '600',
+      Vary: 'Origin',
+    };
+  }
+
+  function takeInjection(operationName) {
+    const index = state.injections.findIndex((i) => i.operationName === '*' || i.operationName === operationName);
+    if (index < 0) return undefined;
+    const injection = state.injections[index];
+    if (--injection.times <= 0) state.injections.splice(index, 1);
+    return injection;
+  }
+
+  async function answerGraphQL(request, response, cors) {
+    const text = await readBody(request);
+    const record = {
+      at: Date.now(),
+      method: request.method,
+      path: request.url,
+      headers: { ...request.headers },
+      rawBody: text,
+      body: undefined,
+      operationName: undefined,
+      variables: undefined,
+      query: undefined,
+      valid: false,
+      errors: [],
+    };
+    state.requests.push(record);
+    const send = (status, payload) => {
+      response.writeHead(status, { 'Content-Type': 'application/json', ...cors });
+      response.end(JSON.stringify(payload));
+    };
+    let body;
+    try {
+      body = JSON.parse(text);
+    } catch {
+      record.errors.push('body is not JSON');
+      return send(400, { errors: [{ message: 'Body is not JSON', code: 'BAD_REQUEST' }] });
+    }
+    record.body = body;
+    record.query = body?.query;
+    record.variables = body?.variables;
+    record.operationName = body?.operationName;
+
+    let document;
+    try {
+      document = parse(String(body?.query ?? ''));
+    } catch (error) {
+      record.errors.push(error.message);
+      return send(200, { data: null, errors: [{ message: error.message, code: 'GRAPHQL_PARSE_FAILED' }] });
+    }
+    const problems = validate(schema, document);
+    if (problems.length > 0) {
+      record.errors.push(...problems.map((p) => p.message));
+      return send(200, {
+        data: null,
+        errors: problems.map((p) => ({ message: p.message, code: 'GRAPHQL_VALIDATION_FAILED' })),
+      });
+    }
+    const operation = getOperationAST(document, body.operationName ?? undefined);
+    const operationName = operation?.name?.value;
+    record.valid = true;
+
+    const injection = takeInjection(operationName);
+    if (injection?.delayMs) await sleep(injection.delayMs);
+    if (injection?.network) {
+      request.socket.destroy();
+      return;
+    }
+    if (injection?.status) return send(injection.status, injection.body ?? { errors: [{ message: 'Injected failure' }] });
+    if (injection?.error) return send(200, { data: injection.data ?? null, errors: [errorEntry(injection.error)] });
+    if (injection?.reply) return send(200, injection.reply);
+
+    const handler = handlers[operationName];
+    if (!handler) {
+      return send(200, {
+        data: null,
+        errors: [{ message: `No handler for operation ${operationName}`, code: 'NOT_IMPLEMENTED' }],
+      });
+    }
+    const token = /^Bearer (.+)$/.exec(request.headers.authorization ?? '')?.[1];
+    let rootValue;
+    try {
+      rootValue = await handler(body.variables ?? {}, { data: state.data, token, request: record, state });
+    } catch (failure) {
+      return send(200, { data: null, errors: [errorEntry(failure)] });
+    }
+    const result = await execute({ schema, document, rootValue, variableValues: body.variables ?? {}, operationName });
+    if (result.errors?.length) {
+      record.errors.push(...result.errors.map((e) => e.message));
+      return send(200, { data: null, errors: result.errors.map((e) => ({ message: e.message, code: 'INTERNAL_SERVER_ERROR' })) });
+    }
+    send(200, { data: result.data });
+  }
+
+  async function answerUpload(request, response, cors) {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname.slice('/uploads/'.length));
+    const stored = state.data.uploads.get(path);
+    if (stored) {
+      response.writeHead(200, { 'Content-Type': stored.type, ...cors });
+      return response.end(stored.body);
+    }
+    const file = normalize(join(diskUploads, path));
+    if (!file.startsWith(normalize(diskUploads + sep))) {
+      response.writeHead(404, cors);
+      return response.end();
+    }
+    try {
+      const content = await readFile(file);
+      response.writeHead(200, { 'Content-Type': CONTENT_TYPES[extname(file).toLowerCase()] ?? 'application/octet-stream', ...cors });
+      response.end(content);
+    } catch {
+      response.writeHead(404, cors);
+      response.end();
+    }
+  }
+
+  // Control endpoints for a server running in its own process (`main.mjs`).
+  async function answerControl(request, response, cors) {
+    const url = new URL(request.url, 'http://x');
+    const send = (payload) => {
+      response.writeHead(200, { 'Content-Type': 'application/json', ...cors });
+      response.end(JSON.stringify(payload));
+    };
+    if (url.pathname === '/__test/requests' && request.method === 'GET') return send(state.requests);
+    if (url.pathname === '/__test/requests' && request.method === 'DELETE') return send((controller.clearRequests(), {}));
+    if (url.pathname === '/__test/inject' && request.method === 'POST') return send((controller.inject(JSON.parse(await readBody(request))), {}));
+    if (url.pathname === '/__test/reset' && request.method === 'POST') return send((controller.reset(), {}));
+    response.writeHead(404, cors);
+    response.end();
+  }
+
+  const server = createServer((request, response) => {
+    const cors = corsHeaders(request);
+    const path = new URL(request.url, 'http://x').pathname;
+    if (request.method === 'OPTIONS') {
+      response.writeHead(204, cors);
+      return response.end();
+    }
+    const done = (promise) =>
+      promise.catch((error) => {
+        if (!response.headersSent) response.writeHead(500, cors);
+        response.end(String(error?.stack ?? error));
+      });
+    if (path === '/graphql' && request.method === 'POST') return done(answerGraphQL(request, response, cors));
+    if (path.startsWith('/uploads/') && request.method === 'GET') return done(answerUpload(request, response, cors));
+    if (path.startsWith('/__test/')) return done(answerControl(request, response, cors));
+    response.writeHead(404, cors);
+    response.end();
+  });
+
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, host, resolve);
+  });
+  const address = server.address();
+
+  const controller = {
+    url: `http://${host}:${address.port}`,
+    port: address.port,
+    get data() {
+      return state.data;
+    },
+    get requests() {
+      return state.requests;
+    },
+    /** Requests of one operation, in arrival order. */
+    requestsFor(operationName) {
+      return state.requests.filter((r) => r.operationName === operationName);
+    },
+    clearRequests() {
+      state.requests.length = 0;
+    },
+    /**
+     * Alters the next `times` (1 by default, Infinity for all) replies of an operation ('*' for any):
+     * { operationName, times, delayMs, status, body, error: {message, code, data}, data, reply, network }.
+     */
+    inject(injection) {
+      state.injections.push({ operationName: '*', times: 1, ...injection });
+    },
+    reset() {
+      state.data = seedData({ demo });
+      state.data.uploads.set('photos/kit.png', { type: 'image/png', body: PIXEL_PNG });
+      state.requests.length = 0;
+      state.injections.length = 0;
+    },
+    close() {
+      server.closeAllConnections?.();
+      return new Promise((resolve) => server.close(() => resolve()));
+    },
+  };
+  return controller;
+}

@@ -1,0 +1,223 @@
+import { render, screen, waitFor } from '@testing-library/react';
+import { Kind, parse, type SelectionSetNode } from 'graphql';
+import { useRef } from 'react';
+import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { startTestServer, type TestServer } from '../../tests/server/server.mjs';
+import { loadPage } from './test-support';
+
+let server: TestServer;
+beforeAll(async () => {
+  server = await startTestServer();
+});
+afterAll(() => server.close());
+afterEach(() => {
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+});
+
+const signedIn = { authUser: { accessToken: 't', user: { id: 1, name: 'Ana' } } };
+
+function Boom(): never {
+  throw new Error('falha da tela');
+}
+
+async function routerAt(path: string, stores: Parameters<typeof loadPage>[0] = {}) {
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  const page = await loadPage(stores);
+  // The same module instance as the freshly loaded page, or the router context would not match.
+  const { createMemoryRouter } = await import('react-router');
+  page.initTranslation({ language: 'pt', resources: {} });
+  const routes = page.appRoutes({
+    homeRoutes: [{ path: 'home', element: <p>início</p> }, { path: 'broken', element: <Boom /> }],
+    signInRoutes: [{ path: '/login', element: <p>entrar</p> }],
+  });
+  const router = createMemoryRouter(routes, { initialEntries: ['/start', path], initialIndex: 1 });
+  render(
+    <page.AppProviders queryClient={page.createQueryClient()} router={router as never} />,
+  );
+  return { router, page };
+}
+
+describe('router branches', () => {
+  it.each([
+    ['/', {}, '/login', 'entrar'],
+    ['/home', {}, '/login', 'entrar'],
+    ['/home', signedIn, '/home', 'início'],
+  ])('%s with session %o ends at %s', async (path, session, expected, text) => {
+    const { router } = await routerAt(path, { session });
+    await screen.findByText(text);
+    expect(router.state.location.pathname).toBe(expected);
+    // The redirect replaces the entry: one step back is the entry before it.
+    if (expected !== path) expect(router.state.historyAction).toBe('REPLACE');
+  });
+
+  it('the root signed in shows the signed-in frame with an empty content area', async () => {
+    await routerAt('/', { session: signedIn });
+    await waitFor(() => expect(document.querySelector('[data-content="app"]')).toBeInTheDocument());
+    expect(document.querySelector('[data-content="app"]')).toBeEmptyDOMElement();
+  });
+
+  it.each([{}, signedIn])('a path no table names shows the not-found page in the public layout (session %o)', async (session) => {
+    await routerAt('/no/such/path', { session });
+    await waitFor(() => expect(document.querySelector('[data-layout="public"] [data-page="not-found"]')).toBeInTheDocument());
+  });
+
+  it.each([
+    ['development', true],
+    ['production', false],
+    [undefined, false],
+  ])('a screen that throws shows the error page; its detail only in %s: %s', async (environment, detail) => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    vi.spyOn(console, 'warn').mockImplementation(() => {});
+    await routerAt('/broken', { session: signedIn, local: { quarn_config: environment ? { tauriEnvironment: environment } : {} } });
+    await waitFor(() => expect(document.querySelector('[data-page="route-error"]')).toBeInTheDocument());
+    expect(screen.queryByText('falha da tela') !== null).toBe(detail);
+  });
+});
+
+describe('strict development wrapper', () => {
+  it.each([
+    [undefined, true],
+    ['development', true],
+    ['production', false],
+  ])('with tauriEnvironment %o it is present: %s', async (environment, strict) => {
+    const page = await loadPage();
+    let renders = 0;
+    function Counter() {
+      const ref = useRef(0);
+      ref.current += 1;
+      renders += 1;
+      return null;
+    }
+    render(
+      <page.DevelopmentWrapper environment={environment}>
+        <Counter />
+      </page.DevelopmentWrapper>,
+    );
+    // Strict mode renders every component twice in development builds.
+    expect(renders).toBe(strict ? 2 : 1);
+  });
+});
+
+describe('useNavigation', () => {
+  async function navigation() {
+    const page = await loadPage();
+    const moves: string[] = [];
+    page.pageLocation.back = () => moves.push('back');
+    page.pageLocation.reload = () => moves.push('reload');
+    page.pageLocation.assign = (path: string) => moves.push(`assign ${path}`);
+    let api: ReturnType<typeof page.useNavigation> | undefined;
+    function Probe() {
+      api = page.useNavigation();
+      return null;
+    }
+    const { createMemoryRouter, RouterProvider } = await import('react-router');
+    const router = createMemoryRouter([{ path: '*', element: <Probe /> }], { initialEntries: ['/a', '/b'], initialIndex: 1 });
+    render(<RouterProvider router={router} />);
+    return { api: () => api!, moves, router };
+  }
+
+  it('hard with a step goes back and reloads 10 ms later, whatever the number', async () => {
+    const { api, moves } = await navigation();
+    vi.useFakeTimers();
+    api().navigate(-3, true);
+    expect(moves).toEqual(['back']);
+    vi.advanceTimersByTime(9);
+    expect(moves).toEqual(['back']);
+    vi.advanceTimersByTime(1);
+    expect(moves).toEqual(['back', 'reload']);
+  });
+
+  it('hard with a path loads the page there; soft moves stay in the page', async () => {
+    const { api, moves, router } = await navigation();
+    api().navigate('/home', true);
+    expect(moves).toEqual(['assign /home']);
+    api().navigate('/kits');
+    await waitFor(() => expect(router.state.location.pathname).toBe('/kits'));
+    api().goToHome();
+    await waitFor(() => expect(router.state.location.pathname).toBe('/home'));
+    api().goBack();
+    await waitFor(() => expect(router.state.location.pathname).toBe('/kits'));
+  });
+});
+
+describe('picture addresses', () => {
+  it.each([
+    ['', ''],
+    [null, ''],
+    ['/img/face.jpg', '/img/face.jpg'],
+    ['data:image/png;base64,iVBORw0KGgo=', 'data:image/png;base64,iVBORw0KGgo='],
+    ['iVBORw0KGgo=', 'iVBORw0KGgo='],
+    ['kits\\2025\\kit.png', 'http://srv:4000/uploads/kits/2025/kit.png'],
+  ])('imageUrl(%o) = %o', async (path, expected) => {
+    const page = await loadPage({ local: { quarn_config: { serverAddress: 'http://srv:4000' } } });
+    expect(page.imageUrl(path)).toBe(expected);
+  });
+
+  it.each([
+    ['data:image/jpeg;base64,/9j/4AAQ', true],
+    ['data:image/PNG;base64,iVBORw0KGgo=', false],
+    ['photos/kit.png', false],
+    ['abcde', false],
+    ['data:image/png;base64,@@', false],
+    ['', false],
+  ])('isBase64Image(%o) = %o', async (text, expected) => {
+    const page = await loadPage();
+    expect(page.isBase64Image(text)).toBe(expected);
+  });
+
+  it.each([
+    ['FOTO.JPEG', true],
+    ['a.webp', true],
+    ['a.png.txt', false],
+    ['png', false],
+  ])('isImageFileName(%o) = %o', async (name, expected) => {
+    const page = await loadPage();
+    expect(page.isImageFileName(name)).toBe(expected);
+  });
+
+  it('imageToDataUrl fetches the stored picture; a missing one rejects', async () => {
+    const page = await loadPage({ local: { quarn_config: { serverAddress: server.url } } });
+    expect(await page.imageToDataUrl('photos\\kit.png')).toMatch(/^data:image\/png;base64,iVBORw0KGgo/);
+    await expect(page.imageToDataUrl('photos/none.png')).rejects.toThrow();
+  });
+});
+
+describe('shared selection sets', () => {
+  async function fieldsOf(set: string) {
+    const document = parse(`query Q { x { ${set} } }`);
+    const walk = (selection: SelectionSetNode | undefined): unknown[] =>
+      (selection?.selections ?? []).map((node) =>
+        node.kind === Kind.FIELD ? (node.selectionSet ? { [node.name.value]: walk(node.selectionSet) } : node.name.value) : '?',
+      );
+    const operation = document.definitions[0];
+    if (operation.kind !== Kind.OPERATION_DEFINITION) throw new Error('no operation');
+    const root = operation.selectionSet.selections[0];
+    return root.kind === Kind.FIELD ? walk(root.selectionSet) : [];
+  }
+
+  it('ItemFieldsWithState asks for the item fields first, then the state fields', async () => {
+    const page = await loadPage();
+    const fields = await fieldsOf(page.ItemFieldsWithState);
+    expect(fields.slice(0, 11)).toEqual(await fieldsOf(page.ItemFields));
+    expect(fields.slice(11)).toEqual(['weight', 'tasyKitId', 'tasySupplierId', { location: ['id', 'name', 'code'] }, { status: ['id', 'name', 'code', 'variant'] }]);
+  });
+
+  it('KitFieldsWithState asks for the location without its code', async () => {
+    const page = await loadPage();
+    expect((await fieldsOf(page.KitFieldsWithState)).slice(-2)).toEqual([{ status: ['id', 'name', 'code', 'variant'] }, { location: ['id', 'name'] }]);
+  });
+
+  it('MaterialDetailsFields asks for no id inside its sub-selections', async () => {
+    const page = await loadPage();
+    expect(await fieldsOf(page.MaterialDetailsFields)).toEqual([
+      'id', 'barcode', 'name', 'photo', 'initialWeight', 'finalWeight', { status: ['name', 'code', 'variant'] },
+      { location: ['name', 'code'] }, { medicalSpecialty: ['name'] }, { kitItems: ['weight', 'name', 'photo'] }, 'entity',
+    ]);
+  });
+
+  it('list variables and arguments bind the same four names', async () => {
+    const page = await loadPage();
+    expect(() => parse(`query L(${page.listVariables}) { kits(${page.ListArguments}) { total } }`)).not.toThrow();
+  });
+});

@@ -1,0 +1,185 @@
+// The one transport of every server request, the error shape of failures and the cache hooks.
+import { Kind, parse, type OperationDefinitionNode } from 'graphql';
+import {
+  useMutation,
+  useQuery,
+  type QueryKey,
+  type UseMutationOptions,
+  type UseMutationResult,
+  type UseQueryOptions,
+  type UseQueryResult,
+} from '@tanstack/react-query';
+import { loadKioskSettings, readNativeSettings } from './native';
+import { loadedName, loadedServerAddress } from './settings';
+import { readAccessToken } from './session-storage';
+
+export type Variables = Record<string, unknown>;
+
+export interface GraphQLErrorEntry {
+  message?: string;
+  code?: string;
+  data?: Record<string, unknown>;
+  [key: string]: unknown;
+}
+
+export interface ServerError {
+  message: string;
+  code: string;
+  data: Record<string, unknown>;
+  error: unknown;
+}
+
+/** A failure reply: success status with a non-empty `errors` list. */
+export class GraphQLReplyError extends Error {
+  readonly errors: GraphQLErrorEntry[];
+  readonly response: unknown;
+  constructor(errors: GraphQLErrorEntry[], response: unknown) {
+    super(typeof errors[0]?.message === 'string' ? errors[0].message : 'GraphQL error');
+    this.name = 'GraphQLReplyError';
+    this.errors = errors;
+    this.response = response;
+  }
+}
+
+/** A reply with a status other than success; its body is not read. */
+export class HttpStatusError extends Error {
+  readonly status: number;
+  constructor(status: number) {
+    super(`HTTP status ${status}`);
+    this.name = 'HttpStatusError';
+    this.status = status;
+  }
+}
+
+/** The name of the document's only operation; none when unnamed, several or unparsable. */
+export function operationNameOf(document: string): string | undefined {
+  try {
+    const operations = parse(document).definitions.filter(
+      (definition): definition is OperationDefinitionNode => definition.kind === Kind.OPERATION_DEFINITION,
+    );
+    return operations.length === 1 ? operations[0].name?.value : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+async function kioskName(): Promise<string | undefined> {
+  if (loadedName) return loadedName;
+  const name = (await loadKioskSettings()).name;
+  return typeof name === 'string' && name !== '' ? name : undefined;
+}
+
+async function serverAddress(): Promise<string | undefined> {
+  if (loadedServerAddress) return loadedServerAddress;
+  const address = (await readNativeSettings()).serverAddress;
+  return typeof address === 'string' && address !== '' ? address : undefined;
+}
+
+export async function withSource(variables?: Variables): Promise<Variables> {
+  const source = await kioskName();
+  const copy: Variables = { ...(variables ?? {}) };
+  if (source !== undefined) copy.source = source;
+  else delete copy.source;
+  return copy;
+}
+
+export function unwrapResult<T = unknown>(data: unknown): T {
+  if (data === undefined || data === null || typeof data !== 'object') throw new Error('Invalid response format');
+  const keys = Object.keys(data);
+  return (keys.length > 0 ? (data as Record<string, unknown>)[keys[0]] : undefined) as T;
+}
+
+function isObject(value: unknown): value is Record<string, unknown> {
+  return typeof value === 'object' && value !== null && !Array.isArray(value);
+}
+
+/** Sends one request and resolves with the reply's `data`. */
+export async function requestGraphQL(document: string, variables?: Variables): Promise<unknown> {
+  const body: Record<string, unknown> = { query: document, variables: await withSource(variables) };
+  const address = await serverAddress();
+  if (!address) throw new TypeError('SERVER_ADDRESS variable must be defined!');
+  const operationName = operationNameOf(document);
+  if (operationName !== undefined) body.operationName = operationName;
+  const headers: Record<string, string> = {
+    'Content-Type': 'application/json',
+    Accept: 'application/graphql-response+json, application/json',
+  };
+  const token = readAccessToken();
+  if (token) headers.Authorization = `Bearer ${token}`;
+  const response = await fetch(`${address.replace(/\/+$/, '')}/graphql`, {
+    method: 'POST',
+    headers,
+    body: JSON.stringify(body),
+  });
+  if (!response.ok) throw new HttpStatusError(response.status);
+  const reply: unknown = await response.json();
+  if (!isObject(reply)) throw new Error('Invalid response format');
+  if (Array.isArray(reply.errors) && reply.errors.length > 0) {
+    throw new GraphQLReplyError(reply.errors as GraphQLErrorEntry[], reply);
+  }
+  return reply.data;
+}
+
+export function isServerError(value: unknown): value is ServerError {
+  return isObject(value) && typeof value.message === 'string' && typeof value.code === 'string' && 'error' in value;
+}
+
+export function toServerError(failure: unknown): ServerError {
+  if (isServerError(failure)) return failure;
+  const first = failure instanceof GraphQLReplyError ? failure.errors[0] : undefined;
+  return {
+    message: typeof first?.message === 'string' ? first.message : 'Unknown error',
+    code: typeof first?.code === 'string' ? first.code : 'UNKNOWN_ERROR',
+    data: isObject(first?.data) ? first.data : {},
+    error: failure,
+  };
+}
+
+/** Sends a document and delivers the first field of the reply, failing with a `ServerError`. */
+export async function runDocument<T>(document: string, variables?: Variables): Promise<T> {
+  try {
+    return unwrapResult<T>(await requestGraphQL(document, variables));
+  } catch (failure) {
+    throw toServerError(failure);
+  }
+}
+
+export type ServerQueryOptions<T> = Partial<UseQueryOptions<T, ServerError, T, QueryKey>>;
+
+export function serverQueryKey(document: string, variables?: Variables): QueryKey {
+  return [document, variables];
+}
+
+export function useServerQuery<T = unknown>(
+  document: string,
+  variables?: Variables,
+  options?: ServerQueryOptions<T>,
+): UseQueryResult<T, ServerError> {
+  return useQuery<T, ServerError, T, QueryKey>({
+    queryKey: serverQueryKey(document, variables),
+    queryFn: () => runDocument<T>(document, variables),
+    ...options,
+  });
+}
+
+export type ServerMutationOptions<T, V extends Variables | void = Variables> = Partial<
+  UseMutationOptions<T, ServerError, V>
+>;
+
+export function useServerMutation<T = unknown, V extends Variables | void = Variables>(
+  document: string,
+  options?: ServerMutationOptions<T, V>,
+): UseMutationResult<T, ServerError, V> {
+  return useMutation<T, ServerError, V>({
+    mutationKey: [document],
+    mutationFn: (variables: V) => runDocument<T>(document, (variables ?? undefined) as Variables | undefined),
+    ...options,
+  });
+}
+
+/** The server-side kiosk settings. */
+export const ConfigsDocument = /* GraphQL */ `
+  query Configs {
+    configs
+  }
+`;

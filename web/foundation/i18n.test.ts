@@ -1,0 +1,53 @@
+import { beforeAll, describe, expect, it } from 'vitest';
+import { hasTranslation, initTranslation, T, formatI18nValue, i18n } from './i18n';
+
+const resources = {
+  pt: {
+    common: { true: 'Sim', trailing: 'Separe mais kits ', empty: { default: 'Vazio' }, kitCount: '{{count}} kits lidos', dateRange: '{{startDate}} até {{endDate}}' },
+    entity: { kit: 'Kit' },
+    label: { items: 'Itens', itemType: 'tipo de item', article: { masc: 'o' } },
+    action: { init: 'Iniciar', selectAll: 'Selecionar todos os {{label}}', save: 'Salvar' },
+    placeholder: { selectType: 'Selecione {{article}} {{entity, lower}}' },
+    plural: { kit_one: 'Kit', kit_other: 'Kits', kitWithCount_zero: '0 kit', kitWithCount_one: '{{count}} kit', kitWithCount_other: '{{count}} kits', selectedItemsWithCount_one: '{{count}} item selecionado', selectedItemsWithCount_other: '{{count}} itens selecionados' },
+    calendar: { daysOfWeek: ['DOM', 'SEG'] },
+  },
+  en: {
+    common: { true: 'Yes' },
+    plural: { selectedItemsWithCount_one: '{{count}} item selected', selectedItemsWithCount_other: '{{count}} items selected' },
+  },
+};
+
+describe('T', () => {
+  beforeAll(() => { initTranslation({ language: 'pt', resources }); });
+  it.each([
+    ['common:items', undefined, 'items'],
+    ['common:empty:default', undefined, 'Vazio'],
+    ['common:empty.default', undefined, 'Vazio'],
+    ['trailing', undefined, 'Separe mais kits'],
+    ['plural:kit', { count: 1 }, 'Kit'],
+    ['plural:kit', { count: 2 }, 'Kits'],
+    ['plural:kitWithCount', { count: 0 }, '0 kit'],
+    ['plural:selectedItemsWithCount', { count: 0 }, 'item selecionado'],
+    ['common:kitCount', { count: 0 }, 'kits lidos'],
+    ['action:selectAll', { label: 'items' }, 'Selecionar todos os Itens'],
+    ['placeholder:selectType', { article: 'o', entity: 'tipo de item' }, 'Selecione o tipo de item'],
+    ['common:dateRange', { startDate: 'a' }, 'a até'],
+    ['common:dateRange', { startDate: false, endDate: 0 }, 'até'],
+  ])('%s %o → %s', (key, values, expected) => {
+    expect(T(key, values as never)).toBe(expected);
+  });
+  it('returns arrays', () => { expect(T<string[]>('calendar:daysOfWeek')[0]).toBe('DOM'); });
+  it('formats', () => {
+    expect(formatI18nValue(true)).toBe('Sim');
+    expect(formatI18nValue('kit')).toBe('Kit');
+    expect(hasTranslation('action:save')).toBe(true);
+    expect(hasTranslation('action:nope')).toBe(false);
+  });
+  it('english', async () => {
+    await i18n.changeLanguage('en');
+    expect(T('plural:selectedItemsWithCount', { count: 0 })).toBe('items selected');
+    expect(T('action:init')).toBe('Iniciar');
+    expect(T('common:true')).toBe('Yes');
+    await i18n.changeLanguage('pt');
+  });
+});

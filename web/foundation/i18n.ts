@@ -1,0 +1,153 @@
+// Translation set-up: languages, the stored language, the bundled catalogues, trimming and the value formatter.
+import i18next, { type FormatterModule, type i18n as I18n, type PostProcessorModule, type Resource } from 'i18next';
+import { initReactI18next } from 'react-i18next';
+
+export const LANGUAGES = ['pt', 'en', 'es'] as const;
+export type Language = (typeof LANGUAGES)[number];
+export const FALLBACK_LANGUAGE: Language = 'pt';
+export const LANGUAGE_KEY = 'lang';
+export const NAMESPACES = [
+  'action', 'auth', 'calendar', 'common', 'compliance', 'container', 'dashboard', 'entity', 'equipment',
+  'error', 'inspection', 'label', 'language', 'menu', 'placeholder', 'plural', 'purge-cme', 'qrcode',
+  'marbeck', 'register', 'response', 'scale', 'sidebar', 'step', 'success', 'surgery', 'tab', 'validation',
+] as const;
+
+/** The stored language when it is one of ours, else Portuguese. */
+export function storedLanguage(): Language {
+  let stored: string | null = null;
+  try {
+    stored = localStorage.getItem(LANGUAGE_KEY);
+  } catch {
+    stored = null;
+  }
+  return (LANGUAGES as readonly string[]).includes(stored ?? '') ? (stored as Language) : FALLBACK_LANGUAGE;
+}
+
+/** Builds language → namespace → key tree from files named <lang>/<namespace>.json. */
+export function resourcesFromModules(modules: Record<string, unknown>): Resource {
+  const resources: Resource = {};
+  for (const [path, module] of Object.entries(modules)) {
+    const match = /([^/]+)\/([^/]+)\.json$/.exec(path);
+    if (!match) continue;
+    const [, language, namespace] = match;
+    const content = (module as { default?: unknown })?.default ?? module;
+    resources[language] ??= {};
+    resources[language][namespace] = content as Record<string, unknown>;
+  }
+  return resources;
+}
+
+function bundledResources(): Resource {
+  return resourcesFromModules(import.meta.glob('../../locales/*/*.json', { eager: true }));
+}
+
+export const i18n: I18n = i18next.createInstance();
+
+/** Raw leaf text of a key in one namespace, current language first, then Portuguese. */
+function leafText(namespace: string, key: string): string | undefined {
+  if (key === '') return undefined;
+  for (const language of [i18n.language, FALLBACK_LANGUAGE]) {
+    const value: unknown = i18n.getResource(language, namespace, key);
+    if (typeof value === 'string') return value.trim();
+  }
+  return undefined;
+}
+
+function lowerFirstText(text: string): string {
+  return text.charAt(0).toLowerCase() + text.slice(1);
+}
+
+function capitalizeText(text: string): string {
+  return text.charAt(0).toUpperCase() + text.slice(1).toLowerCase();
+}
+
+/** The formatter of every inserted value. */
+export function formatI18nValue(value: unknown, format?: string): unknown {
+  if (value === undefined || value === null || value === '' || value === false || value === 0) return '';
+  let current: unknown = value;
+  for (const namespace of ['common', 'entity', 'label']) {
+    if (typeof current !== 'string' && typeof current !== 'number' && typeof current !== 'boolean') break;
+    const exact = leafText(namespace, String(current));
+    if (exact !== undefined) current = exact;
+    const lowered = leafText(namespace, lowerFirstText(String(current)));
+    if (lowered !== undefined) current = lowered;
+  }
+  switch (format) {
+    case 'upper':
+      return String(current).toUpperCase();
+    case 'lower':
+      return String(current).toLowerCase();
+    case 'capitalize':
+      return capitalizeText(String(current));
+    default:
+      return current;
+  }
+}
+
+const formatterModule: FormatterModule = {
+  type: 'formatter',
+  init() {},
+  format: (value, format) => formatI18nValue(value, format) as string,
+  add() {},
+  addCached() {},
+};
+
+const trimModule: PostProcessorModule = {
+  type: 'postProcessor',
+  name: 'trim',
+  process: (value: unknown) => (typeof value === 'string' ? value.trim() : value) as string,
+};
+
+export interface TranslationOptions {
+  language?: string;
+  resources?: Resource;
+}
+
+/** Initialises translation once; tests pass their own small catalogues. */
+export function initTranslation(options: TranslationOptions = {}): I18n {
+  const language = options.language ?? storedLanguage();
+  const lng = (LANGUAGES as readonly string[]).includes(language) ? language : FALLBACK_LANGUAGE;
+  if (!i18n.isInitialized) i18n.use(formatterModule).use(trimModule).use(initReactI18next);
+  void i18n.init({
+    lng,
+    fallbackLng: FALLBACK_LANGUAGE,
+    supportedLngs: [...LANGUAGES],
+    ns: [...NAMESPACES],
+    defaultNS: 'common',
+    fallbackNS: false,
+    resources: options.resources ?? bundledResources(),
+    initAsync: false,
+    nsSeparator: ':',
+    keySeparator: '.',
+    returnObjects: true,
+    returnNull: false,
+    returnEmptyString: true,
+    postProcess: ['trim'],
+    interpolation: { escapeValue: false, alwaysFormat: true },
+    parseMissingKeyHandler: (key: string) => key,
+    react: { useSuspense: false },
+    showSupportNotice: false,
+  } as Parameters<I18n['init']>[0]);
+  return i18n;
+}
+
+/** The key with its first colon-separated namespace resolved; further colons are levels. */
+function splitKey(key: string): { namespace: string; path: string } {
+  const index = key.indexOf(':');
+  if (index < 0) return { namespace: 'common', path: key };
+  return { namespace: key.slice(0, index), path: key.slice(index + 1).replaceAll(':', '.') };
+}
+
+export type TranslationValues = Record<string, unknown> & { count?: number };
+
+/** The text of a key in the language in force; inner nodes and arrays come back as they are. */
+export function T<R = string>(key: string, values?: TranslationValues): R {
+  const { namespace, path } = splitKey(key);
+  return i18n.t(path, { ns: namespace, ...(values ?? {}) } as never) as R;
+}
+
+export function hasTranslation(key: string): boolean {
+  const { namespace, path } = splitKey(key);
+  if (path === '') return false;
+  return [i18n.language, FALLBACK_LANGUAGE].some((language) => i18n.exists(path, { ns: namespace, lng: language }));
+}

@@ -1,0 +1,19 @@
+// The one import point of the foundation for every feature folder.
+export * from './native';
+export * from './settings';
+export * from './session-storage';
+export * from './graphql';
+export * from './session';
+export * from './fragments';
+export * from './enums';
+export * from './i18n';
+export * from './text';
+export * from './RichText';
+export * from './dates';
+export * from './navigation';
+export * from './images';
+export * from './theme';
+export * from './routes';
+export { AppLayout, PublicLayout, RequireAuthUser } from './layouts';
+export { NotFoundPage, RouteErrorPage } from './error-pages';
+export { AppProviders, DevelopmentWrapper, createQueryClient } from './providers';

@@ -1,0 +1,30 @@
+import { ChakraProvider } from '@chakra-ui/react';
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { StrictMode, type ReactNode } from 'react';
+import { RouterProvider } from 'react-router';
+import { SessionProvider } from './session';
+import { system } from './theme';
+
+type Router = Parameters<typeof RouterProvider>[0]['router'];
+
+/** Every screen runs inside these four, from the outside in. */
+export function AppProviders({ queryClient, router }: { queryClient: QueryClient; router: Router }) {
+  return (
+    <QueryClientProvider client={queryClient}>
+      <ChakraProvider value={system}>
+        <SessionProvider>
+          <RouterProvider router={router} />
+        </SessionProvider>
+      </ChakraProvider>
+    </QueryClientProvider>
+  );
+}
+
+/** The strict development wrapper, unless the kiosk says it runs in production. */
+export function DevelopmentWrapper({ environment, children }: { environment?: string; children: ReactNode }) {
+  return environment === 'production' ? <>{children}</> : <StrictMode>{children}</StrictMode>;
+}
+
+export function createQueryClient(): QueryClient {
+  return new QueryClient();
+}

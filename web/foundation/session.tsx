@@ -1,0 +1,130 @@
+// The session: sign-in result, combined kiosk settings with write-back, idle sign-out.
+import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useIdleTimer, type ITimers } from 'react-idle-timer';
+import { ConfigsDocument, useServerQuery } from './graphql';
+import { pageLocation } from './navigation';
+import { loadKioskSettings, saveLocalSettings, type KioskSettings } from './native';
+import { positiveNumber } from './settings';
+import {
+  clearAuthUser,
+  readAuthUser,
+  storeAuthUser,
+  type AuthUser,
+  type CurrentLocation,
+  type Profile,
+} from './session-storage';
+
+export interface SessionContextValue {
+  quarnConfig?: KioskSettings;
+  authUser?: AuthUser;
+  currentLocation?: CurrentLocation;
+  currentProfile?: Profile;
+  setAuthUser: (authUser: AuthUser) => void;
+  logout: () => void;
+}
+
+export const SessionContext = createContext<SessionContextValue | undefined>(undefined);
+
+export const DEFAULT_INACTIVITY_MINUTES = 10;
+// Browsers run a timer of more than 2^31 - 1 ms at once, which would sign out immediately.
+export const MAX_INACTIVITY_MINUTES = 35791;
+
+export function idlePeriodMs(settings: KioskSettings | undefined): number {
+  const minutes = Math.min(positiveNumber(settings?.inactivityMinutes, DEFAULT_INACTIVITY_MINUTES), MAX_INACTIVITY_MINUTES);
+  return minutes * 60_000;
+}
+
+export const IDLE_EVENTS = [
+  'mousemove',
+  'pointermove',
+  'mousedown',
+  'pointerdown',
+  'keydown',
+  'wheel',
+  'touchstart',
+  'touchmove',
+  'visibilitychange',
+  'focus',
+] as const;
+
+// Looked up at each call rather than bound once when the library loads, so a test clock drives them.
+const idleTimers: ITimers = {
+  setTimeout: (handler, timeout) => window.setTimeout(handler, timeout),
+  clearTimeout: (id) => window.clearTimeout(id),
+  setInterval: (handler, timeout) => window.setInterval(handler, timeout),
+  clearInterval: (id) => window.clearInterval(id),
+};
+
+/** Signs out: drops the sign-in result and reloads at the sign-in page in place of this entry. */
+export function logout(): void {
+  clearAuthUser();
+  pageLocation.replace('/login');
+}
+
+export function SessionProvider({ children }: { children: ReactNode }) {
+  const [authUser, setAuthUserState] = useState<AuthUser | undefined>(() => readAuthUser());
+  const [quarnConfig, setQuarnConfig] = useState<KioskSettings | undefined>(undefined);
+
+  const setAuthUser = useCallback((value: AuthUser) => {
+    setAuthUserState(value);
+    storeAuthUser(value);
+  }, []);
+
+  const configs = useServerQuery<KioskSettings | null>(ConfigsDocument, {}, { enabled: !!authUser });
+  const serverSettings = configs.data;
+
+  // An empty value is combined too, so sign-in never waits for settings that will not come.
+  useEffect(() => {
+    if (!authUser || serverSettings === undefined) return;
+    let current = true;
+    const server = serverSettings && typeof serverSettings === 'object' ? serverSettings : {};
+    void loadKioskSettings().then((kiosk) => {
+      if (current) setQuarnConfig({ ...server, ...kiosk });
+    });
+    return () => {
+      current = false;
+    };
+  }, [authUser, serverSettings]);
+
+  const idle = useIdleTimer({
+    timeout: idlePeriodMs(quarnConfig),
+    onIdle: logout,
+    startManually: true,
+    stopOnIdle: true,
+    events: [...IDLE_EVENTS],
+    eventsThrottle: 0,
+    timers: idleTimers,
+  });
+  const idleRef = useRef(idle);
+  idleRef.current = idle;
+
+  const currentLocation = authUser?.user?.currentLocation ?? undefined;
+  const currentProfile = currentLocation?.profile ?? undefined;
+  const alwaysConnected = currentProfile?.alwaysConnected === true;
+
+  useEffect(() => {
+    if (!authUser || !quarnConfig) return;
+    saveLocalSettings(quarnConfig);
+    if (alwaysConnected) {
+      idleRef.current.pause();
+      return;
+    }
+    idleRef.current.reset();
+    idleRef.current.start();
+  }, [authUser, quarnConfig, alwaysConnected]);
+
+  const value = useMemo<SessionContextValue>(
+    () => ({ quarnConfig, authUser, currentLocation, currentProfile, setAuthUser, logout }),
+    // Changes only with the sign-in result or the combined settings.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [authUser, quarnConfig],
+  );
+
+  return <SessionContext.Provider value={value}>{children}</SessionContext.Provider>;
+}
+
+export function useSessionContext(): SessionContextValue {
+  const value = useContext(SessionContext);
+  if (!value) throw new Error('useSessionContext must be used within a SessionProvider');
+  return value;
+}
