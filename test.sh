@@ -25,7 +25,7 @@ fi
 if [ -f vitest.config.ts ]; then
   npx vitest run --reporter=default --reporter=json --outputFile.json="$out/unit.json"; unit_rc=$?
   if [ -f "$out/unit.json" ]; then
-    read -r p f < <(node -e 'const r=require(process.argv[1]);console.log(r.numPassedTests, r.numFailedTests + (r.numFailedTestSuites||0) - 0)' "$PWD/$out/unit.json")
+    read -r p f < <(node scripts/vitest-count.mjs "$out/unit.json")
     add "$p" "$f"
   elif [ $unit_rc -ne 0 ]; then add 0 1; fi
 fi

@@ -11,5 +11,8 @@ export default defineConfig({
     include: ['web/**/*.test.{ts,tsx}', 'locales/**/*.test.ts', 'tests/unit/**/*.test.{ts,mjs}'],
     setupFiles: ['web/foundation/test-setup.ts'],
     css: false,
+    // The first import of the page loads every catalogue and the toolkit; slow on a busy machine.
+    testTimeout: 30000,
+    hookTimeout: 30000,
   },
 });

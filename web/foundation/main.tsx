@@ -1,3 +1,8 @@
+// The kiosk has no internet: its typeface ships with the page.
+import '@fontsource/inter/latin-400.css';
+import '@fontsource/inter/latin-500.css';
+import '@fontsource/inter/latin-600.css';
+import '@fontsource/inter/latin-700.css';
 import './styles.css';
 import { loadedEnvironment } from './boot';
 import { createRoot } from 'react-dom/client';

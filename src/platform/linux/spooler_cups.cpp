@@ -22,6 +22,10 @@ struct Connection {
 };
 
 std::expected<void, std::string> connect(Connection& c) {
+  // libcups keeps the first server it read for the life of the thread; read CUPS_SERVER and
+  // client.conf afresh so a changed print service setting applies without restarting the host.
+  cupsSetServer(nullptr);
+  ippSetPort(0);
   const char* server = cupsServer();
   const int port = ippPort();
   c.http = httpConnect2(server, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);

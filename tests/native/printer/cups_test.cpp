@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <grp.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,6 +27,12 @@ const char* cupsd_program() {
   return nullptr;
 }
 
+// cupsd takes group names only; a numeric id is refused as an unknown group.
+std::string group_name() {
+  const group* g = ::getgrgid(::getgid());
+  return g ? g->gr_name : std::to_string(::getgid());
+}
+
 int free_port() {
   int s = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
@@ -37,12 +45,21 @@ int free_port() {
   return ntohs(a.sin_port);
 }
 
-bool port_open(int port) {
-  int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+// A raw queue has no filters, and cupsd copies nothing itself to a file: device, so the job
+// would "complete" with an empty file. A backend of our own receives the bytes the way a real
+// device backend does and writes them where DEVICE_URI says.
+constexpr const char* tag_backend =
+    "#!/bin/sh\n"
+    "[ $# -eq 0 ] && { echo 'direct tagfile \"Unknown\" \"Kit tag file\"'; exit 0; }\n"
+    "out=${DEVICE_URI#tagfile:}\n"
+    "if [ -n \"$6\" ]; then cat -- \"$6\" >\"$out.part\"; else cat >\"$out.part\"; fi || exit 1\n"
+    "mv -f -- \"$out.part\" \"$out\"\n";
+
+bool socket_open(const fs::path& path) {
+  int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un a{};
+  a.sun_family = AF_UNIX;
+  std::snprintf(a.sun_path, sizeof a.sun_path, "%s", path.c_str());
   bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
   ::close(s);
   return ok;
@@ -51,41 +68,46 @@ bool port_open(int port) {
 struct Cups : testing::Test {
   fixture::TempDir dir;
   fs::path output = dir.path / "zebra.out";
+  fs::path socket = dir.path / "cupsd.sock";
   pid_t pid = -1;
-  int port = 0;
   std::optional<fixture::Env> server, backend, tmpdir;
 
   void SetUp() override {
     const char* cupsd = cupsd_program();
     if (!cupsd) GTEST_SKIP() << "cupsd is not installed here (Debian package cups-daemon)";
-    port = free_port();
-    for (const char* sub : {"conf", "spool", "spool/tmp", "cache", "state", "log", "tmp"})
+    ASSERT_LT(socket.string().size(), sizeof(sockaddr_un::sun_path)) << socket;
+    for (const char* sub : {"conf", "spool", "spool/tmp", "cache", "state", "log", "tmp", "bin/backend"})
       fs::create_directories(dir.path / sub);
     const std::string d = dir.path.string();
+    // The scheduler starts every program through its own daemon/cups-exec.
+    fs::create_directory_symlink(fs::path(cupsd).parent_path().parent_path() / "lib/cups/daemon", dir.path / "bin/daemon");
+    fixture::write_file(dir.path / "bin/backend/tagfile", tag_backend);
+    // Owner-only, so a root scheduler runs it as root and it can write into our private folder.
+    fs::permissions(dir.path / "bin/backend/tagfile", fs::perms::owner_all, fs::perm_options::replace);
+    // A Unix socket in our own folder: no port to race for with tests running alongside.
     fixture::write_file(dir.path / "conf/cupsd.conf",
-                        "Listen 127.0.0.1:" + std::to_string(port) +
-                            "\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
+                        "Listen " + socket.string() +
+                            "\nLogLevel info\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
                             "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
                             "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
     fixture::write_file(dir.path / "conf/cups-files.conf",
-                        "ServerRoot " + d + "/conf\nRequestRoot " + d + "/spool\nTempDir " + d + "/spool/tmp\n" +
-                            "CacheDir " + d + "/cache\nStateDir " + d + "/state\nErrorLog " + d + "/log/error_log\n" +
-                            "AccessLog " + d + "/log/access_log\nPageLog " + d + "/log/page_log\nFileDevice Yes\n" +
-                            "SystemGroup " + std::to_string(::getgid()) + "\n");
+                        "ServerRoot " + d + "/conf\nServerBin " + d + "/bin\nRequestRoot " + d + "/spool\nTempDir " + d +
+                            "/spool/tmp\nCacheDir " + d + "/cache\nStateDir " + d + "/state\nErrorLog " + d +
+                            "/log/error_log\nAccessLog " + d + "/log/access_log\nPageLog " + d +
+                            "/log/page_log\nPrintcap " + d + "/state/printcap\nSystemGroup " + group_name() + "\n");
     // A queue without a driver is raw: the job's bytes reach the device unchanged.
-    fixture::write_file(dir.path / "conf/printers.conf", "<Printer zebra>\nInfo Zebra kit tags\nDeviceURI file://" +
+    fixture::write_file(dir.path / "conf/printers.conf", "<Printer zebra>\nInfo Zebra kit tags\nDeviceURI tagfile:" +
                                                              output.string() +
                                                              "\nState Idle\nAccepting Yes\nShared Yes\n</Printer>\n");
-    fixture::write_file(output, "");
     std::vector<std::string> args = {cupsd, "-f", "-c", d + "/conf/cupsd.conf", "-s", d + "/conf/cups-files.conf"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     ASSERT_EQ(::posix_spawn(&pid, cupsd, nullptr, nullptr, argv.data(), environ), 0);
     auto deadline = std::chrono::steady_clock::now() + 15s;
-    while (!port_open(port) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(port_open(port)) << fixture::read_file(dir.path / "log/error_log");
-    server.emplace("CUPS_SERVER", "127.0.0.1:" + std::to_string(port));
+    while (!socket_open(socket) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(socket_open(socket)) << fixture::read_file(dir.path / "log/error_log");
+    server.emplace("CUPS_SERVER", socket.string());
     backend.emplace("QUARN_PRINTER_BACKEND", "cups");
     tmpdir.emplace("TMPDIR", dir.path.string() + "/tmp");
   }
@@ -125,6 +147,14 @@ TEST_F(Cups, UnknownQueueFails) {
   auto result = quarn::printer::print_zpl({"x", "nope", "", false}, fixture::base64(picture));
   ASSERT_FALSE(result);
   EXPECT_TRUE(result.error().starts_with("Printer command failed: ")) << result.error();
+}
+
+TEST_F(Cups, AChangedServerSettingApplies) {
+  ASSERT_TRUE(quarn::printer::list_printers());
+  fixture::Env elsewhere("CUPS_SERVER", (dir.path / "nobody.sock").string());
+  auto list = quarn::printer::list_printers();
+  ASSERT_FALSE(list) << list->dump();
+  EXPECT_NE(list.error().find("nobody.sock"), std::string::npos) << list.error();
 }
 
 TEST(CupsUnreachable, ListingAndPrintingFailWithTheReason) {

@@ -1,0 +1,114 @@
+#include "lib/plugins.h"
+
+#include <cstdlib>
+
+#include "lib/bridge.h"
+#include "logging/logging.h"
+#include "platform/folders.h"
+#include "platform/main_thread.h"
+
+namespace quarn {
+
+namespace {
+std::vector<Plugin>& registered() {
+  static std::vector<Plugin> plugins;
+  return plugins;
+}
+}  // namespace
+
+Plugin updater_plugin() {
+  // Driven from the native side only (the update task); it just checks its settings here.
+  return Plugin{"updater",
+                [](const ApplicationContext& context) -> std::expected<void, std::string> {
+                  if (context.updater.endpoints.empty())
+                    return std::unexpected(std::string("the updater has no feed endpoint"));
+                  return {};
+                },
+                {}};
+}
+
+Plugin shell_plugin() { return Plugin{"shell", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; }, {}}; }
+
+Plugin fs_plugin() { return Plugin{"fs", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; }, {}}; }
+
+Plugin log_plugin() {
+  return Plugin{"log",
+                [](const ApplicationContext& context) -> std::expected<void, std::string> {
+                  auto base = platform::local_data_dir();
+                  if (!base) return std::unexpected(std::string("cannot find the per-user local data folder"));
+                  return logging::start(*base / context.identifier / "logs", context.product_name + ".log");
+                },
+                {}};
+}
+
+Builder& Builder::plugin(Plugin plugin) {
+  plugins_.push_back(std::move(plugin));
+  return *this;
+}
+
+Builder& Builder::invoke_handler(InvokeHandler handler) {
+  handler_ = std::move(handler);
+  return *this;
+}
+
+Builder& Builder::setup(SetupStep step) {
+  setup_ = std::move(step);
+  return *this;
+}
+
+std::expected<std::unique_ptr<App>, std::string> Builder::build(ApplicationContext context) {
+  for (const auto& plugin : plugins_) {
+    if (!plugin.initialize) continue;
+    if (auto done = plugin.initialize(context); !done)
+      return std::unexpected("plugin " + plugin.name + " failed to initialize: " + done.error());
+  }
+  registered() = plugins_;
+  auto app = std::unique_ptr<App>(new App());
+  app->context_ = std::move(context);
+  app->handler_ = handler_;
+  app->setup_ = setup_;
+  return app;
+}
+
+std::expected<int, std::string> App::run() {
+  auto host = platform::open_webview_host();
+  if (!host) return std::unexpected(host.error());
+  const bool test_page = std::getenv("QUARN_TEST_PAGE") != nullptr;
+  auto base = platform::local_data_dir();
+  for (const auto& window : context_.windows) {
+    if (!window.create) continue;
+    platform::WindowOptions options;
+    options.label = window.label;
+    options.title = window.title;
+    options.width = window.width;
+    options.height = window.height;
+    options.start_path = window.url;
+    options.assets = context_.assets;
+    if (base) options.data_dir = *base / context_.identifier / "webview";
+    options.console_to_stdout = test_page;
+    options.bridge = [handler = handler_, label = window.label](std::string request,
+                                                                std::function<void(std::string)> reply) {
+      handle_request(request, label, handler,
+                     [reply = std::move(reply)](Reply answer) { reply(reply_json(answer)); });
+    };
+    if (auto created = (*host)->create_window(options); !created) return std::unexpected(created.error());
+  }
+  if (setup_) {
+    if (auto done = setup_(*this); !done) return std::unexpected(done.error());
+  }
+  return (*host)->run();
+}
+
+bool plugin_dispatch(const CommandCall& call) {
+  // "plugin:<name>|<command>"
+  const std::string& full = call.command();
+  const auto bar = full.find('|');
+  if (bar == std::string::npos) return false;
+  const std::string name = full.substr(7, bar - 7);
+  const std::string command = full.substr(bar + 1);
+  for (const auto& plugin : registered())
+    if (plugin.name == name && plugin.invoke) return plugin.invoke(command, call);
+  return false;
+}
+
+}  // namespace quarn
