@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "context/context.h"
 #include "lib/bridge.h"
 #include "logging/logging.h"
 #include "platform/folders.h"
@@ -27,7 +28,36 @@ Plugin updater_plugin() {
                 {}};
 }
 
-Plugin shell_plugin() { return Plugin{"shell", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; }, {}}; }
+namespace {
+
+// Commands the context itself answers: the core modules' and the process launcher's `open`.
+bool context_command(const CommandCall& call) {
+  const auto* args = std::get_if<nlohmann::json>(&call.body());
+  if (args == nullptr && call.command() == "plugin:shell|open") {
+    call.reject("invalid args `path` for command `open`: command open expected a value for key path but the IPC call "
+                "used a bytes payload");
+    return true;
+  }
+  auto value = context::run_plugin_command(call.command(), args != nullptr ? *args : nlohmann::json());
+  if (value)
+    call.resolve(*value);
+  else
+    call.reject(value.error());
+  return true;
+}
+
+bool core_module(const std::string& name) {
+  for (const char* m : {"app", "event", "image", "menu", "path", "resources", "tray", "webview", "window"})
+    if (name == m) return true;
+  return false;
+}
+
+}  // namespace
+
+Plugin shell_plugin() {
+  return Plugin{"shell", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; },
+                [](const std::string&, const CommandCall& call) { return context_command(call); }};
+}
 
 Plugin fs_plugin() { return Plugin{"fs", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; }, {}}; }
 
@@ -84,6 +114,9 @@ std::expected<int, std::string> App::run() {
     options.height = window.height;
     options.start_path = window.url;
     options.assets = context_.assets;
+    options.icon_rgba = context_.icon_rgba;
+    options.icon_width = context_.icon_width;
+    options.icon_height = context_.icon_height;
     if (base) options.data_dir = *base / context_.identifier / "webview";
     options.console_to_stdout = test_page;
     options.bridge = [handler = handler_, label = window.label](std::string request,
@@ -108,6 +141,8 @@ bool plugin_dispatch(const CommandCall& call) {
   const std::string command = full.substr(bar + 1);
   for (const auto& plugin : registered())
     if (plugin.name == name && plugin.invoke) return plugin.invoke(command, call);
+  // The core is no registered plug-in; the launcher's `open` works before the build too (quarn-invoke).
+  if (core_module(name) || name == "shell") return context_command(call);
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace quarn::platform {
@@ -35,6 +36,10 @@ struct WindowOptions {
   BridgeHandler bridge;
   // Persistent local storage and IndexedDB; none keeps the web view's defaults.
   std::optional<std::filesystem::path> data_dir;
+  // The window's icon: width x height pixels, 4 bytes each (red, green, blue, alpha).
+  std::span<const unsigned char> icon_rgba;
+  int icon_width = 0;
+  int icon_height = 0;
   // Copies the page's console lines to standard error (used by tests of the real window).
   bool console_to_stdout = false;
 };
