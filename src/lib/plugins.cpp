@@ -119,6 +119,7 @@ std::expected<int, std::string> App::run() {
     options.icon_height = context_.icon_height;
     if (base) options.data_dir = *base / context_.identifier / "webview";
     options.console_to_stdout = test_page;
+    options.mock_camera = test_page;
     options.bridge = [handler = handler_, label = window.label](std::string request,
                                                                 std::function<void(std::string)> reply) {
       handle_request(request, label, handler,

@@ -40,6 +40,8 @@ struct WindowOptions {
   std::span<const unsigned char> icon_rgba;
   int icon_width = 0;
   int icon_height = 0;
+  // A simulated camera in place of the real ones (tests of the real window).
+  bool mock_camera = false;
   // Copies the page's console lines to standard error (used by tests of the real window).
   bool console_to_stdout = false;
 };

@@ -15,7 +15,7 @@
   };
   const root = document.getElementById('root');
   if (root) root.textContent = 'fixture script ran';
-  if (location.pathname !== '/') {
+  if (location.pathname === '/home') {
     console.log('QUARN-RELOAD ' + JSON.stringify({ path: location.pathname, title: document.title,
       script: root ? root.textContent : null }));
     return;
