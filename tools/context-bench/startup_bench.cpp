@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "context/asset_table.h"
+
 extern char** environ;
 using clock_type = std::chrono::steady_clock;
 
@@ -66,18 +68,20 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: %s <quarn> <bare window> <built page folder> [rounds]\n", argv[0]);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s <quarn> <bare window> [rounds]\n", argv[0]);
     return 2;
   }
-  int rounds = argc > 4 ? std::max(1, std::atoi(argv[4])) : 10;
+  int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
+  // The bare window serves the very folder quarn's table was built from.
+  const std::string page(quarn::context::generated::page_assets.source_dir);
   setenv("QUARN_LOAD_MARK", "1", 1);
   std::vector<double> quarn, bare;
   time_to_load({argv[1]});  // warm the caches of both before measuring
-  time_to_load({argv[2], argv[3]});
+  time_to_load({argv[2], page});
   for (int i = 0; i < rounds; ++i) {
     double q = time_to_load({argv[1]});
-    double b = time_to_load({argv[2], argv[3]});
+    double b = time_to_load({argv[2], page});
     if (q < 0 || b < 0) {
       std::fprintf(stderr, "a run did not report its page load\n");
       return 1;
@@ -86,7 +90,8 @@ int main(int argc, char** argv) {
     bare.push_back(b);
   }
   double q = median(quarn), b = median(bare);
-  std::printf("start-up to page loaded (median of %d): quarn %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.15)\n",
-              rounds, q, b, q / b);
+  std::printf("page %s\n", page.c_str());
+  std::printf("start-up to page loaded (median of %d)\n  bare window  %8.1f ms\n  quarn        %8.1f ms\n", rounds, b, q);
+  std::printf("  ratio (quarn / bare) %.2f   (goal <= 1.15)\n", q / b);
   return 0;
 }
