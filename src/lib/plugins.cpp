@@ -54,9 +54,23 @@ bool core_module(const std::string& name) {
 
 }  // namespace
 
+// A click on a link that opens in a new window hands its address to the system instead.
+constexpr const char* kOpenLinksScript = R"JS((function () {
+  document.addEventListener('click', function (event) {
+    var link = event.target;
+    while (link && link.tagName !== 'A') link = link.parentElement;
+    if (!link || !link.href || link.target !== '_blank') return;
+    var address = link.href;
+    if (!/^(https?:\/\/|mailto:|tel:)/.test(address)) return;
+    event.preventDefault();
+    window.__quarnBridge.invoke('plugin:shell|open', { path: address });
+  });
+})();
+)JS";
+
 Plugin shell_plugin() {
   return Plugin{"shell", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; },
-                [](const std::string&, const CommandCall& call) { return context_command(call); }};
+                [](const std::string&, const CommandCall& call) { return context_command(call); }, kOpenLinksScript};
 }
 
 Plugin fs_plugin() { return Plugin{"fs", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; }, {}}; }
@@ -119,6 +133,8 @@ std::expected<int, std::string> App::run() {
     options.icon_height = context_.icon_height;
     if (base) options.data_dir = *base / context_.identifier / "webview";
     options.console_to_stdout = test_page;
+    for (const auto& plugin : registered())
+      if (!plugin.page_script.empty()) options.page_scripts.push_back(plugin.page_script);
     options.mock_camera = test_page;
     options.bridge = [handler = handler_, label = window.label](std::string request,
                                                                 std::function<void(std::string)> reply) {

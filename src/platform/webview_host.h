@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace quarn::platform {
 
@@ -40,6 +41,8 @@ struct WindowOptions {
   std::span<const unsigned char> icon_rgba;
   int icon_width = 0;
   int icon_height = 0;
+  // Scripts placed in the app's pages after the bridge, before the page's own.
+  std::vector<std::string> page_scripts;
   // A simulated camera in place of the real ones (tests of the real window).
   bool mock_camera = false;
   // Copies the page's console lines to standard error (used by tests of the real window).

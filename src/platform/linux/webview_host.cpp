@@ -265,6 +265,12 @@ std::expected<void, std::string> GtkWebViewHost::create_window(const WindowOptio
                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
+  for (const auto& extra : options.page_scripts) {
+    WebKitUserScript* more = webkit_user_script_new(extra.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+    webkit_user_content_manager_add_script(content, more);
+    webkit_user_script_unref(more);
+  }
   g_signal_connect(content, (std::string("script-message-with-reply-received::") + kHandlerName).c_str(),
                    G_CALLBACK(&GtkWebViewHost::on_message), w.get());
   if (!webkit_user_content_manager_register_script_message_handler_with_reply(content, kHandlerName, nullptr))

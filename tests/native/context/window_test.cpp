@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <thread>
 
 #include "../support/process.h"
 
@@ -116,7 +117,11 @@ TEST(FixtureWindow, EveryRequestIsAnsweredFromTheTable) {
 }
 
 constexpr const char* kPage = R"HTML(<!doctype html>
-<html><head><meta charset="utf-8"><title>context check</title></head><body><script>
+<html><head><meta charset="utf-8"><title>context check</title></head><body>
+<a id="manual" target="_blank" href="https://example.org/manual?page=2"><span id="inner">manual</span></a>
+<a id="script" target="_blank" href="javascript:void(0)">not an address</a>
+<a id="same" href="#top">same window</a>
+<script>
 (async () => {
   const b = window.__quarnBridge;
   const settle = (p) => p.then((value) => ({ value }), (error) => ({ error }));
@@ -133,6 +138,7 @@ constexpr const char* kPage = R"HTML(<!doctype html>
     root: await text('/'), index: await text('/index.html'), route: await text('/inspection-full'),
     camera: await navigator.mediaDevices.getUserMedia({ video: true }).then(() => 'granted', (e) => e.name),
   };
+  for (const id of ['script', 'inner', 'same']) document.getElementById(id).click();
   location.assign('https://example.org/');
   await new Promise((r) => setTimeout(r, 300));
   out.after = location.href;
@@ -145,8 +151,14 @@ TEST(AppWindow, VersionRefusalsPageFallbackCameraAndStoredData) {
   TempDir dir, home;
   const auto page = dir.path() / "page.html";
   write_file(page, kPage);
-  const std::map<std::string, std::optional<std::string>> env{{"LOCALAPPDATA", home.path().string()},
-                                                              {"QUARN_TEST_PAGE", page.string()}};
+  // A stand-in for the desktop's address handler records what it is handed.
+  const auto opened = dir.path() / "opened";
+  write_file(dir.path() / "bin" / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened.string() + "'\n");
+  std::filesystem::permissions(dir.path() / "bin" / "xdg-open", std::filesystem::perms::owner_all);
+  const std::map<std::string, std::optional<std::string>> env{
+      {"LOCALAPPDATA", home.path().string()},
+      {"QUARN_TEST_PAGE", page.string()},
+      {"PATH", (dir.path() / "bin").string() + ":" + std::getenv("PATH")}};
   for (const char* stored : {"", "kept"}) {
     SCOPED_TRACE(stored);
     Child quarn(build_dir() / "quarn", {}, env);
@@ -166,7 +178,11 @@ TEST(AppWindow, VersionRefusalsPageFallbackCameraAndStoredData) {
     EXPECT_EQ(r["index"], r["root"]);
     EXPECT_EQ(r["route"], r["root"]);
     EXPECT_EQ(r["camera"], "granted") << "the app's page may use the camera";
-    EXPECT_EQ(r["after"], "quarn://localhost/index.html") << "navigation off the origin is refused";
+    EXPECT_EQ(r["after"], "quarn://localhost/index.html#top") << "navigation off the origin is refused";
+    // Only the link that opens a new window with an address went to the system's handler.
+    for (int i = 0; i < 100 && !std::filesystem::exists(opened); ++i) std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(read_file(opened), "https://example.org/manual?page=2\n");
+    std::filesystem::remove(opened);
     ASSERT_TRUE(close_window("Velora Desk"));
     EXPECT_EQ(quarn.wait(30s).exit_code, 0);
   }
