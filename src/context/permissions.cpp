@@ -90,7 +90,7 @@ std::expected<void, std::string> check_command(std::string_view key, std::string
   for (const auto& g : it->grants) {
     bool window_ok = std::any_of(g.windows.begin(), g.windows.end(),
                                  [&](std::string_view p) { return glob_match(p, window); });
-    if (window_ok && (local || !g.local)) return {};
+    if (window_ok && g.local == local) return {};
   }
   std::string where;
   for (const auto& g : it->grants) {
