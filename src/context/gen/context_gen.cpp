@@ -267,7 +267,6 @@ int assets(const fs::path& page_dir, const fs::path& out_dir, const std::string&
   std::string blob;
   std::ostringstream entries;
   std::string script_hash_input;
-  bool have_script = false;
   std::string index;
   // Compress on every core: the top quality is slow on the large script and model files.
   std::vector<std::string> packed(files.size());
@@ -307,12 +306,8 @@ int assets(const fs::path& page_dir, const fs::path& out_dir, const std::string&
   static const std::regex script_src(R"re(<script[^>]*\ssrc="([^"]+\.js)")re");
   if (std::regex_search(index, m, script_src)) {
     auto it = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == m[1].str(); });
-    if (it != files.end()) {
-      script_hash_input = read_file(it->second);
-      have_script = true;
-    }
+    if (it != files.end()) script_hash_input = read_file(it->second);
   }
-  (void)have_script;
   unsigned char digest[crypto_hash_sha256_BYTES];
   crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(script_hash_input.data()),
                      script_hash_input.size());
