@@ -25,6 +25,7 @@ Plugin updater_plugin() {
                     return std::unexpected(std::string("the updater has no feed endpoint"));
                   return {};
                 },
+                {},
                 {}};
 }
 
@@ -73,7 +74,7 @@ Plugin shell_plugin() {
                 [](const std::string&, const CommandCall& call) { return context_command(call); }, kOpenLinksScript};
 }
 
-Plugin fs_plugin() { return Plugin{"fs", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; }, {}}; }
+Plugin fs_plugin() { return Plugin{"fs", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; }, {}, {}}; }
 
 Plugin log_plugin() {
   return Plugin{"log",
@@ -82,6 +83,7 @@ Plugin log_plugin() {
                   if (!base) return std::unexpected(std::string("cannot find the per-user local data folder"));
                   return logging::start(*base / context.identifier / "logs", context.product_name + ".log");
                 },
+                {},
                 {}};
 }
 
