@@ -1,0 +1,42 @@
+import { LuCircleAlert } from 'react-icons/lu';
+import { T } from '@web/foundation';
+import { AppDialog, DialogFooter, ErrorDialog, PageHeading, PrimaryButton, SecondaryButton } from '@web/frame';
+import { FormMode } from '../form/formMode';
+import type { FormDraft } from './useFormDraft';
+
+export function DraftDialogs({ draft }: { draft: FormDraft }) {
+  const modeText = T(`common:${String(draft.action ?? FormMode.DEFAULT)}`);
+  const isCreate = draft.action === FormMode.CREATE;
+  return (
+    <>
+      {draft.hasStore && (
+        <ErrorDialog
+          open={draft.openSaveDraftDialog}
+          noCloseIcon
+          onBack={() => draft.setOpenSaveDraftDialog(false)}
+          title={T('action:cancel', { label: modeText })}
+          message={T('common:reallyWantToLeave')}
+          closeButtonLabel={T('action:leaveWithoutSaving')}
+          onClose={() => void draft.closeAndDiscard()}
+          confirmButtonLabel={T('action:saveToLater')}
+          onConfirm={() => void draft.closeAndSave()}
+        />
+      )}
+      <AppDialog open={draft.openHasDraftDialog} onClose={() => void draft.handleDraftDeletion()}>
+        <PageHeading
+          icon={LuCircleAlert}
+          title={T('common:alreadyStarted', { label: modeText, suffix: T(isCreate ? 'label:article:masc' : 'label:article:fem') })}
+        >
+          {T(isCreate ? 'common:previousRegister' : 'common:previousEdition')}
+        </PageHeading>
+        {/* Own buttons: with the screen's own deletion the question stays until the screen leaves. */}
+        <DialogFooter>
+          <SecondaryButton onClick={() => void draft.handleDraftDeletion()}>
+            {isCreate ? T('action:begin', { label: T('common:new') }) : T('action:beginNewEdit')}
+          </SecondaryButton>
+          <PrimaryButton onClick={draft.restoreDraftForm}>{T('action:continue', { label: modeText })}</PrimaryButton>
+        </DialogFooter>
+      </AppDialog>
+    </>
+  );
+}
