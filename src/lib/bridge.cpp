@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "context/context.h"
 #include "lib/plugins.h"
 
 namespace quarn {
@@ -94,12 +95,14 @@ std::expected<ParsedRequest, std::string> parse_request(std::string_view text) {
   return parsed;
 }
 
-std::expected<void, std::string> check_plugin_permission(const std::string& command, const std::string& window) {
-  return std::unexpected("Command " + command + " is not allowed on window " + window);
+std::expected<void, std::string> check_plugin_permission(const std::string& command, const std::string& window,
+                                                         bool local) {
+  return context::check_command(command, window, local);
 }
 
 void handle_request(std::string_view text, const std::string& window,
-                    const std::function<bool(const CommandCall&)>& handler, CommandCall::Deliver deliver) {
+                    const std::function<bool(const CommandCall&)>& handler, CommandCall::Deliver deliver,
+                    bool local) {
   auto request = parse_request(text);
   if (!request) {
     CommandCall(std::string(), nlohmann::json(), {}, std::move(deliver)).reject(request.error());
@@ -109,7 +112,7 @@ void handle_request(std::string_view text, const std::string& window,
                    std::move(deliver));
   const std::string& name = call.command();
   if (name.starts_with("plugin:")) {
-    if (auto allowed = check_plugin_permission(name, window); !allowed) {
+    if (auto allowed = check_plugin_permission(name, window, local); !allowed) {
       call.reject(allowed.error());
       return;
     }

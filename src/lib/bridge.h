@@ -23,14 +23,17 @@ struct ParsedRequest {
 // for a raw byte body.
 std::expected<ParsedRequest, std::string> parse_request(std::string_view text);
 
-// The hook every `plugin:` name passes before any plug-in sees it. Plug-in commands are not
-// permitted to the page yet, so it refuses them all, naming the command.
-std::expected<void, std::string> check_plugin_permission(const std::string& command, const std::string& window);
+// The check every `plugin:` name passes before any plug-in sees it: the capabilities' table for
+// the calling window and origin (`local`: a page of the app's own assets). The refusal names the
+// command and the permissions that would allow it.
+std::expected<void, std::string> check_plugin_permission(const std::string& command, const std::string& window,
+                                                         bool local = true);
 
 // Handles one request with the installed command handler (command_dispatch); `deliver` is
 // called exactly once, on the main thread.
 void handle_request(std::string_view text, const std::string& window,
-                    const std::function<bool(const CommandCall&)>& handler, CommandCall::Deliver deliver);
+                    const std::function<bool(const CommandCall&)>& handler, CommandCall::Deliver deliver,
+                    bool local = true);
 
 // {"ok":true,"value":..} or {"ok":false,"error":".."}.
 std::string reply_json(const Reply& reply);

@@ -4,14 +4,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "lib/provisional_page.h"
+#include "context/context.h"
 
 namespace quarn {
 
 namespace {
 
 // QUARN_TEST_PAGE names a local HTML file that tests of the real window show in place of the
-// start page, under the app's own origin. Only a file path is taken, never an address.
+// page document, under the app's own origin; every other file still comes from the embedded
+// table. Only a file path is taken, never an address.
 std::expected<std::optional<std::string>, std::string> test_page() {
   const char* path = std::getenv("QUARN_TEST_PAGE");
   if (path == nullptr || *path == '\0') return std::optional<std::string>{};
@@ -26,25 +27,63 @@ std::expected<std::optional<std::string>, std::string> test_page() {
   return std::optional<std::string>{text.str()};
 }
 
+int hex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Table keys are plain paths; the web view hands them percent-encoded.
+std::string percent_decoded(const std::string& path) {
+  std::string out;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == '%' && i + 2 < path.size() && hex(path[i + 1]) >= 0 && hex(path[i + 2]) >= 0) {
+      out += static_cast<char>(hex(path[i + 1]) * 16 + hex(path[i + 2]));
+      i += 2;
+    } else {
+      out += path[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+platform::AssetSource page_asset_source(const context::AssetTable& table, std::optional<std::string> index) {
+  return [&table, index = std::move(index)](const std::string& path) -> std::optional<platform::Asset> {
+    auto served = context::serve(table, percent_decoded(path));
+    if (!served) return std::nullopt;
+    if (index && served->key == "/index.html") return platform::Asset{"text/html", *index};
+    return platform::Asset{std::move(served->content_type), std::string(served->bytes.begin(), served->bytes.end())};
+  };
+}
 
 std::expected<ApplicationContext, std::string> application_context() {
   auto page = test_page();
   if (!page) return std::unexpected(page.error());
-  ApplicationContext context;
-  context.identifier = "com.veloradesk.app";
-  context.product_name = "com.veloradesk.app";
-  context.version = "3.0.138";
-  context.windows.push_back(WindowConfig{"main", "Velora Desk", 800, 600, "/index.html", true});
-  context.updater.endpoints = {"https://releases.veloradesk.com/v3/kavri/vore/latest.json"};
-  context.updater.windows_install_mode = "quiet";
-  context.updater.windows_installer_args = {"/NS"};
-  std::string index = page->value_or(std::string(kProvisionalPage));
-  context.assets = [index = std::move(index)](const std::string& path) -> std::optional<platform::Asset> {
-    if (path == "/" || path == "/index.html") return platform::Asset{"text/html", index};
-    return std::nullopt;
-  };
-  return context;
+  auto description = context::application_context();
+  if (!description) return std::unexpected(description.error());
+  const context::Context& d = *description;
+
+  ApplicationContext c;
+  c.identifier = d.identifier;
+  c.product_name = d.product_name;
+  c.version = d.version;
+  for (const auto& w : d.windows)
+    c.windows.push_back(WindowConfig{w.label, w.title, static_cast<int>(w.width), static_cast<int>(w.height),
+                                     "/" + w.url, w.create});
+  const auto& updater = d.plugins.at("updater");
+  c.updater.endpoints = updater.at("endpoints").get<std::vector<std::string>>();
+  c.updater.pubkey = updater.at("pubkey").get<std::string>();
+  c.updater.windows_install_mode = updater.at("windows").at("installMode").get<std::string>();
+  c.updater.windows_installer_args = updater.at("windows").at("installerArgs").get<std::vector<std::string>>();
+  c.icon_rgba = d.default_window_icon.rgba;
+  c.icon_width = static_cast<int>(d.default_window_icon.width);
+  c.icon_height = static_cast<int>(d.default_window_icon.height);
+
+  c.assets = page_asset_source(*d.assets, std::move(*page));
+  return c;
 }
 
 }  // namespace quarn

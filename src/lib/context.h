@@ -2,9 +2,12 @@
 // The application context: what the application is built from (identity, window, the update
 // feed's settings, the page's assets).
 #include <expected>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "context/asset_table.h"
 #include "platform/webview_host.h"
 
 namespace quarn {
@@ -32,7 +35,14 @@ struct ApplicationContext {
   std::vector<WindowConfig> windows;
   UpdaterConfig updater;
   platform::AssetSource assets;
+  std::span<const unsigned char> icon_rgba;  // the default window icon
+  int icon_width = 0;
+  int icon_height = 0;
 };
+
+// Serves a request path of the app's origin from an embedded asset table; `index`, when given,
+// answers in place of the table's page document.
+platform::AssetSource page_asset_source(const context::AssetTable& table, std::optional<std::string> index = {});
 
 // Built on the start-up's own thread; a failure is reported there.
 std::expected<ApplicationContext, std::string> application_context();

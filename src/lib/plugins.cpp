@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "context/context.h"
 #include "lib/bridge.h"
 #include "logging/logging.h"
 #include "platform/folders.h"
@@ -24,12 +25,56 @@ Plugin updater_plugin() {
                     return std::unexpected(std::string("the updater has no feed endpoint"));
                   return {};
                 },
+                {},
                 {}};
 }
 
-Plugin shell_plugin() { return Plugin{"shell", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; }, {}}; }
+namespace {
 
-Plugin fs_plugin() { return Plugin{"fs", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; }, {}}; }
+// Commands the context itself answers: the core modules' and the process launcher's `open`.
+bool context_command(const CommandCall& call) {
+  const auto* args = std::get_if<nlohmann::json>(&call.body());
+  if (args == nullptr && call.command() == "plugin:shell|open") {
+    call.reject("invalid args `path` for command `open`: command open expected a value for key path but the IPC call "
+                "used a bytes payload");
+    return true;
+  }
+  auto value = context::run_plugin_command(call.command(), args != nullptr ? *args : nlohmann::json());
+  if (value)
+    call.resolve(*value);
+  else
+    call.reject(value.error());
+  return true;
+}
+
+bool core_module(const std::string& name) {
+  for (const char* m : {"app", "event", "image", "menu", "path", "resources", "tray", "webview", "window"})
+    if (name == m) return true;
+  return false;
+}
+
+}  // namespace
+
+// A click on a link that opens in a new window hands its address to the system instead.
+constexpr const char* kOpenLinksScript = R"JS((function () {
+  document.addEventListener('click', function (event) {
+    var link = event.target;
+    while (link && link.tagName !== 'A') link = link.parentElement;
+    if (!link || !link.href || link.target !== '_blank') return;
+    var address = link.href;
+    if (!/^(https?:\/\/|mailto:|tel:)/.test(address)) return;
+    event.preventDefault();
+    window.__quarnBridge.invoke('plugin:shell|open', { path: address });
+  });
+})();
+)JS";
+
+Plugin shell_plugin() {
+  return Plugin{"shell", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; },
+                [](const std::string&, const CommandCall& call) { return context_command(call); }, kOpenLinksScript};
+}
+
+Plugin fs_plugin() { return Plugin{"fs", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; }, {}, {}}; }
 
 Plugin log_plugin() {
   return Plugin{"log",
@@ -38,6 +83,7 @@ Plugin log_plugin() {
                   if (!base) return std::unexpected(std::string("cannot find the per-user local data folder"));
                   return logging::start(*base / context.identifier / "logs", context.product_name + ".log");
                 },
+                {},
                 {}};
 }
 
@@ -84,8 +130,14 @@ std::expected<int, std::string> App::run() {
     options.height = window.height;
     options.start_path = window.url;
     options.assets = context_.assets;
+    options.icon_rgba = context_.icon_rgba;
+    options.icon_width = context_.icon_width;
+    options.icon_height = context_.icon_height;
     if (base) options.data_dir = *base / context_.identifier / "webview";
     options.console_to_stdout = test_page;
+    for (const auto& plugin : registered())
+      if (!plugin.page_script.empty()) options.page_scripts.push_back(plugin.page_script);
+    options.mock_camera = test_page;
     options.bridge = [handler = handler_, label = window.label](std::string request,
                                                                 std::function<void(std::string)> reply) {
       handle_request(request, label, handler,
@@ -108,6 +160,8 @@ bool plugin_dispatch(const CommandCall& call) {
   const std::string command = full.substr(bar + 1);
   for (const auto& plugin : registered())
     if (plugin.name == name && plugin.invoke) return plugin.invoke(command, call);
+  // The core is no registered plug-in; the launcher's `open` works before the build too (quarn-invoke).
+  if (core_module(name) || name == "shell") return context_command(call);
   return false;
 }
 

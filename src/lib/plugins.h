@@ -18,6 +18,8 @@ struct Plugin {
   std::function<std::expected<void, std::string>(const ApplicationContext&)> initialize;
   // Takes a call of one of its commands (the part after "|"); false when it has none of that name.
   std::function<bool(const std::string& command, const CommandCall&)> invoke;
+  // Placed in every page of the app's windows after the bridge, before the page's own scripts.
+  std::string page_script;
 };
 
 Plugin updater_plugin();

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace quarn::platform {
 
@@ -35,6 +37,14 @@ struct WindowOptions {
   BridgeHandler bridge;
   // Persistent local storage and IndexedDB; none keeps the web view's defaults.
   std::optional<std::filesystem::path> data_dir;
+  // The window's icon: width x height pixels, 4 bytes each (red, green, blue, alpha).
+  std::span<const unsigned char> icon_rgba;
+  int icon_width = 0;
+  int icon_height = 0;
+  // Scripts placed in the app's pages after the bridge, before the page's own.
+  std::vector<std::string> page_scripts;
+  // A simulated camera in place of the real ones (tests of the real window).
+  bool mock_camera = false;
   // Copies the page's console lines to standard error (used by tests of the real window).
   bool console_to_stdout = false;
 };

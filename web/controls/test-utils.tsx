@@ -9,6 +9,18 @@ import { initTranslation, system } from '@web/foundation';
 import type { DraftStore } from './drafts/draftStore';
 
 initTranslation({ language: 'pt' });
+
+// jsdom measures nothing; the toolkit's tab indicator only needs the observer to exist.
+if (!('ResizeObserver' in window)) {
+  Object.defineProperty(window, 'ResizeObserver', {
+    configurable: true,
+    value: class {
+      observe() {}
+      unobserve() {}
+      disconnect() {}
+    },
+  });
+}
 afterEach(cleanup);
 
 export function renderControl(ui: ReactNode, { path = '/', route = '*', queryClient }: { path?: string; route?: string; queryClient?: QueryClient } = {}) {

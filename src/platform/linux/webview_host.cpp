@@ -1,9 +1,12 @@
 // Web view host on GTK 3 + WebKitGTK 4.1.
 #include "platform/webview_host.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <gtk/gtk.h>
+#include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
 #include "platform/main_thread.h"
@@ -100,6 +103,8 @@ class GtkWebViewHost final : public WebViewHost {
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer data);
   static void on_destroy(GtkWidget*, gpointer data);
+  static gboolean on_permission(WebKitWebView*, WebKitPermissionRequest* request, gpointer data);
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data);
 
   std::unique_ptr<Window> window_;
 };
@@ -128,6 +133,10 @@ void GtkWebViewHost::serve(WebKitURISchemeRequest* request, gpointer data) {
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(asset->body.size()));
   webkit_uri_scheme_response_set_content_type(response, asset->mime_type.c_str());
+  // Without headers of its own a scheme response shows the page no Content-Type at all.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", asset->mime_type.c_str());
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes the headers over
   webkit_uri_scheme_response_set_status(response, 200, nullptr);
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);
@@ -192,6 +201,35 @@ gboolean GtkWebViewHost::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* 
   return FALSE;
 }
 
+gboolean GtkWebViewHost::on_permission(WebKitWebView* view, WebKitPermissionRequest* request, gpointer data) {
+  auto* w = static_cast<Window*>(data);
+  // The camera (face sign-in, photos) and the list of cameras are granted to the app's own page
+  // only; nothing else is.
+  bool camera = false;
+  if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
+    auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
+    camera = webkit_user_media_permission_is_for_video_device(media) &&
+             !webkit_user_media_permission_is_for_audio_device(media) &&
+             !webkit_user_media_permission_is_for_display_device(media);
+  } else if (WEBKIT_IS_DEVICE_INFO_PERMISSION_REQUEST(request)) {
+    camera = true;
+  }
+  if (camera && origin_of(webkit_web_view_get_uri(view)) == w->app_origin)
+    webkit_permission_request_allow(request);
+  else
+    webkit_permission_request_deny(request);
+  return TRUE;
+}
+
+void GtkWebViewHost::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer) {
+  // QUARN_LOAD_MARK: the start-up benchmark waits for this line.
+  static const bool mark = std::getenv("QUARN_LOAD_MARK") != nullptr;
+  if (mark && event == WEBKIT_LOAD_FINISHED) {
+    std::fputs("QUARN-LOAD-FINISHED\n", stdout);
+    std::fflush(stdout);
+  }
+}
+
 void GtkWebViewHost::on_destroy(GtkWidget*, gpointer) {
   // The only window is gone: the loop ends with code 0.
   quit_main_loop(0);
@@ -227,6 +265,12 @@ std::expected<void, std::string> GtkWebViewHost::create_window(const WindowOptio
                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
+  for (const auto& extra : options.page_scripts) {
+    WebKitUserScript* more = webkit_user_script_new(extra.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+    webkit_user_content_manager_add_script(content, more);
+    webkit_user_script_unref(more);
+  }
   g_signal_connect(content, (std::string("script-message-with-reply-received::") + kHandlerName).c_str(),
                    G_CALLBACK(&GtkWebViewHost::on_message), w.get());
   if (!webkit_user_content_manager_register_script_message_handler_with_reply(content, kHandlerName, nullptr))
@@ -236,6 +280,10 @@ std::expected<void, std::string> GtkWebViewHost::create_window(const WindowOptio
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_write_console_messages_to_stdout(settings, options.console_to_stdout);
+  // getUserMedia for the camera; requests are decided in on_permission.
+  webkit_settings_set_enable_media_stream(settings, TRUE);
+  webkit_settings_set_enable_mediasource(settings, TRUE);
+  webkit_settings_set_enable_mock_capture_devices(settings, options.mock_camera);
 
   w->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                          content, "settings", settings, nullptr));
@@ -244,11 +292,21 @@ std::expected<void, std::string> GtkWebViewHost::create_window(const WindowOptio
   g_object_unref(context);
   if (w->view == nullptr) return std::unexpected(std::string("cannot create the web view"));
   g_signal_connect(w->view, "decide-policy", G_CALLBACK(&GtkWebViewHost::on_decide_policy), w.get());
+  g_signal_connect(w->view, "permission-request", G_CALLBACK(&GtkWebViewHost::on_permission), w.get());
+  g_signal_connect(w->view, "load-changed", G_CALLBACK(&GtkWebViewHost::on_load_changed), w.get());
 
   w->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_set_name(w->window, options.label.c_str());
   gtk_window_set_title(GTK_WINDOW(w->window), options.title.c_str());
   gtk_window_set_default_size(GTK_WINDOW(w->window), options.width, options.height);
+  if (options.icon_width > 0 && options.icon_height > 0 &&
+      options.icon_rgba.size() == static_cast<std::size_t>(options.icon_width) * options.icon_height * 4) {
+    GdkPixbuf* icon = gdk_pixbuf_new_from_data(options.icon_rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
+                                               options.icon_width, options.icon_height, options.icon_width * 4,
+                                               nullptr, nullptr);
+    gtk_window_set_icon(GTK_WINDOW(w->window), icon);
+    g_object_unref(icon);
+  }
   gtk_container_add(GTK_CONTAINER(w->window), GTK_WIDGET(w->view));
   g_signal_connect(w->window, "destroy", G_CALLBACK(&GtkWebViewHost::on_destroy), w.get());
 

@@ -66,8 +66,11 @@ TEST_F(Dispatch, EachNameReachesItsCommandOrIsRejected) {
       {R"({"cmd":"get_weight"})", Expect::Rejection, "Command get_weight not found"},
       {R"({"cmd":""})", Expect::Rejection, "Command  not found"},
       {R"({"cmd":"plugin:fs|read_text_file","args":{"path":"/etc/passwd"}})", Expect::Rejection,
-       "Command plugin:fs|read_text_file is not allowed on window main"},
-      {R"({"cmd":"plugin:updater|check"})", Expect::Rejection, "Command plugin:updater|check is not allowed on window main"},
+       "plugin:fs|read_text_file not allowed on window \"main\", origin: local. No capability grants it; permissions "
+       "associated with this command: fs:allow-read-text-file, fs:read-all, fs:read-app-specific-dirs-recursive, "
+       "fs:read-files"},
+      // Granted, but the updater is driven from the native side only and answers no page call.
+      {R"({"cmd":"plugin:updater|check"})", Expect::Rejection, "Command plugin:updater|check not found"},
   };
   std::vector<std::string> lines;
   for (const auto& c : cases) lines.push_back(c.request);

@@ -106,7 +106,10 @@ TEST_F(RealWindow, PageCallsTheBridgeAndClosingTheWindowExitsZero) {
   EXPECT_EQ(r["unknown"], (json{{"error", "Command Greet not found"}}));
   EXPECT_EQ(r["missing"],
             (json{{"error", "invalid args `name` for command `greet`: command greet missing required key name"}}));
-  EXPECT_EQ(r["plugin"], (json{{"error", "Command plugin:fs|read_text_file is not allowed on window main"}}));
+  EXPECT_EQ(r["plugin"],
+            (json{{"error", "plugin:fs|read_text_file not allowed on window \"main\", origin: local. No capability "
+                            "grants it; permissions associated with this command: fs:allow-read-text-file, "
+                            "fs:read-all, fs:read-app-specific-dirs-recursive, fs:read-files"}}));
   EXPECT_EQ(r["bytes"], (json{{"error", "invalid args `name` for command `greet`: command greet expected a value for "
                                         "key name but the IPC call used a bytes payload"}}));
   EXPECT_EQ(r["settings"], (json{{"value", {{"name", "Kiosk 7"}}}}));

@@ -121,3 +121,20 @@ describe('form container and fields', () => {
     expect(buttons.map((button) => button.textContent)).toEqual(['OK']);
   });
 });
+
+describe('mutation result dialog on failure', () => {
+  it('shows the try-again question, logs the error, and confirming submits the form again', async () => {
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const onSubmit = vi.fn();
+    renderControl(
+      <FormContainer defaultValues={{ name: 'Kit' }} formSchema={labeledSchema({ name: string().required() })} onSubmit={onSubmit}>
+        <MutationResultDialog isError error={{ message: 'falhou' }} />
+      </FormContainer>,
+    );
+    const dialog = await screen.findByRole('dialog');
+    expect(dialog.textContent).toContain('Tente novamente e se o erro persistir contate o suporte.');
+    expect(logged).toHaveBeenCalledWith({ message: 'falhou' });
+    fireEvent.click(screen.getByRole('button', { name: 'Tentar novamente' }));
+    await waitFor(() => expect(onSubmit).toHaveBeenCalledWith({ name: 'Kit' }, expect.anything()));
+  });
+});
