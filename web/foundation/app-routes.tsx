@@ -1,7 +1,15 @@
 // The route tables of the screen subsystems; each joins here as its folder lands.
-import { createAppRouter, type RouteTables } from './routes';
+import { AppLayout, NotFoundPage, PublicLayout, RouteErrorPage } from '@web/frame';
+import { createAppRouter, type RouteLayouts, type RouteTables } from './routes';
 
 // e.g. `import { homeRoutes } from '@web/home/routes';` and `{ homeRoutes, ... }` below.
 export const routeTables: Partial<RouteTables> = {};
 
-export const appRouter = createAppRouter(routeTables);
+export const frameLayouts: RouteLayouts = {
+  appLayout: <AppLayout />,
+  publicLayout: <PublicLayout />,
+  errorElement: <RouteErrorPage />,
+  notFoundPage: <NotFoundPage />,
+};
+
+export const appRouter = createAppRouter(routeTables, frameLayouts);

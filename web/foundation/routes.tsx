@@ -34,6 +34,7 @@ export interface RouteLayouts {
   appLayout?: React.ReactNode;
   publicLayout?: React.ReactNode;
   errorElement?: React.ReactNode;
+  notFoundPage?: React.ReactNode;
 }
 
 /** The signed-in branch at the root and the public pure-layout branch, in the fixed order. */
@@ -69,7 +70,10 @@ export function appRoutes(tables: Partial<RouteTables>, layouts: RouteLayouts = 
     {
       element: layouts.publicLayout ?? <PublicLayout />,
       errorElement,
-      children: [...t('signInRoutes'), ...notFoundRoutes],
+      children: [
+        ...t('signInRoutes'),
+        ...(layouts.notFoundPage ? [{ path: '*', element: layouts.notFoundPage }] : notFoundRoutes),
+      ],
     },
   ];
 }

@@ -1,0 +1,75 @@
+// The controls' harness page (dist-harness/) on a free port, opened with the browser stores set,
+// talking to this test's GraphQL server.
+import { existsSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import type { Page } from '@playwright/test';
+import { test as base, expect } from '../fixtures';
+import { startStaticServer } from '../support/static-server.mjs';
+
+const root = fileURLToPath(new URL('../../../', import.meta.url));
+
+export interface Harness {
+  url: string;
+  /** Sets the language and the server address, then opens the harness route. */
+  open(path: string, options?: { lang?: string; local?: Record<string, unknown> }): Promise<void>;
+  json<T = unknown>(name: string): Promise<T>;
+}
+
+export const test = base.extend<{ harness: Harness }, { harnessDist: { url: string } }>({
+  harnessDist: [
+    async ({}, use) => {
+      if (!existsSync(`${root}dist-harness/index.html`)) {
+        throw new Error('dist-harness/index.html is missing: run scripts/build.sh first');
+      }
+      const server = await startStaticServer(`${root}dist-harness`);
+      await use(server);
+      await server.close();
+    },
+    { scope: 'worker' },
+  ],
+  harness: async ({ page, harnessDist, server, bridge }, use) => {
+    void bridge;
+    const harness: Harness = {
+      url: harnessDist.url,
+      async open(path, { lang = 'pt', local = {} } = {}) {
+        await page.goto(`${harnessDist.url}/__blank`);
+        await page.evaluate(
+          ({ entries }) => {
+            localStorage.clear();
+            for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, typeof value === 'string' ? value : JSON.stringify(value));
+          },
+          { entries: { lang, quarn_config: { serverAddress: server.url, name: 'Quiosque de teste' }, ...local } },
+        );
+        await page.goto(`${harnessDist.url}${path}`);
+        await page.locator('[data-harness]').waitFor();
+      },
+      json: async (name) => JSON.parse((await page.locator(`[data-json="${name}"]`).textContent()) ?? 'null'),
+    };
+    await use(harness);
+  },
+});
+
+export async function storedDrafts(page: Page, store: string): Promise<Record<string, unknown>> {
+  return page.evaluate(
+    (name) =>
+      new Promise<Record<string, unknown>>((resolve, reject) => {
+        const request = indexedDB.open(`quarn-drafts-${name}`);
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+          const db = request.result;
+          if (!db.objectStoreNames.contains(name)) return resolve({});
+          const entries: Record<string, unknown> = {};
+          const cursor = db.transaction(name).objectStore(name).openCursor();
+          cursor.onsuccess = () => {
+            const current = cursor.result;
+            if (!current) return resolve(entries);
+            entries[String(current.key)] = current.value;
+            current.continue();
+          };
+        };
+      }),
+    store,
+  );
+}
+
+export { expect };

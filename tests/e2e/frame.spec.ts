@@ -1,0 +1,77 @@
+import { authUserFixture, expect, test } from './fixtures';
+
+test.describe('signed-in frame', () => {
+  test('home frame with header readings, version, and a notification arriving', async ({ page, app, server, bridge }) => {
+    const origins = new Set<string>();
+    page.on('request', (request) => origins.add(new URL(request.url()).origin));
+    bridge.reply('plugin:app|version', '3.0.138');
+    bridge.reply('get_temperature', { datetime: '15/12/2026 03:00', temperature: 22.5, humidity: 55 });
+    server.data.configs = { ...server.data.configs, notificationSecondsInterval: 1 };
+    server.data.notifications = [];
+
+    await app.open('/', {
+      local: { quarn_config: app.settings({ thermometerDirectory: '/srv/logger' }) },
+      session: { authUser: authUserFixture() },
+    });
+
+    const row = page.locator('[data-layout="app"] > header');
+    // The header proper is the row's right-hand end; the sidebar's panel lives in the row too.
+    const header = row.locator('> div').last();
+    await expect(header.getByText('Olá, Operador de Teste')).toBeVisible();
+    await expect(header.getByText('Inspeção - CME')).toBeVisible();
+    await expect(header.getByText('22.5ºC')).toBeVisible();
+    await expect(header.getByText('55%')).toBeVisible();
+    expect(bridge.callsOf('get_temperature')[0].args).toEqual({ filePath: '/srv/logger' });
+    const logo = row.getByRole('img', { name: 'Logo' });
+    await expect(logo).toHaveAttribute('src', '/img/logo-horizontal.png');
+    await expect.poll(() => logo.evaluate((img: HTMLImageElement) => img.naturalWidth)).toBeGreaterThan(0);
+
+    // The sidebar: the profile allows Home only, besides the entries every user gets.
+    await page.getByRole('button', { name: 'Menu' }).first().click();
+    const menu = page.getByRole('menu');
+    await expect(menu.getByRole('menuitem')).toHaveText(['Início', 'Configurações', 'Suporte', 'Sair']);
+    await expect(page.getByText('Quiosque de teste')).toBeVisible();
+    await expect(page.getByText('Versão: 3.0.138')).toBeVisible();
+    await page.mouse.click(1200, 700);
+    await expect(menu).toBeHidden();
+
+    // A notification arrives: the toast announces it and the bell gets its dot.
+    await expect.poll(() => server.requestsFor('Notifications').length).toBeGreaterThan(1);
+    server.data.notifications.push({
+      id: 501,
+      location: 'INSPECTION',
+      title: 'Troca de local',
+      createdAt: '2026-12-15T03:01:00',
+      read: false,
+      entityHistory: {
+        id: 9001,
+        kit: { id: 3, name: 'KIT CARDIO', status: { variant: 'SUCCESS' } },
+        item: null,
+        historyType: { id: 1, code: 'LOCATION_CHANGE', color: 'purple', description: '{entity} {name} foi para {location}', name: 'Troca de local' },
+        newData: { location: { name: 'Arsenal' }, status: { variant: 'WARNING' } },
+        entityType: 'Kit',
+        createdAt: '2026-12-15T03:01:00',
+      },
+    });
+    const toast = page.getByRole('status');
+    await expect(toast.getByText('Troca de local')).toBeVisible();
+    await expect(toast.getByText('15/12/2026 - 03:01')).toBeVisible();
+    await expect(toast.getByText('KIT CARDIO')).toBeVisible();
+    await expect(toast.getByText('Arsenal')).toBeVisible();
+    const bell = header.getByRole('button', { name: 'Notificações' });
+    await expect(bell.locator('[data-unread-dot]')).toBeVisible();
+    await expect(toast).toBeHidden({ timeout: 8_000 });
+
+    // Opening the list marks every notification of the location read.
+    await bell.click();
+    const entry = page.locator('[data-notification="501"]');
+    await expect(entry).toContainText('Kit KIT CARDIO foi para Arsenal');
+    await expect.poll(() => server.requestsFor('MarkAllNotificationsAsRead').length).toBe(1);
+    const [mark] = server.requestsFor('MarkAllNotificationsAsRead');
+    expect(mark.valid).toBe(true);
+    expect(mark.variables).toEqual({ location: 'INSPECTION', source: 'Quiosque de teste' });
+    await expect(bell.locator('[data-unread-dot]')).toHaveCount(0);
+    expect(server.requestsFor('Notifications').every((request) => request.valid)).toBe(true);
+    expect([...origins].sort()).toEqual([app.url, server.url].sort());
+  });
+});

@@ -1,0 +1,4 @@
+import { fixDateLocale, initTranslation } from '@web/foundation';
+
+initTranslation();
+fixDateLocale();

@@ -1,0 +1,20 @@
+// Boots like the kiosk (stored language, date locale) and shows one control screen per route.
+import './boot';
+import { system } from '@web/foundation';
+
+import { ChakraProvider } from '@chakra-ui/react';
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { createRoot } from 'react-dom/client';
+import { createBrowserRouter, RouterProvider } from 'react-router';
+import { harnessRoutes } from './screens';
+
+const queryClient = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+const router = createBrowserRouter(harnessRoutes);
+
+createRoot(document.getElementById('root')!).render(
+  <QueryClientProvider client={queryClient}>
+    <ChakraProvider value={system}>
+      <RouterProvider router={router} />
+    </ChakraProvider>
+  </QueryClientProvider>,
+);

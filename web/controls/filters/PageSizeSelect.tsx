@@ -1,0 +1,60 @@
+import { Button, Flex, IconButton, NativeSelect, Text } from '@chakra-ui/react';
+import { LuChevronLeft, LuChevronRight } from 'react-icons/lu';
+import { T } from '@web/foundation';
+import { useFilterContext } from './FilterContext';
+import { pageNumbers } from './where';
+
+export const PAGE_SIZES = [12, 24, 48, 96];
+
+export function PageSizeSelect() {
+  const { totalItems, itemsPerPage, page, setPage, setItemsPerPage } = useFilterContext();
+  const pages = Math.max(1, Math.ceil(totalItems / itemsPerPage));
+  return (
+    <Flex align="center" justify="space-between" gap="4" py="4" data-page-size-select>
+      <Text fontSize="sm" color="gray.500" data-total>
+        {T('plural:itemWithCount', { count: totalItems })}
+      </Text>
+      <Flex gap="1" align="center" data-pages>
+        <IconButton aria-label="Previous page" variant="ghost" disabled={page <= 1} onClick={() => setPage(page - 1)}>
+          <LuChevronLeft />
+        </IconButton>
+        {pageNumbers(page, pages).map((number, index) =>
+          number === null ? (
+            <Text key={`gap-${index}`} px="2">
+              …
+            </Text>
+          ) : (
+            <Button
+              key={number}
+              variant={number === page ? 'outline' : 'ghost'}
+              aria-current={number === page ? 'page' : undefined}
+              onClick={() => setPage(number)}
+            >
+              {number}
+            </Button>
+          ),
+        )}
+        <IconButton aria-label="Next page" variant="ghost" disabled={page >= pages} onClick={() => setPage(page + 1)}>
+          <LuChevronRight />
+        </IconButton>
+      </Flex>
+      <NativeSelect.Root w="125px">
+        <NativeSelect.Field
+          aria-label="Page size"
+          value={String(itemsPerPage)}
+          onChange={(event) => setItemsPerPage(Number(event.target.value))}
+        >
+          <option value="" disabled hidden>
+            Selecione
+          </option>
+          {PAGE_SIZES.map((size) => (
+            <option key={size} value={size}>
+              {T('plural:itemWithCount_other', { count: size })}
+            </option>
+          ))}
+        </NativeSelect.Field>
+        <NativeSelect.Indicator />
+      </NativeSelect.Root>
+    </Flex>
+  );
+}

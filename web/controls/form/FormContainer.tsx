@@ -1,0 +1,118 @@
+import { chakra, type HTMLChakraProps } from '@chakra-ui/react';
+import { yupResolver } from '@hookform/resolvers/yup';
+import { Fragment, useCallback, useMemo, type ReactNode } from 'react';
+import { useForm, type DefaultValues, type FieldValues, type Mode, type UseFormReturn } from 'react-hook-form';
+import type { AnyObjectSchema } from 'yup';
+import { DraftDialogs } from '../drafts/DraftDialogs';
+import { useFormDraft, type FormDraftOptions } from '../drafts/useFormDraft';
+import { OnScreenKeyboard } from '../keyboard/OnScreenKeyboard';
+import { useKeyboardFocus } from '../keyboard/useKeyboardFocus';
+import { FormContext, type FormContextValue } from './FormContext';
+
+export interface FormContainerProps<V extends FieldValues> extends FormDraftOptions<V>, Omit<HTMLChakraProps<'form'>, 'onSubmit' | 'children' | 'defaultValue' | 'action'> {
+  formSchema?: AnyObjectSchema;
+  defaultValues?: DefaultValues<V>;
+  mode?: Mode;
+  shouldFocusError?: boolean;
+  onSubmit?: (values: V, form: UseFormReturn<V>) => unknown;
+  children?: ReactNode;
+}
+
+export function FormContainer<V extends FieldValues = FieldValues>({
+  formSchema,
+  defaultValues,
+  mode,
+  shouldFocusError = true,
+  action,
+  indexDBStore,
+  getDraftFormValues,
+  onDeleteDraft,
+  onSubmit,
+  children,
+  ...boxProps
+}: FormContainerProps<V>) {
+  const raw = useForm<V>({
+    resolver: formSchema ? (yupResolver(formSchema) as never) : undefined,
+    defaultValues,
+    mode,
+    shouldFocusError,
+  });
+  const rawSetValue = raw.setValue;
+  // A value set by a screen counts as a change, which drives the draft saves.
+  const setValue = useCallback<UseFormReturn<V>['setValue']>(
+    (name, value, options) => rawSetValue(name, value, { shouldDirty: true, ...options }),
+    [rawSetValue],
+  );
+  const form = { ...raw, setValue } as UseFormReturn<V>;
+
+  const draft = useFormDraft<V>({ action, indexDBStore, getDraftFormValues, onDeleteDraft }, raw);
+  const keyboard = useKeyboardFocus();
+  const { closeKeyboard } = keyboard;
+
+  const submit = useCallback(
+    () =>
+      raw.handleSubmit(async (values) => {
+        await onSubmit?.(values, form);
+        closeKeyboard();
+      })(),
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [raw.handleSubmit, onSubmit, closeKeyboard],
+  );
+
+  const context: FormContextValue<V> = {
+    form,
+    isRestoredForm: draft.isRestoredForm,
+    shouldFocusError,
+    focusField: keyboard.focusField,
+    onSubmit,
+    submit,
+    deleteDraftForm: draft.deleteDraftForm,
+    closeKeyboard,
+    handleCloseForm: draft.handleCloseForm,
+    setSkipSaveDraftDialog: draft.setSkipSaveDraftDialog,
+  };
+
+  const keyboardValue = keyboard.fieldName ? raw.watch(keyboard.fieldName as never) : undefined;
+  const refocus = useMemo(
+    () => () => {
+      const name = keyboard.fieldName;
+      if (name) setTimeout(() => raw.setFocus(name as never), 10);
+    },
+    [keyboard.fieldName, raw],
+  );
+
+  return (
+    <FormContext.Provider value={context as unknown as FormContextValue}>
+      <chakra.form
+        id="form.provider"
+        w="full"
+        mb="4"
+        zIndex={10}
+        noValidate
+        onSubmit={(event) => {
+          event.preventDefault();
+          void submit();
+        }}
+        {...boxProps}
+      >
+        {/* Restoring a draft rebuilds the content, so fields that read their value once show it. */}
+        <Fragment key={draft.isRestoredForm ? 'restored' : 'fresh'}>{children}</Fragment>
+      </chakra.form>
+      <OnScreenKeyboard
+        open={keyboard.open}
+        fieldName={keyboard.fieldName}
+        layout={keyboard.layout}
+        value={keyboardValue == null ? '' : String(keyboardValue)}
+        onChange={(text) => {
+          if (!keyboard.fieldName) return;
+          const value = keyboard.transform ? keyboard.transform(text) : text;
+          setValue(keyboard.fieldName as never, value as never, { shouldValidate: true });
+        }}
+        onClose={closeKeyboard}
+        onEnter={() => void submit()}
+        onKeyPress={refocus}
+      />
+      <DraftDialogs draft={draft} />
+    </FormContext.Provider>
+  );
+}

@@ -1,0 +1,129 @@
+import { Box, Flex, Text, type SystemStyleObject } from '@chakra-ui/react';
+import { cloneElement, isValidElement, type ReactElement, type ReactNode } from 'react';
+import { get, useController, type FieldError } from 'react-hook-form';
+import { T } from '@web/foundation';
+import type { KeyboardLayout } from '../keyboard/layouts';
+import { useFormContext } from './FormContext';
+
+export interface FormFieldBaseProps {
+  name: string;
+  label?: string;
+  noRender?: boolean;
+  noLabel?: boolean;
+  noStyle?: boolean;
+  required?: boolean;
+  shouldFocusError?: boolean;
+  noKeyboard?: boolean;
+  keyboardLayout?: KeyboardLayout;
+  handleValue?: (text: string) => string;
+}
+
+export interface FormFieldProps extends FormFieldBaseProps {
+  children: ReactNode;
+  [inputProperty: string]: unknown;
+}
+
+export function fieldFrame(errorShown: boolean): SystemStyleObject {
+  return {
+    px: '4',
+    py: '3',
+    rounded: 'lg',
+    fontSize: { base: '2xl', lg: '3xl', xl: 'xl' },
+    border: 'none',
+    outline: 'none',
+    boxShadow: errorShown ? '0 0 0 2px var(--chakra-colors-red-500)' : '0 0 0 1px var(--chakra-colors-gray-400)',
+    _focus: { boxShadow: `0 0 0 2px var(--chakra-colors-${errorShown ? 'red-500' : 'primary-300, var(--chakra-colors-blue-300)'})` },
+    _invalid: { boxShadow: '0 0 0 2px var(--chakra-colors-red-500)' },
+  };
+}
+
+export function FieldLabel({ label, required }: { label: string; required?: boolean }) {
+  return (
+    <Text as="label" fontSize={{ base: 'xl', lg: '2xl', xl: 'lg' }} fontWeight="medium" data-field-label>
+      {T(`label:${label}`)}:
+      {required && (
+        <Text as="span" color="red.500" fontSize="sm" ms="1">
+          *
+        </Text>
+      )}
+    </Text>
+  );
+}
+
+export function FieldErrorText({ error }: { error?: { message?: string } }) {
+  if (!error?.message) return null;
+  return (
+    <Text color="red.500" fontSize="md" textAlign="left" data-field-error>
+      {error.message}
+    </Text>
+  );
+}
+
+/** The field's error as shown: both switches on and an error present. */
+export function useShownError(name: string, fieldSwitch = true) {
+  const { form, shouldFocusError } = useFormContext();
+  const state = form.getFieldState(name, form.formState);
+  const error = (state.error ?? get(form.formState.errors, name)) as FieldError | undefined;
+  return { error, shown: Boolean(error) && shouldFocusError && fieldSwitch };
+}
+
+export function FormField({
+  name,
+  label,
+  children,
+  noRender,
+  noLabel,
+  noStyle,
+  required = true,
+  shouldFocusError = true,
+  noKeyboard: _noKeyboard,
+  keyboardLayout: _keyboardLayout,
+  handleValue: _handleValue,
+  ...extra
+}: FormFieldProps) {
+  const { form } = useFormContext();
+  const { error, shown } = useShownError(name, shouldFocusError);
+  const showLabel = !noLabel && !noRender;
+
+  if (noRender) return <>{children}</>;
+
+  return (
+    <Flex direction="column" gap="2" w="full" data-field={name} data-invalid={shown || undefined}>
+      {showLabel && <FieldLabel label={label ?? name} required={required} />}
+      <BoundInput name={name} extra={extra} noStyle={noStyle} errorShown={shown} control={form.control} child={children} />
+      {shown && <FieldErrorText error={error} />}
+    </Flex>
+  );
+}
+
+function BoundInput({
+  name,
+  extra,
+  noStyle,
+  errorShown,
+  control,
+  child,
+}: {
+  name: string;
+  extra: Record<string, unknown>;
+  noStyle?: boolean;
+  errorShown: boolean;
+  control: ReturnType<typeof useFormContext>['form']['control'];
+  child: ReactNode;
+}) {
+  const { field } = useController({ name, control, defaultValue: '' as never });
+  if (!isValidElement(child)) return <Box>{child}</Box>;
+  const element = child as ReactElement<Record<string, unknown>>;
+  return cloneElement(element, {
+    name: field.name,
+    value: field.value ?? '',
+    onChange: field.onChange,
+    onBlur: field.onBlur,
+    ref: field.ref,
+    onFocus: () => undefined,
+    'aria-invalid': errorShown || undefined,
+    ...(noStyle ? {} : { css: fieldFrame(errorShown) }),
+    ...element.props,
+    ...extra,
+  });
+}

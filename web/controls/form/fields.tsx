@@ -1,0 +1,62 @@
+import { Box, Flex, IconButton, Input, Text, Textarea, type InputProps, type TextareaProps } from '@chakra-ui/react';
+import { useState } from 'react';
+import { LuEye, LuEyeOff } from 'react-icons/lu';
+import { T } from '@web/foundation';
+import { FormField, type FormFieldBaseProps } from './FormField';
+import { useFormContext } from './FormContext';
+
+type FieldProps = FormFieldBaseProps & Omit<InputProps, 'name'>;
+
+export const TEXT_FIELD_MAX_LENGTH = 70;
+
+export function TextField({ maxLenght = TEXT_FIELD_MAX_LENGTH, type = 'text', disabled = false, ...props }: FieldProps & { maxLenght?: number }) {
+  return (
+    <FormField {...props}>
+      <Input type={type} maxLength={maxLenght} disabled={disabled} textTransform="uppercase" h={{ base: '12', lg: '16' }} />
+    </FormField>
+  );
+}
+
+export function PasswordField(props: FieldProps) {
+  const [visible, setVisible] = useState(false);
+  return (
+    <Box position="relative" w="full">
+      <FormField {...props}>
+        <Input type={visible ? 'text' : 'password'} pe="16" h={{ base: '12', lg: '16' }} />
+      </FormField>
+      <IconButton
+        aria-label="Toggle password visibility"
+        tabIndex={-1}
+        variant="ghost"
+        position="absolute"
+        right="2"
+        bottom="2"
+        onMouseDown={(event) => {
+          // The main button only, and without taking the focus from the input.
+          if (event.button !== 0) return;
+          event.preventDefault();
+          setVisible((current) => !current);
+        }}
+      >
+        {visible ? <LuEyeOff /> : <LuEye />}
+      </IconButton>
+    </Box>
+  );
+}
+
+export function TextAreaField({ maxLength, rows = 4, ...props }: FormFieldBaseProps & Omit<TextareaProps, 'name'>) {
+  const { form } = useFormContext();
+  const length = String(form.watch(props.name) ?? '').length;
+  return (
+    <Flex direction="column" w="full" gap="1">
+      <FormField {...props}>
+        <Textarea rows={rows} maxLength={maxLength} textTransform="uppercase" maxH="60" overflowY="auto" />
+      </FormField>
+      {maxLength !== undefined && (
+        <Text fontSize="sm" textAlign="right" color="gray.500" data-length={length}>
+          {T('validation:maxLength', { length: maxLength })}
+        </Text>
+      )}
+    </Flex>
+  );
+}

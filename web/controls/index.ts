@@ -1,0 +1,57 @@
+// The one import point of the common controls for every feature folder.
+export { FormContainer, type FormContainerProps } from './form/FormContainer';
+export { useFormContext, type FormContextValue } from './form/FormContext';
+export { FormField, FieldLabel, FieldErrorText, type FormFieldProps, type FormFieldBaseProps } from './form/FormField';
+export { TextField, PasswordField, TextAreaField, TEXT_FIELD_MAX_LENGTH } from './form/fields';
+export { MutationResultDialog, type MutationResultDialogProps } from './form/MutationResultDialog';
+export { FormMode } from './form/formMode';
+export {
+  labeledSchema, optionSchema, setFormValues, pickSchemaFields, toOption, toOptionOrDefault, optionToId, optionToIdName,
+  type Option, type IdName,
+} from './form/schema';
+export { applyValidationMessages, messagesForLocaleCode, validationMessages } from './form/validationMessages';
+
+export { createDraftStore, draftStores, type DraftStore } from './drafts/draftStore';
+export { useFormDraft, draftKey, DRAFT_SAVE_INTERVAL_MS, type FormDraft } from './drafts/useFormDraft';
+export { DraftDialogs } from './drafts/DraftDialogs';
+
+export { KeyboardLayout, keyboardLayouts, keyboardKeyLabels } from './keyboard/layouts';
+export { OnScreenKeyboard, type OnScreenKeyboardProps } from './keyboard/OnScreenKeyboard';
+export { useKeyboardFocus } from './keyboard/useKeyboardFocus';
+export { PhoneField, maskPhone, phoneKeyboard, PHONE_MASK } from './keyboard/PhoneField';
+export { blockNonNumericKeys, digitsOnly } from './keyboard/digits';
+
+export { StepperPanel, StepperHeader, StepperContent, StepperFooter, StepItem, type StepperPanelProps } from './stepper/StepperPanel';
+export { StepperProvider, useStepperContext, STEP_DELAY_MS, type Step, type StepperContextValue } from './stepper/StepperContext';
+export { StepFormGate } from './stepper/StepFormGate';
+export { TabsPage, TabsFooter, useTabsContext, type TabEntry, type TabsPageProps } from './stepper/TabsPage';
+
+export { CameraCapture, type CameraCaptureHandle, type CameraCaptureProps } from './camera/CameraCapture';
+export { useCameraCapture } from './camera/useCameraCapture';
+export { PhotoStep, type PhotoStepProps } from './camera/PhotoStep';
+export { sliderToZoomRatio } from './camera/zoom';
+
+export { DateTimePicker, parseDateValue, type DateTimePickerProps } from './pickers/DateTimePicker';
+export { TimeWheel, stepTime, type WheelTime } from './pickers/TimeWheel';
+
+export {
+  FilterProvider, useFilterContext, useSearch, ListViewMode, commonOrderOptions, defaultOrder, getCountLabel,
+  type FilterContextValue, type OrderOption,
+} from './filters/FilterContext';
+export { buildSearchQuery, buildWhere, pagingOf, narrowDefinitions, searchRecords, pageNumbers, type FilterDefinition, type SelectedFilters, type SelectedOption, type Where } from './filters/where';
+export { ListHeader, ListSearchBar, FilterTags, FilterDialog, ViewModeToggle } from './filters/ListHeader';
+export { SearchInput } from './filters/SearchInput';
+export { FilterSelect } from './filters/FilterSelect';
+export { PageSizeSelect, PAGE_SIZES } from './filters/PageSizeSelect';
+
+export { EntityList, EntityCard, MaterialCard, KitCard, ImageCard, MaterialList, type MaterialCardProps, type EntityListProps } from './lists/cards';
+export { EmptyState, TableFrame, TableHeaderRow, TableBody, ExpandableText } from './lists/pieces';
+export { CheckboxCard } from './lists/CheckboxCard';
+export { ImageViewer, HandExpandIcon, useDelayedZoom } from './lists/ImageViewer';
+export { useImagePreview, type PreviewImage } from './lists/useImagePreview';
+export {
+  isKitEntity, isItemEntity, isKitItemEntity, isKit, isItem, kitEntities, itemEntities, kitIdsOf, itemIdsOf, type MaterialRecord,
+} from './lists/entities';
+
+export { LookupSelect, lookupOptions, chosenLookupId, type LookupSelectProps } from './lookups/LookupSelect';
+export { AutocompleteField, matchingSuggestions, grownWindow, SUGGESTION_WINDOW, type AutocompleteFieldProps } from './lookups/AutocompleteField';

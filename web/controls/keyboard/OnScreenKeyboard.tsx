@@ -1,0 +1,66 @@
+import { Box } from '@chakra-ui/react';
+import { useEffect, useRef, useState } from 'react';
+import Keyboard from 'react-simple-keyboard';
+import 'react-simple-keyboard/build/css/index.css';
+import { keyboardKeyLabels, keyboardLayouts, KeyboardLayout, layoutAfterKey } from './layouts';
+
+export interface OnScreenKeyboardProps {
+  open: boolean;
+  fieldName?: string;
+  layout?: KeyboardLayout;
+  value?: string;
+  onChange: (text: string) => void;
+  onClose: () => void;
+  onEnter: () => void;
+  onKeyPress?: (key: string) => void;
+}
+
+interface KeyboardInstance {
+  setInput(text: string, inputName?: string): void;
+  clearInput(inputName?: string): void;
+}
+
+export function OnScreenKeyboard({ open, fieldName, layout = KeyboardLayout.DEFAULT, value, onChange, onClose, onEnter, onKeyPress }: OnScreenKeyboardProps) {
+  const keyboard = useRef<KeyboardInstance | null>(null);
+  const [shownLayout, setShownLayout] = useState<KeyboardLayout>(layout);
+
+  useEffect(() => setShownLayout(layout), [layout, fieldName]);
+
+  // The keyboard's text follows the field, so a transform shapes what the next key extends.
+  useEffect(() => {
+    keyboard.current?.setInput(value ?? '', fieldName);
+  }, [value, fieldName]);
+
+  const handleKeyPress = (key: string) => {
+    if (key !== '{close}') onKeyPress?.(key);
+    const next = layoutAfterKey(key);
+    if (next) return setShownLayout(next);
+    if (key === '{close}') return onClose();
+    if (key === '{ent}') return onEnter();
+    if (key === '{clear}') keyboard.current?.clearInput(fieldName);
+  };
+
+  return (
+    <Box
+      data-keyboard={open ? 'open' : 'closed'}
+      position="fixed"
+      left="0"
+      right="0"
+      bottom="0"
+      zIndex={50}
+      transform={open ? 'translateY(0)' : 'translateY(18rem)'}
+      transition="transform 0.5s"
+      visibility={open ? 'visible' : 'hidden'}
+    >
+      <Keyboard
+        keyboardRef={(instance: KeyboardInstance) => (keyboard.current = instance)}
+        inputName={fieldName}
+        layout={keyboardLayouts}
+        layoutName={shownLayout}
+        display={keyboardKeyLabels}
+        onChange={(text: string) => onChange(text)}
+        onKeyPress={handleKeyPress}
+      />
+    </Box>
+  );
+}

@@ -1,0 +1,33 @@
+import { EntityType } from '@web/foundation';
+
+export interface MaterialRecord {
+  id: number;
+  name?: string;
+  photo?: string | null;
+  entity?: string;
+  barcode?: string | null;
+  medicalSpecialty?: { name?: string } | null;
+  status?: { name?: string; variant?: string } | null;
+  location?: { name?: string } | null;
+  kitItems?: { name?: string; photo?: string | null }[] | null;
+  linkedItem?: { items?: unknown[] | null } | null;
+  hasWeightDivergence?: boolean | null;
+  itemType?: string | null;
+  [field: string]: unknown;
+}
+
+export const isKitEntity = (entity?: string | null) => entity === EntityType.KIT;
+export const isItemEntity = (entity?: string | null) => entity === EntityType.ITEM;
+export const isKitItemEntity = (entity?: string | null) => entity === EntityType.KIT_ITEM;
+export const isKit = isKitEntity;
+export const isItem = isItemEntity;
+
+export const kitEntities = <R extends { entity?: string }>(list: R[] = []) => list.filter((record) => isKitEntity(record.entity));
+export const itemEntities = <R extends { entity?: string }>(list: R[] = []) => list.filter((record) => isItemEntity(record.entity));
+export const kitIdsOf = <R extends { entity?: string; id: number }>(list: R[] = []) => kitEntities(list).map((record) => record.id);
+export const itemIdsOf = <R extends { entity?: string; id: number }>(list: R[] = []) => itemEntities(list).map((record) => record.id);
+
+/** The record's photo followed by the photos of its kit items. */
+export function previewImagesOf(record: MaterialRecord): { name?: string; photo?: string | null }[] {
+  return [{ name: record.name, photo: record.photo }, ...(record.kitItems ?? [])];
+}

@@ -1,0 +1,146 @@
+import { Box, Flex, IconButton, Input } from '@chakra-ui/react';
+import { format, isValid, parse, parseISO } from 'date-fns';
+import { useState } from 'react';
+import { DayPicker } from 'react-day-picker';
+import 'react-day-picker/style.css';
+import { LuCalendar, LuClock } from 'react-icons/lu';
+import { DateFormat, dateLocale, formatDate, formatTime, parseHourMinute, T } from '@web/foundation';
+import { AppDialog, PageHeading } from '@web/frame';
+import { FieldLabel } from '../form/FormField';
+import { useFormContext } from '../form/FormContext';
+import { TimeWheel, type WheelTime } from './TimeWheel';
+
+export interface DateTimePickerProps {
+  name: string;
+  fieldNameTime?: string;
+  label?: string;
+  placeholder?: string;
+  minDate?: Date;
+  maxDate?: Date;
+  isTimeInput?: boolean;
+  noTimeInput?: boolean;
+  onConfirm?: () => void;
+  disabled?: boolean;
+  addonColor?: string;
+  required?: boolean;
+  width?: string;
+}
+
+/** A date value "yyyy-MM-dd" (or an ISO date-time text) as a day of the local calendar. */
+export function parseDateValue(value: unknown): Date | undefined {
+  if (typeof value !== 'string' || value === '') return undefined;
+  const day = /^\d{4}-\d{2}-\d{2}$/.test(value) ? parse(value, DateFormat.ISO_DATE, new Date()) : parseISO(value);
+  return isValid(day) ? day : undefined;
+}
+
+function wheelTimeOf(text: unknown): WheelTime {
+  const parsed = typeof text === 'string' && /^\d{1,2}:\d{2}/.test(text) ? parseHourMinute(text) : undefined;
+  return { hours: parsed?.hours ?? 0, minutes: parsed?.minutes ?? 0 };
+}
+
+const timeText = ({ hours, minutes }: WheelTime) => `${String(hours).padStart(2, '0')}:${String(minutes).padStart(2, '0')}`;
+
+export function DateTimePicker({
+  name,
+  fieldNameTime,
+  label,
+  placeholder = 'Selecione data e hora',
+  minDate,
+  maxDate,
+  isTimeInput = false,
+  noTimeInput = false,
+  onConfirm,
+  disabled = false,
+  addonColor = 'blue.700',
+  required = true,
+  width,
+}: DateTimePickerProps) {
+  const { form } = useFormContext();
+  const dateValue = form.watch(name);
+  const timeValue = fieldNameTime ? form.watch(fieldNameTime) : undefined;
+  const [open, setOpen] = useState(false);
+  const [pickedDay, setPickedDay] = useState<Date>();
+  const [confirmedDay, setConfirmedDay] = useState<Date>();
+  const [pendingTime, setPendingTime] = useState<WheelTime>(() => wheelTimeOf(timeValue));
+  const [wheelKey, setWheelKey] = useState(0);
+  // Unsaved choices stay for the next opening; otherwise the wheel starts at the time value.
+  const [pendingChanged, setPendingChanged] = useState(false);
+
+  const shown = isTimeInput
+    ? timeValue
+      ? String(timeValue).slice(0, 5)
+      : formatTime(new Date())
+    : formatDate(parseDateValue(dateValue) ?? new Date(), DateFormat.SHORT);
+
+  const openDialog = () => {
+    if (disabled) return;
+    // The wheel starts at the time value, and the pending time always equals the wheel.
+    if (!pendingChanged) {
+      setPendingTime(wheelTimeOf(timeValue));
+      setWheelKey((key) => key + 1);
+    }
+    setOpen(true);
+  };
+
+  const save = () => {
+    if (pickedDay) form.setValue(name, format(pickedDay, DateFormat.ISO_DATE), { shouldValidate: true, shouldDirty: true });
+    if (fieldNameTime) form.setValue(fieldNameTime, timeText(pendingTime), { shouldValidate: true, shouldDirty: true });
+    if (pickedDay) setConfirmedDay(pickedDay);
+    setPendingChanged(false);
+    onConfirm?.();
+    setOpen(false);
+  };
+
+  return (
+    <Box w={disabled ? 'full' : width ?? { base: 'full', lg: '380px', xl: 'full' }} data-field={name} data-picker={isTimeInput ? 'time' : 'date'}>
+      {label && <FieldLabel label={label} required={required} />}
+      <Flex mt={label ? '2' : 0} borderWidth="1px" borderColor="gray.400" rounded="lg" overflow="hidden" _hover={{ borderColor: 'gray.500' }}
+        _focusWithin={{ borderColor: 'blue.500', boxShadow: '0 0 0 1px var(--chakra-colors-blue-500)' }}>
+        <Input readOnly name={`${name}${isTimeInput ? '.time' : ''}`} value={shown} placeholder={placeholder} border="none" h="16" fontSize="2xl"
+          onClick={openDialog} data-picker-input />
+        {!disabled && (
+          <IconButton aria-label={isTimeInput ? 'Choose time' : 'Choose date'} h="16" w="16" rounded="none" bg={addonColor} color="white"
+            _hover={{ filter: 'brightness(0.85)' }} onClick={openDialog}>
+            {isTimeInput ? <LuClock /> : <LuCalendar />}
+          </IconButton>
+        )}
+      </Flex>
+      <AppDialog open={open} onClose={() => setOpen(false)} confirmButtonLabel="save" onConfirm={save}>
+        <PageHeading icon={isTimeInput ? LuClock : LuCalendar} title={T(isTimeInput ? 'common:selectHour' : 'common:selectDateAndHour')} />
+        {!isTimeInput && (
+          <Box w="full" fontSize="1.5em" data-calendar css={{
+            '& .rdp-root': { '--rdp-accent-color': 'var(--chakra-colors-blue-800)' },
+            '& .rdp-month_caption > span, & .rdp-caption_label': { display: 'none' },
+            '& .rdp-day': { width: '7.8rem', height: '7.5rem', fontSize: '2em' },
+            '@media (min-width: 1081px)': { '& .rdp-day': { height: '4rem' } },
+            '& .rdp-selected .rdp-day_button': { background: 'var(--chakra-colors-blue-800)', color: 'white', fontWeight: 'bold', borderRadius: '9999px' },
+          }}>
+            <DayPicker
+              mode="single"
+              locale={dateLocale() as never}
+              captionLayout="dropdown"
+              fixedWeeks
+              showOutsideDays
+              startMonth={minDate}
+              endMonth={maxDate}
+              disabled={[...(minDate ? [{ before: minDate }] : []), ...(maxDate ? [{ after: maxDate }] : [])]}
+              selected={pickedDay ?? confirmedDay ?? parseDateValue(dateValue)}
+              defaultMonth={pickedDay ?? confirmedDay ?? parseDateValue(dateValue)}
+              formatters={{ formatWeekdayName: (day) => format(day, 'EEE', { locale: dateLocale() }).slice(0, 3).toUpperCase() }}
+              onSelect={(day) => {
+                if (!day) return;
+                setPickedDay(day);
+                setPendingChanged(true);
+                if (fieldNameTime && timeValue) {
+                  setPendingTime(wheelTimeOf(timeValue));
+                  setWheelKey((key) => key + 1);
+                }
+              }}
+            />
+          </Box>
+        )}
+        {!noTimeInput && <TimeWheel key={wheelKey} initialTime={pendingTime} onChange={(time) => { setPendingTime(time); setPendingChanged(true); }} />}
+      </AppDialog>
+    </Box>
+  );
+}

@@ -1,0 +1,145 @@
+import { Box, Tabs, type TabsRootProps } from '@chakra-ui/react';
+import { Children, createContext, isValidElement, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from 'react';
+import { T, useNavigation } from '@web/foundation';
+import { CloseIconButton, FooterButtons, PrimaryButton, SecondaryButton } from '@web/frame';
+
+type Action = (() => void) | undefined;
+
+export interface TabsContextValue {
+  value: string;
+  setValue: (value: string) => void;
+  prevLabel: string;
+  setPrevLabel: (label: string) => void;
+  nextLabel: string;
+  setNextLabel: (label: string) => void;
+  handlePrev: Action;
+  setHandlePrevAction: (action: Action) => void;
+  handleNext: Action;
+  setHandleNextAction: (action: Action) => void;
+  isNextButtonDisabled: boolean;
+  setIsNextButtonDisabled: (disabled: boolean) => void;
+  isSubmitButtonHidden: boolean;
+}
+
+const TabsContext = createContext<TabsContextValue | null>(null);
+
+export function useTabsContext(): TabsContextValue {
+  const value = useContext(TabsContext);
+  if (!value) throw new Error('useTabsContext must be used within a TabsProvider');
+  return value;
+}
+
+export interface TabEntry {
+  value: string;
+  content: ReactNode;
+}
+
+/** Shows nothing; its children become the page's footer. */
+export function TabsFooter(_props: { children?: ReactNode }) {
+  return null;
+}
+
+export interface TabsPageProps extends Omit<TabsRootProps, 'defaultValue' | 'onSubmit'> {
+  tabs: TabEntry[];
+  defaultValue?: string;
+  onSubmit?: () => void;
+  isSubmitButtonHidden?: boolean;
+  noFooter?: boolean;
+  onClose?: () => void;
+  children?: ReactNode;
+}
+
+export function TabsPage({ tabs, defaultValue, onSubmit, isSubmitButtonHidden = false, noFooter, onClose, children, ...rootProps }: TabsPageProps) {
+  const { goBack } = useNavigation();
+  const [value, setValue] = useState(defaultValue ?? tabs[0]?.value ?? '');
+  const [prevLabel, setPrevLabel] = useState('leave');
+  const [nextLabel, setNextLabel] = useState('save');
+  const [handlePrev, setHandlePrev] = useState<Action>();
+  const [handleNext, setHandleNext] = useState<Action>();
+  const [isNextButtonDisabled, setIsNextButtonDisabled] = useState(false);
+  const setHandlePrevAction = useCallback((action: Action) => setHandlePrev(() => action), []);
+  const setHandleNextAction = useCallback((action: Action) => setHandleNext(() => action), []);
+
+  useEffect(() => {
+    if (onSubmit) setHandleNextAction(onSubmit);
+  }, [onSubmit, setHandleNextAction]);
+
+  const customFooter = Children.toArray(children).find((child) => isValidElement(child) && child.type === TabsFooter) as
+    | React.ReactElement<{ children?: ReactNode }>
+    | undefined;
+
+  const context = useMemo<TabsContextValue>(
+    () => ({ value, setValue, prevLabel, setPrevLabel, nextLabel, setNextLabel, handlePrev, setHandlePrevAction, handleNext,
+      setHandleNextAction, isNextButtonDisabled, setIsNextButtonDisabled, isSubmitButtonHidden }),
+    [value, prevLabel, nextLabel, handlePrev, setHandlePrevAction, handleNext, setHandleNextAction, isNextButtonDisabled, isSubmitButtonHidden],
+  );
+
+  return (
+    <TabsContext.Provider value={context}>
+      <Tabs.Root
+        value={value}
+        onValueChange={(details) => setValue(details.value)}
+        lazyMount
+        unmountOnExit
+        position="fixed"
+        top="0"
+        left="0"
+        w="full"
+        h="100dvh"
+        bg="white"
+        display="flex"
+        flexDirection="column"
+        data-tabs-page
+        {...rootProps}
+      >
+        <Box position="relative" pt="16">
+          <CloseIconButton position="absolute" top="2" right="2" onClick={onClose ?? goBack} />
+          <Tabs.List display="flex">
+            {tabs.map((tab) => (
+              <Tabs.Trigger
+                key={tab.value}
+                value={tab.value}
+                flex="1"
+                justifyContent="center"
+                fontSize="2xl"
+                fontWeight="bold"
+                color="primary.500"
+                _hover={{ color: 'gray.500' }}
+              >
+                {T(`tab:${tab.value}`)}
+              </Tabs.Trigger>
+            ))}
+            <Tabs.Indicator h="5px" bottom="0" top="auto" bg="primary.500" />
+          </Tabs.List>
+        </Box>
+        <Box flex="1" overflowY="auto">
+          {tabs.map((tab) => (
+            <Tabs.Content key={tab.value} value={tab.value}>
+              {tab.content}
+            </Tabs.Content>
+          ))}
+        </Box>
+        {!noFooter && (
+          <FooterButtons data-tabs-footer>
+            {customFooter ? (
+              customFooter.props.children
+            ) : (
+              <>
+                <SecondaryButton onClick={() => (handlePrev ?? goBack)()}>{T(`action:${prevLabel}`)}</SecondaryButton>
+                {!isSubmitButtonHidden && (
+                  <PrimaryButton
+                    type={handleNext ? 'button' : 'submit'}
+                    disabled={isNextButtonDisabled}
+                    onClick={handleNext ? () => handleNext() : undefined}
+                  >
+                    {T(`action:${nextLabel}`)}
+                  </PrimaryButton>
+                )}
+              </>
+            )}
+          </FooterButtons>
+        )}
+      </Tabs.Root>
+    </TabsContext.Provider>
+  );
+}

@@ -1,0 +1,291 @@
+import { Box, Dialog, Flex, Portal, type BoxProps, type ButtonProps, type SystemStyleObject } from '@chakra-ui/react';
+import { dialogText } from '@web/foundation';
+import { Children, useCallback, useEffect, useState, type ReactNode, type RefObject } from 'react';
+import { Logo } from '../layout/Logo';
+import { BackIconButton, CloseIconButton, FooterButtons, PrimaryButton, SecondaryButton } from './buttons';
+import { cloneIfType } from './cloneIfType';
+import { DialogFooter, DialogFooterLabel, type FooterRegistrationProps } from './footerRegistration';
+
+export interface DialogFooterOptions {
+  noCloseButton?: boolean;
+  noConfirmButton?: boolean;
+  onConfirm?: () => void;
+  onClose?: () => void;
+  disabledBackButton?: boolean;
+  disabledConfirmButton?: boolean;
+  closeButtonLabel?: string;
+  confirmButtonLabel?: string;
+  colorPallete?: ButtonProps['colorPalette'];
+}
+
+export interface AppDialogProps extends DialogFooterOptions {
+  open?: boolean;
+  hideHeader?: boolean;
+  animation?: boolean;
+  contentProps?: BoxProps;
+  withLogo?: boolean;
+  noBackIcon?: boolean;
+  noCloseIcon?: boolean;
+  onBack?: () => void;
+  children?: ReactNode;
+  /** Passed to the toolkit's dialog unchanged. */
+  [toolkitProperty: string]: unknown;
+}
+
+const isShown = (content: ReactNode) => content !== undefined && content !== null && content !== false && content !== '';
+
+export interface DialogFrameProps {
+  hideHeader?: boolean;
+  portalled?: boolean;
+  portalRef?: RefObject<HTMLElement | null>;
+  backdrop?: boolean;
+  children?: ReactNode;
+}
+
+export function DialogFrame({ hideHeader, portalled = true, portalRef, backdrop = true, children }: DialogFrameProps) {
+  const lifted: SystemStyleObject = hideHeader ? { top: '230px', height: 'calc(100dvh - 230px)' } : {};
+  return (
+    <Portal disabled={!portalled} container={portalRef}>
+      {backdrop && <Dialog.Backdrop />}
+      <Dialog.Positioner zIndex={1000} css={lifted}>
+        <Dialog.Content
+          minH="100dvh"
+          gap="5"
+          boxShadow="none"
+          overflow={hideHeader ? 'visible' : 'hidden'}
+          zIndex={1000}
+        >
+          {children}
+        </Dialog.Content>
+      </Dialog.Positioner>
+    </Portal>
+  );
+}
+
+export interface DialogHeaderProps {
+  noBackIcon?: boolean;
+  noCloseIcon?: boolean;
+  hideHeader?: boolean;
+  disabledBackButton?: boolean;
+  onBack?: () => void;
+  onClose?: () => void;
+  onHide: () => void;
+}
+
+export function DialogHeader({ noBackIcon, noCloseIcon, hideHeader, disabledBackButton, onBack, onClose, onHide }: DialogHeaderProps) {
+  if (noCloseIcon && noBackIcon && !onBack) return null;
+  const lifted: SystemStyleObject = hideHeader ? { position: 'absolute', left: '-0.75rem', top: '-14.65rem' } : {};
+  return (
+    <Dialog.Header mx="4" css={lifted}>
+      {!noBackIcon && onBack && (
+        <BackIconButton
+          disabled={disabledBackButton}
+          onClick={() => {
+            onBack();
+            onHide();
+          }}
+        />
+      )}
+      {!noCloseIcon && (
+        <Dialog.CloseTrigger asChild top="1.25rem" insetEnd="1.25rem">
+          <CloseIconButton onClick={() => onClose?.()} />
+        </Dialog.CloseTrigger>
+      )}
+    </Dialog.Header>
+  );
+}
+
+export interface DialogBodyProps {
+  children?: ReactNode;
+  hideHeader?: boolean;
+  withLogo?: boolean;
+  contentProps?: BoxProps;
+}
+
+export function DialogBody({ children, hideHeader, withLogo, contentProps }: DialogBodyProps) {
+  return (
+    <>
+      {withLogo && (
+        <Box position="absolute" left="40%" top="12">
+          <Logo htmlWidth={200} />
+        </Box>
+      )}
+      <Dialog.Body
+        w="full"
+        h="full"
+        px="0"
+        pb="5"
+        mt={withLogo ? '44' : undefined}
+        display="flex"
+        flexDirection="column"
+        gap="16"
+        alignItems="center"
+        justifyContent="flex-start"
+        overflowY="auto"
+        maxH={hideHeader ? 'calc(100dvh - 30rem)' : undefined}
+        {...contentProps}
+      >
+        {children}
+      </Dialog.Body>
+    </>
+  );
+}
+
+const defaultButtonLook: ButtonProps = {
+  fontSize: { lg: '3xl', xl: 'xl' },
+  py: { lg: '12', xl: '8' },
+  tabIndex: -1,
+};
+
+export interface DialogButtonBarProps extends DialogFooterOptions {
+  children?: ReactNode;
+  onHide: () => void;
+}
+
+export function DialogButtonBar({
+  noCloseButton,
+  noConfirmButton,
+  onConfirm,
+  onClose,
+  disabledBackButton,
+  disabledConfirmButton,
+  closeButtonLabel,
+  confirmButtonLabel,
+  colorPallete,
+  children,
+  onHide,
+}: DialogButtonBarProps) {
+  const [footerLabel, setFooterLabel] = useState<ReactNode>(null);
+  const [customFooter, setCustomFooter] = useState<ReactNode>(null);
+  const registerFooterLabel = useCallback((content: ReactNode) => setFooterLabel(content), []);
+  const registerCustomFooter = useCallback((content: ReactNode) => setCustomFooter(content), []);
+
+  if (noCloseButton && noConfirmButton) return null;
+
+  const registrations = Children.toArray(children).map(
+    (child) =>
+      cloneIfType<FooterRegistrationProps>(child, DialogFooterLabel, { register: registerFooterLabel }) ??
+      cloneIfType<FooterRegistrationProps>(child, DialogFooter, { register: registerCustomFooter }),
+  );
+
+  return (
+    <Dialog.Footer p="0" bg="white" zIndex={9}>
+      {registrations}
+      <FooterButtons>
+        <Flex direction="column" gap="7" w="full">
+          {isShown(footerLabel) && (
+            <Box mt="-20" pt={{ base: '10', xl: '16' }} fontSize="2xl">
+              {footerLabel}
+            </Box>
+          )}
+          <Flex align="center" justify="space-between" gap="10" w="full">
+            {isShown(customFooter) ? (
+              customFooter
+            ) : (
+              <>
+                {!noCloseButton && (
+                  <SecondaryButton
+                    {...defaultButtonLook}
+                    disabled={disabledBackButton}
+                    onClick={() => {
+                      onClose?.();
+                      onHide();
+                    }}
+                  >
+                    {dialogText(closeButtonLabel, 'action', 'leave')}
+                  </SecondaryButton>
+                )}
+                {!noConfirmButton && onConfirm && (
+                  <PrimaryButton
+                    {...defaultButtonLook}
+                    type="submit"
+                    colorPalette={colorPallete}
+                    disabled={disabledConfirmButton}
+                    onClick={() => onConfirm()}
+                  >
+                    {dialogText(confirmButtonLabel, 'action', 'OK')}
+                  </PrimaryButton>
+                )}
+              </>
+            )}
+          </Flex>
+        </Flex>
+      </FooterButtons>
+    </Dialog.Footer>
+  );
+}
+
+export function AppDialog({
+  open = false,
+  hideHeader,
+  animation = true,
+  contentProps,
+  withLogo,
+  noBackIcon,
+  noCloseIcon,
+  onBack,
+  disabledBackButton,
+  onClose,
+  noCloseButton,
+  noConfirmButton,
+  onConfirm,
+  disabledConfirmButton,
+  closeButtonLabel,
+  confirmButtonLabel,
+  colorPallete,
+  children,
+  ...toolkitProps
+}: AppDialogProps) {
+  const [shown, setShown] = useState(open);
+  const hide = useCallback(() => setShown(false), []);
+
+  useEffect(() => {
+    if (open) window.scrollTo(0, 0);
+    setShown(open);
+  }, [open]);
+
+  return (
+    <Dialog.Root
+      size="full"
+      scrollBehavior="inside"
+      closeOnInteractOutside={false}
+      trapFocus={false}
+      modal={!hideHeader}
+      motionPreset={animation ? 'scale' : 'none'}
+      {...toolkitProps}
+      open={shown}
+      onOpenChange={(details: { open: boolean }) => {
+        if (!details.open) hide();
+      }}
+    >
+      <DialogFrame hideHeader={hideHeader} backdrop={false}>
+        <DialogHeader
+          noBackIcon={noBackIcon}
+          noCloseIcon={noCloseIcon}
+          hideHeader={hideHeader}
+          disabledBackButton={disabledBackButton}
+          onBack={onBack}
+          onClose={onClose}
+          onHide={hide}
+        />
+        <DialogBody hideHeader={hideHeader} withLogo={withLogo} contentProps={contentProps}>
+          {children}
+        </DialogBody>
+        <DialogButtonBar
+          noCloseButton={noCloseButton}
+          noConfirmButton={noConfirmButton}
+          onConfirm={onConfirm}
+          onClose={onClose}
+          disabledBackButton={disabledBackButton}
+          disabledConfirmButton={disabledConfirmButton}
+          closeButtonLabel={closeButtonLabel}
+          confirmButtonLabel={confirmButtonLabel}
+          colorPallete={colorPallete}
+          onHide={hide}
+        >
+          {children}
+        </DialogButtonBar>
+      </DialogFrame>
+    </Dialog.Root>
+  );
+}

@@ -1,0 +1,33 @@
+import { dialogText } from '@web/foundation';
+import type { ReactNode } from 'react';
+import { LuCircleAlert, LuCircleCheck } from 'react-icons/lu';
+import { AppDialog, type AppDialogProps } from './AppDialog';
+import { PageHeading } from './PageHeading';
+
+export interface ResultDialogProps extends AppDialogProps {
+  title?: string;
+  message?: string;
+  children?: ReactNode;
+}
+
+export function ErrorDialog({ title, message, children, ...dialogProps }: ResultDialogProps) {
+  return (
+    <AppDialog colorPallete="red" contentProps={{ pt: '40' }} {...dialogProps}>
+      <PageHeading variant="red" icon={LuCircleAlert} title={dialogText(title, 'error', 'title')}>
+        {dialogText(message, 'error')}
+      </PageHeading>
+      {children}
+    </AppDialog>
+  );
+}
+
+export function SuccessDialog({ title, message, children, ...dialogProps }: ResultDialogProps) {
+  return (
+    <AppDialog colorPallete="green" contentProps={{ pt: '40' }} {...dialogProps}>
+      <PageHeading variant="green" icon={LuCircleCheck} title={dialogText(title, 'success', 'title')}>
+        {dialogText(message, 'success')}
+        {children}
+      </PageHeading>
+    </AppDialog>
+  );
+}

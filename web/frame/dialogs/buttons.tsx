@@ -1,0 +1,55 @@
+import { Button, Flex, HStack, Icon, IconButton, type ButtonProps, type FlexProps, type IconButtonProps } from '@chakra-ui/react';
+import { forwardRef } from 'react';
+import { LuArrowLeft, LuX } from 'react-icons/lu';
+
+// Kiosk buttons are touch targets: the on-screen keyboard owns the tab order, so they stay out of it.
+export const PrimaryButton = forwardRef<HTMLButtonElement, ButtonProps>(function PrimaryButton(props, ref) {
+  return <Button ref={ref} flex="1" py="12" fontSize="4xl" boxShadow="none" tabIndex={-1} {...props} />;
+});
+
+export const SecondaryButton = forwardRef<HTMLButtonElement, ButtonProps>(function SecondaryButton(props, ref) {
+  return (
+    <PrimaryButton ref={ref} colorPalette="border" variant="outline" color="black" borderColor="gray.400" {...props} />
+  );
+});
+
+export interface CloseIconButtonProps extends Omit<IconButtonProps, 'aria-label'> {
+  iconSize?: number;
+  'aria-label'?: string;
+}
+
+export const CloseIconButton = forwardRef<HTMLButtonElement, CloseIconButtonProps>(function CloseIconButton(
+  { iconSize = 14, children, ...props },
+  ref,
+) {
+  return (
+    <IconButton ref={ref} aria-label="Close" color="gray.900" bg="transparent" variant="ghost" tabIndex={-1} {...props}>
+      {children ?? <Icon boxSize={iconSize}>
+          <LuX strokeWidth={2} />
+        </Icon>}
+    </IconButton>
+  );
+});
+
+export const BackIconButton = forwardRef<HTMLButtonElement, CloseIconButtonProps>(function BackIconButton(
+  { iconSize = 14, children, ...props },
+  ref,
+) {
+  return (
+    <IconButton ref={ref} aria-label="Back" color="black" bg="transparent" variant="plain" tabIndex={-1} {...props}>
+      {children ?? <Icon boxSize={iconSize}>
+          <LuArrowLeft strokeWidth={2} />
+        </Icon>}
+    </IconButton>
+  );
+});
+
+export function FooterButtons({ children, ...props }: FlexProps) {
+  return (
+    <Flex w="full" borderTopWidth="1px" borderTopColor="gray.500" py={{ lg: '16', xl: '8' }} justify="center" {...props}>
+      <HStack gap="12" justify="center" w="full">
+        {children}
+      </HStack>
+    </Flex>
+  );
+}

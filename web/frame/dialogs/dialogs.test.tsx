@@ -1,0 +1,172 @@
+import { act, fireEvent, screen } from '@testing-library/react';
+import { useState } from 'react';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { installBridge, renderFrame } from '../testing/harness';
+import { AppDialog, type AppDialogProps } from './AppDialog';
+import { colorFromText, toggleVariant } from './colors';
+import { DialogFooter, DialogFooterLabel } from './footerRegistration';
+import { ErrorDialog, SuccessDialog } from './ResultDialogs';
+
+const footerButtons = () =>
+  Array.from(document.querySelectorAll('.chakra-dialog__footer button')).map((button) => button.textContent);
+const header = () => document.querySelector('.chakra-dialog__header');
+
+async function show(element: React.ReactNode) {
+  installBridge();
+  return renderFrame(element);
+}
+
+afterEach(() => vi.restoreAllMocks());
+
+describe('dialog footer', () => {
+  it.each<[string, AppDialogProps, string[]]>([
+    ['no confirm action: the leave button alone', {}, ['Sair']],
+    ['a confirm action: leave and OK', { onConfirm: () => undefined }, ['Sair', 'OK']],
+    ['noConfirmButton hides OK even with an action', { onConfirm: () => undefined, noConfirmButton: true }, ['Sair']],
+    ['noCloseButton', { onConfirm: () => undefined, noCloseButton: true }, ['OK']],
+    [
+      'labels from the action namespace, full keys, or as written',
+      { onConfirm: () => undefined, closeButtonLabel: 'back', confirmButtonLabel: 'Gravar agora' },
+      ['Voltar', 'Gravar agora'],
+    ],
+    ['a full key as label', { closeButtonLabel: 'sidebar:logout' }, ['Sair']],
+  ])('%s', async (_name, props, buttons) => {
+    await show(<AppDialog open {...props}>corpo</AppDialog>);
+    expect(footerButtons()).toEqual(buttons);
+  });
+
+  it('with both buttons suppressed there is no footer and footer children have no effect', async () => {
+    await show(
+      <AppDialog open noCloseButton noConfirmButton>
+        <DialogFooterLabel>3 selecionados</DialogFooterLabel>
+        <DialogFooter>
+          <button type="button">Próprio</button>
+        </DialogFooter>
+      </AppDialog>,
+    );
+    expect(document.querySelector('.chakra-dialog__footer')).toBeNull();
+    expect(screen.queryByText('3 selecionados')).toBeNull();
+    expect(screen.queryByRole('button', { name: 'Próprio' })).toBeNull();
+  });
+
+  it('a custom footer replaces the buttons; a label stays after the screen stops drawing it', async () => {
+    function Screen() {
+      const [count, setCount] = useState(1);
+      return (
+        <AppDialog open onConfirm={() => undefined}>
+          <button type="button" onClick={() => setCount((value) => value + 1)}>
+            mais
+          </button>
+          {count < 3 && <DialogFooterLabel>{`${count} selecionados`}</DialogFooterLabel>}
+          <DialogFooter>
+            <button type="button">Próprio</button>
+          </DialogFooter>
+        </AppDialog>
+      );
+    }
+    await show(<Screen />);
+    expect(footerButtons()).toEqual(['Próprio']);
+    expect(screen.getByText('1 selecionados')).toBeInTheDocument();
+    fireEvent.click(screen.getByRole('button', { name: 'mais' }));
+    expect(screen.getByText('2 selecionados')).toBeInTheDocument();
+    fireEvent.click(screen.getByRole('button', { name: 'mais' }));
+    expect(screen.getByText('2 selecionados')).toBeInTheDocument();
+  });
+
+  it('confirm keeps the dialog open; leave calls onClose and hides it until open turns true again', async () => {
+    const onConfirm = vi.fn();
+    const onClose = vi.fn();
+    function Owner() {
+      const [open, setOpen] = useState(true);
+      return (
+        <>
+          <button type="button" onClick={() => setOpen((value) => !value)}>
+            alternar
+          </button>
+          <AppDialog open={open} onConfirm={onConfirm} onClose={onClose}>
+            conteúdo
+          </AppDialog>
+        </>
+      );
+    }
+    await show(<Owner />);
+    fireEvent.click(screen.getByRole('button', { name: 'OK' }));
+    expect(onConfirm).toHaveBeenCalledTimes(1);
+    expect(screen.getByText('conteúdo')).toBeInTheDocument();
+
+    fireEvent.click(screen.getByRole('button', { name: 'Sair' }));
+    expect(onClose).toHaveBeenCalledTimes(1);
+    await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    expect(screen.queryByText('conteúdo')).toBeNull();
+
+    fireEvent.click(screen.getByRole('button', { name: 'alternar', hidden: true }));
+    fireEvent.click(screen.getByRole('button', { name: 'alternar', hidden: true }));
+    expect(await screen.findByText('conteúdo')).toBeInTheDocument();
+  });
+
+  it('opening scrolls the page to the top', async () => {
+    const scrollTo = vi.spyOn(window, 'scrollTo').mockImplementation(() => undefined);
+    await show(<AppDialog open>topo</AppDialog>);
+    expect(scrollTo).toHaveBeenCalledWith(0, 0);
+  });
+});
+
+describe('dialog header', () => {
+  it.each<[string, AppDialogProps, string[] | null]>([
+    ['close icon by default', {}, ['Close']],
+    ['back icon only with onBack', { onBack: () => undefined }, ['Back', 'Close']],
+    ['both icons off with onBack: an empty header', { onBack: () => undefined, noBackIcon: true, noCloseIcon: true }, []],
+    ['both icons off without onBack: no header', { noBackIcon: true, noCloseIcon: true }, null],
+  ])('%s', async (_name, props, icons) => {
+    await show(<AppDialog open {...props} />);
+    const drawn = header();
+    if (icons === null) expect(drawn).toBeNull();
+    else expect(Array.from(drawn!.querySelectorAll('button')).map((button) => button.getAttribute('aria-label'))).toEqual(icons);
+  });
+
+  it('the back icon calls onBack and hides the dialog', async () => {
+    const onBack = vi.fn();
+    await show(<AppDialog open onBack={onBack}>conteúdo</AppDialog>);
+    fireEvent.click(screen.getByRole('button', { name: 'Back' }));
+    expect(onBack).toHaveBeenCalledTimes(1);
+    await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    expect(screen.queryByText('conteúdo')).toBeNull();
+  });
+});
+
+describe('result dialogs', () => {
+  it.each([
+    ['no title nor message', {}, 'Ops, um erro ocorreu!', ''],
+    ['a message key of the error namespace', { message: 'fetchSelectionItems' }, 'Ops, um erro ocorreu!', 'Um erro ocorreu ao buscar os itens de seleção'],
+    ['a message that is no key', { message: 'Servidor fora do ar' }, 'Ops, um erro ocorreu!', 'Servidor fora do ar'],
+  ])('error dialog with %s', async (_name, props, title, message) => {
+    await show(<ErrorDialog open {...props} />);
+    expect(screen.getByRole('heading', { level: 1 })).toHaveTextContent(title);
+    expect(screen.getByRole('heading', { level: 1 }).nextElementSibling).toHaveTextContent(message, { normalizeWhitespace: true });
+  });
+
+  it('success dialog defaults its title and puts the extra content in the heading body', async () => {
+    await show(
+      <SuccessDialog open message="Kit salvo">
+        <span>extra</span>
+      </SuccessDialog>,
+    );
+    expect(screen.getByRole('heading', { level: 1 })).toHaveTextContent('Ação realizada com sucesso!');
+    expect(screen.getByRole('heading', { level: 1 }).nextElementSibling).toHaveTextContent('Kit salvoextra');
+  });
+});
+
+describe('colour helpers', () => {
+  it.each([
+    ['Ana', 'orange'],
+    ['Bruno', 'red'],
+    ['Carla', 'blue'],
+    ['', undefined],
+  ])('colorFromText(%j) is %s', (text, colour) => {
+    expect(colorFromText(text)).toBe(colour);
+  });
+
+  it('toggleVariant marks the chosen option solid', () => {
+    expect([toggleVariant(1, 1), toggleVariant(1, 2)]).toEqual(['solid', 'outline']);
+  });
+});

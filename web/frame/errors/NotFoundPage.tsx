@@ -1,0 +1,20 @@
+import { Button, Flex, Icon, Text } from '@chakra-ui/react';
+import { T, useNavigation } from '@web/foundation';
+import { LuFrown } from 'react-icons/lu';
+
+export function NotFoundPage() {
+  const { goToHome } = useNavigation();
+  return (
+    <Flex data-page="not-found" direction="column" align="center" justify="center" w="100vw" h="100vh" mt="-225px" gap="10">
+      <Icon boxSize="40" color="primary.500">
+        <LuFrown />
+      </Icon>
+      <Text fontSize="5xl" fontWeight="bold">
+        {T('error:pageNotFound')}
+      </Text>
+      <Button variant="outline" w="620px" mt="5" fontSize="2xl" textTransform="uppercase" onClick={goToHome}>
+        {T('action:back')}
+      </Button>
+    </Flex>
+  );
+}

@@ -1,0 +1,43 @@
+import { Box, Button, Flex, Icon, Text } from '@chakra-ui/react';
+import { loadedEnvironment, T, useNavigation } from '@web/foundation';
+import { useEffect } from 'react';
+import { LuFrown } from 'react-icons/lu';
+import { useRouteError } from 'react-router';
+import { Logo } from '../layout/Logo';
+
+export function failureText(failure: unknown): string {
+  if (failure instanceof Error) return failure.stack ?? String(failure);
+  return String(failure);
+}
+
+export function RouteErrorPage() {
+  const failure = useRouteError();
+  const { goBack } = useNavigation();
+  useEffect(() => {
+    console.error(failure);
+  }, [failure]);
+  return (
+    <Box data-page="route-error">
+      <Flex justify="center" mt="16">
+        <Logo h="60" py="1" />
+      </Flex>
+      <Flex direction="column" align="center" justify="center" w="100vw" h="100vh" mt="-290px" gap="10">
+        <Icon boxSize="40" color="primary.500">
+          <LuFrown />
+        </Icon>
+        <Text fontSize="5xl" fontWeight="bold">
+          {T('error:title')}
+        </Text>
+        <Text fontSize="2xl">{T('error:contactSupport')}</Text>
+        <Button variant="outline" w="500px" my="5" fontSize="2xl" textTransform="uppercase" onClick={goBack}>
+          {T('action:back')}
+        </Button>
+        {loadedEnvironment === 'development' && (
+          <Box as="pre" fontSize="sm" fontWeight="normal" textAlign="center" whiteSpace="pre-wrap">
+            {failureText(failure)}
+          </Box>
+        )}
+      </Flex>
+    </Box>
+  );
+}

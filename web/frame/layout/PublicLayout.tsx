@@ -1,0 +1,56 @@
+import { Box, Flex, Text } from '@chakra-ui/react';
+import { readNativeSettings, T } from '@web/foundation';
+import { useEffect, useState } from 'react';
+import { Outlet, useLocation } from 'react-router';
+import { useAppVersion } from '../header/useAppVersion';
+import { Logo } from './Logo';
+
+function useKioskName(): string {
+  const [name, setName] = useState('');
+  useEffect(() => {
+    let alive = true;
+    readNativeSettings().then(
+      (settings) => {
+        if (alive && typeof settings?.name === 'string') setName(settings.name);
+      },
+      () => undefined,
+    );
+    return () => {
+      alive = false;
+    };
+  }, []);
+  return name;
+}
+
+export function PublicLayout() {
+  const { pathname } = useLocation();
+  const kioskName = useKioskName();
+  const version = useAppVersion();
+  return (
+    <Flex data-layout="public" direction="column" align="center" minH="100svh">
+      <Logo w={{ base: '150px', lg: '250px', xl: '150px' }} pt={{ base: '10', lg: '16' }} />
+      <Flex direction="column" flex="1" w="full">
+        <Flex w="full" flex="1" align="center" justify="center" mt="-52">
+          <Outlet />
+        </Flex>
+        {pathname === '/login' && (
+          <Flex
+            w="full"
+            mt="-12"
+            fontSize="sm"
+            textAlign="center"
+            py="5"
+            direction={{ base: 'row', lg: 'column' }}
+            justify={{ base: 'space-between', lg: 'center' }}
+            px={{ base: '20', lg: '5' }}
+          >
+            <Text fontWeight="bold">{kioskName}</Text>
+            <Box>
+              {T('version')}: <b>{version}</b>
+            </Box>
+          </Flex>
+        )}
+      </Flex>
+    </Flex>
+  );
+}

@@ -1,0 +1,92 @@
+import { act, screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { installBridge, renderFrame } from '../testing/harness';
+import { frameRoutes } from '../testing/routes';
+
+const notFound = 'Ops, página não encontrada!';
+const logoLink = () => screen.getAllByRole('img', { name: 'Logo' })[0].closest('a')!;
+
+beforeEach(() => {
+  installBridge({
+    'plugin:app|version': () => '3.0.138',
+    read_quarn_config: () => ({ name: 'Quiosque da CME', serverAddress: 'http://server.test' }),
+  });
+});
+afterEach(() => vi.restoreAllMocks());
+
+describe('the two layouts', () => {
+  it('signed out, a signed-in path is replaced by /login', async () => {
+    const { router } = await renderFrame(null, { authUser: null, path: '/home', routes: frameRoutes() });
+    expect(await screen.findByText('sign-in screen')).toBeInTheDocument();
+    expect(router.state.location.pathname).toBe('/login');
+    expect(router.state.historyAction).toBe('REPLACE');
+  });
+
+  it('signed in, the frame has the header and a logo linking home', async () => {
+    await renderFrame(null, { path: '/home', routes: frameRoutes() });
+    expect(await screen.findByText('home screen')).toBeInTheDocument();
+    expect(screen.getAllByRole('button', { name: 'Notificações' }).length).toBeGreaterThan(0);
+    expect(logoLink()).toHaveAttribute('href', '/home');
+    expect(screen.getAllByRole('img', { name: 'Logo' })[0]).toHaveAttribute('src', '/img/logo-horizontal.png');
+  });
+
+  it('the sign-in page shows the kiosk name and the version; its sub-pages and first access do not', async () => {
+    const { router } = await renderFrame(null, { authUser: null, path: '/login', routes: frameRoutes() });
+    expect(await screen.findByText('Quiosque da CME')).toBeInTheDocument();
+    expect(screen.getByText('3.0.138').parentElement).toHaveTextContent('Versão: 3.0.138');
+    expect(logoLink()).toHaveAttribute('href', '/login');
+    expect(screen.getByRole('img', { name: 'Logo' })).toHaveAttribute('src', '/img/logo-vertical.png');
+    for (const path of ['/login/face-scan', '/first-access']) {
+      await act(() => router.navigate(path));
+      expect(screen.queryByText('Quiosque da CME')).not.toBeInTheDocument();
+      expect(screen.queryByText(/Versão/)).not.toBeInTheDocument();
+    }
+  });
+
+  it('an unreadable settings file leaves the name empty and still shows the version', async () => {
+    installBridge({ 'plugin:app|version': () => '3.0.138', read_quarn_config: () => Promise.reject('Failed to read config file') });
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    await renderFrame(null, { authUser: null, path: '/login', routes: frameRoutes() });
+    expect(await screen.findByText('3.0.138')).toBeInTheDocument();
+  });
+});
+
+describe('not-found page', () => {
+  it.each([
+    ['/no/such/screen', 'signed out', null],
+    ['/homes', 'signed out', null],
+    ['/login/nothing/here', 'signed out', null],
+    ['/no/such/screen', 'signed in', undefined],
+    ['/homes', 'signed in', undefined],
+  ])('%s shows it in the public layout, %s', async (path, _name, authUser) => {
+    await renderFrame(null, { authUser, path, routes: frameRoutes() });
+    expect(await screen.findByText(notFound)).toBeInTheDocument();
+    expect(screen.queryByRole('button', { name: 'Notificações' })).not.toBeInTheDocument();
+    expect(screen.getByRole('img', { name: 'Logo' })).toHaveAttribute('src', '/img/logo-vertical.png');
+  });
+
+  it('its button leads home, which for a signed-out user ends at /login', async () => {
+    const { router } = await renderFrame(null, { authUser: null, path: '/nowhere', routes: frameRoutes() });
+    await userEvent.click(await screen.findByRole('button', { name: 'Voltar' }));
+    expect(await screen.findByText('sign-in screen')).toBeInTheDocument();
+    expect(router.state.location.pathname).toBe('/login');
+  });
+});
+
+describe('route error page', () => {
+  it('replaces the layout, logs the failure and shows no detail outside development', async () => {
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const { router } = await renderFrame(null, { path: '/home', routes: frameRoutes() });
+    await screen.findByText('home screen');
+    await act(() => router.navigate('/stock-view'));
+    expect(await screen.findByText('Ops, um erro ocorreu!')).toBeInTheDocument();
+    expect(screen.getByText('Por favor, entre em contato com o suporte para mais detalhes.')).toBeInTheDocument();
+    expect(screen.queryByText(/Kit list exploded/)).not.toBeInTheDocument();
+    expect(screen.queryByRole('button', { name: 'Notificações' })).not.toBeInTheDocument();
+    expect(logged.mock.calls.some((call) => call.some((part) => String(part).includes('Kit list exploded')))).toBe(true);
+
+    await userEvent.click(screen.getByRole('button', { name: 'Voltar' }));
+    expect(await screen.findByText('home screen')).toBeInTheDocument();
+  });
+});

@@ -1,0 +1,124 @@
+import { Box, Flex, IconButton, Popover, Portal, Separator, Stack, Text } from '@chakra-ui/react';
+import { DateFormat, formatDate, T } from '@web/foundation';
+import { Fragment, useState } from 'react';
+import { LuBell } from 'react-icons/lu';
+import { NotificationMessage } from './NotificationMessage';
+import { NotificationToast } from './NotificationToast';
+import { notificationTitleColor } from './notificationText';
+import { useNotifications } from './useNotifications';
+
+export interface NotificationBellProps {
+  isSidebar?: boolean;
+}
+
+export function NotificationBell({ isSidebar = false }: NotificationBellProps) {
+  const {
+    notifications,
+    unreadCount,
+    markAllAsRead,
+    showNewNotificationAlert,
+    newNotification,
+    resetNewNotificationAlert,
+    showStackEffect,
+  } = useNotifications();
+  const [open, setOpen] = useState(false);
+
+  return (
+    <>
+      <Popover.Root
+        open={open}
+        lazyMount
+        unmountOnExit
+        onOpenChange={({ open: next }) => {
+          setOpen(next);
+          if (next) markAllAsRead();
+        }}
+      >
+        <Popover.Trigger asChild>
+          <IconButton
+            aria-label="Notificações"
+            variant="ghost"
+            size="2xl"
+            w="10px"
+            minW="10px"
+            h="30px"
+            px="0"
+            py={isSidebar ? '7' : '0'}
+            position="relative"
+            color={isSidebar ? 'white' : 'black'}
+            _hover={{ bg: 'transparent' }}
+          >
+            <LuBell />
+            {unreadCount > 0 && (
+              <Box
+                data-unread-dot=""
+                position="absolute"
+                top="14px"
+                right="14px"
+                boxSize="14px"
+                borderRadius="full"
+                bg="red.500"
+                borderWidth="2px"
+                borderColor="white"
+              />
+            )}
+          </IconButton>
+        </Popover.Trigger>
+        <Portal>
+          {open && <Box position="fixed" inset="0" bg="blackAlpha.600" zIndex={1000} />}
+          <Popover.Positioner zIndex={1001}>
+            <Popover.Content
+              minW="900px"
+              maxW="90vw"
+              maxH="30vh"
+              overflowY="auto"
+              p="8"
+              borderRadius="2xl"
+              color="black"
+              fontSize="md"
+              textTransform="none"
+              fontWeight="normal"
+            >
+              {notifications.length === 0 ? (
+                <Text textAlign="center" color="gray.400" fontSize="2xl" fontWeight="bold">
+                  {T('common:noUnreadNotifications')}
+                </Text>
+              ) : (
+                <Stack gap="5">
+                  {notifications.map((notification, index) => (
+                    <Fragment key={String(notification.id)}>
+                      <Stack gap="2" data-notification={String(notification.id)}>
+                        <Flex justify="space-between" align="center">
+                          <Text
+                            color="black"
+                            fontSize="md"
+                            fontWeight="semibold"
+                            px="4"
+                            py="1"
+                            borderRadius="full"
+                            bg={notificationTitleColor(notification)}
+                          >
+                            {notification.title}
+                          </Text>
+                          <Text color="gray.500" fontSize="md">
+                            {formatDate(notification.createdAt, DateFormat.DATE_TIME)}
+                          </Text>
+                        </Flex>
+                        <NotificationMessage notification={notification} defaultChipColor="blue" />
+                      </Stack>
+                      {index < notifications.length - 1 && <Separator borderColor="gray.400" />}
+                    </Fragment>
+                  ))}
+                </Stack>
+              )}
+            </Popover.Content>
+          </Popover.Positioner>
+        </Portal>
+      </Popover.Root>
+      {/* The header's bell announces arrivals; the sidebar's would only double it. */}
+      {!isSidebar && showNewNotificationAlert && newNotification && (
+        <NotificationToast notification={newNotification} onClose={resetNewNotificationAlert} stacked={showStackEffect} />
+      )}
+    </>
+  );
+}

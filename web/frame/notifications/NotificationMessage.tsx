@@ -1,0 +1,50 @@
+import { Badge, Flex, Text } from '@chakra-ui/react';
+import { messageTypeColors, type MessageType } from './messageType';
+import { notificationText, splitLastBadge } from './notificationText';
+import type { Notification } from './types';
+
+export interface NotificationMessageProps {
+  notification: Notification;
+  /** Chip colour when the change carries no status variant. */
+  defaultChipColor: string;
+}
+
+// Server templates are drawn as plain text nodes: nothing in them is read as markup.
+export function NotificationMessage({ notification, defaultChipColor }: NotificationMessageProps) {
+  return (
+    notificationText(notification, (template, values, variant) => {
+      const { parts, lastBadge } = splitLastBadge(template, values);
+      const firstBadge = parts.findIndex((part) => part.type === 'badge');
+      const chipColor = (variant && messageTypeColors[variant as MessageType]) || defaultChipColor;
+      return (
+        <Flex align="center" gap="2" px="1" wrap="wrap">
+          {parts.map((part, index) =>
+            index === firstBadge ? (
+              <Text as="span" key={index} fontWeight="bold">
+                {part.value}
+              </Text>
+            ) : (
+              <Text as="span" key={index}>
+                {part.value}
+              </Text>
+            ),
+          )}
+          {lastBadge !== undefined && (
+            <Badge
+              fontSize="md"
+              borderWidth="1px"
+              borderColor="currentColor"
+              whiteSpace="nowrap"
+              borderRadius="xl"
+              size="lg"
+              variant="surface"
+              colorPalette={chipColor}
+            >
+              {lastBadge}
+            </Badge>
+          )}
+        </Flex>
+      );
+    }) ?? null
+  );
+}

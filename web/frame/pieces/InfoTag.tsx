@@ -1,0 +1,64 @@
+import { Box, Tag, type TagRootProps } from '@chakra-ui/react';
+import type { ReactNode } from 'react';
+
+export interface InfoTagProps extends Omit<TagRootProps, 'children'> {
+  startElement?: ReactNode;
+  endElement?: ReactNode;
+  onClose?: () => void;
+  closable?: boolean;
+  children?: ReactNode;
+  fontSize?: TagRootProps['fontSize'];
+  color?: TagRootProps['color'];
+  paddingY?: TagRootProps['paddingY'];
+}
+
+export function InfoTag({
+  startElement,
+  endElement,
+  onClose,
+  closable = onClose !== undefined,
+  children,
+  fontSize,
+  color,
+  paddingY,
+  ...tagProps
+}: InfoTagProps) {
+  return (
+    <Tag.Root size="lg" variant="solid" {...tagProps}>
+      {startElement !== undefined && (
+        <Tag.StartElement boxSize="2.5rem" me="1" display="flex" alignItems="center" justifyContent="center">
+          {startElement}
+        </Tag.StartElement>
+      )}
+      <Tag.Label whiteSpace="nowrap" fontSize={fontSize} color={color} py={paddingY}>
+        {children}
+      </Tag.Label>
+      {endElement !== undefined && <Tag.EndElement>{endElement}</Tag.EndElement>}
+      {closable && (
+        <Tag.EndElement>
+          <Box asChild boxSize="2rem">
+            <Tag.CloseTrigger onClick={() => onClose?.()} />
+          </Box>
+        </Tag.EndElement>
+      )}
+    </Tag.Root>
+  );
+}
+
+export function LabelChip({ children }: { children?: ReactNode }) {
+  return (
+    <InfoTag
+      fontSize="lg"
+      h="2.5rem"
+      mt="1rem"
+      bg="white"
+      color="black"
+      borderWidth="1px"
+      borderColor="gray.300"
+      borderRadius="sm"
+      minW="max-content"
+    >
+      {children}
+    </InfoTag>
+  );
+}

@@ -1,0 +1,57 @@
+import { Button, Flex, Icon, Text, type ButtonProps } from '@chakra-ui/react';
+import { useSessionContext } from '@web/foundation';
+import type { ComponentType, ReactNode } from 'react';
+import { useNavigate } from 'react-router';
+import { isMenuAllowed } from '../sidebar/isMenuAllowed';
+
+export interface SelectViewCardProps extends Omit<ButtonProps, 'onClick'> {
+  icon?: ComponentType;
+  label: ReactNode;
+  description?: ReactNode;
+  url?: string;
+  checkPermission?: boolean;
+  onClick?: () => void;
+  hidden?: boolean;
+}
+
+export function SelectViewCard({
+  icon: CardIcon,
+  label,
+  description,
+  url,
+  checkPermission,
+  onClick,
+  hidden,
+  ...buttonProps
+}: SelectViewCardProps) {
+  const { currentProfile } = useSessionContext();
+  const navigate = useNavigate();
+  if (hidden) return null;
+  if (!url && !onClick) return null;
+  if (checkPermission && !isMenuAllowed({ path: url, modules: currentProfile?.modules })) return null;
+
+  const press = () => {
+    if (url) navigate(url);
+    onClick?.();
+  };
+
+  return (
+    <Button w="80vw" h="200px" borderRadius="2xl" justifyContent="flex-start" gap="8" color="white" onClick={press} {...buttonProps}>
+      {CardIcon && (
+        <Icon boxSize="6rem" flexShrink={0}>
+          <CardIcon />
+        </Icon>
+      )}
+      <Flex direction="column" align="flex-start" textAlign="left" whiteSpace="normal">
+        <Text fontSize="5xl" fontWeight="600">
+          {label}
+        </Text>
+        {description !== undefined && (
+          <Text fontSize="lg" fontWeight="400" lineHeight="36px" textAlign="left">
+            {description}
+          </Text>
+        )}
+      </Flex>
+    </Button>
+  );
+}

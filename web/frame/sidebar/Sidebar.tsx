@@ -1,0 +1,122 @@
+import { Box, chakra, Flex, Icon, Stack, Text } from '@chakra-ui/react';
+import { loadedName, T, useSessionContext } from '@web/foundation';
+import { useEffect, useMemo, useRef, useState } from 'react';
+import { LuMenu, LuX } from 'react-icons/lu';
+import { useLocation, useNavigate } from 'react-router';
+import { LabeledDivider } from '../dialogs/LabeledDivider';
+import { SidebarUserCard } from '../header/SidebarUserCard';
+import { useAppVersion } from '../header/useAppVersion';
+import { NotificationBell } from '../notifications/NotificationBell';
+import { menuEntries } from './menuEntries';
+import { SidebarEntry } from './SidebarEntry';
+
+function PanelButton({ onPress, label, icon: Picture }: { onPress: () => void; label: string; icon: typeof LuMenu }) {
+  return (
+    <chakra.button type="button" aria-label={label} display="flex" cursor="pointer" onClick={onPress}>
+      <Icon boxSize="60px">
+        <Picture />
+      </Icon>
+    </chakra.button>
+  );
+}
+
+export function Sidebar() {
+  const { logout } = useSessionContext();
+  const navigate = useNavigate();
+  const { pathname } = useLocation();
+  const version = useAppVersion();
+  const [open, setOpen] = useState(false);
+  const [notificationsFromSidebar, setNotificationsFromSidebar] = useState(false);
+  const panelRef = useRef<HTMLDivElement>(null);
+  const toggleRef = useRef<HTMLDivElement>(null);
+  const fromSidebar = useRef(notificationsFromSidebar);
+  fromSidebar.current = notificationsFromSidebar;
+
+  const toggle = () => setOpen((value) => !value);
+
+  // Presses are watched for as long as the sidebar is mounted, open or not.
+  useEffect(() => {
+    const onPress = (event: Event) => {
+      const target = event.target as Node | null;
+      if (target && (panelRef.current?.contains(target) || toggleRef.current?.contains(target))) return;
+      if (fromSidebar.current) {
+        // The notification list opened from the panel lies outside it: its first press keeps the panel.
+        setNotificationsFromSidebar(false);
+        return;
+      }
+      setOpen(false);
+    };
+    document.addEventListener('pointerdown', onPress, true);
+    return () => document.removeEventListener('pointerdown', onPress, true);
+  }, []);
+
+  const lastPath = useRef(pathname);
+  useEffect(() => {
+    if (lastPath.current === pathname) return;
+    lastPath.current = pathname;
+    if (!fromSidebar.current) setOpen(false);
+  }, [pathname]);
+
+  const entries = useMemo(
+    () =>
+      menuEntries({
+        goHome: () => {
+          setOpen(false);
+          navigate('/home');
+        },
+        logout,
+      }),
+    [navigate, logout],
+  );
+
+  return (
+    <>
+      <Box ref={toggleRef} display="flex">
+        <PanelButton onPress={toggle} label="Menu" icon={LuMenu} />
+      </Box>
+      <Flex
+        ref={panelRef}
+        data-open={open ? '' : undefined}
+        aria-hidden={!open}
+        direction="column"
+        position="fixed"
+        top="0"
+        left={open ? '0' : { base: '-75%', xl: '-35%' }}
+        h="100svh"
+        w={{ base: '58.333%', xl: '33.333%' }}
+        color="white"
+        bg="primary.500"
+        borderRightRadius="2xl"
+        zIndex={999}
+        boxShadow={open ? '2xl' : 'none'}
+        transition="left 0.5s ease, box-shadow 0.5s ease"
+      >
+        <Flex h="16" p="6" pt="8" justify="space-between" align="center" boxSizing="content-box">
+          <PanelButton onPress={toggle} label="Menu" icon={LuMenu} />
+          <PanelButton onPress={toggle} label="Close" icon={LuX} />
+        </Flex>
+        <Box position="relative">
+          <SidebarUserCard />
+          <Box position="absolute" top="9" right="8" onClick={() => setNotificationsFromSidebar(true)}>
+            <NotificationBell isSidebar />
+          </Box>
+        </Box>
+        <Stack role="menu" flex="1" overflowY="auto" p="4" pb="8" gap="6">
+          {entries.map((entry, index) =>
+            entry === 'divider' ? (
+              <LabeledDivider key={`divider-${index}`} color="white" />
+            ) : (
+              <SidebarEntry key={`${entry.title}-${index}`} {...entry} />
+            ),
+          )}
+        </Stack>
+        <Box textAlign="center" fontSize="lg" mt="4" mb="5">
+          <Text>{loadedName}</Text>
+          <Text>
+            {T('version')}: <b>{version}</b>
+          </Text>
+        </Box>
+      </Flex>
+    </>
+  );
+}
