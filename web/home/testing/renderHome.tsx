@@ -2,7 +2,7 @@
 // loopback; the host bridge is faked at its edge and names that server in the kiosk settings.
 import { ChakraProvider } from '@chakra-ui/react';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
-import { render } from '@testing-library/react';
+import { configure, render } from '@testing-library/react';
 import { AUTH_USER_KEY, initTranslation, SessionProvider, system, type AuthUser } from '@web/foundation';
 import type { ReactNode } from 'react';
 import { createMemoryRouter, RouterProvider, type RouteObject } from 'react-router';
@@ -11,6 +11,8 @@ import { startTestServer } from '../../../tests/server/server.mjs';
 import type { TestServer } from '../../../tests/server/server.d.mts';
 
 initTranslation({ language: 'pt' });
+// Real sockets on a busy machine: give answers longer than the library's one second.
+configure({ asyncUtilTimeout: 5000 });
 
 globalThis.ResizeObserver ??= class {
   observe() {}
