@@ -52,11 +52,15 @@ describe('dashboard cards', () => {
     fireEvent.click(document.querySelector('[data-dashboard-card="averageTimeInSurgery"]')!);
     expect(router.state.location.pathname).toBe('/dashboard');
     // The list reads the one cached answer: it shows at once while the cache asks again.
-    getServer().inject({ operationName: 'Dashboard', delayMs: 3000 });
+    getServer().inject({ operationName: 'Dashboard', delayMs: 1000 });
     fireEvent.click(document.querySelector('[data-dashboard-card="kitsInCleaning"]')!);
     await waitFor(() => expect(router.state.location.pathname).toBe('/dashboard/kits-in-cleaning'));
     expect(screen.getByText('Kit Alfa')).toBeInTheDocument();
     expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(2);
+    // Let the slow second answer land before the next test.
+    await waitFor(() => expect(getServer().requestsFor('Dashboard')).toHaveLength(2));
+    await waitFor(() => expect(getServer().requests.at(-1)?.valid).toBe(true));
+    await new Promise((resolve) => setTimeout(resolve, 1100));
   });
 
   it('a failed answer shows no cards and no message', async () => {
