@@ -37,6 +37,9 @@ test.describe('home and dashboard', () => {
     await expect(tooltip).toContainText('DEZ/26');
     await expect(tooltip).toContainText('Inspeções com sucesso: 6');
     await expect(tooltip).toContainText('Inspeções com divergência: 3');
+    // A press where no month lies changes nothing.
+    await page.mouse.click(box.x + 3, box.y + 3);
+    await expect(tooltip).toContainText('DEZ/26');
     // Hiding a series keeps it in the tooltip; only the red bars stay.
     await page.locator('[data-legend="success"]').click();
     await expect(tooltip).toHaveCount(0);

@@ -3,6 +3,14 @@ import { hasTranslation, imageUrl, isImageFileName, T } from '@web/foundation';
 import { EntityHistoryDescriber, knownText } from './EntityHistoryDescriber';
 import type { EntityHistory } from './types';
 
+/** A value that names a text of the default namespace shows that text; an empty one a dash. */
+function shownValue(value: string): string {
+  if (value === '') return '-';
+  const lower = value.toLowerCase();
+  const text = knownText(lower);
+  return text === lower ? value : text;
+}
+
 export function HistoryDataGrid({ data }: { data: unknown }) {
   const rows = EntityHistoryDescriber.getHistoryData(data);
   const photos = rows.filter((row) => isImageFileName(row.value));
@@ -13,7 +21,7 @@ export function HistoryDataGrid({ data }: { data: unknown }) {
         {shown.map((row) => (
           <Flex key={row.label} display="contents" data-history-data-row={row.label}>
             <Text fontWeight="semibold">{T(`label:${row.label}`)}:</Text>
-            <Text textTransform="uppercase">{row.value === '' ? '-' : knownText(row.value.toLowerCase()) === row.value.toLowerCase() ? row.value : knownText(row.value.toLowerCase())}</Text>
+            <Text textTransform="uppercase">{shownValue(row.value)}</Text>
           </Flex>
         ))}
       </Grid>
