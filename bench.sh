@@ -3,7 +3,12 @@
 # Not part of ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
+scripts/install-deps.sh >/dev/null
 scripts/build.sh >/dev/null
+echo "== Bridge: greet round trip from a page in the real window against a bare WebKitGTK handler"
+tools/bridge-bench/run.sh
+echo "== Embedded page: start-up against a bare window serving from memory; script serve time"
+tools/context-bench/run.sh
 echo "== Serial scale: one weight exchange against the bare protocol"
 build/quarn-scale-bench
 echo "== Label printing and the data logger"

@@ -25,9 +25,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
 fi
 
-# Front-end packages, pinned by package-lock.json; reinstalled only when the lock changed.
-stamp=node_modules/.velora-lock
-if [ ! -f "$stamp" ] || ! cmp -s package-lock.json "$stamp"; then
+# Front-end packages, pinned by package-lock.json (exact versions in package.json); installed
+# only when some are missing or differ, so an existing install is left alone.
+if [ ! -d node_modules ] || ! npm ls --depth=0 >/dev/null 2>&1; then
   npm ci --no-audit --no-fund
-  cp package-lock.json "$stamp"
 fi

@@ -40,7 +40,7 @@ test.describe('form drafts in the browser database', () => {
     await expect(page.getByText('Edição já iniciada!')).toHaveCount(0);
   });
 
-  test('start new discards the stored draft; closing an unchanged form removes it and goes back', async ({ page, harness }) => {
+  test('the start-new answer discards the stored draft', async ({ page, harness }) => {
     await harness.open('/kits/new');
     await page.locator('input[name="name"]').fill('Rascunho velho');
     await expect.poll(async () => (await storedDrafts(page, 'kits')).creation).toBeTruthy();
@@ -51,23 +51,29 @@ test.describe('form drafts in the browser database', () => {
   });
 
   test('leaving without saving waits for the deletion before going back', async ({ page, harness }) => {
+    // Reached inside the page, as the kiosk's screens are, so going back stays in the same document.
     await harness.open('/other');
-    await page.goto(`${harness.url}/kits/new`);
+    await page.locator('[data-go-new]').click();
     await page.locator('input[name="name"]').fill('Kit a descartar');
     await expect.poll(async () => (await storedDrafts(page, 'kits')).creation).toBeTruthy();
     await page.locator('[data-close]').click();
     await expect(page.getByText('Cancelar Cadastro')).toBeVisible();
+    const reloaded = page.waitForEvent('load');
     await page.getByRole('button', { name: 'Sair sem salvar' }).click();
+    await reloaded;
     await expect(page.locator('[data-other-page]')).toBeVisible();
     expect(await storedDrafts(page, 'kits')).toEqual({});
   });
 
   test('save for later writes the draft, then goes back', async ({ page, harness }) => {
+    // Reached inside the page, as the kiosk's screens are, so going back stays in the same document.
     await harness.open('/other');
-    await page.goto(`${harness.url}/kits/new`);
+    await page.locator('[data-go-new]').click();
     await page.locator('input[name="name"]').fill('Kit para depois');
     await page.locator('[data-close]').click();
+    const reloaded = page.waitForEvent('load');
     await page.getByRole('button', { name: 'Salvar para mais tarde' }).click();
+    await reloaded;
     await expect(page.locator('[data-other-page]')).toBeVisible();
     expect((await storedDrafts(page, 'kits')).creation).toEqual({ name: 'Kit para depois', barcode: '' });
   });

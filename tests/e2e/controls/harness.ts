@@ -41,7 +41,7 @@ export const test = base.extend<{ harness: Harness }, { harnessDist: { url: stri
           { entries: { lang, quarn_config: { serverAddress: server.url, name: 'Quiosque de teste' }, ...local } },
         );
         await page.goto(`${harnessDist.url}${path}`);
-        await page.locator('[data-harness]').waitFor();
+        await page.locator('[data-harness]').waitFor({ state: 'attached' });
       },
       json: async (name) => JSON.parse((await page.locator(`[data-json="${name}"]`).textContent()) ?? 'null'),
     };

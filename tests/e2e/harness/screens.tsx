@@ -1,9 +1,9 @@
 import { Box, Button, Flex, Text } from '@chakra-ui/react';
 import { useRef, useState, type ReactNode } from 'react';
-import { useParams, type RouteObject } from 'react-router';
+import { Link, useParams, type RouteObject } from 'react-router';
 import { array, number, string } from 'yup';
 import {
-  AutocompleteField, CameraCapture, draftStores, EntityList, FilterProvider, FormContainer, FormMode, labeledSchema, ListHeader,
+  AutocompleteField, CameraCapture, PhotoStep, draftStores, EntityList, FilterProvider, FormContainer, FormMode, labeledSchema, ListHeader,
   MutationResultDialog, PageSizeSelect, StepperPanel, TabsPage, TextField, useFilterContext, useFormContext, useStepperContext,
   type CameraCaptureHandle, type FilterDefinition, type MaterialRecord,
 } from '@web/controls';
@@ -158,16 +158,38 @@ function CameraScreen() {
   );
 }
 
+function PhotoStepScreen({ multi }: { multi?: boolean }) {
+  return (
+    <FormContainer defaultValues={multi ? { photos: [] } : { photo: '' }}>
+      <StepperPanel
+        steps={[
+          { title: 'Dados', component: <Text data-step-body="1">data</Text> },
+          { title: 'Foto', component: <PhotoStep isMultiPhotos={multi} isStepOptional={multi} /> },
+          { component: <><Text data-step-body="3">done</Text><FormValuesSummary /></> },
+        ]}
+      />
+      <Box position="fixed" top="0" left="0" zIndex={100}><FormValuesSummary /></Box>
+    </FormContainer>
+  );
+}
+
+function FormValuesSummary() {
+  const { form } = useFormContext();
+  const values = form.watch() as { photo?: string; photos?: string[] };
+  const shape = (text?: string) => (text ? text.slice(0, 22) + ':' + text.length : '');
+  return <Json name="photos" value={{ photo: shape(values.photo), photos: (values.photos ?? []).map(shape) }} />;
+}
+
 function ValidationScreen() {
   const schema = labeledSchema({
     name: string().required(),
     barcode: string().min(3).max(5),
     email: string().email(),
     weight: number().min(1).max(10),
-    photos: array().min(2),
+    items: array().min(2),
   });
   return (
-    <FormContainer formSchema={schema} defaultValues={{ name: '', barcode: 'ab', email: 'x', weight: 11, photos: [] }}>
+    <FormContainer formSchema={schema} defaultValues={{ name: '', barcode: 'ab', email: 'x', weight: 11, items: [] }}>
       <Box p="6">
         {['name', 'barcode', 'email'].map((field) => (
           <TextField key={field} name={field} required={false} />
@@ -198,6 +220,8 @@ export const harnessRoutes: RouteObject[] = [
   { path: '/filters', element: <Page><FiltersScreen /></Page> },
   { path: '/autocomplete', element: <Page><AutocompleteScreen /></Page> },
   { path: '/camera', element: <Page><CameraScreen /></Page> },
+  { path: '/photo-step', element: <Page><PhotoStepScreen /></Page> },
+  { path: '/photo-step-multi', element: <Page><PhotoStepScreen multi /></Page> },
   { path: '/validation', element: <Page><ValidationScreen /></Page> },
-  { path: '*', element: <Page><Text data-other-page>other</Text></Page> },
+  { path: '*', element: <Page><Text data-other-page>other</Text><Link to="/kits/new" data-go-new>new kit</Link></Page> },
 ];

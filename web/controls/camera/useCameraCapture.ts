@@ -21,8 +21,9 @@ export function useCameraCapture(cameraSensor: string | undefined = loadedCamera
 
   useEffect(() => {
     let active = true;
-    navigator.mediaDevices
-      .enumerateDevices()
+    // A browser without the media API counts as a failed listing.
+    Promise.resolve()
+      .then(() => navigator.mediaDevices.enumerateDevices())
       .then((all) => {
         if (!active) return;
         const inputs = all.filter((device) => device.kind === 'videoinput');

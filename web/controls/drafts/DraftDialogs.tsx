@@ -1,6 +1,6 @@
 import { LuCircleAlert } from 'react-icons/lu';
 import { T } from '@web/foundation';
-import { AppDialog, ErrorDialog, PageHeading } from '@web/frame';
+import { AppDialog, DialogFooter, ErrorDialog, PageHeading, PrimaryButton, SecondaryButton } from '@web/frame';
 import { FormMode } from '../form/formMode';
 import type { FormDraft } from './useFormDraft';
 
@@ -22,19 +22,20 @@ export function DraftDialogs({ draft }: { draft: FormDraft }) {
           onConfirm={() => void draft.closeAndSave()}
         />
       )}
-      <AppDialog
-        open={draft.openHasDraftDialog}
-        closeButtonLabel={isCreate ? T('action:begin', { label: T('common:new') }) : T('action:beginNewEdit')}
-        onClose={() => void draft.handleDraftDeletion()}
-        confirmButtonLabel={T('action:continue', { label: modeText })}
-        onConfirm={draft.restoreDraftForm}
-      >
+      <AppDialog open={draft.openHasDraftDialog} onClose={() => void draft.handleDraftDeletion()}>
         <PageHeading
           icon={LuCircleAlert}
           title={T('common:alreadyStarted', { label: modeText, suffix: T(isCreate ? 'label:article:masc' : 'label:article:fem') })}
         >
           {T(isCreate ? 'common:previousRegister' : 'common:previousEdition')}
         </PageHeading>
+        {/* Own buttons: with the screen's own deletion the question stays until the screen leaves. */}
+        <DialogFooter>
+          <SecondaryButton onClick={() => void draft.handleDraftDeletion()}>
+            {isCreate ? T('action:begin', { label: T('common:new') }) : T('action:beginNewEdit')}
+          </SecondaryButton>
+          <PrimaryButton onClick={draft.restoreDraftForm}>{T('action:continue', { label: modeText })}</PrimaryButton>
+        </DialogFooter>
       </AppDialog>
     </>
   );

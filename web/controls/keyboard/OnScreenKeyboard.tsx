@@ -31,7 +31,10 @@ export function OnScreenKeyboard({ open, fieldName, layout = KeyboardLayout.DEFA
     keyboard.current?.setInput(value ?? '', fieldName);
   }, [value, fieldName]);
 
+  // "{clear}" empties only the keyboard's own text; the field keeps its value until the next key.
+  const lastKey = useRef('');
   const handleKeyPress = (key: string) => {
+    lastKey.current = key;
     if (key !== '{close}') onKeyPress?.(key);
     const next = layoutAfterKey(key);
     if (next) return setShownLayout(next);
@@ -58,7 +61,9 @@ export function OnScreenKeyboard({ open, fieldName, layout = KeyboardLayout.DEFA
         layout={keyboardLayouts}
         layoutName={shownLayout}
         display={keyboardKeyLabels}
-        onChange={(text: string) => onChange(text)}
+        onChange={(text: string) => {
+          if (lastKey.current !== '{clear}') onChange(text);
+        }}
         onKeyPress={handleKeyPress}
       />
     </Box>

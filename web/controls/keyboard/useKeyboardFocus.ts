@@ -18,7 +18,7 @@ export function useKeyboardFocus() {
   const focusField = useCallback((fieldName: string, layout: KeyboardLayout = KeyboardLayout.DEFAULT, transform?: ValueTransform) => {
     setState({ open: true, fieldName, layout, transform });
     document.getElementById('root')?.classList.add(ROOM_CLASS);
-    document.getElementsByName(fieldName)[0]?.scrollIntoView({ behavior: 'smooth', block: 'center' });
+    document.getElementsByName(fieldName)[0]?.scrollIntoView?.({ behavior: 'smooth', block: 'center' });
   }, []);
 
   const closeKeyboard = useCallback(() => {

@@ -61,7 +61,9 @@ export function ImageCard({ image, title, withQRCode, index = 0, previewItems, o
           )}
         </Flex>
       </Flex>
-      <Preview preview={preview} />
+      <Box onClick={(event) => event.stopPropagation()}>
+        <Preview preview={preview} />
+      </Box>
     </Box>
   );
 }

@@ -1,4 +1,4 @@
-import { Box, NativeSelect, Spinner, Text } from '@chakra-ui/react';
+import { Box, NativeSelect, Spinner } from '@chakra-ui/react';
 import { useEffect, useMemo } from 'react';
 import { T, useServerQuery, type Variables } from '@web/foundation';
 import { FieldErrorText, FieldLabel, useShownError } from '../form/FormField';
@@ -76,7 +76,6 @@ export function LookupSelect({ query, params, name, label, placeholder, required
         </NativeSelect.Root>
         {lookup.isLoading && <Spinner size="sm" position="absolute" right="12" top="50%" mt="-2" />}
       </Box>
-      {lookup.isError && <Text color="red.500" fontSize="sm">{T('error:fetchSelectionItems')}</Text>}
       {shown && <FieldErrorText error={error} />}
     </Box>
   );

@@ -1,4 +1,13 @@
-import { Box, Dialog, Flex, Portal, type BoxProps, type ButtonProps, type SystemStyleObject } from '@chakra-ui/react';
+import {
+  Box,
+  Dialog,
+  Flex,
+  Portal,
+  type BoxProps,
+  type ButtonProps,
+  type DialogRootProps,
+  type SystemStyleObject,
+} from '@chakra-ui/react';
 import { dialogText } from '@web/foundation';
 import { Children, useCallback, useEffect, useState, type ReactNode, type RefObject } from 'react';
 import { Logo } from '../layout/Logo';
@@ -18,7 +27,8 @@ export interface DialogFooterOptions {
   colorPallete?: ButtonProps['colorPalette'];
 }
 
-export interface AppDialogProps extends DialogFooterOptions {
+/** Any property of the toolkit's dialog not named here passes to it unchanged. */
+export interface AppDialogProps extends DialogFooterOptions, Omit<Partial<DialogRootProps>, 'open' | 'children'> {
   open?: boolean;
   hideHeader?: boolean;
   animation?: boolean;
@@ -28,8 +38,6 @@ export interface AppDialogProps extends DialogFooterOptions {
   noCloseIcon?: boolean;
   onBack?: () => void;
   children?: ReactNode;
-  /** Passed to the toolkit's dialog unchanged. */
-  [toolkitProperty: string]: unknown;
 }
 
 const isShown = (content: ReactNode) => content !== undefined && content !== null && content !== false && content !== '';
@@ -254,8 +262,9 @@ export function AppDialog({
       motionPreset={animation ? 'scale' : 'none'}
       {...toolkitProps}
       open={shown}
-      onOpenChange={(details: { open: boolean }) => {
+      onOpenChange={(details) => {
         if (!details.open) hide();
+        toolkitProps.onOpenChange?.(details);
       }}
     >
       <DialogFrame hideHeader={hideHeader} backdrop={false}>

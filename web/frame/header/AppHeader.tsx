@@ -18,15 +18,15 @@ function SignedInHeader() {
   return (
     <Flex align="center" justify="space-between" gap="5">
       <Flex direction="column" flex="1" gap="2" align="flex-end" textAlign="right">
-        <HStack gap="2" fontSize="3xl" textTransform="capitalize">
+        <HStack gap="2" fontSize="3xl">
           <NotificationBell />
-          <Text>
+          <Text textTransform="capitalize">
             {T('hello')}, <b>{user?.name}</b>
           </Text>
         </HStack>
         <LocationLine location={currentLocation} fontSize="md" />
         <HStack gap="4">
-          <ClockLine currentTime={currentTime} fontSize="md" />
+          <ClockLine currentTime={currentTime} fontSize="md" noWrap />
           <ReadingGroup thermometer={thermometer} fontSize="md" />
         </HStack>
       </Flex>

@@ -21,13 +21,13 @@ export function LocationLine({ location, fontSize }: { location?: CurrentLocatio
   );
 }
 
-export function ClockLine({ currentTime, fontSize }: { currentTime: string; fontSize: string }) {
+export function ClockLine({ currentTime, fontSize, noWrap }: { currentTime: string; fontSize: string; noWrap?: boolean }) {
   return (
     <HStack gap="2">
       <Icon boxSize={iconSize}>
         <LuCalendarClock />
       </Icon>
-      <Text fontSize={fontSize} whiteSpace="nowrap">
+      <Text fontSize={fontSize} whiteSpace={noWrap ? 'nowrap' : undefined}>
         {currentTime}
       </Text>
     </HStack>

@@ -1,1 +1,0 @@
-// The start-up and the command table arrive here.

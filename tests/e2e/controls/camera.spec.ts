@@ -1,0 +1,68 @@
+import { chromiumFlags } from '../../../playwright.config';
+import { expect, test } from './harness';
+
+test.use({ launchOptions: { executablePath: '/usr/bin/chromium', args: [...chromiumFlags, '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream'] } });
+
+test.describe('photo capture through the fake camera', () => {
+  test('countdown 3, 2, 1, then the crop dialog; the slider maps to the zoom; saving hands over a PNG', async ({ page, harness }) => {
+    await harness.open('/camera');
+    const capture = page.locator('[data-capture]');
+    await expect(capture).toBeEnabled({ timeout: 10_000 });
+    await capture.click();
+    const counts: { count: string; at: number }[] = [];
+    const started = Date.now();
+    for (const count of ['3', '2', '1']) {
+      await expect(page.locator(`[data-countdown="${count}"]`)).toBeVisible();
+      counts.push({ count, at: Date.now() - started });
+    }
+    await expect(page.locator('[data-crop-dialog] .cropper-canvas')).toBeVisible();
+    const openedAt = Date.now() - started;
+    expect(openedAt).toBeGreaterThanOrEqual(2900);
+    expect(counts[2].at - counts[0].at).toBeGreaterThanOrEqual(1800);
+
+    // The zoom ratio is the cropped canvas' width over the picture's own width.
+    const ratio = () =>
+      page.evaluate(() => {
+        const canvas = document.querySelector('[data-crop-dialog] .cropper-canvas') as HTMLElement;
+        const image = document.querySelector('[data-crop-dialog] .cropper-canvas img') as HTMLImageElement;
+        return parseFloat(canvas.style.width) / image.naturalWidth;
+      });
+    const slider = page.getByLabel('Zoom');
+    for (const [position, expected] of [['1.5', 2.5], ['3', 5]] as const) {
+      await slider.fill(position);
+      await expect.poll(ratio, { message: `slider ${position}` }).toBeCloseTo(expected, 2);
+    }
+    // Back at 1 the ratio asked for is 1, but the picture keeps filling the cropper's area.
+    await slider.fill('1');
+    const covers = () =>
+      page.evaluate(() => {
+        const container = document.querySelector('[data-crop-dialog] .cropper-container') as HTMLElement;
+        const canvas = document.querySelector('[data-crop-dialog] .cropper-canvas') as HTMLElement;
+        const image = document.querySelector('[data-crop-dialog] .cropper-canvas img') as HTMLImageElement;
+        const fill = Math.max(1, container.clientWidth / image.naturalWidth, container.clientHeight / image.naturalHeight);
+        return Math.abs(parseFloat(canvas.style.width) / image.naturalWidth - fill) < 0.01;
+      });
+    await expect.poll(covers).toBe(true);
+
+    await page.getByRole('button', { name: 'Salvar' }).click();
+    await expect.poll(() => harness.json<{ prefix: string } | null>('cropped')).toMatchObject({ prefix: 'data:image/png;base64,' });
+    await expect(page.locator('[data-camera-still]')).toBeVisible();
+    // The cropped picture is a real, square PNG (the crop box starts square).
+    const size = await page.locator('[data-cropped-image]').evaluate(async (image: HTMLImageElement) => {
+      await image.decode();
+      return [image.naturalWidth, image.naturalHeight];
+    });
+    expect(size[0]).toBeGreaterThan(50);
+    expect(Math.abs(size[0] - size[1])).toBeLessThanOrEqual(3);
+  });
+
+  test('leaving the crop dialog without saving returns to the live picture', async ({ page, harness }) => {
+    await harness.open('/camera');
+    await expect(page.locator('[data-capture]')).toBeEnabled({ timeout: 10_000 });
+    await page.locator('[data-capture]').click();
+    await expect(page.locator('[data-crop-dialog] .cropper-canvas')).toBeVisible({ timeout: 6000 });
+    await page.getByRole('button', { name: 'Sair' }).click();
+    await expect(page.locator('[data-camera] video')).toBeVisible();
+    expect(await harness.json('cropped')).toBeNull();
+  });
+});

@@ -1,0 +1,135 @@
+// The kiosk settings file: where it is looked for, its failures, and the lookups' truthiness.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "../support/process.h"
+#include "config/config.h"
+
+using nlohmann::json;
+using namespace quarn;
+
+namespace {
+
+class Settings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("LOCALAPPDATA", home.path().c_str(), 1);
+    file = home.path() / "quarn" / "quarn.config.json";
+  }
+  void write(const std::string& text) { test::write_file(file, text); }
+  test::TempDir home;
+  std::filesystem::path file;
+};
+
+TEST_F(Settings, FolderComesFromLocalAppDataThenTheXdgFolders) {
+  EXPECT_EQ(*config::config_dir(), home.path() / "quarn");
+  unsetenv("LOCALAPPDATA");
+  setenv("XDG_DATA_HOME", "/xdg/data", 1);
+  EXPECT_EQ(*config::config_dir(), std::filesystem::path("/xdg/data/quarn"));
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "/home/kiosk", 1);
+  EXPECT_EQ(*config::config_dir(), std::filesystem::path("/home/kiosk/.local/share/quarn"));
+}
+
+TEST_F(Settings, MissingFolderVariable) {
+  unsetenv("LOCALAPPDATA");
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  EXPECT_EQ(config::config_dir().error(), "Failed to get %AppData%\\Local directory");
+  EXPECT_EQ(config::read_quarn_config().error(), "Failed to get %AppData%\\Local directory");
+  EXPECT_FALSE(config::get_config_value("name"));
+  EXPECT_FALSE(config::update_enabled());
+}
+
+TEST_F(Settings, FailuresOfTheFile) {
+  const std::string path = file.string();
+  struct Case {
+    std::string name;
+    std::function<void()> arrange;
+    std::string error_prefix;
+    bool exact;
+  };
+  const std::vector<Case> cases{
+      {"no file", [] {}, "Config file not found: " + path, true},
+      {"a folder in the file's place", [&] { std::filesystem::create_directories(file); },
+       "Failed to read file: Is a directory (os error 21) at " + path, true},
+      {"bytes that are not UTF-8", [&] { write("{\"name\":\"\xff\"}"); },
+       "Failed to read file: stream did not contain valid UTF-8 at " + path, true},
+      {"not JSON", [&] { write("{\"name\": "); }, "Failed to parse JSON: ", false},
+      {"empty file", [&] { write(""); }, "Failed to parse JSON: ", false},
+      {"two documents", [&] { write("{} {}"); }, "Failed to parse JSON: ", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(home.path() / "quarn");
+    c.arrange();
+    auto doc = config::read_quarn_config();
+    ASSERT_FALSE(doc);
+    if (c.exact) EXPECT_EQ(doc.error(), c.error_prefix);
+    else EXPECT_TRUE(doc.error().starts_with(c.error_prefix) && doc.error().size() > c.error_prefix.size())
+        << doc.error();
+    EXPECT_EQ(config::load_config_file().error(), doc.error());
+    EXPECT_FALSE(config::get_config_value("name"));
+    EXPECT_FALSE(config::scale_debug_enabled());
+    EXPECT_FALSE(config::is_development_environment());
+  }
+}
+
+TEST_F(Settings, DocumentIsReturnedUnchangedAndLookupsSeeTopLevelKeys) {
+  write(R"({"name":"Kiosk 7","scalePrecision":{"inspection":0.5},"locationId":3,"unknown":[1],"scalePort":null})");
+  EXPECT_EQ(*config::read_quarn_config(), json::parse(R"({"name":"Kiosk 7","scalePrecision":{"inspection":0.5},
+      "locationId":3,"unknown":[1],"scalePort":null})"));
+  EXPECT_EQ(config::get_config_value("name"), json("Kiosk 7"));
+  EXPECT_EQ(config::get_config_value("scalePort"), json(nullptr));  // null is a value
+  EXPECT_FALSE(config::get_config_value("inspection"));              // only top-level keys
+  EXPECT_FALSE(config::get_config_value("Name"));
+
+  write(R"([{"name":"Kiosk 7"}])");
+  EXPECT_EQ(*config::read_quarn_config(), json::parse(R"([{"name":"Kiosk 7"}])"));
+  EXPECT_FALSE(config::get_config_value("name"));
+}
+
+TEST_F(Settings, EveryLookupReadsTheFileAnew) {
+  write(R"({"tauriEnableUpdate":true})");
+  EXPECT_TRUE(config::update_enabled());
+  write(R"({"tauriEnableUpdate":false})");
+  EXPECT_FALSE(config::update_enabled());
+  std::filesystem::remove(file);
+  EXPECT_EQ(config::read_quarn_config().error(), "Config file not found: " + file.string());
+  EXPECT_FALSE(config::update_enabled());
+}
+
+TEST_F(Settings, Truthiness) {
+  const std::vector<std::pair<std::string, bool>> cases{
+      {"true", true},     {"\"true\"", true},  {"\"TRUE\"", false}, {"\"True\"", false}, {"\" true\"", false},
+      {"1", false},       {"\"1\"", false},    {"\"yes\"", false},  {"false", false},    {"null", false},
+      {"[true]", false},  {"{}", false},
+  };
+  for (const auto& [value, expected] : cases) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(config::is_true_value(json::parse(value)), expected);
+    write(R"({"scaleDebug":)" + value + R"(,"tauriEnableUpdate":)" + value + "}");
+    EXPECT_EQ(config::scale_debug_enabled(), expected);
+    EXPECT_EQ(config::update_enabled(), expected);
+  }
+  EXPECT_FALSE(config::is_true_value(std::nullopt));
+  write("{}");  // absent
+  EXPECT_FALSE(config::scale_debug_enabled());
+  EXPECT_FALSE(config::update_enabled());
+}
+
+TEST_F(Settings, DevelopmentEnvironmentIsTheExactText) {
+  const std::vector<std::pair<std::string, bool>> cases{
+      {"\"development\"", true}, {"\"Development\"", false}, {"\" development\"", false},
+      {"\"production\"", false}, {"true", false},            {"null", false},
+  };
+  for (const auto& [value, expected] : cases) {
+    write(R"({"scaleEnvironment":)" + value + "}");
+    EXPECT_EQ(config::is_development_environment(), expected) << value;
+  }
+  write("{}");
+  EXPECT_FALSE(config::is_development_environment());
+}
+
+}  // namespace

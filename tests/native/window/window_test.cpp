@@ -1,0 +1,178 @@
+// The real window on a virtual display: a page calls the bridge, the window closes, and the
+// start-up failures end with 101.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string_view>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "../support/process.h"
+
+// Last: Xlib's macros (None, Bool, ...) clash with the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+using nlohmann::json;
+using namespace quarn::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A page that records what the bridge answers and prints it to the console, which the web
+// view copies to standard error in test-page mode.
+constexpr const char* kPage = R"HTML(<!doctype html>
+<html><head><meta charset="utf-8"><title>bridge check</title>
+<script>const earlyBridge = typeof window.__quarnBridge;</script>
+</head><body><script>
+(async () => {
+  const b = window.__quarnBridge;
+  const settle = (p) => p.then((value) => ({ value }), (error) => ({ error }));
+  const out = {
+    early: earlyBridge,
+    origin: location.origin,
+    greet: await settle(b.invoke('greet', { name: 'Ana' })),
+    empty: await settle(b.invoke('greet', { name: '' })),
+    unknown: await settle(b.invoke('Greet', { name: 'Ana' })),
+    missing: await settle(b.invoke('greet')),
+    plugin: await settle(b.invoke('plugin:fs|read_text_file', { path: '/etc/passwd' })),
+    bytes: await settle(b.invoke('greet', new Uint8Array([65]))),
+    settings: await settle(b.invoke('read_quarn_config')),
+    frozen: (() => { try { window.__quarnBridge = null; } catch (e) {} return typeof window.__quarnBridge; })(),
+  };
+  console.log('QUARN-RESULT ' + JSON.stringify(out));
+})();
+</script></body></html>
+)HTML";
+
+Window find_window(Display* display, Window parent, const std::string& title) {
+  Window root, up, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && found == 0; ++i) {
+    char* name = nullptr;
+    if (XFetchName(display, children[i], &name) && name != nullptr) {
+      if (title == name) found = children[i];
+      XFree(name);
+    }
+    if (found == 0) found = find_window(display, children[i], title);
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+// Asks the window to close the way a window manager's close button does.
+void close_window(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+class RealWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    page = dir.path() / "page.html";
+    write_file(page, kPage);
+    write_file(home.path() / "quarn" / "quarn.config.json", R"({"name":"Kiosk 7"})");
+  }
+  TempDir dir, home;
+  std::filesystem::path page;
+};
+
+TEST_F(RealWindow, PageCallsTheBridgeAndClosingTheWindowExitsZero) {
+  Child quarn(build_dir() / "quarn", {},
+              {{"LOCALAPPDATA", home.path().string()}, {"QUARN_TEST_PAGE", page.string()}});
+  auto line = quarn.wait_for_line("QUARN-RESULT ", 60s, Child::Stream::err);
+  if (!line) {
+    const auto done = quarn.wait(1s);
+    FAIL() << "no result from the page; output:\n" << done.out << "\nerrors:\n" << done.err;
+  }
+  const auto r = json::parse(line->substr(line->find("QUARN-RESULT ") + 13));
+  EXPECT_EQ(r["early"], "object");  // defined before the page's first script
+  EXPECT_EQ(r["origin"], "quarn://localhost");
+  EXPECT_EQ(r["greet"], (json{{"value", "Hello, Ana! You've been greeted from C++!"}}));
+  EXPECT_EQ(r["empty"], (json{{"value", "Hello, ! You've been greeted from C++!"}}));
+  EXPECT_EQ(r["unknown"], (json{{"error", "Command Greet not found"}}));
+  EXPECT_EQ(r["missing"],
+            (json{{"error", "invalid args `name` for command `greet`: command greet missing required key name"}}));
+  EXPECT_EQ(r["plugin"],
+            (json{{"error", "plugin:fs|read_text_file not allowed on window \"main\", origin: local. No capability "
+                            "grants it; permissions associated with this command: fs:allow-read-text-file, "
+                            "fs:read-all, fs:read-app-specific-dirs-recursive, fs:read-files"}}));
+  EXPECT_EQ(r["bytes"], (json{{"error", "invalid args `name` for command `greet`: command greet expected a value for "
+                                        "key name but the IPC call used a bytes payload"}}));
+  EXPECT_EQ(r["settings"], (json{{"value", {{"name", "Kiosk 7"}}}}));
+  EXPECT_EQ(r["frozen"], "object");
+
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  Window window = 0;
+  for (int i = 0; i < 100 && window == 0; ++i) {
+    window = find_window(display, DefaultRootWindow(display), "Velora Desk");
+    if (window == 0) std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_NE(window, 0u) << "no window titled Velora Desk";
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, window, &attributes);
+  EXPECT_EQ(attributes.width, 800);
+  EXPECT_EQ(attributes.height, 600);
+  close_window(display, window);
+  XCloseDisplay(display);
+
+  const auto done = quarn.wait(30s);
+  EXPECT_EQ(done.exit_code, 0) << done.err;
+}
+
+TEST_F(RealWindow, WithoutADisplayStartUpFailsWith101) {
+  const auto done = run(build_dir() / "quarn", {},
+                        {{"LOCALAPPDATA", home.path().string()}, {"DISPLAY", std::nullopt},
+                         {"WAYLAND_DISPLAY", std::nullopt}, {"QUARN_TEST_PAGE", page.string()}},
+                        "", 30s);
+  EXPECT_EQ(done.exit_code, 101);
+  EXPECT_TRUE(done.err.starts_with("Failed to setup app: ")) << done.err;
+}
+
+TEST_F(RealWindow, AContextThatFailsToBuildEndsWith101AndTwoReports) {
+  // The test page must be named by an absolute path: anything else is refused.
+  const auto done = run(build_dir() / "quarn", {},
+                        {{"LOCALAPPDATA", home.path().string()}, {"QUARN_TEST_PAGE", "page.html"}}, "", 30s);
+  EXPECT_EQ(done.exit_code, 101);
+  std::istringstream err(done.err);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(err, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 2u) << done.err;
+  EXPECT_NE(lines[0].find("QUARN_TEST_PAGE"), std::string::npos);
+  EXPECT_EQ(lines[1], "the generated application context failed during its creation");
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "com.veloradesk.app")) << "nothing is built after the failure";
+}
+
+}  // namespace
+
+// Each run of this program gets a virtual display of its own: without one it starts itself
+// again under `xvfb-run -a` (listing the tests needs none).
+int main(int argc, char** argv) {
+  bool listing = false;
+  for (int i = 1; i < argc; ++i) listing = listing || std::string_view(argv[i]) == "--gtest_list_tests";
+  if (!listing && std::getenv("QUARN_XVFB") == nullptr) {
+    setenv("QUARN_XVFB", "1", 1);
+    std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a")};
+    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    execvp("xvfb-run", args.data());
+    std::perror("xvfb-run");
+    return 1;
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,83 @@
+import { fireEvent, screen, waitFor } from '@testing-library/react';
+import { describe, expect, it } from 'vitest';
+import { FormContainer } from '../form/FormContainer';
+import { useFormContext } from '../form/FormContext';
+import { renderControl } from '../test-utils';
+import { DateTimePicker, parseDateValue } from './DateTimePicker';
+import { stepTime } from './TimeWheel';
+
+describe('time wheel', () => {
+  it.each([
+    [{ hours: 0, minutes: 10 }, 'hours', -1, { hours: 23, minutes: 10 }],
+    [{ hours: 23, minutes: 10 }, 'hours', 1, { hours: 0, minutes: 10 }],
+    [{ hours: 7, minutes: 59 }, 'minutes', 1, { hours: 7, minutes: 0 }],
+    [{ hours: 23, minutes: 59 }, 'minutes', 1, { hours: 23, minutes: 0 }],
+    [{ hours: 7, minutes: 0 }, 'minutes', -1, { hours: 7, minutes: 59 }],
+  ] as const)('%j %s %i gives %j', (time, part, step, expected) => {
+    expect(stepTime(time, part, step)).toEqual(expected);
+  });
+});
+
+function Values() {
+  const { form } = useFormContext();
+  return <pre data-testid="values">{JSON.stringify(form.watch())}</pre>;
+}
+
+const values = () => JSON.parse(screen.getByTestId('values').textContent ?? '{}');
+
+function openPicker(props: Partial<Parameters<typeof DateTimePicker>[0]> = {}, defaults = { date: '2026-03-04', time: '10:30' }) {
+  renderControl(
+    <FormContainer defaultValues={defaults}>
+      <DateTimePicker name="date" fieldNameTime="time" {...props} />
+      <DateTimePicker name="date" fieldNameTime="time" isTimeInput disabled />
+      <Values />
+    </FormContainer>,
+  );
+}
+
+describe('date and time picker', () => {
+  it('reads a date text and an ISO date-time as a local day', () => {
+    expect(parseDateValue('2026-03-04')?.getDate()).toBe(4);
+    expect(parseDateValue('2026-03-04T08:00:00')?.getMonth()).toBe(2);
+    expect(parseDateValue('')).toBeUndefined();
+  });
+
+  it('shows the date short and the time; saving untouched writes half past ten again and keeps the date', async () => {
+    openPicker();
+    const inputs = document.querySelectorAll<HTMLInputElement>('[data-picker-input]');
+    expect(inputs[0].value).toBe('04/03/26');
+    expect(inputs[1].value).toBe('10:30');
+    fireEvent.click(inputs[0]);
+    fireEvent.click(await screen.findByRole('button', { name: 'Salvar' }));
+    await waitFor(() => expect(values()).toEqual({ date: '2026-03-04', time: '10:30' }));
+  });
+
+  it('the wheel changes the time, and the disabled time display follows at once', async () => {
+    openPicker();
+    fireEvent.click(document.querySelectorAll<HTMLInputElement>('[data-picker-input]')[0]);
+    fireEvent.click(await screen.findByRole('button', { name: 'hours up' }));
+    fireEvent.click(screen.getByRole('button', { name: 'minutes down' }));
+    fireEvent.click(screen.getByRole('button', { name: /Salvar/ }));
+    await waitFor(() => expect(values().time).toBe('11:29'));
+    expect(document.querySelectorAll<HTMLInputElement>('[data-picker-input]')[1].value).toBe('11:29');
+  });
+
+  it('picking a day writes it as yyyy-MM-dd; with noTimeInput only the date is written', async () => {
+    openPicker({ noTimeInput: true, fieldNameTime: undefined }, { date: '2026-03-04', time: '' });
+    fireEvent.click(document.querySelectorAll<HTMLInputElement>('[data-picker-input]')[0]);
+    expect(screen.queryByRole('button', { name: 'hours up' })).toBeNull();
+    fireEvent.click(await screen.findByRole('button', { name: /18/ }));
+    fireEvent.click(screen.getByRole('button', { name: /Salvar/ }));
+    await waitFor(() => expect(values()).toEqual({ date: '2026-03-18', time: '' }));
+  });
+
+  it('days before minDate cannot be picked', async () => {
+    openPicker({ minDate: new Date(2026, 2, 10) });
+    fireEvent.click(document.querySelectorAll<HTMLInputElement>('[data-picker-input]')[0]);
+    await screen.findByRole('button', { name: 'Salvar' });
+    const fifth = screen.getAllByRole('gridcell').filter((cell) => cell.textContent === '5')[0];
+    const twelfth = screen.getAllByRole('gridcell').filter((cell) => cell.textContent === '12')[0];
+    expect(fifth.querySelector('button')?.disabled).toBe(true);
+    expect(twelfth.querySelector('button')?.disabled).toBe(false);
+  });
+});
