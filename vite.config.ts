@@ -1,13 +1,14 @@
 import { resolve } from 'node:path';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
+import { faceModels } from './scripts/face-models.mjs';
 
 // The page's entry is web/foundation/index.html; static files come from public/.
 export default defineConfig({
   root: resolve(__dirname, 'web/foundation'),
   publicDir: resolve(__dirname, 'public'),
   base: '/',
-  plugins: [react()],
+  plugins: [faceModels(), react()],
   resolve: { alias: { '@web': resolve(__dirname, 'web'), '@locales': resolve(__dirname, 'locales') } },
   build: { outDir: resolve(__dirname, 'dist'), emptyOutDir: true, chunkSizeWarningLimit: 8000 },
 });

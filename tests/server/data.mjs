@@ -29,6 +29,16 @@ export function seedData({ demo = false } = {}) {
       login: 'operador',
       password: 'senha123',
     },
+    {
+      id: 4,
+      name: 'Nova Colaboradora',
+      email: 'nova@example.test',
+      phone: '(11) 9 8888-7777',
+      photo: null,
+      isFirstAccess: true,
+      login: 'nova',
+      password: 'provisoria1',
+    },
   ];
   const data = {
     configs: { ...defaultConfigs },

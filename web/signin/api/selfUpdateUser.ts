@@ -1,0 +1,31 @@
+import { useServerMutation, type ServerMutationOptions } from '@web/foundation';
+
+export interface SelfUpdateUserInput {
+  email: string;
+  phone: string;
+  photo: string;
+  photoDescriptor: number[];
+  password: string;
+}
+
+export interface SelfUpdatedUser {
+  name: string;
+  email?: string | null;
+  phone?: string | null;
+  photo?: string | null;
+}
+
+export const SelfUpdateUserDocument = /* GraphQL */ `
+  mutation SelfUpdateUser($input: SelfUpdateUserInput!) {
+    selfUpdateUser(updateUserInput: $input) {
+      name
+      email
+      phone
+      photo
+    }
+  }
+`;
+
+export function useSelfUpdateUser(options?: ServerMutationOptions<SelfUpdatedUser, { input: SelfUpdateUserInput }>) {
+  return useServerMutation<SelfUpdatedUser, { input: SelfUpdateUserInput }>(SelfUpdateUserDocument, options);
+}

@@ -1,0 +1,60 @@
+import { Box, type BoxProps } from '@chakra-ui/react';
+
+export interface FaceFrameProps extends BoxProps {
+  cornerSize?: number;
+  cornerScale?: number;
+  rounded?: BoxProps['rounded'];
+}
+
+const keyframes = (scale: number) => `
+@keyframes quarn-face-scan {
+  0% { top: -2px; opacity: 0; }
+  10% { opacity: 0.7; }
+  50% { top: calc(100% - 2px); opacity: 0.7; }
+  100% { top: calc(100% - 2px); opacity: 0; }
+}
+@keyframes quarn-face-corner-${String(scale).replace('.', '-')} {
+  0%, 100% { opacity: 0.7; transform: scale(1); }
+  50% { opacity: 1; transform: scale(${scale}); }
+}`;
+
+const corners = [
+  { top: '6px', left: '6px', borderTopWidth: '3px', borderLeftWidth: '3px' },
+  { top: '6px', right: '6px', borderTopWidth: '3px', borderRightWidth: '3px' },
+  { bottom: '6px', left: '6px', borderBottomWidth: '3px', borderLeftWidth: '3px' },
+  { bottom: '6px', right: '6px', borderBottomWidth: '3px', borderRightWidth: '3px' },
+];
+
+/** The animated aiming frame over the camera picture: a sweeping scan line and four pulsing corners. */
+export function FaceFrame({ cornerSize = 10, cornerScale = 1.2, rounded = 'xl', ...placement }: FaceFrameProps) {
+  const cornerAnimation = `quarn-face-corner-${String(cornerScale).replace('.', '-')}`;
+  return (
+    <Box position="absolute" overflow="hidden" rounded={rounded} pointerEvents="none" data-face-frame {...placement}>
+      <style>{keyframes(cornerScale)}</style>
+      <Box
+          position="absolute"
+          top="0"
+          left="6px"
+          right="6px"
+          h="2px"
+          bgImage="linear-gradient(90deg, transparent, currentColor, transparent)"
+          mixBlendMode="screen"
+          style={{ animation: 'quarn-face-scan 2.4s linear infinite' }}
+        />
+      {corners.map((corner, index) => (
+        <Box
+          key={index}
+          position="absolute"
+          w={cornerSize}
+          h={cornerSize}
+          borderColor="currentColor"
+          borderStyle="solid"
+          borderWidth="0"
+          rounded={rounded}
+          {...corner}
+          style={{ animation: `${cornerAnimation} 1.8s ease-in-out infinite` }}
+        />
+      ))}
+    </Box>
+  );
+}

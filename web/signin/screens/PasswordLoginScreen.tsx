@@ -1,0 +1,120 @@
+import { Button, Flex, Heading, Icon } from '@chakra-ui/react';
+import { pageLocation, readNativeSettings, T, useNavigation, useSessionContext, type KioskSettings } from '@web/foundation';
+import { ErrorDialog, LabeledDivider } from '@web/frame';
+import { FormContainer, labeledSchema, PasswordField, TextField } from '@web/controls';
+import { useEffect, useMemo, useState } from 'react';
+import type { UseFormReturn } from 'react-hook-form';
+import { LuScanFace } from 'react-icons/lu';
+import { string } from 'yup';
+import { useLogin, type UserAuthInput } from '../api/login';
+import { KioskNameTag } from '../components/KioskNameTag';
+import { LanguageSelector } from '../components/LanguageSelector';
+import { toResponseKey } from '../responseKey';
+
+interface LoginValues {
+  username: string;
+  password: string;
+}
+
+/** Leaves for the first-access flow or the home screen once the session has the user and the settings. */
+function useLeaveWhenSignedIn() {
+  const { authUser, quarnConfig } = useSessionContext();
+  useEffect(() => {
+    if (!authUser || !quarnConfig) return;
+    pageLocation.assign(authUser.user?.isFirstAccess ? '/first-access' : '/home');
+  }, [authUser, quarnConfig]);
+}
+
+export function PasswordLoginScreen() {
+  const { setAuthUser } = useSessionContext();
+  const { navigate } = useNavigation();
+  const login = useLogin();
+  const [settingsUnreadable, setSettingsUnreadable] = useState(false);
+  const schema = useMemo(() => labeledSchema({ username: string().required(), password: string().required() }), []);
+  useLeaveWhenSignedIn();
+
+  const signIn = async ({ username, password }: LoginValues, form: UseFormReturn<LoginValues>) => {
+    // The keyboard's Enter submits too: one sign-in at a time.
+    if (login.isPending) return;
+    let settings: KioskSettings;
+    try {
+      settings = await readNativeSettings();
+    } catch {
+      // Without the settings file the kiosk cannot say where it stands: tell the user rather than stay silent.
+      setSettingsUnreadable(true);
+      return;
+    }
+    const input: UserAuthInput = { username, password };
+    const locationId = settings.locationId as UserAuthInput['locationId'] | undefined;
+    if (locationId !== undefined) input.locationId = locationId;
+    try {
+      setAuthUser(await login.mutateAsync({ input }));
+    } catch (failure) {
+      const message = toResponseKey((failure as { message?: string })?.message ?? 'Unknown error');
+      form.setError('username', { type: 'server', message });
+      form.setError('password', { type: 'server', message });
+    }
+  };
+
+  return (
+    <Flex
+      direction="column"
+      gap={{ base: '8', lg: '16', xl: '8' }}
+      w={{ base: 'full', xl: '9/12' }}
+      px={{ base: '20', lg: '40' }}
+      pt={{ base: '60', lg: '64' }}
+      data-screen="password-login"
+    >
+      <LanguageSelector />
+      <KioskNameTag />
+      <Heading as="h1" fontSize={{ base: '5xl', lg: '6xl', xl: '4xl' }} lineHeight="tall" fontWeight="normal">
+        {T('auth:signIn')}
+      </Heading>
+      <Button
+        w="full"
+        shadow="md"
+        variant="outline"
+        size="2xl"
+        fontSize={{ base: '2xl', lg: '3xl', xl: 'xl' }}
+        py={{ base: '8', lg: '12', xl: '8' }}
+        h="auto"
+        flexDirection={{ base: 'row', lg: 'column', xl: 'row' }}
+        gap="4"
+        onClick={() => navigate('/login/face-scan')}
+        data-face-sign-in
+      >
+        <Icon boxSize="2.5rem">
+          <LuScanFace />
+        </Icon>
+        {T('auth:facialRecognition')}
+      </Button>
+      <LabeledDivider>{T('or')}</LabeledDivider>
+      <FormContainer<LoginValues> formSchema={schema} defaultValues={{ username: '', password: '' }} onSubmit={signIn}>
+        <Flex direction="column" gap="8">
+          <TextField name="username" required={false} placeholder={T('placeholder:insertUsername').toUpperCase()} />
+          <PasswordField name="password" required={false} placeholder={T('placeholder:insertPassword').toUpperCase()} />
+          <Button
+            type="submit"
+            w="full"
+            size="2xl"
+            fontSize={{ base: '2xl', lg: '3xl', xl: 'xl' }}
+            py={{ base: '8', lg: '12', xl: '8' }}
+            h="auto"
+            loading={login.isPending}
+            disabled={login.isPending}
+          >
+            {T('auth:signIn')}
+          </Button>
+        </Flex>
+      </FormContainer>
+      <ErrorDialog
+        open={settingsUnreadable}
+        message="contactSupport"
+        noCloseButton
+        noBackIcon
+        onClose={() => setSettingsUnreadable(false)}
+        onConfirm={() => setSettingsUnreadable(false)}
+      />
+    </Flex>
+  );
+}
