@@ -1,24 +1,26 @@
-import { authUserFixture, expect, pathOf, test } from './fixtures';
+import { expect, pathOf, test } from './fixtures';
 
 test.describe('home and dashboard', () => {
-  test('signed in, the kiosk lands on its location home, opens the dashboard and a kit history', async ({ page, app, server }) => {
+  test('signed in, the kiosk lands on its location home, opens the dashboard and a kit history', async ({ page, app, server, bridge }) => {
     const origins = new Set<string>();
     page.on('request', (request) => origins.add(new URL(request.url()).origin));
-    await app.open('/home', {
-      local: { quarn_config: app.settings() },
-      session: { authUser: authUserFixture() },
-    });
+    // The settings file puts this kiosk in the arsenal (location 2, STOCK).
+    bridge.nativeSettings = { locationId: 2, name: 'Quiosque de teste' };
+    await app.open('/login', { local: { quarn_config: app.settings() } });
+    await page.locator('input[name="username"]').fill('operador');
+    await page.locator('input[name="password"]').fill('senha123');
+    await page.getByRole('button', { name: 'Entrar', exact: true }).click();
+    await expect(page).toHaveURL(/\/home$/);
 
-    // INSPECTION in the default variant: inspection, arsenal and agenda, and its counter pair.
-    const home = page.locator('[data-home-screen="InspectionHome"]');
+    const home = page.locator('[data-home-screen="StockHome"]');
     await expect(home).toBeVisible();
-    await expect(home.locator('[data-card]')).toHaveCount(3);
+    await expect(home.locator('[data-card]')).toHaveCount(4);
     await expect(page.getByText('Caixas Cirúrgicas a Caminho')).toBeVisible();
     const tiles = page.locator('[data-counter-tile]');
-    await expect(tiles.nth(0)).toContainText('3');
-    await expect(tiles.nth(0)).toContainText('Sala de Cirurgia');
-    await expect(tiles.nth(1)).toContainText('2');
-    await expect(tiles.nth(1)).toContainText('Em Limpeza');
+    await expect(tiles.nth(0)).toContainText('2');
+    await expect(tiles.nth(0)).toContainText('Em Limpeza');
+    await expect(tiles.nth(1)).toContainText('1');
+    await expect(tiles.nth(1)).toContainText('Em Autoclave');
 
     await tiles.nth(0).click();
     await expect.poll(() => pathOf(page)).toBe('/dashboard');

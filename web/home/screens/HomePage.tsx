@@ -1,7 +1,7 @@
 import { Flex, Heading } from '@chakra-ui/react';
 import { isVestraClient, T, useSessionContext } from '@web/foundation';
+import { KioskNameTag } from '@web/signin';
 import { HomeScreen } from '../components/HomeScreen';
-import { TouchTerminalTag } from '../components/TouchTerminalTag';
 import { homeScreenOf } from './homeScreens';
 
 export function HomePage() {
@@ -10,7 +10,7 @@ export function HomePage() {
   const screen = homeScreenOf(currentLocation.code, isVestraClient());
   return (
     <Flex direction="column" align="center" gap="8" minH="full" w="full" data-home-page={currentLocation.code ?? ''}>
-      <TouchTerminalTag />
+      <KioskNameTag />
       <Heading as="h1" fontSize="5xl" textAlign="center">
         {T('whatYouWantToDo')}
       </Heading>
