@@ -1,3 +1,5 @@
+import { homeSeed } from './home-data.mjs';
+
 // Seeded in-memory records. Tests change `server.data` directly; the demonstration adds sample records.
 
 export const defaultConfigs = {
@@ -45,6 +47,7 @@ export function seedData({ demo = false } = {}) {
     users,
     tokens: new Map(),
     uploads: new Map(),
+    ...homeSeed(),
   };
   if (demo) {
     data.users.push({

@@ -1,0 +1,75 @@
+import { expect, pathOf, test } from './fixtures';
+
+test.describe('home and dashboard', () => {
+  test('signed in, the kiosk lands on its location home, opens the dashboard and a kit history', async ({ page, app, server, bridge }) => {
+    const origins = new Set<string>();
+    page.on('request', (request) => origins.add(new URL(request.url()).origin));
+    // The settings file puts this kiosk in the arsenal (location 2, STOCK).
+    bridge.nativeSettings = { locationId: 2, name: 'Quiosque de teste' };
+    await app.open('/login', { local: { quarn_config: app.settings() } });
+    await page.locator('input[name="username"]').fill('operador');
+    await page.locator('input[name="password"]').fill('senha123');
+    await page.getByRole('button', { name: 'Entrar', exact: true }).click();
+    await expect(page).toHaveURL(/\/home$/);
+
+    const home = page.locator('[data-home-screen="StockHome"]');
+    await expect(home).toBeVisible();
+    await expect(home.locator('[data-card]')).toHaveCount(4);
+    await expect(page.getByText('Caixas Cirúrgicas a Caminho')).toBeVisible();
+    const tiles = page.locator('[data-counter-tile]');
+    await expect(tiles.nth(0)).toContainText('2');
+    await expect(tiles.nth(0)).toContainText('Em Limpeza');
+    await expect(tiles.nth(1)).toContainText('1');
+    await expect(tiles.nth(1)).toContainText('Em Autoclave');
+
+    await tiles.nth(0).click();
+    await expect.poll(() => pathOf(page)).toBe('/dashboard');
+    await expect(page.getByRole('heading', { name: 'Dashboard' })).toBeVisible();
+    await expect(page.locator('[data-dashboard-card="arsenal"] [data-dashboard-figure]')).toHaveText('3/15');
+
+    // The chart: no tooltip on hover; a press on a month opens it with both series.
+    const chart = page.locator('[data-chart-area] .recharts-surface');
+    await expect(page.locator('[data-chart-area] .recharts-bar-rectangle path')).toHaveCount(8);
+    const box = (await chart.boundingBox())!;
+    await page.mouse.move(box.x + box.width * 0.8, box.y + box.height / 2);
+    await expect(page.locator('[data-chart-tooltip]')).toHaveCount(0);
+    await page.mouse.click(box.x + box.width * 0.8, box.y + box.height / 2);
+    const tooltip = page.locator('[data-chart-tooltip]');
+    await expect(tooltip).toBeVisible();
+    await expect(tooltip).toContainText('DEZ/26');
+    await expect(tooltip).toContainText('Inspeções com sucesso: 6');
+    await expect(tooltip).toContainText('Inspeções com divergência: 3');
+    // A press where no month lies changes nothing.
+    await page.mouse.click(box.x + 3, box.y + 3);
+    await expect(tooltip).toContainText('DEZ/26');
+    // Hiding a series keeps it in the tooltip; only the red bars stay.
+    await page.locator('[data-legend="success"]').click();
+    await expect(tooltip).toHaveCount(0);
+    const fills = page.locator('[data-chart-area] .recharts-bar-rectangle path');
+    await expect(fills).toHaveCount(4);
+    expect(new Set(await fills.evaluateAll((paths) => paths.map((path) => path.getAttribute('fill'))))).toEqual(new Set(['#d13231']));
+    await expect(page.locator('[data-legend="success"]')).toHaveCSS('opacity', '0.4');
+    await page.mouse.click(box.x + box.width * 0.2, box.y + box.height / 2);
+    await expect(tooltip).toContainText('SET/26');
+    await expect(tooltip).toContainText('Inspeções com sucesso: 12');
+    await page.getByRole('heading', { name: 'Dashboard' }).click();
+    await expect(tooltip).toHaveCount(0);
+
+    // Into a list, a kit, and its history.
+    await page.locator('[data-dashboard-card="kitsInCleaning"]').click();
+    await expect(page.getByRole('heading', { name: 'Kits em Limpeza' })).toBeVisible();
+    await page.getByText('Kit Alfa').click();
+    await expect.poll(() => page.url()).toContain('/dashboard/kit-details?id=1');
+    await expect(page.locator('[data-image-card]')).toHaveCount(12);
+    await page.getByRole('tab', { name: 'Histórico' }).click();
+    await expect(page.locator('[data-history-row]')).toHaveCount(11);
+    await page.locator('[data-history-row]').first().getByRole('button', { name: 'Details' }).click();
+    const dialog = page.locator('[data-history-dialog]');
+    await expect(dialog).toBeVisible();
+    await expect(dialog.getByText('Com Sucesso')).toBeVisible();
+    await expect(dialog.getByText('Status alterado para')).toBeVisible();
+
+    expect(server.requestsFor('Dashboard').every((request) => request.valid)).toBe(true);
+    expect([...origins].every((origin) => origin === app.url || origin === server.url)).toBe(true);
+  });
+});

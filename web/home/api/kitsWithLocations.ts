@@ -1,0 +1,20 @@
+import { useServerQuery } from '@web/foundation';
+
+/** Only the status and the two profile flags of each kit: the page counts on its own side. */
+export const KitsWithLocationsDocument = /* GraphQL */ `
+  query KitsWithLocations {
+    kits {
+      status { name code }
+      location { profile { name isCleanArea isSurgeryRoom } }
+    }
+  }
+`;
+
+export interface KitWithLocation {
+  status?: { name?: string | null; code?: string | null } | null;
+  location?: { profile?: { name?: string | null; isCleanArea?: boolean | null; isSurgeryRoom?: boolean | null } | null } | null;
+}
+
+export function useKitsWithLocations() {
+  return useServerQuery<KitWithLocation[]>(KitsWithLocationsDocument);
+}

@@ -1,0 +1,31 @@
+import { Box, Text } from '@chakra-ui/react';
+import { useNavigate } from 'react-router';
+
+export interface HomeCounterTileProps {
+  label: string;
+  number: number;
+}
+
+export function HomeCounterTile({ label, number }: HomeCounterTileProps) {
+  const navigate = useNavigate();
+  return (
+    <Box
+      as="button"
+      w="full"
+      bg="primary.300"
+      color="white"
+      rounded="2xl"
+      px="10"
+      py="8"
+      textAlign="left"
+      cursor="pointer"
+      onClick={() => void navigate('/dashboard')}
+      data-counter-tile={label}
+    >
+      <Text fontSize="6xl" fontWeight="800" lineHeight="1" data-counter-number>
+        {number}
+      </Text>
+      <Text fontSize="2xl">{label}</Text>
+    </Box>
+  );
+}

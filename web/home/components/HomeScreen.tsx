@@ -1,0 +1,48 @@
+import { Button, Flex, Heading, Image, SimpleGrid } from '@chakra-ui/react';
+import { SelectViewCard } from '@web/frame';
+import { T } from '@web/foundation';
+import { useNavigate } from 'react-router';
+import type { HomeScreenDescription } from '../screens/homeScreens';
+import { HomeCounterTile } from './HomeCounterTile';
+import { useHomeCounters } from './useHomeCounters';
+
+export function HomeScreen({ description }: { description: HomeScreenDescription }) {
+  const counters = useHomeCounters();
+  const navigate = useNavigate();
+  const tablet = description.screen === 'TabletHome';
+  return (
+    <Flex direction="column" justify="space-between" align="center" minH="full" flex="1" gap="8" w="full" data-home-screen={description.screen}>
+      <Flex direction="column" align="center" gap="8">
+        {description.cards.map((entry) => (
+          <SelectViewCard
+            key={entry.url}
+            icon={entry.icon}
+            label={T(entry.label)}
+            description={T(entry.description)}
+            url={entry.url}
+            hidden={entry.hidden}
+            checkPermission={entry.checkPermission}
+            data-card={entry.url}
+          />
+        ))}
+      </Flex>
+      {description.counters && (
+        <Flex direction="column" align="center" gap={tablet ? { base: '3', lg: '6' } : '6'} w="full" data-counters>
+          {description.vendorLogo && (
+            <Button variant="plain" h="auto" onClick={() => void navigate('/home/marbeck-select-view')} data-vendor-logo>
+              <Image src="/img/marbeck.svg" alt="Marbeck Logo" width={267} height={98} />
+            </Button>
+          )}
+          <Heading as="h3" fontSize={tablet ? { base: '2xl', lg: '4xl' } : '4xl'}>
+            {T('menu:itemsOnTheWay')}
+          </Heading>
+          <SimpleGrid columns={2} gap="6" w={{ base: 'full', lg: '80%' }}>
+            {description.counters.map((entry) => (
+              <HomeCounterTile key={entry.counter} label={T(entry.label)} number={counters[entry.counter]} />
+            ))}
+          </SimpleGrid>
+        </Flex>
+      )}
+    </Flex>
+  );
+}

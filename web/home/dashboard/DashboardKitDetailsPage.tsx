@@ -1,0 +1,50 @@
+import { commonOrderOptions, FilterProvider, TabsPage } from '@web/controls';
+import { AppDialog, NotFoundPage } from '@web/frame';
+import { useNavigation } from '@web/foundation';
+import { useSearchParams } from 'react-router';
+import { KitItemsBrowser } from '../details/KitItemsBrowser';
+import { itemFilterOptions } from '../details/itemFilterOptions';
+import { KitHistoryList } from '../history/EntityHistoryList';
+import { historyFilterOptions, historyOrderOptions } from '../history/options';
+
+/** The id of a detail route's query, or undefined when it is not a whole number. */
+export function idParameter(text: string | null): number | undefined {
+  if (text === null || !/^\d+$/.test(text.trim())) return undefined;
+  return Number(text);
+}
+
+export function DashboardKitDetailsPage() {
+  const [params] = useSearchParams();
+  const { goBack } = useNavigation();
+  const id = idParameter(params.get('id'));
+  // Without a usable id there is no kit to ask for.
+  if (id === undefined) return <NotFoundPage />;
+  return (
+    <AppDialog open noCloseIcon animation={false} noConfirmButton onClose={goBack}>
+      <TabsPage
+        noFooter
+        onClose={goBack}
+        position="relative"
+        h="auto"
+        tabs={[
+          {
+            value: 'details',
+            content: (
+              <FilterProvider filterOptions={itemFilterOptions} orderOptions={commonOrderOptions}>
+                <KitItemsBrowser id={id} />
+              </FilterProvider>
+            ),
+          },
+          {
+            value: 'history',
+            content: (
+              <FilterProvider filterOptions={historyFilterOptions} orderOptions={historyOrderOptions}>
+                <KitHistoryList id={id} />
+              </FilterProvider>
+            ),
+          },
+        ]}
+      />
+    </AppDialog>
+  );
+}

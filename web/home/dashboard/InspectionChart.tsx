@@ -1,0 +1,101 @@
+import { Box, Button, Flex, Text } from '@chakra-ui/react';
+import { T } from '@web/foundation';
+import { useEffect, useRef, useState } from 'react';
+import { Bar, BarChart, CartesianGrid, Tooltip, XAxis, YAxis } from 'recharts';
+import type { ChartRow, ChartSeries } from './DashboardFormatter';
+
+export interface InspectionChartProps {
+  rows: ChartRow[];
+  series: ChartSeries[];
+}
+
+// The legend's squares are the theme's green.600 and red.600.
+const legendSquares: Record<ChartSeries['key'], string> = { success: 'green.600', failure: 'red.600' };
+
+function MonthTooltip({ row, series }: { row?: ChartRow; series: ChartSeries[] }) {
+  if (!row) return null;
+  return (
+    <Box bg="white" borderWidth="1px" borderColor="gray.200" rounded="md" p="3" data-chart-tooltip>
+      <Text fontWeight="bold">{row.monthWithYear}</Text>
+      {series.map((entry) => (
+        <Text key={entry.key} color={entry.color} data-tooltip-series={entry.key}>
+          {`${entry.label}: ${row[entry.key]}`}
+        </Text>
+      ))}
+    </Box>
+  );
+}
+
+export function InspectionChart({ rows, series }: InspectionChartProps) {
+  const [hidden, setHidden] = useState<Set<string>>(new Set());
+  const [selected, setSelected] = useState<number>();
+  const wrapper = useRef<HTMLDivElement>(null);
+
+  // A press anywhere outside the chart closes the month's tooltip.
+  useEffect(() => {
+    const closeOutside = (event: MouseEvent) => {
+      if (wrapper.current && !wrapper.current.contains(event.target as Node)) setSelected(undefined);
+    };
+    document.addEventListener('mousedown', closeOutside);
+    return () => document.removeEventListener('mousedown', closeOutside);
+  }, []);
+
+  const toggle = (key: string) =>
+    setHidden((current) => {
+      const next = new Set(current);
+      if (next.has(key)) next.delete(key);
+      else next.add(key);
+      return next;
+    });
+
+  return (
+    <Box bg="gray.100" rounded="xl" p="6" w="full" data-inspection-chart>
+      <Flex justify="space-between" align="center" mb="4" wrap="wrap" gap="4">
+        <Text fontSize="2xl" fontWeight="bold">
+          {T('dashboard:inspectionsOverview')}
+        </Text>
+        <Flex gap="4">
+          {series.map((entry) => (
+            <Button
+              key={entry.key}
+              variant="plain"
+              gap="2"
+              opacity={hidden.has(entry.key) ? 0.4 : 1}
+              onClick={() => toggle(entry.key)}
+              aria-pressed={!hidden.has(entry.key)}
+              data-legend={entry.key}
+            >
+              <Box boxSize="4" bg={legendSquares[entry.key]} />
+              {entry.label}
+            </Button>
+          ))}
+        </Flex>
+      </Flex>
+      <Box ref={wrapper} maxH="400px" overflowX="auto" data-chart-area>
+        <BarChart
+          width={990}
+          height={400}
+          data={rows}
+          onClick={(state) => {
+            const index = state?.activeTooltipIndex;
+            if (index !== undefined && index !== null && rows[Number(index)]) setSelected(Number(index));
+          }}
+        >
+          <CartesianGrid vertical={false} />
+          <XAxis dataKey="monthWithYear" />
+          <YAxis axisLine tickLine={false} allowDecimals={false} />
+          <Tooltip
+            trigger="click"
+            active={selected !== undefined}
+            cursor={{ fill: '#f0f0f0' }}
+            isAnimationActive={false}
+            content={() => <MonthTooltip row={selected === undefined ? undefined : rows[selected]} series={series} />}
+          />
+          {series.map((entry) => (
+            <Bar key={entry.key} dataKey={entry.key} name={entry.label} fill={entry.color} radius={[5, 5, 0, 0]} hide={hidden.has(entry.key)} />
+          ))}
+        </BarChart>
+      </Box>
+    </Box>
+  );
+}

@@ -1,0 +1,130 @@
+import { fireEvent, screen, waitFor, within } from '@testing-library/react';
+import { durationText, i18n } from '@web/foundation';
+import { describe, expect, it } from 'vitest';
+import { dashboardRoutes } from '../routes';
+import { renderHome, useTestServer } from '../testing/renderHome';
+import { DashboardFormatter } from './DashboardFormatter';
+import { surgeryDuration } from './lists';
+
+const getServer = useTestServer();
+
+const figure = (name: string) => document.querySelector(`[data-dashboard-card="${name}"] [data-dashboard-figure]`)?.textContent;
+
+function openDashboard(path = '/dashboard') {
+  return renderHome(null, { routes: [...dashboardRoutes, { path: '*', element: <p>fora</p> }], path });
+}
+
+describe('dashboard cards', () => {
+  it('figures from the answer, with the arsenal total only when there is one', () => {
+    const cards = (answer: Parameters<typeof DashboardFormatter.formatDashboardCardsData>[0]) =>
+      DashboardFormatter.createDashboardCards(DashboardFormatter.formatDashboardCardsData(answer, { averageTimeInAutoclave: 90 }));
+    const twelve = Array.from({ length: 12 }, (_, id) => ({ id }));
+    expect(cards({ availableKitsCount: 7, totalKits: twelve })[1]).toMatchObject({ quantity: 7, total: 12 });
+    expect(cards({ availableKitsCount: 7 })[1]).toMatchObject({ quantity: 7, total: 0 });
+    expect(cards({})[4].time).toBe(durationText(0));
+    expect(cards({ averageSurgeryTimeMinutes: null })[4].time).toBe(durationText(0));
+    expect(cards({})[5].time).toBe(durationText(90));
+    expect(DashboardFormatter.formatDashboardCardsData({}).averageTimeInAutoclave).toBe(durationText(90));
+    expect(DashboardFormatter.createDashboardCards(undefined)).toEqual([]);
+    expect(cards({}).map((card) => card.url)).toEqual([
+      '/dashboard/surgeries-done', '/dashboard/kits-in-stock', '/dashboard/kits-in-surgery', '/dashboard/kits-in-cleaning', undefined, undefined,
+    ]);
+  });
+
+  it('month labels in the interface language, the current year for year 0', () => {
+    const rows = DashboardFormatter.chartRows(
+      { inspectionKitPanoramaByMonth: [{ year: 2024, month: 1, success: 3, failure: 1 }, { year: 0, month: 3, success: 2, failure: 0 }] },
+      new Date(2026, 11, 15),
+    );
+    expect(rows.map((row) => row.monthWithYear)).toEqual(['JAN/24', 'MAR/26']);
+    expect(rows[1]).toMatchObject({ year: 2026, success: 2, failure: 0 });
+  });
+
+  it('the page shows the seeded figures and a card opens its list', async () => {
+    const { router } = openDashboard();
+    expect(screen.getByRole('heading', { name: 'Dashboard' })).toBeInTheDocument();
+    await waitFor(() => expect(figure('arsenal')).toBe('3/15'));
+    expect(figure('surgeryDone')).toBe('2');
+    expect(figure('kitsInSurgery')).toBe('3');
+    expect(figure('kitsInCleaning')).toBe('2');
+    expect(figure('averageTimeInSurgery')).toBe(durationText(105));
+    expect(figure('averageTimeInAutoclave')).toBe('1 hora 30 minutos');
+    fireEvent.click(document.querySelector('[data-dashboard-card="averageTimeInSurgery"]')!);
+    expect(router.state.location.pathname).toBe('/dashboard');
+    // The list reads the one cached answer: it shows at once while the cache asks again.
+    getServer().inject({ operationName: 'Dashboard', delayMs: 1000 });
+    fireEvent.click(document.querySelector('[data-dashboard-card="kitsInCleaning"]')!);
+    await waitFor(() => expect(router.state.location.pathname).toBe('/dashboard/kits-in-cleaning'));
+    expect(screen.getByText('Kit Alfa')).toBeInTheDocument();
+    expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(2);
+    // Let the slow second answer land before the next test.
+    await waitFor(() => expect(getServer().requestsFor('Dashboard')).toHaveLength(2));
+    await waitFor(() => expect(getServer().requests.at(-1)?.valid).toBe(true));
+    await new Promise((resolve) => setTimeout(resolve, 1100));
+  });
+
+  it('a failed answer shows no cards and no message', async () => {
+    getServer().inject({ operationName: 'Dashboard', error: { message: 'down', code: 'INTERNAL' } });
+    openDashboard();
+    await waitFor(() => expect(getServer().requestsFor('Dashboard')).toHaveLength(1));
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(document.querySelectorAll('[data-dashboard-card]')).toHaveLength(0);
+    expect(screen.queryByRole('dialog')).toBeNull();
+  });
+
+  it('pressing a legend entry hides its series and dims the entry', async () => {
+    openDashboard();
+    await waitFor(() => expect(document.querySelectorAll('.recharts-bar-rectangle').length).toBe(8));
+    const legend = document.querySelector('[data-legend="success"]') as HTMLElement;
+    fireEvent.click(legend);
+    await waitFor(() => expect(document.querySelectorAll('.recharts-bar-rectangle').length).toBe(4));
+    expect(legend).toHaveAttribute('aria-pressed', 'false');
+    fireEvent.click(legend);
+    await waitFor(() => expect(document.querySelectorAll('.recharts-bar-rectangle').length).toBe(8));
+  });
+});
+
+describe('drill-down lists', () => {
+  it('the kit lists keep the kits whose name holds the search, ignoring case', async () => {
+    const { router } = openDashboard('/dashboard/kits-in-stock');
+    expect(screen.getByRole('heading', { name: 'Kits no Arsenal' })).toBeInTheDocument();
+    await screen.findByText('Caixa Ortopédica');
+    expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(15);
+    fireEvent.change(screen.getByPlaceholderText('Pesquisar'), { target: { value: 'kit a' } });
+    const names = [...document.querySelectorAll('[data-kit-row]')].map((row) => within(row as HTMLElement).getAllByRole('cell')[0].textContent);
+    expect(names.map((name) => name?.replace('Cirurgia Geral', ''))).toEqual(['Kit Alfa', 'kit azul', 'Kit Avulso']);
+    fireEvent.click(screen.getByText('kit azul'));
+    await waitFor(() => expect(router.state.location.search).toBe('?id=2'));
+    expect(router.state.location.pathname).toBe('/dashboard/kit-details');
+  });
+
+  it('the kits-in-surgery list keeps its Portuguese title in English', async () => {
+    await i18n.changeLanguage('en');
+    try {
+      openDashboard('/dashboard/kits-in-surgery');
+      expect(screen.getByRole('heading', { name: 'Kits na Sala de Cirurgia' })).toBeInTheDocument();
+      await screen.findByText('Kit Otorrino');
+      expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(3);
+    } finally {
+      await i18n.changeLanguage('pt');
+    }
+  });
+
+  it('surgeries done: type, room, duration in whole minutes, kits, and the details link', async () => {
+    const { router } = openDashboard('/dashboard/surgeries-done');
+    await screen.findByText('Apendicectomia');
+    const row = document.querySelector('[data-surgery-row="1"]') as HTMLElement;
+    expect(within(row).getByText('Eletiva')).toBeInTheDocument();
+    expect(within(row).getByText('Sala 01')).toBeInTheDocument();
+    expect(row.querySelector('[data-duration]')?.textContent).toBe(durationText(105));
+    expect(document.querySelector('[data-surgery-row="2"] [data-duration]')?.textContent).toBe('');
+    fireEvent.click(within(row).getByRole('button', { name: 'Details' }));
+    await waitFor(() => expect(router.state.location.search).toBe('?id=1'));
+    expect(router.state.location.pathname).toBe('/dashboard/surgery-details');
+  });
+
+  it('a duration needs both ends and drops the seconds', () => {
+    expect(surgeryDuration({ startedAt: '2026-12-14T10:00:00', endedAt: '2026-12-14T11:45:50' })).toBe(durationText(105));
+    expect(surgeryDuration({ startedAt: '2026-12-14T10:00:00', endedAt: null })).toBe('');
+  });
+});

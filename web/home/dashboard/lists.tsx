@@ -1,0 +1,115 @@
+// The dashboard's drill-down lists: kits behind three cards and the surgeries done.
+import { Badge, Flex, IconButton, Table, Text } from '@chakra-ui/react';
+import { KitCard, SearchInput, TableBody, TableFrame, TableHeaderRow, useSearch, type MaterialRecord } from '@web/controls';
+import { BackBar } from '@web/frame';
+import { durationText, EntityType, T, toDate } from '@web/foundation';
+import { useNavigate } from 'react-router';
+import { LuEye } from 'react-icons/lu';
+import type { DashboardAnswer, DashboardKit, DashboardSurgery } from '../api/dashboard';
+import { useDashboard } from './useDashboard';
+
+function KitsList({ title, pick, name }: { title: string; pick: (answer: DashboardAnswer) => DashboardKit[] | null | undefined; name: string }) {
+  const { data } = useDashboard();
+  const { handleSearchChange, applySearch } = useSearch(['name']);
+  const navigate = useNavigate();
+  const kits = applySearch((data ? pick(data) : undefined) as unknown as Record<string, unknown>[] | undefined) as unknown as MaterialRecord[];
+  return (
+    <Flex direction="column" gap="6" w="full" data-dashboard-list={name}>
+      <BackBar title={title} />
+      <SearchInput handleSearchChange={handleSearchChange} />
+      <TableFrame>
+        <TableHeaderRow>
+          <Table.ColumnHeader>{T('label:material')}</Table.ColumnHeader>
+          <Table.ColumnHeader>{T('label:location')}</Table.ColumnHeader>
+          <Table.ColumnHeader>{T('label:status')}</Table.ColumnHeader>
+          <Table.ColumnHeader>{T('label:items')}</Table.ColumnHeader>
+          <Table.ColumnHeader />
+        </TableHeaderRow>
+        <TableBody>
+          {kits.map((kit) => (
+            <KitCard key={kit.id} {...kit} entity={EntityType.KIT} onClick={() => void navigate(`/dashboard/kit-details?id=${kit.id}`)} />
+          ))}
+        </TableBody>
+      </TableFrame>
+    </Flex>
+  );
+}
+
+export function KitsInCleaningList() {
+  return <KitsList name="kits-in-cleaning" title={T('dashboard:kitsInCleaning:title')} pick={(answer) => answer.cleaningKits} />;
+}
+
+export function KitsInStockList() {
+  return <KitsList name="kits-in-stock" title={T('common:entityInArsenal', { entity: T('label:kits') })} pick={(answer) => answer.totalKits} />;
+}
+
+export function KitsInSurgeryList() {
+  return <KitsList name="kits-in-surgery" title="Kits na Sala de Cirurgia" pick={(answer) => answer.surgeryRoomKits} />;
+}
+
+/** Whole minutes from the start to the end, or nothing unless both are set. */
+export function surgeryDuration(surgery: Pick<DashboardSurgery, 'startedAt' | 'endedAt'>): string {
+  const start = toDate(surgery.startedAt);
+  const end = toDate(surgery.endedAt);
+  if (!surgery.startedAt || !surgery.endedAt || !start || !end) return '';
+  return durationText(Math.trunc((end.getTime() - start.getTime()) / 60_000));
+}
+
+function SurgeryDoneRow({ surgery }: { surgery: DashboardSurgery }) {
+  const navigate = useNavigate();
+  const open = () => void navigate(`/dashboard/surgery-details?id=${surgery.id}`);
+  return (
+    <Table.Row data-surgery-row={surgery.id}>
+      <Table.Cell cursor="pointer" onClick={open}>
+        <Text fontSize="lg" lineClamp={2}>
+          {surgery.name}
+        </Text>
+        <Text color="gray.500" lineClamp={1}>
+          {surgery.medicalSpecialty?.name}
+        </Text>
+      </Table.Cell>
+      <Table.Cell>
+        {surgery.surgeryType && (
+          <Badge rounded="full" color="white" bg={surgery.surgeryType.color ?? undefined}>
+            {surgery.surgeryType.name}
+          </Badge>
+        )}
+      </Table.Cell>
+      <Table.Cell>{surgery.location && <Badge variant="outline" colorPalette="gray">{surgery.location.name}</Badge>}</Table.Cell>
+      <Table.Cell data-duration>{surgeryDuration(surgery)}</Table.Cell>
+      <Table.Cell>{surgery.kits?.length ?? 0}</Table.Cell>
+      <Table.Cell>
+        <IconButton aria-label="Details" variant="outline" onClick={open}>
+          <LuEye />
+        </IconButton>
+      </Table.Cell>
+    </Table.Row>
+  );
+}
+
+export function SurgeriesDoneList() {
+  const { data } = useDashboard();
+  const { handleSearchChange, applySearch } = useSearch(['name']);
+  const surgeries = applySearch(data?.recentSurgeries as unknown as Record<string, unknown>[] | undefined) as unknown as DashboardSurgery[];
+  return (
+    <Flex direction="column" gap="6" w="full" data-dashboard-list="surgeries-done">
+      <BackBar title={T('dashboard:surgeryDone:title')} />
+      <SearchInput handleSearchChange={handleSearchChange} />
+      <TableFrame>
+        <TableHeaderRow>
+          <Table.ColumnHeader>{T('label:name')}</Table.ColumnHeader>
+          <Table.ColumnHeader>{T('label:surgeryType')}</Table.ColumnHeader>
+          <Table.ColumnHeader>{T('label:surgeryRoom')}</Table.ColumnHeader>
+          <Table.ColumnHeader>{T('label:duration')}</Table.ColumnHeader>
+          <Table.ColumnHeader>{T('label:items')}</Table.ColumnHeader>
+          <Table.ColumnHeader />
+        </TableHeaderRow>
+        <TableBody>
+          {surgeries.map((surgery) => (
+            <SurgeryDoneRow key={surgery.id} surgery={surgery} />
+          ))}
+        </TableBody>
+      </TableFrame>
+    </Flex>
+  );
+}

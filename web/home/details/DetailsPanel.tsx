@@ -1,0 +1,70 @@
+// The one layout of the kit, item and kit item panels: a coloured band, the photo on the left
+// and a two-column grid of label and value rows on the right.
+import { Badge, Box, Flex, Grid, GridItem, Image, Text, type BoxProps } from '@chakra-ui/react';
+import { messageTypeColors, type MessageType } from '@web/frame';
+import { imageUrl, T } from '@web/foundation';
+import type { ReactNode } from 'react';
+import type { StatusRecord } from './types';
+
+export function statusPalette(variant?: string | null): string {
+  return messageTypeColors[variant as MessageType] ?? 'gray';
+}
+
+export interface DetailRow {
+  label: string;
+  value: ReactNode;
+  /** The row spans both columns, label above the value. */
+  wide?: boolean;
+  emphasis?: boolean;
+  lines?: number;
+  upper?: boolean;
+}
+
+export interface DetailsPanelProps extends BoxProps {
+  background: string;
+  photo?: string | null;
+  status?: StatusRecord | null;
+  rows: DetailRow[];
+  photoFooter?: ReactNode;
+}
+
+export function DetailsPanel({ background, photo, status, rows, photoFooter, ...frame }: DetailsPanelProps) {
+  return (
+    <Box w="full" bg={background} color="white" rounded="2xl" p="6" mx="6" {...frame} data-details-panel>
+      <Grid templateColumns="7fr 5fr" gap="6" alignItems="start">
+        <Box position="relative" rounded="xl" overflow="hidden" bg="whiteAlpha.300" minH="12rem">
+          {photo && <Image src={imageUrl(photo)} alt="" w="full" h="full" objectFit="cover" />}
+          {status?.name && (
+            <Badge position="absolute" top="3" right="3" size="lg" colorPalette={statusPalette(status.variant)} data-status-badge>
+              {status.name}
+            </Badge>
+          )}
+          {photoFooter}
+        </Box>
+        <Grid templateColumns="35% 65%" columnGap="3" rowGap="2" alignContent="start" data-detail-rows>
+          {rows.map((row) =>
+            row.wide ? (
+              <GridItem key={row.label} colSpan={2} data-detail-row={row.label}>
+                <Text fontWeight="semibold">{T(row.label)}:</Text>
+                <Text lineClamp={row.lines ?? 3}>{row.value}</Text>
+              </GridItem>
+            ) : (
+              <Flex key={row.label} display="contents" data-detail-row={row.label}>
+                <Text fontWeight="semibold">{T(row.label)}:</Text>
+                <Text
+                  lineClamp={row.lines ?? 1}
+                  fontSize={row.emphasis ? 'xl' : undefined}
+                  fontWeight={row.emphasis ? 'bold' : undefined}
+                  textTransform={row.upper ? 'uppercase' : undefined}
+                  data-detail-value={row.label}
+                >
+                  {row.value}
+                </Text>
+              </Flex>
+            ),
+          )}
+        </Grid>
+      </Grid>
+    </Box>
+  );
+}

@@ -1,0 +1,128 @@
+import { fireEvent, screen, waitFor, within } from '@testing-library/react';
+import { commonOrderOptions, FilterProvider, useFilterContext } from '@web/controls';
+import { describe, expect, it } from 'vitest';
+import { dashboardRoutes } from '../routes';
+import { renderHome, useTestServer } from '../testing/renderHome';
+import { itemFilterOptions } from './itemFilterOptions';
+import { KitDetails } from './KitDetails';
+import { KitItemDetails } from './KitItemDetails';
+import { KitItemPanel } from './KitItemPanel';
+import { KitItemsBrowser } from './KitItemsBrowser';
+
+const getServer = useTestServer();
+
+const value = (label: string) => document.querySelector(`[data-detail-value="${label}"]`)?.textContent;
+
+describe('kit, item and kit item panels', () => {
+  it('the kit panel counts its items or the fallback list, and shows observation and divergence only when set', () => {
+    const kitItems = Array.from({ length: 5 }, (_, id) => ({ id }));
+    const { unmount } = renderHome(<KitDetails kit={{ name: 'Kit Cardio', kitItems, status: { name: 'Disponível', variant: 'SUCCESS' } }} />);
+    expect(value('label:items')).toBe('5');
+    expect(document.querySelector('[data-detail-row="label:observation"]')).toBeNull();
+    expect(document.querySelector('[data-divergence]')).toBeNull();
+    expect(document.querySelector('[data-status-badge]')?.textContent).toBe('Disponível');
+    unmount();
+    renderHome(<KitDetails kit={{ kitItems, description: 'Conferir', hasWeightDivergence: true }} kitItems={[1, 2, 3]} medicalSpecialty="Ortopedia" />);
+    expect(value('label:items')).toBe('3');
+    expect(value('label:medicalSpecialty')).toBe('Ortopedia');
+    expect(screen.getByText('Conferir')).toBeInTheDocument();
+    expect(document.querySelector('[data-divergence]')).not.toBeNull();
+  });
+
+  it('a kit item that is a package says so in capitals; without a kit there is no linked kit', () => {
+    renderHome(<KitItemDetails kitItem={{ id: 1, name: 'Pinça', isPackage: true }} />);
+    expect(value('label:isPackage')).toBe('Sim');
+    expect(document.querySelector('[data-detail-value="label:isPackage"]')).toHaveStyle({ textTransform: 'uppercase' });
+    expect(screen.queryByText('Kit vinculado ao Item')).toBeNull();
+    expect(document.querySelector('[data-detail-row="label:itemType"]')).toBeNull();
+  });
+
+  it('the kit item panel carries the status of its kit', () => {
+    renderHome(<KitItemPanel kitItem={{ id: 1, name: 'Pinça', kit: { status: { name: 'Expurgo', variant: 'DANGER' } } }} />);
+    expect(document.querySelector('[data-status-badge]')?.textContent).toBe('Expurgo');
+  });
+
+  it('pressing the linked kit without a close action opens the kit in the stock view', async () => {
+    const { router } = renderHome(<KitItemDetails kitItem={{ id: 1, name: 'Pinça', kit: { id: 4, name: 'Kit Cardio' } }} />, { path: '/x' });
+    fireEvent.click(document.querySelector('[data-linked-kit]')!);
+    await waitFor(() => expect(router.state.location.pathname).toBe('/stock-view/kit/4'));
+  });
+});
+
+function ChooseTypes({ ids }: { ids: number[] }) {
+  const { applyFilters } = useFilterContext();
+  return <button onClick={() => applyFilters({ itemTypeId: ids.map((id) => ({ value: id, label: String(id) })) })}>escolher</button>;
+}
+
+function browse(id: number, ids: number[] = []) {
+  return renderHome(
+    <FilterProvider filterOptions={itemFilterOptions} orderOptions={commonOrderOptions}>
+      <ChooseTypes ids={ids} />
+      <KitItemsBrowser id={id} />
+    </FilterProvider>,
+  );
+}
+
+const itemNames = () => [...document.querySelectorAll('[data-image-card]')].map((card) => card.textContent);
+
+describe('kit items browser', () => {
+  it('pages the items on the page: the third page of 12 holds items 25 to 30', async () => {
+    browse(1);
+    await waitFor(() => expect(itemNames()).toHaveLength(12));
+    expect(screen.getByText('30 itens')).toBeInTheDocument();
+    fireEvent.click(within(document.querySelector('[data-pages]') as HTMLElement).getByRole('button', { name: '3' }));
+    await waitFor(() => expect(itemNames()).toEqual(['Item 25', 'Item 26', 'Item 27', 'Item 28', 'Item 29', 'Item 30']));
+  });
+
+  it('sends the chosen item types under `in` and lists what the server kept', async () => {
+    browse(1, [1, 2]);
+    await waitFor(() => expect(itemNames()).toHaveLength(12));
+    fireEvent.click(screen.getByText('escolher'));
+    await waitFor(() => expect(screen.getByText('20 itens')).toBeInTheDocument());
+    const last = getServer().requestsFor('KitWithFilteredItems').at(-1)!;
+    expect(last.variables).toMatchObject({ id: 1, whereKitItems: { itemTypeId: { in: [1, 2] } } });
+  });
+
+  it('a kit without items says so; a filter that keeps nothing shows the empty state', async () => {
+    const { unmount } = browse(2);
+    await screen.findByText('Instrumental Avulso');
+    unmount();
+    getServer().data.kits[0].kitItems = getServer().data.kits[0].kitItems.filter((item: { itemType: { id: number } }) => item.itemType.id !== 3);
+    browse(1, [3]);
+    await waitFor(() => expect(itemNames()).toHaveLength(12));
+    fireEvent.click(screen.getByText('escolher'));
+    await waitFor(() => expect(document.querySelector('[data-empty-state]')).not.toBeNull());
+    expect(screen.queryByText('Instrumental Avulso')).toBeNull();
+  });
+
+  it('pressing an item opens its dialog; pressing its kit closes it and stays on the page', async () => {
+    const { router } = browse(4);
+    await waitFor(() => expect(itemNames()).toHaveLength(5));
+    fireEvent.click(screen.getByText('Item 02'));
+    const dialog = await screen.findByRole('dialog');
+    await within(dialog).findByText('Kit vinculado ao Item');
+    expect(getServer().requestsFor('KitItem').at(-1)!.variables).toMatchObject({ id: 4002 });
+    fireEvent.click(dialog.querySelector('[data-linked-kit]')!);
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+    expect(router.state.location.pathname).toBe('/');
+    expect(itemNames()).toHaveLength(5);
+  });
+});
+
+describe('dashboard kit details', () => {
+  it.each(['/dashboard/kit-details', '/dashboard/kit-details?id=', '/dashboard/kit-details?id=abc', '/dashboard/kit-details?id=1.5'])(
+    '%s shows not-found and asks the server nothing',
+    async (path) => {
+      renderHome(null, { routes: dashboardRoutes, path });
+      await waitFor(() => expect(document.querySelector('[data-page="not-found"]')).not.toBeNull());
+      expect(getServer().requestsFor('KitWithFilteredItems')).toHaveLength(0);
+    },
+  );
+
+  it('opens the kit with its items, and its history tab', async () => {
+    renderHome(null, { routes: [...dashboardRoutes, { path: '*', element: <p>fora</p> }], path: '/dashboard/kit-details?id=1' });
+    await waitFor(() => expect(itemNames()).toHaveLength(12));
+    fireEvent.click(screen.getByRole('tab', { name: 'Histórico' }));
+    await waitFor(() => expect(document.querySelectorAll('[data-history-row]')).toHaveLength(11));
+  });
+});

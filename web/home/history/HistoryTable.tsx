@@ -1,0 +1,86 @@
+import { Box, Button, Flex, IconButton, Table, Text } from '@chakra-ui/react';
+import { pageNumbers, TableFrame, TableHeaderRow } from '@web/controls';
+import { formatTime, relativeDayText, T } from '@web/foundation';
+import { useEffect, useState } from 'react';
+import { LuChevronLeft, LuChevronRight, LuEye } from 'react-icons/lu';
+import { HistoryDescriptionText, HistoryTypeBadge, HistoryUser } from './HistoryBits';
+import type { EntityHistory } from './types';
+
+export interface HistoryTableProps {
+  histories: EntityHistory[];
+  isFullPage?: boolean;
+  onOpen: (history: EntityHistory) => void;
+}
+
+export function HistoryTable({ histories, isFullPage, onOpen }: HistoryTableProps) {
+  const pageSize = isFullPage ? 12 : 11;
+  const [page, setPage] = useState(1);
+  useEffect(() => setPage(1), [histories]);
+  const pages = Math.max(1, Math.ceil(histories.length / pageSize));
+  const shown = histories.slice((page - 1) * pageSize, page * pageSize);
+
+  return (
+    <Box w="full" data-history-table>
+      <TableFrame>
+        <TableHeaderRow>
+          <Table.ColumnHeader>{T('label:date')}</Table.ColumnHeader>
+          <Table.ColumnHeader>{T('label:event')}</Table.ColumnHeader>
+          <Table.ColumnHeader>{T('label:description')}</Table.ColumnHeader>
+          <Table.ColumnHeader>{T('label:responsible')}</Table.ColumnHeader>
+          <Table.ColumnHeader />
+        </TableHeaderRow>
+        <Table.Body>
+          {shown.map((history) => (
+            <Table.Row key={history.id} data-history-row={history.id}>
+              <Table.Cell>
+                <Text fontWeight="bold">{history.createdAt ? relativeDayText(history.createdAt) : ''}</Text>
+                <Text color="gray.500">{formatTime(history.createdAt)}</Text>
+              </Table.Cell>
+              <Table.Cell>
+                <HistoryTypeBadge history={history} />
+              </Table.Cell>
+              <Table.Cell>
+                <HistoryDescriptionText history={history} lines={2} />
+              </Table.Cell>
+              <Table.Cell>
+                <HistoryUser user={history.createdByUser} />
+              </Table.Cell>
+              <Table.Cell>
+                <IconButton aria-label="Details" variant="ghost" onClick={() => onOpen(history)}>
+                  <LuEye />
+                </IconButton>
+              </Table.Cell>
+            </Table.Row>
+          ))}
+        </Table.Body>
+      </TableFrame>
+      <Flex align="center" justify="space-between" py="4">
+        <Flex gap="1" align="center" data-history-pages>
+          <IconButton aria-label="Previous page" variant="ghost" disabled={page <= 1} onClick={() => setPage(page - 1)}>
+            <LuChevronLeft />
+          </IconButton>
+          {pageNumbers(page, pages).map((number, index) =>
+            number === null ? (
+              <Text key={`gap-${index}`} px="2">
+                …
+              </Text>
+            ) : (
+              <Button
+                key={number}
+                variant={number === page ? 'outline' : 'ghost'}
+                aria-current={number === page ? 'page' : undefined}
+                onClick={() => setPage(number)}
+              >
+                {number}
+              </Button>
+            ),
+          )}
+          <IconButton aria-label="Next page" variant="ghost" disabled={page >= pages} onClick={() => setPage(page + 1)}>
+            <LuChevronRight />
+          </IconButton>
+        </Flex>
+        <Text color="gray.500">{T('plural:itemWithCount', { count: histories.length })}</Text>
+      </Flex>
+    </Box>
+  );
+}

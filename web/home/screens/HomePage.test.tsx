@@ -1,0 +1,116 @@
+import { fireEvent, screen, waitFor } from '@testing-library/react';
+import { describe, expect, it } from 'vitest';
+import { hasTranslation } from '@web/foundation';
+import { HomeScreen } from '../components/HomeScreen';
+import { renderHome, signedInAt, useTestServer } from '../testing/renderHome';
+import { HomePage } from './HomePage';
+import { homeScreenOf } from './homeScreens';
+
+useTestServer();
+
+const surgery = ['Centro Cirúrgico', 'Sala de Cirurgia'];
+const process = ['Em Limpeza', 'Em Autoclave'];
+const cleaningCards = ['/home/register-select-view', '/home/inspection-select-view', '/home/stock-select-view', '/surgery/schedule'];
+
+type Row = [code: string, cards: { other: string[]; vestra: string[] }, counters: string[] | null];
+const same = (cards: string[]) => ({ other: cards, vestra: cards });
+
+// The cards shown, top to bottom, and the counter pair (left, right) of each location.
+const table: Row[] = [
+  ['ADMINISTRATIVE', same(cleaningCards), surgery],
+  ['CLEANING', same(cleaningCards), surgery],
+  ['DEMONSTRATION', same(cleaningCards), surgery],
+  [
+    'EQUIPMENT',
+    {
+      other: ['/equipment/register', '/equipment', '/equipment/link-select-view', '/equipment/history'],
+      vestra: ['/equipment', '/equipment/link-select-view', '/equipment/history', '/inspection-qrcode'],
+    },
+    process,
+  ],
+  [
+    'INSPECTION',
+    {
+      other: ['/home/inspection-select-view', '/home/stock-select-view', '/surgery/schedule'],
+      vestra: ['/inspection-full', '/inspection-qrcode', '/inspection-batch', '/stock-view'],
+    },
+    ['Sala de Cirurgia', 'Em Limpeza'],
+  ],
+  [
+    'PURGE_CME',
+    {
+      other: ['/purge-cme', '/inspection-light', '/home/stock-select-view', '/surgery/schedule'],
+      vestra: ['/purge-cme', '/inspection-light', '/stock-view'],
+    },
+    surgery,
+  ],
+  ['SCHEDULING', same(['/home/schedule-select-view-home', '/surgery/schedule']), null],
+  ['STOCK', same(['/home/stock-select-view', '/stock-input', '/surgery/schedule', '/home/stock-output-select-view']), process],
+  ['SURGERY_CENTER', same(['/surgery-center', '/surgery/schedule']), ['No Arsenal', 'Em Saída']],
+  [
+    'SURGERY_ROOM',
+    { other: ['/surgery-room', '/surgery/schedule'], vestra: ['/surgery-room', '/surgery/schedule', '/stock-view'] },
+    ['Em Saída', 'Em Transporte'],
+  ],
+  ['TABLET', same(['/home/stock-select-view', '/surgery/schedule', '/stock-view']), process],
+];
+
+const cases = table.flatMap(([code, cards, counters]) =>
+  (['DAVRO', 'HOSPITAL', 'VESTRA'] as const).map((client) => ({
+    code,
+    client,
+    cards: client === 'VESTRA' ? cards.vestra : cards.other,
+    counters,
+  })),
+);
+
+const shownCards = () => [...document.querySelectorAll('[data-card]')].map((card) => card.getAttribute('data-card'));
+const shownCounters = () => [...document.querySelectorAll('[data-counter-tile]')].map((tile) => tile.getAttribute('data-counter-tile'));
+
+describe('home screen by location and client variant', () => {
+  it.each(cases)('$code for $client', ({ code, client, cards, counters }) => {
+    const description = homeScreenOf(code, client === 'VESTRA')!;
+    renderHome(<HomeScreen description={description} />, { authUser: signedInAt(code) });
+    expect(shownCards()).toEqual(cards);
+    expect(shownCounters()).toEqual(counters ?? []);
+    expect(screen.queryByText('Caixas Cirúrgicas a Caminho') !== null).toBe(counters !== null);
+    expect(document.querySelector('[data-vendor-logo]') !== null).toBe(code === 'DEMONSTRATION');
+    for (const entry of description.cards) {
+      expect(hasTranslation(entry.label), entry.label).toBe(true);
+      expect(hasTranslation(entry.description), entry.description).toBe(true);
+    }
+  });
+
+  it('the card texts follow their keys, the equipment register card its own description', () => {
+    renderHome(<HomeScreen description={homeScreenOf('EQUIPMENT', false)!} />, { authUser: signedInAt('EQUIPMENT') });
+    expect(screen.getByText('Adicione novos equipamentos')).toBeInTheDocument();
+    expect(screen.getByText('Equipamentos')).toBeInTheDocument();
+    expect(screen.getByText('Confira todos os equipamentos cadastrados')).toBeInTheDocument();
+  });
+
+  it('shows the question and the screen of the signed-in location', async () => {
+    const { router } = renderHome(<HomePage />, {
+      authUser: signedInAt('SCHEDULING'),
+      routes: [
+        { path: '/home', element: <HomePage /> },
+        { path: '*', element: <p>outro</p> },
+      ],
+      path: '/home',
+    });
+    expect(screen.getByText('O que você quer fazer?')).toBeInTheDocument();
+    expect(document.querySelector('[data-home-screen="SchedulingHome"]')).not.toBeNull();
+    fireEvent.click(screen.getByText('Nova Cirurgia'));
+    await waitFor(() => expect(router.state.location.pathname).toBe('/home/schedule-select-view-home'));
+  });
+
+  it('an unknown code keeps the tag and the question only; no location leaves the page empty', () => {
+    const { unmount } = renderHome(<HomePage />, { authUser: signedInAt('NOWHERE') });
+    expect(screen.getByText('O que você quer fazer?')).toBeInTheDocument();
+    expect(document.querySelector('[data-kiosk-name-tag]')).not.toBeNull();
+    expect(document.querySelector('[data-home-screen]')).toBeNull();
+    unmount();
+    renderHome(<HomePage />, { authUser: signedInAt(null) });
+    expect(screen.queryByText('O que você quer fazer?')).toBeNull();
+    expect(document.querySelector('[data-kiosk-name-tag]')).toBeNull();
+  });
+});

@@ -1,0 +1,20 @@
+import { Flex, Heading } from '@chakra-ui/react';
+import { isVestraClient, T, useSessionContext } from '@web/foundation';
+import { KioskNameTag } from '@web/signin';
+import { HomeScreen } from '../components/HomeScreen';
+import { homeScreenOf } from './homeScreens';
+
+export function HomePage() {
+  const { currentLocation } = useSessionContext();
+  if (!currentLocation) return null;
+  const screen = homeScreenOf(currentLocation.code, isVestraClient());
+  return (
+    <Flex direction="column" align="center" gap="8" minH="full" w="full" data-home-page={currentLocation.code ?? ''}>
+      <KioskNameTag />
+      <Heading as="h1" fontSize="5xl" textAlign="center">
+        {T('whatYouWantToDo')}
+      </Heading>
+      {screen && <HomeScreen description={screen} />}
+    </Flex>
+  );
+}
