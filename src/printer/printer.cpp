@@ -143,20 +143,22 @@ std::expected<nlohmann::json, std::string> list_through_powershell() {
   return list;
 }
 
-// Creates or empties label.zpl without following a link planted in its place.
+// Creates or empties label.zpl without following a link planted in its place. The checks come
+// before the file is emptied: a hard link to another file, or a file another user planted in a
+// shared temporary folder (and could rewrite before the copy), is refused untouched.
 std::expected<int, std::string> open_temp_file(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
   if (fd < 0) return std::unexpected(system_message(errno));
+  auto refuse = [fd](std::string why) {
+    ::close(fd);
+    return std::unexpected(std::move(why));
+  };
   struct stat st{};
-  if (::fstat(fd, &st) != 0) {
-    int error = errno;
-    ::close(fd);
-    return std::unexpected(system_message(error));
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::unexpected(path.string() + " is not a regular file");
-  }
+  if (::fstat(fd, &st) != 0) return refuse(system_message(errno));
+  if (!S_ISREG(st.st_mode)) return refuse(path.string() + " is not a regular file");
+  if (st.st_nlink != 1) return refuse(path.string() + " has other links");
+  if (st.st_uid != ::geteuid()) return refuse(path.string() + " belongs to another user");
+  if (::ftruncate(fd, 0) != 0) return refuse(system_message(errno));
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }

@@ -140,12 +140,19 @@ TEST(Launcher, ArgumentsReachTheProgramAsTheyAre) {
 }
 
 TEST(Launcher, TimeLimitEndsAHungProgram) {
-  auto started = std::chrono::steady_clock::now();
-  auto run = quarn::platform::run_program("sh", {"-c", "echo partial; exec sleep 30"}, 300ms);
-  ASSERT_TRUE(run) << run.error();
-  EXPECT_TRUE(run->timed_out);
-  EXPECT_EQ(run->out, "partial\n");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+  const std::pair<const char*, const char*> cases[] = {
+      {"outputs open", "echo partial; exec sleep 30"},
+      {"outputs closed, still running", "echo partial; exec >&- 2>&-; exec sleep 30"},
+  };
+  for (const auto& [what, script] : cases) {
+    SCOPED_TRACE(what);
+    auto started = std::chrono::steady_clock::now();
+    auto run = quarn::platform::run_program("sh", {"-c", script}, 300ms);
+    ASSERT_TRUE(run) << run.error();
+    EXPECT_TRUE(run->timed_out);
+    EXPECT_EQ(run->out, "partial\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+  }
 }
 
 TEST(Launcher, ExitStatusIsReported) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 
+#include <unistd.h>
+
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -152,13 +155,29 @@ TEST_F(Print, NamesThatWouldLeaveTheShareAreRefused) {
 }
 
 TEST_F(Print, PlantedLinkInPlaceOfTheTemporaryFileIsNotFollowed) {
-  fixture::write_file(dir.path / "victim", "untouched");
-  fs::create_symlink(dir.path / "victim", tmp / "label.zpl");
-  auto result = print_zpl(local, fixture::base64(ten_black));
-  ASSERT_FALSE(result);
-  EXPECT_TRUE(result.error().starts_with("Failed to create temp file: ")) << result.error();
-  EXPECT_EQ(fixture::read_file(dir.path / "victim"), "untouched");
-  EXPECT_EQ(fixture::read_file(root / "localhost" / "ETIQ1"), "");
+  const fs::path victim = dir.path / "victim", label = tmp / "label.zpl";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"symbolic link", [&] { fs::create_symlink(victim, label); }},
+      {"hard link", [&] { fs::create_hard_link(victim, label); }},
+      {"file of another user", [&] {
+         fs::copy_file(victim, label);
+         fs::permissions(label, fs::perms::all);
+         if (::geteuid() == 0) ASSERT_EQ(::chown(label.c_str(), 65534, 65534), 0);
+       }},
+  };
+  for (const auto& [what, plant] : cases) {
+    SCOPED_TRACE(what);
+    if (std::string_view(what) == "file of another user" && ::geteuid() != 0) continue;  // needs chown
+    fs::remove(label);
+    fixture::write_file(victim, "untouched");
+    plant();
+    auto result = print_zpl(local, fixture::base64(ten_black));
+    ASSERT_FALSE(result);
+    EXPECT_TRUE(result.error().starts_with("Failed to create temp file: ")) << result.error();
+    EXPECT_EQ(fixture::read_file(victim), "untouched");
+    EXPECT_EQ(fixture::read_file(label), "untouched");
+    EXPECT_EQ(fixture::read_file(root / "localhost" / "ETIQ1"), "");
+  }
 }
 
 TEST_F(Print, TemporaryFileThatCannotBeCreated) {
