@@ -1,7 +1,9 @@
 import { act, render, renderHook, screen, waitFor } from '@testing-library/react';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { useEffect, useState } from 'react';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { startTestServer, type TestServer } from '../../tests/server/server.mjs';
+import type { KioskSettings } from './native';
 import { installBridge, loadPage, removeBridge } from './test-support';
 
 let server: TestServer;
@@ -25,7 +27,7 @@ function authUser(profile: Record<string, unknown> | null = { alwaysConnected: f
   };
 }
 
-/** Mounts the provider on a page loaded with the given stores; the probe shows the session. */
+/** Mounts the provider on a page loaded with the given stores; the probe shows the combined settings. */
 async function mount(options: {
   local?: Record<string, unknown>;
   session?: Record<string, unknown>;
@@ -47,7 +49,12 @@ async function mount(options: {
   let session: ReturnType<Page['useSessionContext']> | undefined;
   function Probe() {
     session = page.useSessionContext();
-    return <div data-testid="config">{JSON.stringify(session.quarnConfig ?? null)}</div>;
+    const config = session.quarnConfig;
+    // Shown from an effect: passive effects of a commit run together, children first, so once the text
+    // shows a value the provider's effects for it (write-back, idle countdown start) have run too.
+    const [shown, setShown] = useState<KioskSettings | null>(null);
+    useEffect(() => setShown(config ?? null), [config]);
+    return <div data-testid="config">{JSON.stringify(shown)}</div>;
   }
   const view = render(
     <QueryClientProvider client={client}>
