@@ -2,10 +2,18 @@
 # Builds the page (dist/) and the native host (build/). Set QUARN_SANITIZE=1 for an ASan+UBSan build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The page is built once it has its entry.
-if [ -f web/foundation/index.html ]; then npm run --silent build; fi
+# A page build rewrites dist/, which makes the host re-embed it: skip both when no source changed.
+page_sources=(web locales public package-lock.json vite.config.ts tsconfig.json scripts/face-models.mjs tests/e2e/harness)
+stale() { [ ! -f "$1" ] || [ -n "$(find "${page_sources[@]}" -newer "$1" -not -path 'public/models/*' -print -quit 2>/dev/null)" ]; }
+if [ -f web/foundation/index.html ] && stale dist/.built; then
+  npm run --silent build
+  touch dist/.built
+fi
 # The controls' test harness page, served only by the end-to-end tests (dist-harness/, never shipped).
-if [ -f tests/e2e/harness/vite.config.ts ]; then node node_modules/vite/bin/vite.js build --logLevel warn --config tests/e2e/harness/vite.config.ts; fi
+if [ -f tests/e2e/harness/vite.config.ts ] && stale dist-harness/.built; then
+  node node_modules/vite/bin/vite.js build --logLevel warn --config tests/e2e/harness/vite.config.ts
+  touch dist-harness/.built
+fi
 dir=build; flags=()
 if [ "${QUARN_SANITIZE:-0}" = 1 ]; then dir=build-sanitize; flags+=(-DQUARN_SANITIZE=ON); fi
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
