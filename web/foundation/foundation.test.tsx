@@ -120,6 +120,14 @@ describe('useNavigation', () => {
   it.each([
     ['the step lands in the same document', () => window.dispatchEvent(new PopStateEvent('popstate')), ['back', 'reload']],
     ['the step leaves for another document', () => window.dispatchEvent(new Event('pagehide')), ['back']],
+    [
+      'the step brings back a page kept by the browser',
+      () => {
+        window.dispatchEvent(new Event('pagehide'));
+        window.dispatchEvent(Object.assign(new Event('pageshow'), { persisted: true }));
+      },
+      ['back', 'reload'],
+    ],
   ])('hard with a step goes back, then reloads only once %s', async (_, arrive, after) => {
     const { api, moves } = await navigation();
     vi.useFakeTimers();
@@ -138,6 +146,15 @@ describe('useNavigation', () => {
     api().navigate(-1, true);
     vi.advanceTimersByTime(1000);
     expect(moves).toEqual(['back', 'reload']);
+    // A browser that knows there is no earlier entry reloads at once.
+    moves.length = 0;
+    vi.stubGlobal('navigation', { canGoBack: false });
+    try {
+      api().navigate(-1, true);
+      expect(moves).toEqual(['reload']);
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 
   it('hard with a path loads the page there; soft moves stay in the page', async () => {

@@ -13,13 +13,20 @@ const RELOAD_ON_RETURN = 'quarn_reload_on_return';
 // With no earlier entry, going back does nothing: the page is reloaded in place after this wait.
 const NO_STEP_BACK_MS = 1000;
 
-// A page restored from the back-forward cache keeps its old load-time values.
+// A page restored from the back-forward cache keeps its old load-time values. One listener per
+// window, even when this module is evaluated again (hot reload).
+const PAGE_SHOW = Symbol.for('quarn.reloadOnReturn');
 if (typeof window !== 'undefined') {
-  window.addEventListener('pageshow', (event) => {
+  const slots = window as unknown as Record<symbol, ((event: PageTransitionEvent) => void) | undefined>;
+  const previous = slots[PAGE_SHOW];
+  if (previous) window.removeEventListener('pageshow', previous);
+  const reloadIfRestored = (event: PageTransitionEvent) => {
     if (sessionStorage.getItem(RELOAD_ON_RETURN) === null) return;
     sessionStorage.removeItem(RELOAD_ON_RETURN);
     if (event.persisted) pageLocation.reload();
-  });
+  };
+  slots[PAGE_SHOW] = reloadIfRestored;
+  window.addEventListener('pageshow', reloadIfRestored);
 }
 
 /**
