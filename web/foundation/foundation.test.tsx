@@ -117,15 +117,44 @@ describe('useNavigation', () => {
     return { api: () => api!, moves, router };
   }
 
-  it('hard with a step goes back and reloads 10 ms later, whatever the number', async () => {
+  it.each([
+    ['the step lands in the same document', () => window.dispatchEvent(new PopStateEvent('popstate')), ['back', 'reload']],
+    ['the step leaves for another document', () => window.dispatchEvent(new Event('pagehide')), ['back']],
+    [
+      'the step brings back a page kept by the browser',
+      () => {
+        window.dispatchEvent(new Event('pagehide'));
+        window.dispatchEvent(Object.assign(new Event('pageshow'), { persisted: true }));
+      },
+      ['back', 'reload'],
+    ],
+  ])('hard with a step goes back, then reloads only once %s', async (_, arrive, after) => {
     const { api, moves } = await navigation();
     vi.useFakeTimers();
     api().navigate(-3, true);
+    // A reload sent before the step lands would reload the page being left.
+    vi.advanceTimersByTime(500);
     expect(moves).toEqual(['back']);
-    vi.advanceTimersByTime(9);
-    expect(moves).toEqual(['back']);
-    vi.advanceTimersByTime(1);
+    arrive();
+    vi.advanceTimersByTime(2000);
+    expect(moves).toEqual(after);
+  });
+
+  it('hard with a step and no earlier entry reloads in place', async () => {
+    const { api, moves } = await navigation();
+    vi.useFakeTimers();
+    api().navigate(-1, true);
+    vi.advanceTimersByTime(1000);
     expect(moves).toEqual(['back', 'reload']);
+    // A browser that knows there is no earlier entry reloads at once.
+    moves.length = 0;
+    vi.stubGlobal('navigation', { canGoBack: false });
+    try {
+      api().navigate(-1, true);
+      expect(moves).toEqual(['reload']);
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 
   it('hard with a path loads the page there; soft moves stay in the page', async () => {

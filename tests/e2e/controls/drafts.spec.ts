@@ -77,4 +77,16 @@ test.describe('form drafts in the browser database', () => {
     await expect(page.locator('[data-other-page]')).toBeVisible();
     expect((await storedDrafts(page, 'kits')).creation).toEqual({ name: 'Kit para depois', barcode: '' });
   });
+
+  test('leaving a form opened as its own page goes back to the page before it', async ({ page, harness }) => {
+    await harness.open('/other');
+    await page.goto(`${harness.url}/kits/new`);
+    await page.locator('input[name="name"]').fill('Kit a descartar');
+    await expect.poll(async () => (await storedDrafts(page, 'kits')).creation).toBeTruthy();
+    await page.locator('[data-close]').click();
+    await page.getByRole('button', { name: 'Sair sem salvar' }).click();
+    await expect(page.locator('[data-other-page]')).toBeVisible();
+    await expect(page).toHaveURL(`${harness.url}/other`);
+    expect(await storedDrafts(page, 'kits')).toEqual({});
+  });
 });
