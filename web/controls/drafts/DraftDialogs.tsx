@@ -22,6 +22,12 @@ export function DraftDialogs({ draft }: { draft: FormDraft }) {
           onConfirm={() => void draft.closeAndSave()}
         />
       )}
+      <ErrorDialog
+        open={draft.saveDraftFailed}
+        onClose={() => draft.setSaveDraftFailed(false)}
+        title={T('error:title')}
+        message={T('error:tryAgain')}
+      />
       <AppDialog open={draft.openHasDraftDialog} onClose={() => void draft.handleDraftDeletion()}>
         <PageHeading
           icon={LuCircleAlert}

@@ -191,6 +191,20 @@ describe('closing the form', () => {
     expect(onDeleteDraft ?? vi.fn()).not.toHaveBeenCalled();
   });
 
+  it('save-for-later stays on the form with an error when the draft cannot be written', async () => {
+    const store = memoryDraftStore();
+    openForm(store);
+    type('mudado');
+    await waitFor(() => expect(store.data.has('creation')).toBe(true));
+    store.set = () => Promise.reject(new Error('QuotaExceededError'));
+    type('mudado de novo');
+    fireEvent.click(screen.getByText('close-form'));
+    fireEvent.click(await screen.findByRole('button', { name: 'Salvar para mais tarde' }));
+    await screen.findByText('Ops, um erro ocorreu!');
+    expect(back).not.toHaveBeenCalled();
+    expect(nameInput().value).toBe('mudado de novo');
+  });
+
   it('the skip flag sends the next close home without a question; the close after that asks again', async () => {
     const store = memoryDraftStore();
     openForm(store);

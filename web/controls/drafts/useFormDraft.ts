@@ -58,16 +58,18 @@ export function useFormDraft<V extends FieldValues>(
 
   const saveDraft = useCallback(async () => {
     const { store: current, key: currentKey, getDraftFormValues: transform, form: currentForm } = latest.current;
-    if (!current) return;
+    if (!current) return true;
     const started = generation.current;
     try {
       const value = transform ? await transform(currentForm) : currentForm.getValues();
-      if (!hasChangedValues(value)) return;
+      if (!hasChangedValues(value)) return true;
       await enqueue(async () => {
         if (started === generation.current) await current.set(currentKey, value);
       });
+      return true;
     } catch {
-      // The next save tries again.
+      // The periodic save tries again; a save asked for by the user reports the failure.
+      return false;
     }
   }, [enqueue, hasChangedValues]);
 
@@ -130,9 +132,15 @@ export function useFormDraft<V extends FieldValues>(
     else await deleteDraftForm();
   }, [onDeleteDraft, deleteDraftForm]);
 
+  // Leaving is only safe once the draft is really stored: otherwise the user stays on the form.
+  const [saveDraftFailed, setSaveDraftFailed] = useState(false);
   const closeAndSave = useCallback(async () => {
-    await saveDraft();
-    hardBack();
+    if (await saveDraft()) {
+      hardBack();
+      return;
+    }
+    setOpenSaveDraftDialog(false);
+    setSaveDraftFailed(true);
   }, [saveDraft]);
 
   const closeAndDiscard = useCallback(async () => {
@@ -175,13 +183,15 @@ export function useFormDraft<V extends FieldValues>(
       handleDraftDeletion,
       handleCloseForm,
       closeAndSave,
+      saveDraftFailed,
+      setSaveDraftFailed,
       closeAndDiscard,
       saveDraft,
       setOpenSaveDraftDialog,
       setSkipSaveDraftDialog,
     }),
     [store, action, pendingDraft, openHasDraftDialog, openSaveDraftDialog, isRestoredForm, restoreDraftForm, deleteDraftForm,
-      handleDraftDeletion, handleCloseForm, closeAndSave, closeAndDiscard, saveDraft, setSkipSaveDraftDialog],
+      handleDraftDeletion, handleCloseForm, closeAndSave, saveDraftFailed, closeAndDiscard, saveDraft, setSkipSaveDraftDialog],
   );
 }
 
