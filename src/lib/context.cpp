@@ -70,9 +70,11 @@ std::expected<ApplicationContext, std::string> application_context() {
   c.identifier = d.identifier;
   c.product_name = d.product_name;
   c.version = d.version;
+  // The page document opens at the origin's root: at "/index.html" the page's router would
+  // find no route and the kiosk would start on its not-found page.
   for (const auto& w : d.windows)
     c.windows.push_back(WindowConfig{w.label, w.title, static_cast<int>(w.width), static_cast<int>(w.height),
-                                     "/" + w.url, w.create});
+                                     w.url == "index.html" ? "/" : "/" + w.url, w.create});
   const auto& updater = d.plugins.at("updater");
   c.updater.endpoints = updater.at("endpoints").get<std::vector<std::string>>();
   c.updater.pubkey = updater.at("pubkey").get<std::string>();

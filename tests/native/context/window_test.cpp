@@ -129,6 +129,7 @@ constexpr const char* kPage = R"HTML(<!doctype html>
   const stored = localStorage.getItem('probe');
   localStorage.setItem('probe', 'kept');
   const out = {
+    start: location.pathname,
     stored,
     version: await settle(b.invoke('plugin:app|version')),
     identifier: await settle(b.invoke('plugin:app|identifier', {})),
@@ -164,6 +165,7 @@ TEST(AppWindow, VersionRefusalsPageFallbackCameraAndStoredData) {
     Child quarn(build_dir() / "quarn", {}, env);
     const json r = result_of(quarn, "QUARN-RESULT");
     ASSERT_TRUE(r.is_object()) << "no result from the page";
+    EXPECT_EQ(r["start"], "/") << "the page opens at the root, where its router starts";
     EXPECT_EQ(r["stored"], *stored ? json(stored) : json()) << "local storage survives a restart";
     EXPECT_EQ(r["version"], (json{{"value", "3.0.138"}}));
     EXPECT_EQ(r["identifier"], (json{{"value", "com.veloradesk.app"}}));
@@ -178,7 +180,7 @@ TEST(AppWindow, VersionRefusalsPageFallbackCameraAndStoredData) {
     EXPECT_EQ(r["index"], r["root"]);
     EXPECT_EQ(r["route"], r["root"]);
     EXPECT_EQ(r["camera"], "granted") << "the app's page may use the camera";
-    EXPECT_EQ(r["after"], "quarn://localhost/index.html#top") << "navigation off the origin is refused";
+    EXPECT_EQ(r["after"], "quarn://localhost/#top") << "navigation off the origin is refused";
     // Only the link that opens a new window with an address went to the system's handler.
     for (int i = 0; i < 100 && !std::filesystem::exists(opened); ++i) std::this_thread::sleep_for(20ms);
     EXPECT_EQ(read_file(opened), "https://example.org/manual?page=2\n");
