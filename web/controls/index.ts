@@ -42,7 +42,7 @@ export { buildSearchQuery, buildWhere, pagingOf, narrowDefinitions, searchRecord
 export { ListHeader, ListSearchBar, FilterTags, FilterDialog, ViewModeToggle } from './filters/ListHeader';
 export { SearchInput } from './filters/SearchInput';
 export { FilterSelect } from './filters/FilterSelect';
-export { PageSizeSelect, PAGE_SIZES } from './filters/PageSizeSelect';
+export { PageButtons, PageSizeSelect, PAGE_SIZES } from './filters/PageSizeSelect';
 
 export { EntityList, EntityCard, MaterialCard, KitCard, ImageCard, MaterialList, type MaterialCardProps, type EntityListProps } from './lists/cards';
 export { EmptyState, TableFrame, TableHeaderRow, TableBody, ExpandableText } from './lists/pieces';

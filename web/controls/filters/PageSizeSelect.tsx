@@ -6,6 +6,36 @@ import { pageNumbers } from './where';
 
 export const PAGE_SIZES = [12, 24, 48, 96];
 
+// The previous/next arrows and the page numbers, with gaps for long runs.
+export function PageButtons({ page, pages, onPage, ...rest }: { page: number; pages: number; onPage: (page: number) => void } & Record<`data-${string}`, unknown>) {
+  return (
+    <Flex gap="1" align="center" {...rest}>
+      <IconButton aria-label="Previous page" variant="ghost" disabled={page <= 1} onClick={() => onPage(page - 1)}>
+        <LuChevronLeft />
+      </IconButton>
+      {pageNumbers(page, pages).map((number, index) =>
+        number === null ? (
+          <Text key={`gap-${index}`} px="2">
+            …
+          </Text>
+        ) : (
+          <Button
+            key={number}
+            variant={number === page ? 'outline' : 'ghost'}
+            aria-current={number === page ? 'page' : undefined}
+            onClick={() => onPage(number)}
+          >
+            {number}
+          </Button>
+        ),
+      )}
+      <IconButton aria-label="Next page" variant="ghost" disabled={page >= pages} onClick={() => onPage(page + 1)}>
+        <LuChevronRight />
+      </IconButton>
+    </Flex>
+  );
+}
+
 export function PageSizeSelect() {
   const { totalItems, itemsPerPage, page, setPage, setItemsPerPage } = useFilterContext();
   const pages = Math.max(1, Math.ceil(totalItems / itemsPerPage));
@@ -14,30 +44,7 @@ export function PageSizeSelect() {
       <Text fontSize="sm" color="gray.500" data-total>
         {T('plural:itemWithCount', { count: totalItems })}
       </Text>
-      <Flex gap="1" align="center" data-pages>
-        <IconButton aria-label="Previous page" variant="ghost" disabled={page <= 1} onClick={() => setPage(page - 1)}>
-          <LuChevronLeft />
-        </IconButton>
-        {pageNumbers(page, pages).map((number, index) =>
-          number === null ? (
-            <Text key={`gap-${index}`} px="2">
-              …
-            </Text>
-          ) : (
-            <Button
-              key={number}
-              variant={number === page ? 'outline' : 'ghost'}
-              aria-current={number === page ? 'page' : undefined}
-              onClick={() => setPage(number)}
-            >
-              {number}
-            </Button>
-          ),
-        )}
-        <IconButton aria-label="Next page" variant="ghost" disabled={page >= pages} onClick={() => setPage(page + 1)}>
-          <LuChevronRight />
-        </IconButton>
-      </Flex>
+      <PageButtons page={page} pages={pages} onPage={setPage} data-pages />
       <NativeSelect.Root w="125px">
         <NativeSelect.Field
           aria-label="Page size"

@@ -1,8 +1,8 @@
-import { Box, Button, Flex, IconButton, Table, Text } from '@chakra-ui/react';
-import { pageNumbers, TableFrame, TableHeaderRow } from '@web/controls';
+import { Box, Flex, IconButton, Table, Text } from '@chakra-ui/react';
+import { PageButtons, TableFrame, TableHeaderRow } from '@web/controls';
 import { formatTime, relativeDayText, T } from '@web/foundation';
 import { useEffect, useState } from 'react';
-import { LuChevronLeft, LuChevronRight, LuEye } from 'react-icons/lu';
+import { LuEye } from 'react-icons/lu';
 import { HistoryDescriptionText, HistoryTypeBadge, HistoryUser } from './HistoryBits';
 import type { EntityHistory } from './types';
 
@@ -55,30 +55,7 @@ export function HistoryTable({ histories, isFullPage, onOpen }: HistoryTableProp
         </Table.Body>
       </TableFrame>
       <Flex align="center" justify="space-between" py="4">
-        <Flex gap="1" align="center" data-history-pages>
-          <IconButton aria-label="Previous page" variant="ghost" disabled={page <= 1} onClick={() => setPage(page - 1)}>
-            <LuChevronLeft />
-          </IconButton>
-          {pageNumbers(page, pages).map((number, index) =>
-            number === null ? (
-              <Text key={`gap-${index}`} px="2">
-                …
-              </Text>
-            ) : (
-              <Button
-                key={number}
-                variant={number === page ? 'outline' : 'ghost'}
-                aria-current={number === page ? 'page' : undefined}
-                onClick={() => setPage(number)}
-              >
-                {number}
-              </Button>
-            ),
-          )}
-          <IconButton aria-label="Next page" variant="ghost" disabled={page >= pages} onClick={() => setPage(page + 1)}>
-            <LuChevronRight />
-          </IconButton>
-        </Flex>
+        <PageButtons page={page} pages={pages} onPage={setPage} data-history-pages />
         <Text color="gray.500">{T('plural:itemWithCount', { count: histories.length })}</Text>
       </Flex>
     </Box>
