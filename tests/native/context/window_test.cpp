@@ -193,20 +193,8 @@ TEST(AppWindow, VersionRefusalsPageFallbackCameraAndStoredData) {
 
 }  // namespace
 
-// Each run gets a virtual display of its own: without one it starts itself again under
-// `xvfb-run -a` (listing the tests needs none).
 int main(int argc, char** argv) {
-  bool listing = false;
-  for (int i = 1; i < argc; ++i) listing = listing || std::string_view(argv[i]) == "--gtest_list_tests";
-  if (!listing && std::getenv("QUARN_XVFB") == nullptr) {
-    setenv("QUARN_XVFB", "1", 1);
-    std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a")};
-    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    execvp("xvfb-run", args.data());
-    std::perror("xvfb-run");
-    return 1;
-  }
+  quarn::test::rerun_under_xvfb(argc, argv);
   if (sodium_init() < 0) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -10,6 +10,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
+#include <string_view>
+#include <vector>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -192,6 +195,19 @@ std::string read_file(const std::filesystem::path& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+void rerun_under_xvfb(int argc, char** argv) {
+  bool listing = false;
+  for (int i = 1; i < argc; ++i) listing = listing || std::string_view(argv[i]) == "--gtest_list_tests";
+  if (listing || std::getenv("QUARN_XVFB") != nullptr) return;
+  setenv("QUARN_XVFB", "1", 1);
+  std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a")};
+  for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
+  args.push_back(nullptr);
+  execvp("xvfb-run", args.data());
+  std::perror("xvfb-run");
+  std::exit(1);
 }
 
 }  // namespace quarn::test

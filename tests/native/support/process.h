@@ -68,4 +68,8 @@ std::filesystem::path source_dir();
 void write_file(const std::filesystem::path& path, const std::string& text);
 std::string read_file(const std::filesystem::path& path);
 
+// Window tests need a display of their own: without one the test program starts itself again
+// under `xvfb-run -a` and does not return (listing the tests needs none). Returns when it may run.
+void rerun_under_xvfb(int argc, char** argv);
+
 }  // namespace quarn::test
