@@ -43,7 +43,7 @@ export function SelectViewCard({
         </Icon>
       )}
       <Flex direction="column" align="flex-start" textAlign="left" whiteSpace="normal">
-        <Text fontSize="5xl" fontWeight="600">
+        <Text fontSize="5xl" fontWeight="600" lineHeight="1.2">
           {label}
         </Text>
         {description !== undefined && (
