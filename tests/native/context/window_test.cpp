@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "../support/process.h"
+#include "../support/x11_window.h"
 
 // Last: Xlib's macros (None, Bool, ...) clash with the headers above.
 #include <X11/Xlib.h>
@@ -38,39 +39,12 @@ json result_of(Child& child, const std::string& mark) {
   return json::parse(line->substr(line->find(mark + " ") + mark.size() + 1));
 }
 
-::Window find_window(Display* display, ::Window parent, const std::string& title) {
-  ::Window root, up, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
-  ::Window found = 0;
-  for (unsigned i = 0; i < count && found == 0; ++i) {
-    char* name = nullptr;
-    if (XFetchName(display, children[i], &name) && name != nullptr) {
-      if (title == name) found = children[i];
-      XFree(name);
-    }
-    if (found == 0) found = find_window(display, children[i], title);
-  }
-  if (children != nullptr) XFree(children);
-  return found;
-}
-
 // Closes the window titled `title` as a window manager's close button does.
 bool close_window(const std::string& title) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return false;
-  ::Window window = find_window(display, DefaultRootWindow(display), title);
-  if (window != 0) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-  }
+  ::Window window = quarn::test::find_window(display, DefaultRootWindow(display), title);
+  if (window != 0) quarn::test::close_window(display, window);
   XCloseDisplay(display);
   return window != 0;
 }
