@@ -21,14 +21,24 @@ for (const name of readdirSync(assets)) {
   totals[kind][0] += statSync(join(assets, name)).size;
   totals[kind][1] += brotli;
 }
-console.log(`page script: ${kib(totals.js[0])} plain, ${kib(totals.js[1])} Brotli (limit 2.6 MB plain when every screen is in)`);
+console.log(
+  `page script: ${kib(totals.js[0])} plain, ${kib(totals.js[1])} Brotli (limit 2.6 MB plain when every screen is in)`,
+);
 console.log(`page style:  ${kib(totals.css[0])} plain, ${kib(totals.css[1])} Brotli`);
 
 const dist = await startStaticServer(join(root, 'dist'));
 const server = await startTestServer();
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+  args: [
+    '--headless',
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+  ],
 });
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 async function measure(path, selector) {
@@ -37,10 +47,15 @@ async function measure(path, selector) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.addInitScript(() => {
-      window.__quarnBridge = { invoke: async (cmd) => (cmd === 'read_quarn_config' ? {} : Promise.reject(`Command ${cmd} not found`)) };
+      window.__quarnBridge = {
+        invoke: async (cmd) => (cmd === 'read_quarn_config' ? {} : Promise.reject(`Command ${cmd} not found`)),
+      };
     });
     await page.goto(`${dist.url}/__blank`);
-    await page.evaluate((address) => localStorage.setItem('quarn_config', JSON.stringify({ serverAddress: address })), server.url);
+    await page.evaluate(
+      (address) => localStorage.setItem('quarn_config', JSON.stringify({ serverAddress: address })),
+      server.url,
+    );
     await page.goto(`${dist.url}${path}`, { waitUntil: 'commit' });
     await page.waitForSelector(selector, { state: 'attached' });
     times.push(await page.evaluate(() => performance.now()));
@@ -51,7 +66,9 @@ async function measure(path, selector) {
 try {
   const floor = await measure('/__blank', 'title');
   const signIn = await measure('/', '[data-layout="public"]');
-  console.log(`page start to sign-in screen: ${signIn.toFixed(0)} ms; blank page: ${floor.toFixed(0)} ms; ratio ${(signIn / floor).toFixed(2)}`);
+  console.log(
+    `page start to sign-in screen: ${signIn.toFixed(0)} ms; blank page: ${floor.toFixed(0)} ms; ratio ${(signIn / floor).toFixed(2)}`,
+  );
 } finally {
   await browser.close();
   await server.close();

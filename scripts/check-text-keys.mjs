@@ -12,10 +12,23 @@ const COUNT_FORMS = ['_zero', '_one', '_other'];
 // Asked for on purpose without a text: the path shows as is, or, inserted into another text,
 // is turned into the label of the same name by the value formatter.
 export const KEYS_WITHOUT_TEXT = new Set([
-  'common:batch', 'common:input', 'common:items', 'common:materials', 'common:output', 'common:selectDate',
-  'entity:material', 'error:errorLoadingData', 'label:batchCreatedAt', 'label:qrCode', 'plural:entity',
-  'plural:items', 'plural:kits', 'plural:materials', 'plural:noneKitOrItemSeparated',
-  'qrcode:alreadyExistsWithKit', 'validation:unitRequired',
+  'common:batch',
+  'common:input',
+  'common:items',
+  'common:materials',
+  'common:output',
+  'common:selectDate',
+  'entity:material',
+  'error:errorLoadingData',
+  'label:batchCreatedAt',
+  'label:qrCode',
+  'plural:entity',
+  'plural:items',
+  'plural:kits',
+  'plural:materials',
+  'plural:noneKitOrItemSeparated',
+  'qrcode:alreadyExistsWithKit',
+  'validation:unitRequired',
 ]);
 
 // A literal first argument (or both literal arguments) of the calls that take text keys.

@@ -18,11 +18,21 @@ bool valid_utf8(const std::string& s) {
     const auto c = static_cast<unsigned char>(s[i]);
     size_t len;
     uint32_t cp;
-    if (c < 0x80) { ++i; continue; }
-    if ((c >> 5) == 0x6) { len = 2; cp = c & 0x1F; }
-    else if ((c >> 4) == 0xE) { len = 3; cp = c & 0x0F; }
-    else if ((c >> 3) == 0x1E) { len = 4; cp = c & 0x07; }
-    else return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if ((c >> 5) == 0x6) {
+      len = 2;
+      cp = c & 0x1F;
+    } else if ((c >> 4) == 0xE) {
+      len = 3;
+      cp = c & 0x0F;
+    } else if ((c >> 3) == 0x1E) {
+      len = 4;
+      cp = c & 0x07;
+    } else
+      return false;
     if (i + len > n) return false;
     for (size_t k = 1; k < len; ++k) {
       const auto cc = static_cast<unsigned char>(s[i + k]);
@@ -51,8 +61,7 @@ std::expected<nlohmann::json, std::string> load_config_file() {
   if (!dir) return std::unexpected(dir.error());
   const auto path = *dir / "quarn.config.json";
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec))
-    return std::unexpected("Config file not found: " + path.string());
+  if (!std::filesystem::exists(path, ec)) return std::unexpected("Config file not found: " + path.string());
 
   auto read_failure = [&](const std::string& cause) {
     return std::unexpected("Failed to read file: " + cause + " at " + path.string());

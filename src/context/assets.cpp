@@ -39,7 +39,10 @@ constexpr std::array signatures{
     Signature{0, "\x1f\x8b"sv, "application/gzip"},
     Signature{0, "7z\xbc\xaf\x27\x1c"sv, "application/x-7z-compressed"},
     Signature{0, "Rar!\x1a\x07"sv, "application/vnd.rar"},
-    Signature{0, "\x00" "asm"sv, "application/wasm"},
+    Signature{0,
+              "\x00"
+              "asm"sv,
+              "application/wasm"},
     Signature{0, "wOFF"sv, "font/woff"},
     Signature{0, "wOF2"sv, "font/woff2"},
     Signature{0, "\x00\x01\x00\x00\x00"sv, "font/ttf"},
@@ -105,7 +108,8 @@ std::string content_type_for(std::string_view path, std::span<const unsigned cha
 std::expected<Served, std::string> serve(const AssetTable& table, std::string_view path) {
   std::string requested = path.empty() ? std::string("index.html") : std::string(path);
   const AssetEntry* e = nullptr;
-  for (const std::string& key : {requested, requested + ".html", requested + "/index.html", std::string("/index.html")})
+  for (const std::string& key :
+       {requested, requested + ".html", requested + "/index.html", std::string("/index.html")})
     if ((e = table.find(key))) break;
   if (!e) return std::unexpected("the page has no /index.html");
 
@@ -114,13 +118,16 @@ std::expected<Served, std::string> serve(const AssetTable& table, std::string_vi
   s.bytes.resize(e->plain_length);
   std::size_t out_len = s.bytes.size();
   auto packed = table.compressed(*e);
-  if (BrotliDecoderDecompress(packed.size(), packed.data(), &out_len, s.bytes.data()) != BROTLI_DECODER_RESULT_SUCCESS ||
+  if (BrotliDecoderDecompress(packed.size(), packed.data(), &out_len, s.bytes.data()) !=
+          BROTLI_DECODER_RESULT_SUCCESS ||
       out_len != e->plain_length)
     return std::unexpected("cannot decompress " + s.key);
   s.content_type = content_type_for(requested, s.bytes);
   return s;
 }
 
-std::expected<Served, std::string> serve(std::string_view path) { return serve(generated::page_assets, path); }
+std::expected<Served, std::string> serve(std::string_view path) {
+  return serve(generated::page_assets, path);
+}
 
 }  // namespace quarn::context

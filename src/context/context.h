@@ -24,16 +24,17 @@ struct WindowDescription {
   double width = 0, height = 0;
   bool create = false;
   std::string title_bar_style;  // "Visible": the ordinary title bar
-  bool drag_drop_enabled = false, resizable = false, maximizable = false, minimizable = false, closable = false,
-       focus = false, visible = false, decorations = false, shadow = false, allow_link_preview = false;
+  bool drag_drop_enabled = false, resizable = false, maximizable = false, minimizable = false,
+       closable = false, focus = false, visible = false, decorations = false, shadow = false,
+       allow_link_preview = false;
   bool center = true, fullscreen = true, transparent = true, maximized = true, always_on_bottom = true,
        always_on_top = true, visible_on_all_workspaces = true, content_protected = true, skip_taskbar = true,
        hidden_title = true, accept_first_mouse = true, incognito = true, zoom_hotkeys_enabled = true,
        browser_extensions_enabled = true, use_https_scheme = true, disable_input_accessory_view = true;
   bool javascript_disabled = true;
   // Left to the platform.
-  std::optional<std::string> user_agent, window_classname, theme, tabbing_identifier, additional_browser_args, parent,
-      proxy_url, background_color;
+  std::optional<std::string> user_agent, window_classname, theme, tabbing_identifier, additional_browser_args,
+      parent, proxy_url, background_color;
   std::optional<double> x, y, min_width, min_height, max_width, max_height;
   std::optional<bool> prevent_overflow, devtools, background_throttling;
   std::optional<nlohmann::json> traffic_light_position, window_effects;
@@ -104,7 +105,8 @@ std::span<const std::string_view> permissions_allowing(std::string_view key);
 // ---- core and plug-in commands ----
 
 // Runs a permitted core or plug-in command. `args` is the call's JSON body.
-std::expected<nlohmann::json, std::string> run_plugin_command(std::string_view key, const nlohmann::json& args);
+std::expected<nlohmann::json, std::string> run_plugin_command(std::string_view key,
+                                                              const nlohmann::json& args);
 
 // The check, then the command: what the bridge does with every "plugin:" call.
 std::expected<nlohmann::json, std::string> invoke_plugin(std::string_view key, const nlohmann::json& args,

@@ -9,7 +9,7 @@ namespace quarn::context {
 // One grant of a command: which capability and permission allowed it, and where it applies.
 struct Grant {
   std::string_view capability;
-  std::string_view permission;  // qualified by its manifest, e.g. "core:app:allow-version"
+  std::string_view permission;                 // qualified by its manifest, e.g. "core:app:allow-version"
   std::span<const std::string_view> windows;   // label patterns (glob)
   std::span<const std::string_view> webviews;  // label patterns (glob)
   bool local;                                  // only pages served from the embedded assets

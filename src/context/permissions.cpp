@@ -84,8 +84,8 @@ std::expected<void, std::string> check_command(std::string_view key, std::string
   if (it == all.end() || it->key != key) {
     auto perms = permissions_allowing(key);
     if (perms.empty()) return std::unexpected(refused + ". Command not found");
-    return std::unexpected(refused + ". No capability grants it; permissions associated with this command: " +
-                           joined(perms));
+    return std::unexpected(
+        refused + ". No capability grants it; permissions associated with this command: " + joined(perms));
   }
   for (const auto& g : it->grants) {
     bool window_ok = std::any_of(g.windows.begin(), g.windows.end(),
@@ -96,12 +96,12 @@ std::expected<void, std::string> check_command(std::string_view key, std::string
   for (const auto& g : it->grants) {
     std::string one = "[windows: " + joined(g.windows, "\"");
     if (!g.webviews.empty()) one += ", webviews: " + joined(g.webviews, "\"");
-    one += ", origin: " + origin_name(g.local) + "] by capability " + std::string(g.capability) + ", permission " +
-           std::string(g.permission);
+    one += ", origin: " + origin_name(g.local) + "] by capability " + std::string(g.capability) +
+           ", permission " + std::string(g.permission);
     if (where.find(one) == std::string::npos) where += (where.empty() ? "" : "; ") + one;
   }
-  return std::unexpected(refused + ". Allowed on: " + where + "; permissions associated with this command: " +
-                         joined(permissions_allowing(key)));
+  return std::unexpected(refused + ". Allowed on: " + where +
+                         "; permissions associated with this command: " + joined(permissions_allowing(key)));
 }
 
 }  // namespace quarn::context

@@ -51,12 +51,13 @@ bool shell_open_allowed(std::string_view address) {
   if (!gate.code) return false;
   std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> md(
       pcre2_match_data_create_from_pattern(gate.code, nullptr), pcre2_match_data_free);
-  int rc = pcre2_match(gate.code, reinterpret_cast<PCRE2_SPTR>(address.data()), address.size(), 0, 0, md.get(),
-                       nullptr);
+  int rc = pcre2_match(gate.code, reinterpret_cast<PCRE2_SPTR>(address.data()), address.size(), 0, 0,
+                       md.get(), nullptr);
   return rc >= 0;
 }
 
-std::expected<nlohmann::json, std::string> run_plugin_command(std::string_view key, const nlohmann::json& args) {
+std::expected<nlohmann::json, std::string> run_plugin_command(std::string_view key,
+                                                              const nlohmann::json& args) {
   if (key == "plugin:app|version") return "3.0.138";
   if (key == "plugin:app|name" || key == "plugin:app|identifier") return "com.veloradesk.app";
   if (key == "plugin:app|framework_version") return framework_version();

@@ -20,7 +20,8 @@ std::string invalid_args(const std::string& key, const std::string& command, con
   return "invalid args `" + key + "` for command `" + command + "`: " + reason;
 }
 
-std::expected<std::optional<nlohmann::json>, std::string> arg_value(const CommandCall& call, const std::string& key) {
+std::expected<std::optional<nlohmann::json>, std::string> arg_value(const CommandCall& call,
+                                                                    const std::string& key) {
   const auto* json = std::get_if<nlohmann::json>(&call.body());
   if (json == nullptr)
     return std::unexpected(invalid_args(key, call.command(),
@@ -50,8 +51,8 @@ std::expected<std::optional<bool>, std::string> read_optional_bool_arg(const Com
   if (!value) return std::unexpected(value.error());
   if (!*value || (*value)->is_null()) return std::optional<bool>{};
   if (!(*value)->is_boolean())
-    return std::unexpected(
-        invalid_args(key, call.command(), "invalid type: " + describe_json(**value) + ", expected a boolean"));
+    return std::unexpected(invalid_args(key, call.command(),
+                                        "invalid type: " + describe_json(**value) + ", expected a boolean"));
   return std::optional<bool>{(*value)->get<bool>()};
 }
 

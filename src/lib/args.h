@@ -18,10 +18,12 @@ std::string invalid_args(const std::string& key, const std::string& command, con
 
 // The raw value under `key`: none when absent (or when the body is not an object).
 // Fails only for a byte body.
-std::expected<std::optional<nlohmann::json>, std::string> arg_value(const CommandCall& call, const std::string& key);
+std::expected<std::optional<nlohmann::json>, std::string> arg_value(const CommandCall& call,
+                                                                    const std::string& key);
 
 std::expected<std::string, std::string> read_string_arg(const CommandCall& call, const std::string& key);
 // Absent or null: no value.
-std::expected<std::optional<bool>, std::string> read_optional_bool_arg(const CommandCall& call, const std::string& key);
+std::expected<std::optional<bool>, std::string> read_optional_bool_arg(const CommandCall& call,
+                                                                       const std::string& key);
 
 }  // namespace quarn

@@ -53,7 +53,8 @@ class DuplicateKeyTracker {
 
   // Depth 2 of {"args": {"<argument>": {...}}}.
   bool is_argument_value(std::size_t index) const {
-    return index == 2 && frames_[0].object && frames_[1].object && frames_[1].name == "args" && frames_[2].object;
+    return index == 2 && frames_[0].object && frames_[1].object && frames_[1].name == "args" &&
+           frames_[2].object;
   }
 
   std::vector<Frame> frames_;
@@ -80,7 +81,8 @@ std::expected<ParsedRequest, std::string> parse_request(std::string_view text) {
   parsed.command = request["cmd"].get<std::string>();
   if (auto bytes = request.find("bytes"); bytes != request.end() && !request.contains("args")) {
     Bytes raw;
-    if (!bytes->is_array()) return std::unexpected(std::string("invalid request: \"bytes\" must be an array"));
+    if (!bytes->is_array())
+      return std::unexpected(std::string("invalid request: \"bytes\" must be an array"));
     for (const auto& b : *bytes) {
       if (!b.is_number_unsigned() || b.get<unsigned>() > 255)
         return std::unexpected(std::string("invalid request: \"bytes\" must hold numbers 0 to 255"));
@@ -95,8 +97,8 @@ std::expected<ParsedRequest, std::string> parse_request(std::string_view text) {
   return parsed;
 }
 
-std::expected<void, std::string> check_plugin_permission(const std::string& command, const std::string& window,
-                                                         bool local) {
+std::expected<void, std::string> check_plugin_permission(const std::string& command,
+                                                         const std::string& window, bool local) {
   return context::check_command(command, window, local);
 }
 

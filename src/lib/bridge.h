@@ -26,8 +26,8 @@ std::expected<ParsedRequest, std::string> parse_request(std::string_view text);
 // The check every `plugin:` name passes before any plug-in sees it: the capabilities' table for
 // the calling window and origin (`local`: a page of the app's own assets). The refusal names the
 // command and the permissions that would allow it.
-std::expected<void, std::string> check_plugin_permission(const std::string& command, const std::string& window,
-                                                         bool local = true);
+std::expected<void, std::string> check_plugin_permission(const std::string& command,
+                                                         const std::string& window, bool local = true);
 
 // Handles one request with the installed command handler (command_dispatch); `deliver` is
 // called exactly once, on the main thread.

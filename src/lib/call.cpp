@@ -53,7 +53,8 @@ void CommandCall::settle(Reply reply) const {
     state_->deliver(std::move(reply));
     return;
   }
-  platform::post_to_main([state = state_, reply = std::move(reply)]() mutable { state->deliver(std::move(reply)); });
+  platform::post_to_main(
+      [state = state_, reply = std::move(reply)]() mutable { state->deliver(std::move(reply)); });
 }
 
 }  // namespace quarn

@@ -35,13 +35,17 @@ constexpr std::array<Entry, 8> kCommands{{
 
 template <class T>
 void settle(const CommandCall& call, const std::expected<T, std::string>& result) {
-  if (result) call.resolve(nlohmann::json(*result));
-  else call.reject(result.error());
+  if (result)
+    call.resolve(nlohmann::json(*result));
+  else
+    call.reject(result.error());
 }
 
 void settle_weight(const CommandCall& call, const std::expected<scale::WeightReading, std::string>& result) {
-  if (result) call.resolve_json_text(float_json(*result));
-  else call.reject(result.error());
+  if (result)
+    call.resolve_json_text(float_json(*result));
+  else
+    call.reject(result.error());
 }
 
 // The `printer` argument: the raw value goes to the printer's own reader, with the keys the
@@ -50,8 +54,8 @@ std::expected<printer::Printer, std::string> read_printer_arg(const CommandCall&
   auto value = arg_value(call, "printer");
   if (!value) return std::unexpected(value.error());
   if (!*value)
-    return std::unexpected(
-        invalid_args("printer", call.command(), "command " + call.command() + " missing required key printer"));
+    return std::unexpected(invalid_args("printer", call.command(),
+                                        "command " + call.command() + " missing required key printer"));
   auto printer = printer::read_printer(**value, call.duplicated_keys("printer"));
   if (!printer) return std::unexpected(invalid_args("printer", call.command(), printer.error()));
   return printer;
@@ -77,8 +81,10 @@ std::string greet(const std::string& name) { return "Hello, " + name + "! You've
 
 bool greet_command_wrapper(const CommandCall& call) {
   auto name = read_string_arg(call, "name");
-  if (!name) call.reject(name.error());
-  else call.resolve(greet(*name));
+  if (!name)
+    call.reject(name.error());
+  else
+    call.resolve(greet(*name));
   return true;
 }
 
@@ -133,7 +139,8 @@ bool print_zpl_command_wrapper(const CommandCall& call) {
   return true;
 }
 
-std::expected<void, std::string> print_zpl_command_task(const printer::Printer& target, const std::string& image) {
+std::expected<void, std::string> print_zpl_command_task(const printer::Printer& target,
+                                                        const std::string& image) {
   return printer::print_zpl(target, image);
 }
 
@@ -149,8 +156,10 @@ void print_zpl_command_future(CommandCall call) {
     return;
   }
   auto done = print_zpl_command_task(*target, *image);
-  if (done) call.resolve(nullptr);
-  else call.reject(done.error());
+  if (done)
+    call.resolve(nullptr);
+  else
+    call.reject(done.error());
 }
 
 }  // namespace quarn

@@ -32,6 +32,7 @@ void get_scale_weight_command_future(CommandCall call);
 void tare_scale_command_future(CommandCall call);
 void print_zpl_command_future(CommandCall call);
 // The print itself, run to its end on the future's worker.
-std::expected<void, std::string> print_zpl_command_task(const printer::Printer& target, const std::string& image);
+std::expected<void, std::string> print_zpl_command_task(const printer::Printer& target,
+                                                        const std::string& image);
 
 }  // namespace quarn

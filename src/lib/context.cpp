@@ -19,7 +19,8 @@ std::expected<std::optional<std::string>, std::string> test_page() {
   const std::filesystem::path file(path);
   std::error_code ec;
   if (!file.is_absolute() || !std::filesystem::is_regular_file(file, ec))
-    return std::unexpected("QUARN_TEST_PAGE must name an existing local file by its absolute path: " + file.string());
+    return std::unexpected("QUARN_TEST_PAGE must name an existing local file by its absolute path: " +
+                           file.string());
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -55,7 +56,8 @@ platform::AssetSource page_asset_source(const context::AssetTable& table, std::o
     auto served = context::serve(table, percent_decoded(path));
     if (!served) return std::nullopt;
     if (index && served->key == "/index.html") return platform::Asset{"text/html", *index};
-    return platform::Asset{std::move(served->content_type), std::string(served->bytes.begin(), served->bytes.end())};
+    return platform::Asset{std::move(served->content_type),
+                           std::string(served->bytes.begin(), served->bytes.end())};
   };
 }
 
@@ -79,7 +81,8 @@ std::expected<ApplicationContext, std::string> application_context() {
   c.updater.endpoints = updater.at("endpoints").get<std::vector<std::string>>();
   c.updater.pubkey = updater.at("pubkey").get<std::string>();
   c.updater.windows_install_mode = updater.at("windows").at("installMode").get<std::string>();
-  c.updater.windows_installer_args = updater.at("windows").at("installerArgs").get<std::vector<std::string>>();
+  c.updater.windows_installer_args =
+      updater.at("windows").at("installerArgs").get<std::vector<std::string>>();
   c.icon_rgba = d.default_window_icon.rgba;
   c.icon_width = static_cast<int>(d.default_window_icon.width);
   c.icon_height = static_cast<int>(d.default_window_icon.height);

@@ -42,7 +42,8 @@ struct ApplicationContext {
 
 // Serves a request path of the app's origin from an embedded asset table; `index`, when given,
 // answers in place of the table's page document.
-platform::AssetSource page_asset_source(const context::AssetTable& table, std::optional<std::string> index = {});
+platform::AssetSource page_asset_source(const context::AssetTable& table,
+                                        std::optional<std::string> index = {});
 
 // Built on the start-up's own thread; a failure is reported there.
 std::expected<ApplicationContext, std::string> application_context();

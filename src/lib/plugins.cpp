@@ -35,8 +35,9 @@ namespace {
 bool context_command(const CommandCall& call) {
   const auto* args = std::get_if<nlohmann::json>(&call.body());
   if (args == nullptr && call.command() == "plugin:shell|open") {
-    call.reject("invalid args `path` for command `open`: command open expected a value for key path but the IPC call "
-                "used a bytes payload");
+    call.reject(
+        "invalid args `path` for command `open`: command open expected a value for key path but the IPC call "
+        "used a bytes payload");
     return true;
   }
   auto value = context::run_plugin_command(call.command(), args != nullptr ? *args : nlohmann::json());
@@ -71,16 +72,21 @@ constexpr const char* kOpenLinksScript = R"JS((function () {
 
 Plugin shell_plugin() {
   return Plugin{"shell", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; },
-                [](const std::string&, const CommandCall& call) { return context_command(call); }, kOpenLinksScript};
+                [](const std::string&, const CommandCall& call) { return context_command(call); },
+                kOpenLinksScript};
 }
 
-Plugin fs_plugin() { return Plugin{"fs", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; }, {}, {}}; }
+Plugin fs_plugin() {
+  return Plugin{
+      "fs", [](const ApplicationContext&) -> std::expected<void, std::string> { return {}; }, {}, {}};
+}
 
 Plugin log_plugin() {
   return Plugin{"log",
                 [](const ApplicationContext& context) -> std::expected<void, std::string> {
                   auto base = platform::local_data_dir();
-                  if (!base) return std::unexpected(std::string("cannot find the per-user local data folder"));
+                  if (!base)
+                    return std::unexpected(std::string("cannot find the per-user local data folder"));
                   return logging::start(*base / context.identifier / "logs", context.product_name + ".log");
                 },
                 {},

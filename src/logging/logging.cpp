@@ -66,7 +66,8 @@ std::expected<void, std::string> start(const std::filesystem::path& log_dir, con
   const auto path = log_dir / file_name;
   if (std::filesystem::exists(path, ec)) {
     const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return std::unexpected("failed to read the size of log file " + path.string() + ": " + ec.message());
+    if (ec)
+      return std::unexpected("failed to read the size of log file " + path.string() + ": " + ec.message());
     if (size > kMaxKeptSize && !std::filesystem::remove(path, ec))
       return std::unexpected("failed to delete log file " + path.string() + ": " + ec.message());
   }

@@ -28,8 +28,10 @@ class Installer {
 // The installer's command-line switches: the install mode's own, then the configured arguments.
 inline std::vector<std::string> installer_switches(const InstallOptions& options) {
   std::vector<std::string> switches;
-  if (options.install_mode == "quiet") switches.push_back("/S");
-  else if (options.install_mode == "passive") switches.push_back("/P");
+  if (options.install_mode == "quiet")
+    switches.push_back("/S");
+  else if (options.install_mode == "passive")
+    switches.push_back("/P");
   switches.insert(switches.end(), options.installer_args.begin(), options.installer_args.end());
   return switches;
 }

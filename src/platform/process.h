@@ -8,10 +8,10 @@
 namespace quarn::platform {
 
 struct ProcessOutput {
-  int exit_code = -1;   // -1 when it ended by a signal (or was stopped at the time limit)
+  int exit_code = -1;  // -1 when it ended by a signal (or was stopped at the time limit)
   bool timed_out = false;
-  std::string out;      // standard output, raw bytes
-  std::string err;      // standard error, raw bytes
+  std::string out;  // standard output, raw bytes
+  std::string err;  // standard error, raw bytes
 };
 
 // Starts `program` (looked up on PATH when it holds no slash) with `args`, its standard input

@@ -47,7 +47,8 @@ std::string system_message(int error) { return std::system_category().message(er
 std::string unexpected_value(const nlohmann::json& v) {
   switch (v.type()) {
     case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
+    case nlohmann::json::value_t::boolean:
+      return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
     case nlohmann::json::value_t::number_integer:
     case nlohmann::json::value_t::number_unsigned: return "integer `" + v.dump() + "`";
     case nlohmann::json::value_t::number_float: return "floating point `" + v.dump() + "`";
@@ -103,14 +104,22 @@ std::string to_valid_utf8(std::string_view in) {
     }
     size_t need = 0;
     unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) need = 1;
-    else if (c == 0xE0) need = 2, lo = 0xA0;
-    else if (c >= 0xE1 && c <= 0xEC) need = 2;
-    else if (c == 0xED) need = 2, hi = 0x9F;
-    else if (c >= 0xEE && c <= 0xEF) need = 2;
-    else if (c == 0xF0) need = 3, lo = 0x90;
-    else if (c >= 0xF1 && c <= 0xF3) need = 3;
-    else if (c == 0xF4) need = 3, hi = 0x8F;
+    if (c >= 0xC2 && c <= 0xDF)
+      need = 1;
+    else if (c == 0xE0)
+      need = 2, lo = 0xA0;
+    else if (c >= 0xE1 && c <= 0xEC)
+      need = 2;
+    else if (c == 0xED)
+      need = 2, hi = 0x9F;
+    else if (c >= 0xEE && c <= 0xEF)
+      need = 2;
+    else if (c == 0xF0)
+      need = 3, lo = 0x90;
+    else if (c >= 0xF1 && c <= 0xF3)
+      need = 3;
+    else if (c == 0xF4)
+      need = 3, hi = 0x8F;
     size_t k = 1;
     if (need > 0) {
       for (; k <= need && i + k < n; ++k) {
@@ -153,7 +162,7 @@ std::expected<int, std::string> open_temp_file(const std::filesystem::path& path
     ::close(fd);
     return std::unexpected(std::move(why));
   };
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) return refuse(system_message(errno));
   if (!S_ISREG(st.st_mode)) return refuse(path.string() + " is not a regular file");
   if (st.st_nlink != 1) return refuse(path.string() + " has other links");
@@ -195,8 +204,8 @@ std::expected<void, std::string> send_to_printer(const Printer& printer, std::st
   if (platform::spooler::backend() == platform::spooler::Backend::cups)
     return platform::spooler::print_raw_to_cups(printer.name, bytes);
   // \\server\name for a printer of another computer, \\localhost\name for one of this kiosk.
-  return platform::spooler::write_to_share(printer.network ? printer.server : std::string("localhost"), printer.name,
-                                           bytes);
+  return platform::spooler::write_to_share(printer.network ? printer.server : std::string("localhost"),
+                                           printer.name, bytes);
 }
 
 }  // namespace
@@ -225,7 +234,8 @@ std::expected<Printer, std::string> read_printer(const nlohmann::json& value,
       return std::unexpected("invalid length " + std::to_string(value.size()) +
                              ", expected struct Printer with 4 elements");
     if (value.size() > fields.size())
-      return std::unexpected("invalid length " + std::to_string(value.size()) + ", expected fewer elements in array");
+      return std::unexpected("invalid length " + std::to_string(value.size()) +
+                             ", expected fewer elements in array");
     return printer;
   }
   if (!value.is_object()) return std::unexpected(invalid_type(value, "struct Printer"));
@@ -244,7 +254,8 @@ std::expected<Printer, std::string> read_printer(const nlohmann::json& value,
 }
 
 std::expected<nlohmann::json, std::string> list_printers() {
-  if (platform::spooler::backend() == platform::spooler::Backend::cups) return platform::spooler::list_cups_queues();
+  if (platform::spooler::backend() == platform::spooler::Backend::cups)
+    return platform::spooler::list_cups_queues();
   return list_through_powershell();
 }
 
@@ -274,9 +285,11 @@ std::expected<void, std::string> print_zpl(const Printer& printer, const std::st
   }
   // The copy sends what the file holds, read back through the descriptor we wrote it with.
   auto copy = read_back(*fd);
-  if (::close(*fd) != 0 && copy) return std::unexpected("Failed to write ZPL to file: " + system_message(errno));
+  if (::close(*fd) != 0 && copy)
+    return std::unexpected("Failed to write ZPL to file: " + system_message(errno));
   if (!copy) return std::unexpected("Printer command failed: " + copy.error());
-  if (auto sent = send_to_printer(printer, *copy); !sent) return std::unexpected("Printer command failed: " + sent.error());
+  if (auto sent = send_to_printer(printer, *copy); !sent)
+    return std::unexpected("Printer command failed: " + sent.error());
 
   log->info("Print command succeeded.");
   log->info("ZPL sent successfully.");

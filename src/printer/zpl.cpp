@@ -42,8 +42,10 @@ constexpr auto base64_values = base64_table();
 // below 1,280,000: no division per pixel.
 template <int Channels>
 inline bool dot(const stbi_uc* p) {
-  if constexpr (Channels >= 3) return 2126u * p[0] + 7152u * p[1] + 722u * p[2] < 1280000u;
-  else return p[0] < 128;
+  if constexpr (Channels >= 3)
+    return 2126u * p[0] + 7152u * p[1] + 722u * p[2] < 1280000u;
+  else
+    return p[0] < 128;
 }
 
 // Packs each row at one bit per pixel (leftmost pixel in the top bit, rows padded to whole
@@ -55,13 +57,15 @@ void pack(const stbi_uc* p, uint32_t width, uint32_t height, std::string& out) {
     uint32_t x = 0;
     for (; x + 8 <= width; x += 8) {
       unsigned byte = 0;
-      for (int bit = 7; bit >= 0; --bit, p += Channels) byte |= static_cast<unsigned>(dot<Channels>(p)) << bit;
+      for (int bit = 7; bit >= 0; --bit, p += Channels)
+        byte |= static_cast<unsigned>(dot<Channels>(p)) << bit;
       out.push_back(hex[byte >> 4]);
       out.push_back(hex[byte & 15]);
     }
     if (x < width) {
       unsigned byte = 0;
-      for (int bit = 7; x < width; ++x, --bit, p += Channels) byte |= static_cast<unsigned>(dot<Channels>(p)) << bit;
+      for (int bit = 7; x < width; ++x, --bit, p += Channels)
+        byte |= static_cast<unsigned>(dot<Channels>(p)) << bit;
       out.push_back(hex[byte >> 4]);
       out.push_back(hex[byte & 15]);
     }
@@ -128,15 +132,16 @@ std::expected<Zpl, std::string> zpl_from_picture(std::string_view bytes) {
   // 8 bits per sample; 16-bit samples keep their high byte.
   std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_memory(data, length, &w, &h, &channels, 0),
                                                    stbi_image_free);
-  if (!pixels) return std::unexpected(std::string(stbi_failure_reason() ? stbi_failure_reason() : "corrupt image"));
+  if (!pixels)
+    return std::unexpected(std::string(stbi_failure_reason() ? stbi_failure_reason() : "corrupt image"));
 
   const uint32_t width = static_cast<uint32_t>(w), height = static_cast<uint32_t>(h);
   const size_t bytes_per_row = (static_cast<size_t>(width) + 7) / 8;
   const size_t bitmap_size = bytes_per_row * height;
   const stbi_uc* p = pixels.get();
 
-  const std::string head = "^XA^FO0,0^GFA," + std::to_string(bitmap_size) + "," + std::to_string(bitmap_size) +
-                           "," + std::to_string(bytes_per_row) + ",";
+  const std::string head = "^XA^FO0,0^GFA," + std::to_string(bitmap_size) + "," +
+                           std::to_string(bitmap_size) + "," + std::to_string(bytes_per_row) + ",";
   Zpl zpl{width, height, {}};
   zpl.text.reserve(head.size() + bitmap_size * 2 + 3);
   zpl.text += head;

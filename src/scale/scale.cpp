@@ -83,7 +83,10 @@ bool is_decimal_number(std::string_view s) {
   if (i < s.size() && s[i] == '-') ++i;
   auto whole = digits();
   std::size_t fraction = 0;
-  if (i < s.size() && s[i] == '.') { ++i; fraction = digits(); }
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    fraction = digits();
+  }
   if (whole + fraction == 0) return false;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
@@ -169,7 +172,8 @@ std::expected<OpenPort, std::string> open_port_with_retries(const std::string& p
   for (int n = 1; n <= attempts; ++n) {
     auto opened = platform::open_serial_port(port, {9600, kExchangeTimeout});
     if (opened) return std::move(*opened);
-    diagnostic("Attempt " + std::to_string(n) + ": Failed to open port " + port + ": " + opened.error().render());
+    diagnostic("Attempt " + std::to_string(n) + ": Failed to open port " + port + ": " +
+               opened.error().render());
     std::this_thread::sleep_for(kOpenRetryPause);
   }
   return std::unexpected("Failed to open port " + port + " after " + std::to_string(attempts) + " attempts");
@@ -179,8 +183,10 @@ std::expected<OpenPort, std::string> open_scale_communication() {
   diagnostic("Opening scale communication...");
   const auto port = find_scale_port();
   auto opened = open_port_with_retries(port, kExchangeOpenAttempts);
-  if (opened) diagnostic("Successfully opened port: " + port);
-  else diagnostic("Failed to open port " + port + ": " + quote_text(opened.error()));
+  if (opened)
+    diagnostic("Successfully opened port: " + port);
+  else
+    diagnostic("Failed to open port " + port + ": " + quote_text(opened.error()));
   diagnostic("Finished open_scale_communication.");
   if (!opened) return std::unexpected(std::string("Failed to open port."));
   return opened;
@@ -199,7 +205,8 @@ std::expected<WeightReading, std::string> read_weight(platform::SerialPort& port
       return *w;
     }
   }
-  return std::unexpected("Failed to read weight: no weight in " + std::to_string(max_rounds) + " scale replies");
+  return std::unexpected("Failed to read weight: no weight in " + std::to_string(max_rounds) +
+                         " scale replies");
 }
 
 std::expected<WeightReading, std::string> get_scale_weight(std::optional<bool> check_removed) {
@@ -243,19 +250,31 @@ std::expected<std::string, std::string> decode_utf8(std::span<const std::byte> b
   std::size_t i = 0;
   while (i < n) {
     const unsigned char b = s[i];
-    if (b < 0x80) { ++i; continue; }
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
     std::size_t len = 0;
     unsigned char lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) len = 2;
-    else if (b >= 0xE0 && b <= 0xEF) { len = 3; if (b == 0xE0) lo = 0xA0; if (b == 0xED) hi = 0x9F; }
-    else if (b >= 0xF0 && b <= 0xF4) { len = 4; if (b == 0xF0) lo = 0x90; if (b == 0xF4) hi = 0x8F; }
+    if (b >= 0xC2 && b <= 0xDF)
+      len = 2;
+    else if (b >= 0xE0 && b <= 0xEF) {
+      len = 3;
+      if (b == 0xE0) lo = 0xA0;
+      if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      len = 4;
+      if (b == 0xF0) lo = 0x90;
+      if (b == 0xF4) hi = 0x8F;
+    }
     const auto invalid = [&](std::size_t count) {
       return std::unexpected("invalid utf-8 sequence of " + std::to_string(count) + " bytes from index " +
                              std::to_string(i));
     };
     if (len == 0) return invalid(1);
     for (std::size_t k = 1; k < len; ++k) {
-      if (i + k >= n) return std::unexpected("incomplete utf-8 byte sequence from index " + std::to_string(i));
+      if (i + k >= n)
+        return std::unexpected("incomplete utf-8 byte sequence from index " + std::to_string(i));
       const unsigned char c = s[i + k];
       const unsigned char min = k == 1 ? lo : 0x80, max = k == 1 ? hi : 0xBF;
       if (c < min || c > max) return invalid(k);

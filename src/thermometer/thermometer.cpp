@@ -42,7 +42,8 @@ std::expected<double, std::string> read_decimal(const std::string& text) {
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (ec == std::errc::result_out_of_range) return std::unexpected(std::string("number too large"));
-  if (ec != std::errc() || end != text.data() + text.size()) return std::unexpected(std::string("invalid float literal"));
+  if (ec != std::errc() || end != text.data() + text.size())
+    return std::unexpected(std::string("invalid float literal"));
   return value;
 }
 
@@ -78,7 +79,8 @@ std::expected<ThermometerData, std::string> get_temperature(const std::string& f
     if (ec) return std::unexpected("Failed to read entry: " + ec.message());
     const std::string name = it->path().filename().string();
     const size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0 || name.compare(dot + 1, std::string::npos, "csv") != 0) continue;
+    if (dot == std::string::npos || dot == 0 || name.compare(dot + 1, std::string::npos, "csv") != 0)
+      continue;
     auto number = logger_number(std::string_view(name).substr(0, dot));
     if (!number) continue;
     std::error_code status_ec;
@@ -111,7 +113,8 @@ std::expected<ThermometerData, std::string> get_temperature(const std::string& f
 
   int groups[5];
   const char* names[5] = {"datetime", "temp_int", "temp_dec", "hum_int", "hum_dec"};
-  for (int i = 0; i < 5; ++i) groups[i] = pcre2_substring_number_from_name(re.code, reinterpret_cast<PCRE2_SPTR>(names[i]));
+  for (int i = 0; i < 5; ++i)
+    groups[i] = pcre2_substring_number_from_name(re.code, reinterpret_cast<PCRE2_SPTR>(names[i]));
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(re.match);
   auto group = [&](int which) {
     const int n = groups[which];
@@ -130,7 +133,8 @@ std::expected<ThermometerData, std::string> get_temperature(const std::string& f
     errno = 0;
     ssize_t got = ::getline(&file.line, &capacity, file.f);
     if (got < 0) {
-      if (std::ferror(file.f)) return std::unexpected("Failed to read line: " + std::system_category().message(errno));
+      if (std::ferror(file.f))
+        return std::unexpected("Failed to read line: " + std::system_category().message(errno));
       break;
     }
     size_t length = static_cast<size_t>(got);

@@ -131,14 +131,16 @@ std::expected<std::string, std::string> verify_file(const PublicKey& key, std::s
   if (algorithm == "ED") {
     crypto_generichash_state state;
     crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
-    auto read = read_file(file, [&](const unsigned char* p, size_t n) { crypto_generichash_update(&state, p, n); });
+    auto read =
+        read_file(file, [&](const unsigned char* p, size_t n) { crypto_generichash_update(&state, p, n); });
     if (!read) return std::unexpected(read.error());
     unsigned char hash[crypto_generichash_BYTES_MAX];
     crypto_generichash_final(&state, hash, sizeof hash);
     valid = crypto_sign_verify_detached(detached, hash, sizeof hash, key.key.data()) == 0;
   } else {
     std::vector<unsigned char> content;
-    auto read = read_file(file, [&](const unsigned char* p, size_t n) { content.insert(content.end(), p, p + n); });
+    auto read =
+        read_file(file, [&](const unsigned char* p, size_t n) { content.insert(content.end(), p, p + n); });
     if (!read) return std::unexpected(read.error());
     valid = crypto_sign_verify_detached(detached, content.data(), content.size(), key.key.data()) == 0;
   }
@@ -148,8 +150,8 @@ std::expected<std::string, std::string> verify_file(const PublicKey& key, std::s
   const auto comment = lines[2].substr(trusted_prefix.size());
   std::vector<unsigned char> signed_comment(detached, detached + crypto_sign_BYTES);
   signed_comment.insert(signed_comment.end(), comment.begin(), comment.end());
-  if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(global->data()), signed_comment.data(),
-                                  signed_comment.size(), key.key.data()) != 0)
+  if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(global->data()),
+                                  signed_comment.data(), signed_comment.size(), key.key.data()) != 0)
     return std::unexpected(std::string("the trusted comment does not match its signature"));
   return std::string(comment);
 }

@@ -26,7 +26,9 @@ constexpr long connect_timeout_s = 30;
 constexpr long stall_timeout_s = 60;
 constexpr size_t max_feed_bytes = 1 << 20;
 
-UpdateError error(UpdateError::Kind kind, std::string details) { return UpdateError{kind, std::move(details)}; }
+UpdateError error(UpdateError::Kind kind, std::string details) {
+  return UpdateError{kind, std::move(details)};
+}
 
 bool starts_with_scheme(const std::string& url, std::string_view scheme) {
   if (url.size() < scheme.size()) return false;
@@ -38,9 +40,9 @@ bool starts_with_scheme(const std::string& url, std::string_view scheme) {
 std::expected<void, UpdateError> check_transport(const std::string& url, bool insecure) {
   if (starts_with_scheme(url, "https://")) return {};
   if (insecure && starts_with_scheme(url, "http://")) return {};
-  return std::unexpected(error(UpdateError::Kind::InsecureTransport,
-                               insecure ? "only http and https addresses are accepted: " + url
-                                        : "the address is not https: " + url));
+  return std::unexpected(error(
+      UpdateError::Kind::InsecureTransport,
+      insecure ? "only http and https addresses are accepted: " + url : "the address is not https: " + url));
 }
 
 struct CurlDeleter {
@@ -51,7 +53,8 @@ struct SlistDeleter {
 };
 using Curl = std::unique_ptr<CURL, CurlDeleter>;
 
-std::expected<Curl, UpdateError> open_request(const UpdaterSettings& settings, const std::string& url, char* errors) {
+std::expected<Curl, UpdateError> open_request(const UpdaterSettings& settings, const std::string& url,
+                                              char* errors) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   Curl curl(curl_easy_init());
@@ -89,7 +92,8 @@ std::expected<void, UpdateError> perform(CURL* c, const std::string& url, const 
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299)
-    return std::unexpected(error(UpdateError::Kind::HttpStatus, "status " + std::to_string(status) + ": " + url));
+    return std::unexpected(
+        error(UpdateError::Kind::HttpStatus, "status " + std::to_string(status) + ": " + url));
   return {};
 }
 
@@ -107,13 +111,13 @@ std::expected<FeedAnswer, UpdateError> fetch_feed(const UpdaterSettings& setting
   std::unique_ptr<curl_slist, SlistDeleter> headers(curl_slist_append(nullptr, "Accept: application/json"));
   curl_easy_setopt(curl->get(), CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(curl->get(), CURLOPT_WRITEDATA, &answer.body);
-  curl_easy_setopt(curl->get(), CURLOPT_WRITEFUNCTION,
-                   +[](char* data, size_t size, size_t count, void* user) -> size_t {
-                     auto* body = static_cast<std::string*>(user);
-                     if (body->size() + size * count > max_feed_bytes) return 0;
-                     body->append(data, size * count);
-                     return size * count;
-                   });
+  curl_easy_setopt(
+      curl->get(), CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
+        auto* body = static_cast<std::string*>(user);
+        if (body->size() + size * count > max_feed_bytes) return 0;
+        body->append(data, size * count);
+        return size * count;
+      });
   if (auto done = perform(curl->get(), url, errors); !done) {
     if (answer.body.size() >= max_feed_bytes)
       return std::unexpected(error(UpdateError::Kind::Feed, "the feed is larger than 1 MiB: " + url));
@@ -123,7 +127,8 @@ std::expected<FeedAnswer, UpdateError> fetch_feed(const UpdaterSettings& setting
   return answer;
 }
 
-std::expected<std::optional<Release>, UpdateError> read_feed(const UpdaterSettings& settings, const std::string& url,
+std::expected<std::optional<Release>, UpdateError> read_feed(const UpdaterSettings& settings,
+                                                             const std::string& url,
                                                              const FeedAnswer& answer) {
   if (answer.status == 204) return std::nullopt;
   auto feed = nlohmann::json::parse(answer.body, nullptr, false);
@@ -134,9 +139,11 @@ std::expected<std::optional<Release>, UpdateError> read_feed(const UpdaterSettin
     return std::unexpected(error(UpdateError::Kind::Feed, "the feed has no version text: " + url));
   const auto offered = parse_version(version_text->get<std::string>());
   if (!offered)
-    return std::unexpected(error(UpdateError::Kind::Version, "not a version: " + version_text->get<std::string>()));
+    return std::unexpected(
+        error(UpdateError::Kind::Version, "not a version: " + version_text->get<std::string>()));
   const auto running = parse_version(settings.current_version);
-  if (!running) return std::unexpected(error(UpdateError::Kind::Version, "not a version: " + settings.current_version));
+  if (!running)
+    return std::unexpected(error(UpdateError::Kind::Version, "not a version: " + settings.current_version));
   if (compare_versions(*offered, *running) <= 0) return std::nullopt;
 
   auto platforms = feed.find("platforms");
@@ -151,7 +158,8 @@ std::expected<std::optional<Release>, UpdateError> read_feed(const UpdaterSettin
       !signature->is_string())
     return std::unexpected(
         error(UpdateError::Kind::Feed, "the package for " + settings.target + " lacks its url or signature"));
-  return Release{version_text->get<std::string>(), package_url->get<std::string>(), signature->get<std::string>()};
+  return Release{version_text->get<std::string>(), package_url->get<std::string>(),
+                 signature->get<std::string>()};
 }
 
 // A temporary file removed when it goes out of scope.
@@ -160,8 +168,9 @@ class TempFile {
   static std::expected<TempFile, UpdateError> create() {
     std::string name = (platform::temp_dir() / "quarn-update-XXXXXX").string();
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return std::unexpected(error(UpdateError::Kind::Io, "cannot create a temporary file in " +
-                                                                         platform::temp_dir().string()));
+    if (fd < 0)
+      return std::unexpected(
+          error(UpdateError::Kind::Io, "cannot create a temporary file in " + platform::temp_dir().string()));
     std::FILE* file = ::fdopen(fd, "wb");
     if (file == nullptr) {
       ::close(fd);
@@ -170,7 +179,8 @@ class TempFile {
     }
     return TempFile(name, file);
   }
-  TempFile(TempFile&& other) noexcept : path_(std::move(other.path_)), file_(std::exchange(other.file_, nullptr)) {
+  TempFile(TempFile&& other) noexcept
+      : path_(std::move(other.path_)), file_(std::exchange(other.file_, nullptr)) {
     other.path_.clear();
   }
   TempFile& operator=(TempFile&&) = delete;
@@ -265,9 +275,11 @@ Updater::Updater(UpdaterSettings settings, platform::Installer& installer)
     : settings_(std::move(settings)), installer_(&installer) {}
 
 std::expected<Updater, UpdateError> Updater::build(UpdaterSettings settings, platform::Installer& installer) {
-  if (settings.endpoints.empty()) return std::unexpected(error(UpdateError::Kind::Settings, "no feed endpoint"));
+  if (settings.endpoints.empty())
+    return std::unexpected(error(UpdateError::Kind::Settings, "no feed endpoint"));
   for (const auto& endpoint : settings.endpoints)
-    if (auto ok = check_transport(endpoint, settings.insecure_transport); !ok) return std::unexpected(ok.error());
+    if (auto ok = check_transport(endpoint, settings.insecure_transport); !ok)
+      return std::unexpected(ok.error());
   if (auto key = minisign::parse_public_key(settings.pubkey); !key)
     return std::unexpected(error(UpdateError::Kind::Settings, key.error()));
   if (!parse_version(settings.current_version))
@@ -289,9 +301,11 @@ std::expected<std::optional<Release>, UpdateError> Updater::check() const {
   return std::unexpected(last);
 }
 
-std::expected<void, UpdateError> Updater::download_and_install(const Release& release, const ChunkCallback& on_chunk,
+std::expected<void, UpdateError> Updater::download_and_install(const Release& release,
+                                                               const ChunkCallback& on_chunk,
                                                                const FinishCallback& on_finished) const {
-  if (auto ok = check_transport(release.url, settings_.insecure_transport); !ok) return std::unexpected(ok.error());
+  if (auto ok = check_transport(release.url, settings_.insecure_transport); !ok)
+    return std::unexpected(ok.error());
   auto key = minisign::parse_public_key(settings_.pubkey);
   if (!key) return std::unexpected(error(UpdateError::Kind::Settings, key.error()));
   auto temp = TempFile::create();
@@ -308,7 +322,8 @@ std::expected<void, UpdateError> Updater::download_and_install(const Release& re
   if (state.write_failed)
     return std::unexpected(error(UpdateError::Kind::Io, "cannot write " + temp->path().string()));
   if (!done) return std::unexpected(done.error());
-  if (!temp->close()) return std::unexpected(error(UpdateError::Kind::Io, "cannot write " + temp->path().string()));
+  if (!temp->close())
+    return std::unexpected(error(UpdateError::Kind::Io, "cannot write " + temp->path().string()));
   on_finished();
 
   if (auto verified = minisign::verify_file(*key, release.signature, temp->path()); !verified)

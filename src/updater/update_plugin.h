@@ -3,7 +3,8 @@
 //
 // Feed (JSON, fetched from the first endpoint that answers):
 //   {"version": "3.0.139", "notes": "...", "pub_date": "...",
-//    "platforms": {"linux-x86_64": {"url": "https://.../quarn", "signature": "<Base64 of the .minisig file>"}}}
+//    "platforms": {"linux-x86_64": {"url": "https://.../quarn", "signature": "<Base64 of the .minisig
+//    file>"}}}
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -18,12 +19,12 @@ namespace quarn::updater {
 
 struct UpdaterSettings {
   std::vector<std::string> endpoints;
-  std::string pubkey;                  // Base64 of a minisign public-key file
-  platform::InstallOptions windows;    // install mode and installer arguments
-  bool insecure_transport = false;     // accept http:// feeds and packages
+  std::string pubkey;                // Base64 of a minisign public-key file
+  platform::InstallOptions windows;  // install mode and installer arguments
+  bool insecure_transport = false;   // accept http:// feeds and packages
   std::string current_version;
-  std::string target;                  // the feed's platform key, e.g. "linux-x86_64"
-  std::filesystem::path ca_file;       // extra certificate authorities; empty: the system's
+  std::string target;             // the feed's platform key, e.g. "linux-x86_64"
+  std::filesystem::path ca_file;  // extra certificate authorities; empty: the system's
 };
 
 // The settings fixed when the program was built.
@@ -45,7 +46,8 @@ struct Release {
   std::string signature;
 };
 
-using ChunkCallback = std::function<void(std::size_t chunk_length, std::optional<std::uint64_t> content_length)>;
+using ChunkCallback =
+    std::function<void(std::size_t chunk_length, std::optional<std::uint64_t> content_length)>;
 using FinishCallback = std::function<void()>;
 
 class Updater {

@@ -42,7 +42,9 @@ std::expected<void, UpdateError> check_and_install_update(const AppHandle& app) 
   std::uint64_t downloaded = 0;
   auto installed = updater->download_and_install(
       **release,
-      [&](std::size_t chunk, std::optional<std::uint64_t> content) { on_download_chunk(downloaded, chunk, content, out); },
+      [&](std::size_t chunk, std::optional<std::uint64_t> content) {
+        on_download_chunk(downloaded, chunk, content, out);
+      },
       [&] { on_download_finished(out); });
   if (!installed) return std::unexpected(installed.error());
 

@@ -13,20 +13,27 @@ test.describe('boot and the two branches', () => {
   test('a damaged sign-in result counts as signed out', async ({ page, app }) => {
     await app.open('/', { local: { quarn_config: '{not json' }, session: { authUser: '{not json' } });
     await expect(page).toHaveURL(/\/login$/);
-    expect(await page.evaluate(() => [sessionStorage.getItem('authUser'), localStorage.getItem('quarn_config')])).toEqual([null, null]);
+    expect(
+      await page.evaluate(() => [sessionStorage.getItem('authUser'), localStorage.getItem('quarn_config')]),
+    ).toEqual([null, null]);
   });
 
-  test('signed in, the root shows the signed-in frame and a path no table names the not-found page', async ({ page, app }) => {
+  test('signed in, the root shows the signed-in frame and a path no table names the not-found page', async ({
+    page,
+    app,
+  }) => {
     await app.open('/', { local: { quarn_config: app.settings() }, session: { authUser: authUserFixture() } });
     await expect(page.locator('[data-layout="app"]')).toBeVisible();
     expect(await pathOf(page)).toBe('/');
-    await app.open('/no/such/screen', { local: { quarn_config: app.settings() }, session: { authUser: authUserFixture() } });
+    await app.open('/no/such/screen', {
+      local: { quarn_config: app.settings() },
+      session: { authUser: authUserFixture() },
+    });
     await expect(page.locator('[data-layout="public"] [data-page="not-found"]')).toBeVisible();
     await page.reload();
     await expect(page.locator('[data-layout="public"] [data-page="not-found"]')).toBeVisible();
     expect(await pathOf(page)).toBe('/no/such/screen');
   });
-
 });
 
 test.describe('without the host bridge', () => {
@@ -42,7 +49,12 @@ test.describe('without the host bridge', () => {
 });
 
 test.describe('server requests of the session', () => {
-  test('Configs carries every header, the source and the token; reload fetches it again', async ({ page, app, server, bridge }) => {
+  test('Configs carries every header, the source and the token; reload fetches it again', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
     const origins = new Set<string>();
     page.on('request', (request) => origins.add(new URL(request.url()).origin));
     bridge.nativeSettings = { locationId: 7, inactivityMinutes: 3 };
@@ -57,7 +69,11 @@ test.describe('server requests of the session', () => {
     expect(request.headers['content-type']).toBe('application/json');
     expect(request.headers.accept).toBe('application/graphql-response+json, application/json');
     expect(request.headers.authorization).toBe('Bearer token-of-test');
-    expect(request.body).toEqual({ query: expect.stringContaining('query Configs'), variables: { source: 'Quiosque de teste' }, operationName: 'Configs' });
+    expect(request.body).toEqual({
+      query: expect.stringContaining('query Configs'),
+      variables: { source: 'Quiosque de teste' },
+      operationName: 'Configs',
+    });
 
     // Native over local over server, laid over what was stored.
     await expect
@@ -79,7 +95,12 @@ test.describe('server requests of the session', () => {
     expect([...origins].sort()).toEqual([app.url, server.url].sort());
   });
 
-  test('signed out, nothing is fetched; the address falls back to the native file', async ({ page, app, server, bridge }) => {
+  test('signed out, nothing is fetched; the address falls back to the native file', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
     bridge.nativeSettings = { serverAddress: server.url, name: 'Do arquivo' };
     await app.open('/login');
     await expect(page.locator('[data-layout="public"]')).toBeVisible();

@@ -10,8 +10,15 @@ import { startTestServer } from '../server/server.mjs';
 export const cameraLaunchOptions = {
   executablePath: '/usr/bin/chromium',
   args: [
-    '--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--no-first-run', '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream',
+    '--headless',
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+    '--use-fake-ui-for-media-stream',
+    '--use-fake-device-for-media-stream',
   ],
 };
 
@@ -83,7 +90,8 @@ export const test = base.extend<
 >({
   dist: [
     async ({}, use) => {
-      if (!existsSync(`${root}dist/index.html`)) throw new Error('dist/index.html is missing: run `npm run build` first');
+      if (!existsSync(`${root}dist/index.html`))
+        throw new Error('dist/index.html is missing: run `npm run build` first');
       const server = await startStaticServer(`${root}dist`);
       await use(server);
       await server.close();
@@ -98,7 +106,9 @@ export const test = base.extend<
   },
   bridge: async ({ page, withBridge }, use) => {
     const bridge = new FakeBridge();
-    await page.exposeFunction('__quarnFakeBridgeCall', (cmd: string, args: Record<string, unknown>) => bridge.answer(cmd, args));
+    await page.exposeFunction('__quarnFakeBridgeCall', (cmd: string, args: Record<string, unknown>) =>
+      bridge.answer(cmd, args),
+    );
     if (withBridge) await page.addInitScript({ path: fakeBridgeScript });
     await use(bridge);
   },

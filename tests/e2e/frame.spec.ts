@@ -1,7 +1,12 @@
 import { authUserFixture, expect, test } from './fixtures';
 
 test.describe('signed-in frame', () => {
-  test('home frame with header readings, version, and a notification arriving', async ({ page, app, server, bridge }) => {
+  test('home frame with header readings, version, and a notification arriving', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
     const origins = new Set<string>();
     page.on('request', (request) => origins.add(new URL(request.url()).origin));
     bridge.reply('plugin:app|version', '3.0.138');
@@ -47,7 +52,13 @@ test.describe('signed-in frame', () => {
         id: 9001,
         kit: { id: 3, name: 'KIT CARDIO', status: { variant: 'SUCCESS' } },
         item: null,
-        historyType: { id: 1, code: 'LOCATION_CHANGE', color: 'purple', description: '{entity} {name} foi para {location}', name: 'Troca de local' },
+        historyType: {
+          id: 1,
+          code: 'LOCATION_CHANGE',
+          color: 'purple',
+          description: '{entity} {name} foi para {location}',
+          name: 'Troca de local',
+        },
         newData: { location: { name: 'Arsenal' }, status: { variant: 'WARNING' } },
         entityType: 'Kit',
         createdAt: '2026-12-15T03:01:00',

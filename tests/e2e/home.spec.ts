@@ -1,7 +1,12 @@
 import { expect, pathOf, test } from './fixtures';
 
 test.describe('home and dashboard', () => {
-  test('signed in, the kiosk lands on its location home, opens the dashboard and a kit history', async ({ page, app, server, bridge }) => {
+  test('signed in, the kiosk lands on its location home, opens the dashboard and a kit history', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
     const origins = new Set<string>();
     page.on('request', (request) => origins.add(new URL(request.url()).origin));
     // The settings file puts this kiosk in the arsenal (location 2, STOCK).
@@ -47,7 +52,9 @@ test.describe('home and dashboard', () => {
     await expect(tooltip).toHaveCount(0);
     const fills = page.locator('[data-chart-area] .recharts-bar-rectangle path');
     await expect(fills).toHaveCount(4);
-    expect(new Set(await fills.evaluateAll((paths) => paths.map((path) => path.getAttribute('fill'))))).toEqual(new Set(['#d13231']));
+    expect(new Set(await fills.evaluateAll((paths) => paths.map((path) => path.getAttribute('fill'))))).toEqual(
+      new Set(['#d13231']),
+    );
     await expect(page.locator('[data-legend="success"]')).toHaveCSS('opacity', '0.4');
     await page.mouse.click(box.x + box.width * 0.2, box.y + box.height / 2);
     await expect(tooltip).toContainText('SET/26');

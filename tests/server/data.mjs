@@ -14,9 +14,27 @@ const profile = (alwaysConnected, modules) => ({ alwaysConnected, modules });
 export function seedData({ demo = false } = {}) {
   const departments = [{ id: 1, name: 'CME' }];
   const locations = [
-    { id: 1, code: 'INSPECTION', name: 'Inspeção', department: departments[0], profile: profile(false, [{ name: 'Início', path: '/home' }]) },
-    { id: 2, code: 'STOCK', name: 'Arsenal', department: departments[0], profile: profile(false, [{ name: 'Início', path: '/home' }]) },
-    { id: 3, code: 'ADMINISTRATIVE', name: 'Administrativo', department: departments[0], profile: profile(true, [{ name: 'Início', path: '/home' }]) },
+    {
+      id: 1,
+      code: 'INSPECTION',
+      name: 'Inspeção',
+      department: departments[0],
+      profile: profile(false, [{ name: 'Início', path: '/home' }]),
+    },
+    {
+      id: 2,
+      code: 'STOCK',
+      name: 'Arsenal',
+      department: departments[0],
+      profile: profile(false, [{ name: 'Início', path: '/home' }]),
+    },
+    {
+      id: 3,
+      code: 'ADMINISTRATIVE',
+      name: 'Administrativo',
+      department: departments[0],
+      profile: profile(true, [{ name: 'Início', path: '/home' }]),
+    },
   ];
   const users = [
     {

@@ -79,8 +79,20 @@ function kit(id, name, statusCode, location, extra = {}) {
 const historyTypes = [
   { id: 1, code: 'REGISTER', name: 'Cadastro', color: 'green', description: '{entity} cadastrado' },
   { id: 2, code: 'INSPECTION', name: 'Inspeção', color: 'blue', description: '{entity} inspecionado' },
-  { id: 3, code: 'STATUS_CHANGE', name: 'Troca de status', color: 'purple', description: 'Status alterado para {status}' },
-  { id: 4, code: 'LOCATION_CHANGE', name: 'Troca de local', color: 'orange', description: '{entity} {name} foi para {location}' },
+  {
+    id: 3,
+    code: 'STATUS_CHANGE',
+    name: 'Troca de status',
+    color: 'purple',
+    description: 'Status alterado para {status}',
+  },
+  {
+    id: 4,
+    code: 'LOCATION_CHANGE',
+    name: 'Troca de local',
+    color: 'orange',
+    description: '{entity} {name} foi para {location}',
+  },
 ];
 
 const historyUsers = [
@@ -98,7 +110,9 @@ function historiesOf(entityType, entityId, count, firstId) {
         ? { status: 'SUCCESS' }
         : type.code === 'LOCATION_CHANGE'
           ? { location: { id: 14, name: 'Arsenal' } }
-          : { data: { name: 'Kit Alfa', startDate: '2024-03-05T14:30:00', linkedItems: [{ name: 'A' }, { name: 'B' }] } };
+          : {
+              data: { name: 'Kit Alfa', startDate: '2024-03-05T14:30:00', linkedItems: [{ name: 'A' }, { name: 'B' }] },
+            };
     return {
       id: firstId + index,
       isSuccess: index !== 1,
@@ -154,7 +168,11 @@ export function homeSeed() {
       status: kitStatuses.AVAILABLE,
     },
   ];
-  const histories = [...historiesOf('Kit', 1, 23, 1), ...historiesOf('Kit', 4, 2, 100), ...historiesOf('Item', 101, 2, 200)];
+  const histories = [
+    ...historiesOf('Kit', 1, 23, 1),
+    ...historiesOf('Kit', 4, 2, 100),
+    ...historiesOf('Item', 101, 2, 200),
+  ];
   const surgeries = [
     {
       id: 1,

@@ -51,7 +51,8 @@ function readBody(request) {
 function errorEntry(failure) {
   const entry = { message: failure?.message ?? String(failure) };
   // A handler's own bug (a plain Error) still reports a code; an injected error is sent as given.
-  const code = failure instanceof Error && !(failure instanceof ServerFailure) ? 'INTERNAL_SERVER_ERROR' : failure?.code;
+  const code =
+    failure instanceof Error && !(failure instanceof ServerFailure) ? 'INTERNAL_SERVER_ERROR' : failure?.code;
   if (code !== undefined) entry.code = code;
   if (failure?.data !== undefined) entry.data = failure.data;
   return entry;
@@ -147,7 +148,8 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
       request.socket.destroy();
       return;
     }
-    if (injection?.status) return send(injection.status, injection.body ?? { errors: [{ message: 'Injected failure' }] });
+    if (injection?.status)
+      return send(injection.status, injection.body ?? { errors: [{ message: 'Injected failure' }] });
     if (injection?.error) return send(200, { data: injection.data ?? null, errors: [errorEntry(injection.error)] });
     if (injection?.reply) return send(200, injection.reply);
 
@@ -168,7 +170,10 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
     const result = await execute({ schema, document, rootValue, variableValues: body.variables ?? {}, operationName });
     if (result.errors?.length) {
       record.errors.push(...result.errors.map((e) => e.message));
-      return send(200, { data: null, errors: result.errors.map((e) => ({ message: e.message, code: 'INTERNAL_SERVER_ERROR' })) });
+      return send(200, {
+        data: null,
+        errors: result.errors.map((e) => ({ message: e.message, code: 'INTERNAL_SERVER_ERROR' })),
+      });
     }
     send(200, { data: result.data });
   }
@@ -187,7 +192,10 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
     }
     try {
       const content = await readFile(file);
-      response.writeHead(200, { 'Content-Type': CONTENT_TYPES[extname(file).toLowerCase()] ?? 'application/octet-stream', ...cors });
+      response.writeHead(200, {
+        'Content-Type': CONTENT_TYPES[extname(file).toLowerCase()] ?? 'application/octet-stream',
+        ...cors,
+      });
       response.end(content);
     } catch {
       response.writeHead(404, cors);
@@ -203,8 +211,10 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
       response.end(JSON.stringify(payload));
     };
     if (url.pathname === '/__test/requests' && request.method === 'GET') return send(state.requests);
-    if (url.pathname === '/__test/requests' && request.method === 'DELETE') return send((controller.clearRequests(), {}));
-    if (url.pathname === '/__test/inject' && request.method === 'POST') return send((controller.inject(JSON.parse(await readBody(request))), {}));
+    if (url.pathname === '/__test/requests' && request.method === 'DELETE')
+      return send((controller.clearRequests(), {}));
+    if (url.pathname === '/__test/inject' && request.method === 'POST')
+      return send((controller.inject(JSON.parse(await readBody(request))), {}));
     if (url.pathname === '/__test/reset' && request.method === 'POST') return send((controller.reset(), {}));
     response.writeHead(404, cors);
     response.end();

@@ -30,10 +30,10 @@ write(
     "const c = T<object>('scale:checkSensor');",
     "const d = T('scale:checkSensor.title');",
     "const e = T('common:only');",
-    "const f = <RichText i18nKey=\"scale:checkSensor:missing\" />;",
+    'const f = <RichText i18nKey="scale:checkSensor:missing" />;',
     "const g = T('onlyEn');",
     "const h = countText('plural:kit', 'entity:kit', 2);",
-    "const i = T(`tab:${name}`);",
+    'const i = T(`tab:${name}`);',
     "const j = T('common:items');",
   ].join('\n'),
 );

@@ -10,7 +10,11 @@ beforeAll(async () => {
 afterAll(() => server.close());
 
 const post = (body: unknown, headers: Record<string, string> = {}) =>
-  fetch(`${server.url}/graphql`, { method: 'POST', headers: { 'Content-Type': 'application/json', ...headers }, body: JSON.stringify(body) });
+  fetch(`${server.url}/graphql`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', ...headers },
+    body: JSON.stringify(body),
+  });
 
 describe('test GraphQL server', () => {
   it.each([
@@ -20,7 +24,11 @@ describe('test GraphQL server', () => {
   ])('answers the preflight of %s with allow-origin %o', async (origin, allowed) => {
     const reply = await fetch(`${server.url}/graphql`, {
       method: 'OPTIONS',
-      headers: { Origin: origin, 'Access-Control-Request-Method': 'POST', 'Access-Control-Request-Headers': 'authorization,content-type' },
+      headers: {
+        Origin: origin,
+        'Access-Control-Request-Method': 'POST',
+        'Access-Control-Request-Headers': 'authorization,content-type',
+      },
     });
     expect(reply.status).toBe(204);
     expect(reply.headers.get('access-control-allow-origin')).toBe(allowed);
@@ -37,10 +45,17 @@ describe('test GraphQL server', () => {
 
   it('sends a handler failure with message, code and data on the error object', async () => {
     const failure = new ServerFailure('Kit não encontrado', 'NOT_FOUND', { barcode: 'K-1' });
-    expect({ message: failure.message, code: failure.code, data: failure.data }).toEqual({ message: 'Kit não encontrado', code: 'NOT_FOUND', data: { barcode: 'K-1' } });
+    expect({ message: failure.message, code: failure.code, data: failure.data }).toEqual({
+      message: 'Kit não encontrado',
+      code: 'NOT_FOUND',
+      data: { barcode: 'K-1' },
+    });
     server.inject({ operationName: 'Configs', error: failure });
     const body = await (await post({ query: 'query Configs { configs }', operationName: 'Configs' })).json();
-    expect(body).toEqual({ data: null, errors: [{ message: 'Kit não encontrado', code: 'NOT_FOUND', data: { barcode: 'K-1' } }] });
+    expect(body).toEqual({
+      data: null,
+      errors: [{ message: 'Kit não encontrado', code: 'NOT_FOUND', data: { barcode: 'K-1' } }],
+    });
   });
 
   it('delays a reply on request', async () => {
@@ -60,7 +75,9 @@ describe('test GraphQL server', () => {
   });
 
   it('main.mjs --demo listens on the given port and answers Configs', async () => {
-    const child = spawn(process.execPath, ['tests/server/main.mjs', '--port', '0', '--demo'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const child = spawn(process.execPath, ['tests/server/main.mjs', '--port', '0', '--demo'], {
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
     try {
       const url = await new Promise<string>((resolve, reject) => {
         child.stdout.on('data', (chunk: Buffer) => {

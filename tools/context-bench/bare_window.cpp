@@ -33,7 +33,8 @@ void serve(WebKitURISchemeRequest* request, gpointer) {
   auto it = files.find(path);
   if (it == files.end()) it = files.find("/index.html");
   GInputStream* stream = g_memory_input_stream_new_from_data(it->second.data(), it->second.size(), nullptr);
-  webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(it->second.size()), type_of(it->first));
+  webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(it->second.size()),
+                                   type_of(it->first));
   g_object_unref(stream);
 }
 

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     return v[v.size() / 2];
   };
   double t = median(table_ms), m = median(memory_ms);
-  std::printf("script %s: %zu bytes plain, %zu compressed\n", key.c_str(), script->plain_length, script->length);
+  std::printf("script %s: %zu bytes plain, %zu compressed\n", key.c_str(), script->plain_length,
+              script->length);
   std::printf("serve from table (median of %d): %.3f ms per request\n", rounds, t);
   std::printf("copy from memory (median of %d): %.3f ms per request\n", rounds, m);
   std::printf("ratio table/memory: %.1f (%zu)\n", m > 0 ? t / m : 0.0, sink % 2);

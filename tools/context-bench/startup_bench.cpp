@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
   }
   double q = median(quarn), b = median(bare);
   std::printf("page %s\n", page.c_str());
-  std::printf("start-up to page loaded (median of %d)\n  bare window  %8.1f ms\n  quarn        %8.1f ms\n", rounds, b, q);
+  std::printf("start-up to page loaded (median of %d)\n  bare window  %8.1f ms\n  quarn        %8.1f ms\n",
+              rounds, b, q);
   std::printf("  ratio (quarn / bare) %.2f   (goal <= 1.15)\n", q / b);
   return 0;
 }

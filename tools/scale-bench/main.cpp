@@ -59,10 +59,16 @@ int main(int argc, char** argv) {
     auto t0 = Clock::now();
     auto w = quarn::scale::get_scale_weight(std::nullopt);
     auto t1 = Clock::now();
-    if (!w) { failed = true; break; }
+    if (!w) {
+      failed = true;
+      break;
+    }
 
     auto port = quarn::platform::open_serial_port(sim.path(), {9600, std::chrono::milliseconds(1000)});
-    if (!port) { failed = true; break; }
+    if (!port) {
+      failed = true;
+      break;
+    }
     std::array<std::byte, 100> buffer{};
     auto t2 = Clock::now();
     (*port)->write_all(request);
@@ -70,7 +76,10 @@ int main(int argc, char** argv) {
     auto n = (*port)->read_some(buffer);
     auto t3 = Clock::now();
     port->reset();
-    if (!n) { failed = true; break; }
+    if (!n) {
+      failed = true;
+      break;
+    }
     if (i == 0) continue;  // warm-up
     kiosk.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     floor.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
@@ -84,6 +93,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double k = median(kiosk), f = median(floor);
-  std::printf("scale weight read: kiosk %.2f ms, floor %.2f ms, ratio %.3f (median of %d)\n", k, f, k / f, rounds);
+  std::printf("scale weight read: kiosk %.2f ms, floor %.2f ms, ratio %.3f (median of %d)\n", k, f, k / f,
+              rounds);
   return 0;
 }

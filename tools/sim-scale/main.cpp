@@ -38,7 +38,10 @@ struct Step {
 std::string unescape(const std::string& s) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\' || i + 1 == s.size()) { out += s[i]; continue; }
+    if (s[i] != '\\' || i + 1 == s.size()) {
+      out += s[i];
+      continue;
+    }
     const char c = s[++i];
     switch (c) {
       case 'r': out += '\r'; break;
@@ -52,7 +55,10 @@ std::string unescape(const std::string& s) {
           i += 2;
         }
         break;
-      default: out += '\\'; out += c; break;
+      default:
+        out += '\\';
+        out += c;
+        break;
     }
   }
   return out;
@@ -67,7 +73,11 @@ std::optional<Step> parse_step(const std::string& line) {
   if (word == "scale") return Step{false, "", std::atof(rest.c_str())};
   if (word == "silence") return Step{true, "", std::nullopt};
   if (word == "garbage") return Step{false, "U#?%garbage\r\n", std::nullopt};
-  if (word == "invalid-utf8") return Step{false, "S 21.5 \xB0" "C\r\n", std::nullopt};
+  if (word == "invalid-utf8")
+    return Step{false,
+                "S 21.5 \xB0"
+                "C\r\n",
+                std::nullopt};
   if (word == "reply") return Step{false, unescape(rest), std::nullopt};
   return std::nullopt;
 }
@@ -76,7 +86,10 @@ void write_all(int fd, const char* data, std::size_t n) {
   while (n > 0) {
     const ssize_t w = ::write(fd, data, n);
     if (w < 0) {
-      if (errno == EINTR || errno == EAGAIN) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); continue; }
+      if (errno == EINTR || errno == EAGAIN) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
       return;
     }
     data += w;
@@ -98,20 +111,32 @@ int main(int argc, char** argv) {
   unsigned baud = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--baud" && i + 1 < argc) { baud = static_cast<unsigned>(std::atoi(argv[++i])); continue; }
+    if (arg == "--baud" && i + 1 < argc) {
+      baud = static_cast<unsigned>(std::atoi(argv[++i]));
+      continue;
+    }
     if (arg == "--script" && i + 1 < argc) {
       std::ifstream in(argv[++i]);
-      if (!in) { std::fprintf(stderr, "cannot read %s\n", argv[i]); return 2; }
+      if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", argv[i]);
+        return 2;
+      }
       for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
         auto step = parse_step(line);
-        if (!step) { std::fprintf(stderr, "unknown step: %s\n", line.c_str()); return 2; }
+        if (!step) {
+          std::fprintf(stderr, "unknown step: %s\n", line.c_str());
+          return 2;
+        }
         steps.push_back(*step);
       }
       continue;
     }
     auto step = parse_step(arg);
-    if (!step) { std::fprintf(stderr, "unknown step: %s\n", arg.c_str()); return usage(); }
+    if (!step) {
+      std::fprintf(stderr, "unknown step: %s\n", arg.c_str());
+      return usage();
+    }
     steps.push_back(*step);
   }
   if (steps.empty()) return usage();
@@ -120,7 +145,10 @@ int main(int argc, char** argv) {
   char name[256] = {};
   termios raw{};
   ::cfmakeraw(&raw);
-  if (::openpty(&master, &slave, name, &raw, nullptr) != 0) { std::perror("openpty"); return 1; }
+  if (::openpty(&master, &slave, name, &raw, nullptr) != 0) {
+    std::perror("openpty");
+    return 1;
+  }
   // Our own descriptor on the terminal side keeps the pair alive between the kiosk's opens.
   std::printf("%s\n", name);
   std::fflush(stdout);

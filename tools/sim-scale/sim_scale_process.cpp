@@ -46,7 +46,10 @@ void SimScaleProcess::follow() {
     const ssize_t n = ::read(out_fd_, buf, sizeof buf);
     if (n <= 0) break;
     for (ssize_t i = 0; i < n; ++i) {
-      if (buf[i] != '\n') { line += buf[i]; continue; }
+      if (buf[i] != '\n') {
+        line += buf[i];
+        continue;
+      }
       std::lock_guard lock(mutex_);
       if (!path_known_) {
         path_ = line;

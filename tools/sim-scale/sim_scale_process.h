@@ -1,11 +1,11 @@
 #pragma once
 // Runs build/quarn-sim-scale as a child process and follows what it reports: the terminal path
 // it opened and the requests it received.
+#include <sys/types.h>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
-#include <sys/types.h>
 #include <thread>
 #include <vector>
 

@@ -6,8 +6,16 @@ export { TextField, PasswordField, TextAreaField, TEXT_FIELD_MAX_LENGTH } from '
 export { MutationResultDialog, type MutationResultDialogProps } from './form/MutationResultDialog';
 export { FormMode } from './form/formMode';
 export {
-  labeledSchema, optionSchema, setFormValues, pickSchemaFields, toOption, toOptionOrDefault, optionToId, optionToIdName,
-  type Option, type IdName,
+  labeledSchema,
+  optionSchema,
+  setFormValues,
+  pickSchemaFields,
+  toOption,
+  toOptionOrDefault,
+  optionToId,
+  optionToIdName,
+  type Option,
+  type IdName,
 } from './form/schema';
 export { applyValidationMessages, messagesForLocaleCode, validationMessages } from './form/validationMessages';
 
@@ -21,8 +29,21 @@ export { useKeyboardFocus } from './keyboard/useKeyboardFocus';
 export { PhoneField, maskPhone, phoneKeyboard, PHONE_MASK } from './keyboard/PhoneField';
 export { blockNonNumericKeys, digitsOnly } from './keyboard/digits';
 
-export { StepperPanel, StepperHeader, StepperContent, StepperFooter, StepItem, type StepperPanelProps } from './stepper/StepperPanel';
-export { StepperProvider, useStepperContext, STEP_DELAY_MS, type Step, type StepperContextValue } from './stepper/StepperContext';
+export {
+  StepperPanel,
+  StepperHeader,
+  StepperContent,
+  StepperFooter,
+  StepItem,
+  type StepperPanelProps,
+} from './stepper/StepperPanel';
+export {
+  StepperProvider,
+  useStepperContext,
+  STEP_DELAY_MS,
+  type Step,
+  type StepperContextValue,
+} from './stepper/StepperContext';
 export { StepFormGate } from './stepper/StepFormGate';
 export { TabsPage, TabsFooter, useTabsContext, type TabEntry, type TabsPageProps } from './stepper/TabsPage';
 
@@ -35,23 +56,65 @@ export { DateTimePicker, parseDateValue, type DateTimePickerProps } from './pick
 export { TimeWheel, stepTime, type WheelTime } from './pickers/TimeWheel';
 
 export {
-  FilterProvider, useFilterContext, useSearch, ListViewMode, commonOrderOptions, defaultOrder, getCountLabel,
-  type FilterContextValue, type OrderOption,
+  FilterProvider,
+  useFilterContext,
+  useSearch,
+  ListViewMode,
+  commonOrderOptions,
+  defaultOrder,
+  getCountLabel,
+  type FilterContextValue,
+  type OrderOption,
 } from './filters/FilterContext';
-export { buildSearchQuery, buildWhere, pagingOf, narrowDefinitions, searchRecords, pageNumbers, type FilterDefinition, type SelectedFilters, type SelectedOption, type Where } from './filters/where';
+export {
+  buildSearchQuery,
+  buildWhere,
+  pagingOf,
+  narrowDefinitions,
+  searchRecords,
+  pageNumbers,
+  type FilterDefinition,
+  type SelectedFilters,
+  type SelectedOption,
+  type Where,
+} from './filters/where';
 export { ListHeader, ListSearchBar, FilterTags, FilterDialog, ViewModeToggle } from './filters/ListHeader';
 export { SearchInput } from './filters/SearchInput';
 export { FilterSelect } from './filters/FilterSelect';
 export { PageButtons, PageSizeSelect, PAGE_SIZES } from './filters/PageSizeSelect';
 
-export { EntityList, EntityCard, MaterialCard, KitCard, ImageCard, MaterialList, type MaterialCardProps, type EntityListProps } from './lists/cards';
+export {
+  EntityList,
+  EntityCard,
+  MaterialCard,
+  KitCard,
+  ImageCard,
+  MaterialList,
+  type MaterialCardProps,
+  type EntityListProps,
+} from './lists/cards';
 export { EmptyState, TableFrame, TableHeaderRow, TableBody, ExpandableText } from './lists/pieces';
 export { CheckboxCard } from './lists/CheckboxCard';
 export { ImageViewer, HandExpandIcon, useDelayedZoom } from './lists/ImageViewer';
 export { useImagePreview, type PreviewImage } from './lists/useImagePreview';
 export {
-  isKitEntity, isItemEntity, isKitItemEntity, isKit, isItem, kitEntities, itemEntities, kitIdsOf, itemIdsOf, type MaterialRecord,
+  isKitEntity,
+  isItemEntity,
+  isKitItemEntity,
+  isKit,
+  isItem,
+  kitEntities,
+  itemEntities,
+  kitIdsOf,
+  itemIdsOf,
+  type MaterialRecord,
 } from './lists/entities';
 
 export { LookupSelect, lookupOptions, chosenLookupId, type LookupSelectProps } from './lookups/LookupSelect';
-export { AutocompleteField, matchingSuggestions, grownWindow, SUGGESTION_WINDOW, type AutocompleteFieldProps } from './lookups/AutocompleteField';
+export {
+  AutocompleteField,
+  matchingSuggestions,
+  grownWindow,
+  SUGGESTION_WINDOW,
+  type AutocompleteFieldProps,
+} from './lookups/AutocompleteField';

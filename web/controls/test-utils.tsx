@@ -23,7 +23,10 @@ if (!('ResizeObserver' in window)) {
 }
 afterEach(cleanup);
 
-export function renderControl(ui: ReactNode, { path = '/', route = '*', queryClient }: { path?: string; route?: string; queryClient?: QueryClient } = {}) {
+export function renderControl(
+  ui: ReactNode,
+  { path = '/', route = '*', queryClient }: { path?: string; route?: string; queryClient?: QueryClient } = {},
+) {
   const client = queryClient ?? new QueryClient({ defaultOptions: { queries: { retry: false } } });
   return {
     queryClient: client,
@@ -47,25 +50,26 @@ export function memoryDraftStore(entries: Record<string, unknown> = {}) {
   const data = new Map(Object.entries(entries));
   const log: string[] = [];
   let holdDelete: Promise<void> | undefined;
-  const store: DraftStore & { data: Map<string, unknown>; log: string[]; holdDeletesUntil(gate: Promise<void>): void } = {
-    data,
-    log,
-    holdDeletesUntil: (gate) => (holdDelete = gate),
-    async get<V>(key: string) {
-      log.push(`get ${key}`);
-      return structuredClone(data.get(key)) as V | undefined;
-    },
-    async set(key, value) {
-      log.push(`set ${key}`);
-      data.set(key, structuredClone(value));
-    },
-    async del(key) {
-      log.push(`del ${key}`);
-      if (holdDelete) await holdDelete;
-      data.delete(key);
-      log.push(`deleted ${key}`);
-    },
-  };
+  const store: DraftStore & { data: Map<string, unknown>; log: string[]; holdDeletesUntil(gate: Promise<void>): void } =
+    {
+      data,
+      log,
+      holdDeletesUntil: (gate) => (holdDelete = gate),
+      async get<V>(key: string) {
+        log.push(`get ${key}`);
+        return structuredClone(data.get(key)) as V | undefined;
+      },
+      async set(key, value) {
+        log.push(`set ${key}`);
+        data.set(key, structuredClone(value));
+      },
+      async del(key) {
+        log.push(`del ${key}`);
+        if (holdDelete) await holdDelete;
+        data.delete(key);
+        log.push(`deleted ${key}`);
+      },
+    };
   return store;
 }
 

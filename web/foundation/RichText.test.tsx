@@ -10,7 +10,11 @@ const resources = {
       greeting: 'Olá',
     },
     entity: { kit: 'Kit' },
-    plural: { kitRead_zero: '<bold>Nenhum</bold> kit lido', kitRead_one: '{{count}} kit lido', kitRead_other: '{{count}} kits lidos' },
+    plural: {
+      kitRead_zero: '<bold>Nenhum</bold> kit lido',
+      kitRead_one: '{{count}} kit lido',
+      kitRead_other: '{{count}} kits lidos',
+    },
   },
   en: { common: { greeting: 'Hello' } },
 };
@@ -35,7 +39,12 @@ describe('RichText', () => {
   it('renders only its own tags as bold, inserted values as plain text, and trims', async () => {
     const page = await loadPage();
     page.initTranslation({ language: 'pt', resources });
-    const { container } = render(<page.RichText i18nKey="common:itemConfirmationMessage" values={{ entity: 'kit', name: '<img src=x onerror=alert(1)>' }} />);
+    const { container } = render(
+      <page.RichText
+        i18nKey="common:itemConfirmationMessage"
+        values={{ entity: 'kit', name: '<img src=x onerror=alert(1)>' }}
+      />,
+    );
     expect(container.innerHTML).toBe('Confirme o <b>Kit</b> e <b>&lt;img src=x onerror=alert(1)&gt;</b>');
     expect(container.querySelector('img')).toBeNull();
   });

@@ -1,12 +1,35 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import {
-  combineDateTime, dateLocale, dateTimeRange, dateTimeText, differenceAsTime, durationText, expiryDateText, fixDateLocale,
-  formatDate, formatDatePart, formatHourMinute, formatNow, formatTime, normalizeTime, parseHourMinute, relativeDayText, DateFormat,
+  combineDateTime,
+  dateLocale,
+  dateTimeRange,
+  dateTimeText,
+  differenceAsTime,
+  durationText,
+  expiryDateText,
+  fixDateLocale,
+  formatDate,
+  formatDatePart,
+  formatHourMinute,
+  formatNow,
+  formatTime,
+  normalizeTime,
+  parseHourMinute,
+  relativeDayText,
+  DateFormat,
 } from './dates';
 import { i18n, initTranslation } from './i18n';
 
 const resources = {
-  pt: { common: { dateRange: '{{startDate}} até {{endDate}}', timeRange: '{{startTime}} às {{endTime}}', dateTimeWithAt: '{{date}} às {{time}}', today: 'Hoje', yesterday: 'Ontem' } },
+  pt: {
+    common: {
+      dateRange: '{{startDate}} até {{endDate}}',
+      timeRange: '{{startTime}} às {{endTime}}',
+      dateTimeWithAt: '{{date}} às {{time}}',
+      today: 'Hoje',
+      yesterday: 'Ontem',
+    },
+  },
   es: { common: { dateRange: '{{startDate}} hasta {{endDate}}' } },
   en: { common: { dateRange: '{{startDate}} to {{endDate}}', dateTimeWithAt: '{{date}} at {{time}}' } },
 };
@@ -63,7 +86,11 @@ describe.each(['America/Sao_Paulo', 'Asia/Tokyo'])('in the time zone %s', (zone)
 
   it('dateTimeRange on one day and across days', () => {
     const start = new Date(2025, 2, 7, 8, 0);
-    expect(dateTimeRange(start, new Date(2025, 2, 7, 9, 30))).toEqual({ date: '07/03/25', time: '08:00 às 09:30', isSameDay: true });
+    expect(dateTimeRange(start, new Date(2025, 2, 7, 9, 30))).toEqual({
+      date: '07/03/25',
+      time: '08:00 às 09:30',
+      isSameDay: true,
+    });
     expect(dateTimeRange(start, new Date(2025, 2, 8, 9, 30)).date).toBe('07/03/25 até 08/03/25');
   });
 
@@ -106,19 +133,50 @@ describe('time texts', () => {
 });
 
 describe.each([
-  ['pt', '1 hora 30 minutos', '0 minutos', '1 hora', '2 dias 3 horas', 'Sexta-feira - 07 de março de 2025', '07/03/25 até 08/03/25'],
-  ['es', '1 hora 30 minutos', '0 minutos', '1 hora', '2 días 3 horas', 'Viernes - 07 de marzo de 2025', '07/03/25 hasta 08/03/25'],
-  ['en', '1 hour 30 minutes', '0 minutes', '1 hour', '2 days 3 hours', 'Friday - 07 de March de 2025', '07/03/25 to 08/03/25'],
+  [
+    'pt',
+    '1 hora 30 minutos',
+    '0 minutos',
+    '1 hora',
+    '2 dias 3 horas',
+    'Sexta-feira - 07 de março de 2025',
+    '07/03/25 até 08/03/25',
+  ],
+  [
+    'es',
+    '1 hora 30 minutos',
+    '0 minutos',
+    '1 hora',
+    '2 días 3 horas',
+    'Viernes - 07 de marzo de 2025',
+    '07/03/25 hasta 08/03/25',
+  ],
+  [
+    'en',
+    '1 hour 30 minutes',
+    '0 minutes',
+    '1 hour',
+    '2 days 3 hours',
+    'Friday - 07 de March de 2025',
+    '07/03/25 to 08/03/25',
+  ],
 ] as const)('in %s', (language, ninety, zero, sixty, days, weekday, range) => {
   beforeAll(() => useLanguage(language));
 
   it('durationText writes days, hours and minutes in the language', () => {
-    expect([durationText(90), durationText(0), durationText(60), durationText(2 * 1440 + 180)]).toEqual([ninety, zero, sixty, days]);
+    expect([durationText(90), durationText(0), durationText(60), durationText(2 * 1440 + 180)]).toEqual([
+      ninety,
+      zero,
+      sixty,
+      days,
+    ]);
     expect(durationText(45 * 1440)).toMatch(/^45 /);
   });
 
   it('patterns use the language calendar words and the literal "de"', () => {
-    expect(formatDate(new Date(2025, 2, 7, 12), DateFormat.WITH_LONG_WEEKDAY).replace(/^./, (c) => c.toUpperCase())).toBe(weekday);
+    expect(
+      formatDate(new Date(2025, 2, 7, 12), DateFormat.WITH_LONG_WEEKDAY).replace(/^./, (c) => c.toUpperCase()),
+    ).toBe(weekday);
     expect(dateTimeRange(new Date(2025, 2, 7, 8), new Date(2025, 2, 8, 8)).date).toBe(range);
     expect(dateLocale().code).toBe({ pt: 'pt-BR', es: 'es', en: 'en-US' }[language]);
   });

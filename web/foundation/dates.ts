@@ -114,7 +114,10 @@ export function dateTimeRange(start: DateValue, end: DateValue, pattern: string 
     date: sameDay
       ? formatDate(start, pattern)
       : T('common:dateRange', { startDate: formatDate(start, pattern), endDate: formatDate(end, pattern) }),
-    time: T('common:timeRange', { startTime: formatDate(start, DateFormat.TIME), endTime: formatDate(end, DateFormat.TIME) }),
+    time: T('common:timeRange', {
+      startTime: formatDate(start, DateFormat.TIME),
+      endTime: formatDate(end, DateFormat.TIME),
+    }),
     isSameDay: sameDay,
   };
 }
@@ -123,7 +126,11 @@ export function dateTimeRange(start: DateValue, end: DateValue, pattern: string 
 export function durationText(minutes: number): string {
   const sign = minutes < 0 ? -1 : 1;
   const total = Math.trunc(Math.abs(minutes));
-  const parts = { days: Math.floor(total / 1440) * sign, hours: Math.floor((total % 1440) / 60) * sign, minutes: (total % 60) * sign };
+  const parts = {
+    days: Math.floor(total / 1440) * sign,
+    hours: Math.floor((total % 1440) / 60) * sign,
+    minutes: (total % 60) * sign,
+  };
   const locale = dateLocale();
   const words = (['days', 'hours', 'minutes'] as const)
     .filter((unit) => parts[unit] !== 0)
@@ -156,7 +163,11 @@ export function relativeDayText(value: DateValue): string {
   return formatDate(date, DateFormat.SHORT);
 }
 
-export function dateTimeText(value: DateValue | null | undefined, datePattern: string = DateFormat.DATE, timePattern: string = DateFormat.TIME): string {
+export function dateTimeText(
+  value: DateValue | null | undefined,
+  datePattern: string = DateFormat.DATE,
+  timePattern: string = DateFormat.TIME,
+): string {
   const date = toDate(value);
   if (!date) return '';
   return T('common:dateTimeWithAt', { date: formatDate(date, datePattern), time: formatDate(date, timePattern) });

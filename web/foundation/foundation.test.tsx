@@ -28,13 +28,14 @@ async function routerAt(path: string, stores: Parameters<typeof loadPage>[0] = {
   const { createMemoryRouter } = await import('react-router');
   page.initTranslation({ language: 'pt', resources: {} });
   const routes = page.appRoutes({
-    homeRoutes: [{ path: 'home', element: <p>início</p> }, { path: 'broken', element: <Boom /> }],
+    homeRoutes: [
+      { path: 'home', element: <p>início</p> },
+      { path: 'broken', element: <Boom /> },
+    ],
     signInRoutes: [{ path: '/login', element: <p>entrar</p> }],
   });
   const router = createMemoryRouter(routes, { initialEntries: ['/start', path], initialIndex: 1 });
-  render(
-    <page.AppProviders queryClient={page.createQueryClient()} router={router as never} />,
-  );
+  render(<page.AppProviders queryClient={page.createQueryClient()} router={router as never} />);
   return { router, page };
 }
 
@@ -57,10 +58,15 @@ describe('router branches', () => {
     expect(document.querySelector('[data-content="app"]')).toBeEmptyDOMElement();
   });
 
-  it.each([{}, signedIn])('a path no table names shows the not-found page in the public layout (session %o)', async (session) => {
-    await routerAt('/no/such/path', { session });
-    await waitFor(() => expect(document.querySelector('[data-layout="public"] [data-page="not-found"]')).toBeInTheDocument());
-  });
+  it.each([{}, signedIn])(
+    'a path no table names shows the not-found page in the public layout (session %o)',
+    async (session) => {
+      await routerAt('/no/such/path', { session });
+      await waitFor(() =>
+        expect(document.querySelector('[data-layout="public"] [data-page="not-found"]')).toBeInTheDocument(),
+      );
+    },
+  );
 
   it.each([
     ['development', true],
@@ -69,7 +75,10 @@ describe('router branches', () => {
   ])('a screen that throws shows the error page; its detail only in %s: %s', async (environment, detail) => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     vi.spyOn(console, 'warn').mockImplementation(() => {});
-    await routerAt('/broken', { session: signedIn, local: { quarn_config: environment ? { tauriEnvironment: environment } : {} } });
+    await routerAt('/broken', {
+      session: signedIn,
+      local: { quarn_config: environment ? { tauriEnvironment: environment } : {} },
+    });
     await waitFor(() => expect(document.querySelector('[data-page="route-error"]')).toBeInTheDocument());
     expect(screen.queryByText('falha da tela') !== null).toBe(detail);
   });
@@ -112,13 +121,20 @@ describe('useNavigation', () => {
       return null;
     }
     const { createMemoryRouter, RouterProvider } = await import('react-router');
-    const router = createMemoryRouter([{ path: '*', element: <Probe /> }], { initialEntries: ['/a', '/b'], initialIndex: 1 });
+    const router = createMemoryRouter([{ path: '*', element: <Probe /> }], {
+      initialEntries: ['/a', '/b'],
+      initialIndex: 1,
+    });
     render(<RouterProvider router={router} />);
     return { api: () => api!, moves, router };
   }
 
   it.each([
-    ['the step lands in the same document', () => window.dispatchEvent(new PopStateEvent('popstate')), ['back', 'reload']],
+    [
+      'the step lands in the same document',
+      () => window.dispatchEvent(new PopStateEvent('popstate')),
+      ['back', 'reload'],
+    ],
     ['the step leaves for another document', () => window.dispatchEvent(new Event('pagehide')), ['back']],
     [
       'the step brings back a page kept by the browser',
@@ -217,7 +233,11 @@ describe('shared selection sets', () => {
     const document = parse(`query Q { x { ${set} } }`);
     const walk = (selection: SelectionSetNode | undefined): unknown[] =>
       (selection?.selections ?? []).map((node) =>
-        node.kind === Kind.FIELD ? (node.selectionSet ? { [node.name.value]: walk(node.selectionSet) } : node.name.value) : '?',
+        node.kind === Kind.FIELD
+          ? node.selectionSet
+            ? { [node.name.value]: walk(node.selectionSet) }
+            : node.name.value
+          : '?',
       );
     const operation = document.definitions[0];
     if (operation.kind !== Kind.OPERATION_DEFINITION) throw new Error('no operation');
@@ -229,19 +249,37 @@ describe('shared selection sets', () => {
     const page = await loadPage();
     const fields = await fieldsOf(page.ItemFieldsWithState);
     expect(fields.slice(0, 11)).toEqual(await fieldsOf(page.ItemFields));
-    expect(fields.slice(11)).toEqual(['weight', 'tasyKitId', 'tasySupplierId', { location: ['id', 'name', 'code'] }, { status: ['id', 'name', 'code', 'variant'] }]);
+    expect(fields.slice(11)).toEqual([
+      'weight',
+      'tasyKitId',
+      'tasySupplierId',
+      { location: ['id', 'name', 'code'] },
+      { status: ['id', 'name', 'code', 'variant'] },
+    ]);
   });
 
   it('KitFieldsWithState asks for the location without its code', async () => {
     const page = await loadPage();
-    expect((await fieldsOf(page.KitFieldsWithState)).slice(-2)).toEqual([{ status: ['id', 'name', 'code', 'variant'] }, { location: ['id', 'name'] }]);
+    expect((await fieldsOf(page.KitFieldsWithState)).slice(-2)).toEqual([
+      { status: ['id', 'name', 'code', 'variant'] },
+      { location: ['id', 'name'] },
+    ]);
   });
 
   it('MaterialDetailsFields asks for no id inside its sub-selections', async () => {
     const page = await loadPage();
     expect(await fieldsOf(page.MaterialDetailsFields)).toEqual([
-      'id', 'barcode', 'name', 'photo', 'initialWeight', 'finalWeight', { status: ['name', 'code', 'variant'] },
-      { location: ['name', 'code'] }, { medicalSpecialty: ['name'] }, { kitItems: ['weight', 'name', 'photo'] }, 'entity',
+      'id',
+      'barcode',
+      'name',
+      'photo',
+      'initialWeight',
+      'finalWeight',
+      { status: ['name', 'code', 'variant'] },
+      { location: ['name', 'code'] },
+      { medicalSpecialty: ['name'] },
+      { kitItems: ['weight', 'name', 'photo'] },
+      'entity',
     ]);
   });
 

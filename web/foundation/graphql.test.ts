@@ -90,9 +90,21 @@ describe('replies and the ServerError table', () => {
   });
 
   it.each([
-    ['errors with a success status', { error: { message: 'Kit não encontrado', code: 'NOT_FOUND', data: { id: 3 } }, data: { configs: {} } }, ['Kit não encontrado', 'NOT_FOUND', { id: 3 }]],
-    ['an error without code or data', { error: { message: 'Falhou', code: undefined } }, ['Falhou', 'UNKNOWN_ERROR', {}]],
-    ['an error status, whatever the body', { status: 500, body: { errors: [{ message: 'x', code: 'Y' }] } }, ['Unknown error', 'UNKNOWN_ERROR', {}]],
+    [
+      'errors with a success status',
+      { error: { message: 'Kit não encontrado', code: 'NOT_FOUND', data: { id: 3 } }, data: { configs: {} } },
+      ['Kit não encontrado', 'NOT_FOUND', { id: 3 }],
+    ],
+    [
+      'an error without code or data',
+      { error: { message: 'Falhou', code: undefined } },
+      ['Falhou', 'UNKNOWN_ERROR', {}],
+    ],
+    [
+      'an error status, whatever the body',
+      { status: 500, body: { errors: [{ message: 'x', code: 'Y' }] } },
+      ['Unknown error', 'UNKNOWN_ERROR', {}],
+    ],
     ['a network failure', { network: true }, ['Unknown error', 'UNKNOWN_ERROR', {}]],
     ['a reply without data', { reply: {} }, ['Unknown error', 'UNKNOWN_ERROR', {}]],
     ['a reply that is not an object', { reply: [1, 2] }, ['Unknown error', 'UNKNOWN_ERROR', {}]],
@@ -113,7 +125,10 @@ describe('replies and the ServerError table', () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const page = await loadPage({ local: { quarn_config: { name: 'K' } } });
     installBridge({});
-    const error = (await page.runDocument(configsDoc).catch((failure: unknown) => failure)) as { code: string; error: Error };
+    const error = (await page.runDocument(configsDoc).catch((failure: unknown) => failure)) as {
+      code: string;
+      error: Error;
+    };
     expect([error.code, error.error.message]).toEqual(['UNKNOWN_ERROR', 'Could not load config file.']);
   });
 });

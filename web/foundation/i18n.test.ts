@@ -3,22 +3,41 @@ import { hasTranslation, initTranslation, T, formatI18nValue, i18n } from './i18
 
 const resources = {
   pt: {
-    common: { true: 'Sim', trailing: 'Separe mais kits ', empty: { default: 'Vazio' }, kitCount: '{{count}} kits lidos', dateRange: '{{startDate}} até {{endDate}}' },
+    common: {
+      true: 'Sim',
+      trailing: 'Separe mais kits ',
+      empty: { default: 'Vazio' },
+      kitCount: '{{count}} kits lidos',
+      dateRange: '{{startDate}} até {{endDate}}',
+    },
     entity: { kit: 'Kit' },
     label: { items: 'Itens', itemType: 'tipo de item', article: { masc: 'o' } },
     action: { init: 'Iniciar', selectAll: 'Selecionar todos os {{label}}', save: 'Salvar' },
     placeholder: { selectType: 'Selecione {{article}} {{entity, lower}}' },
-    plural: { kit_one: 'Kit', kit_other: 'Kits', kitWithCount_zero: '0 kit', kitWithCount_one: '{{count}} kit', kitWithCount_other: '{{count}} kits', selectedItemsWithCount_one: '{{count}} item selecionado', selectedItemsWithCount_other: '{{count}} itens selecionados' },
+    plural: {
+      kit_one: 'Kit',
+      kit_other: 'Kits',
+      kitWithCount_zero: '0 kit',
+      kitWithCount_one: '{{count}} kit',
+      kitWithCount_other: '{{count}} kits',
+      selectedItemsWithCount_one: '{{count}} item selecionado',
+      selectedItemsWithCount_other: '{{count}} itens selecionados',
+    },
     calendar: { daysOfWeek: ['DOM', 'SEG'] },
   },
   en: {
     common: { true: 'Yes' },
-    plural: { selectedItemsWithCount_one: '{{count}} item selected', selectedItemsWithCount_other: '{{count}} items selected' },
+    plural: {
+      selectedItemsWithCount_one: '{{count}} item selected',
+      selectedItemsWithCount_other: '{{count}} items selected',
+    },
   },
 };
 
 describe('T', () => {
-  beforeAll(() => { initTranslation({ language: 'pt', resources }); });
+  beforeAll(() => {
+    initTranslation({ language: 'pt', resources });
+  });
   it.each([
     ['common:items', undefined, 'items'],
     ['common:empty:default', undefined, 'Vazio'],
@@ -36,7 +55,9 @@ describe('T', () => {
   ])('%s %o → %s', (key, values, expected) => {
     expect(T(key, values as never)).toBe(expected);
   });
-  it('returns arrays', () => { expect(T<string[]>('calendar:daysOfWeek')[0]).toBe('DOM'); });
+  it('returns arrays', () => {
+    expect(T<string[]>('calendar:daysOfWeek')[0]).toBe('DOM');
+  });
   it('formats', () => {
     expect(formatI18nValue(true)).toBe('Sim');
     expect(formatI18nValue('kit')).toBe('Kit');

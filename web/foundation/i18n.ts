@@ -7,9 +7,34 @@ export type Language = (typeof LANGUAGES)[number];
 export const FALLBACK_LANGUAGE: Language = 'pt';
 export const LANGUAGE_KEY = 'lang';
 export const NAMESPACES = [
-  'action', 'auth', 'calendar', 'common', 'compliance', 'container', 'dashboard', 'entity', 'equipment',
-  'error', 'inspection', 'label', 'language', 'menu', 'placeholder', 'plural', 'purge-cme', 'qrcode',
-  'marbeck', 'register', 'response', 'scale', 'sidebar', 'step', 'success', 'surgery', 'tab', 'validation',
+  'action',
+  'auth',
+  'calendar',
+  'common',
+  'compliance',
+  'container',
+  'dashboard',
+  'entity',
+  'equipment',
+  'error',
+  'inspection',
+  'label',
+  'language',
+  'menu',
+  'placeholder',
+  'plural',
+  'purge-cme',
+  'qrcode',
+  'marbeck',
+  'register',
+  'response',
+  'scale',
+  'sidebar',
+  'step',
+  'success',
+  'surgery',
+  'tab',
+  'validation',
 ] as const;
 
 /** The stored language when it is one of ours, else Portuguese. */

@@ -15,7 +15,10 @@ export function isBase64Image(text: unknown): boolean {
   }
 }
 
-export function imageUrl(path: string | null | undefined, serverAddress: string | undefined = loadedServerAddress): string {
+export function imageUrl(
+  path: string | null | undefined,
+  serverAddress: string | undefined = loadedServerAddress,
+): string {
   if (!path) return '';
   if (path.startsWith('/img/') || isBase64Image(path)) return path;
   const base = (serverAddress ?? '').replace(/\/+$/, '');

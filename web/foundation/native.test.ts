@@ -9,9 +9,13 @@ afterEach(() => {
 describe('load-time values', () => {
   it('are unset, with the default precisions, when nothing is stored', async () => {
     const page = await loadPage();
-    expect([page.loadedName, page.loadedServerAddress, page.loadedEnvironment, page.loadedClient, page.loadedLocationId]).toEqual([
-      undefined, undefined, undefined, undefined, undefined,
-    ]);
+    expect([
+      page.loadedName,
+      page.loadedServerAddress,
+      page.loadedEnvironment,
+      page.loadedClient,
+      page.loadedLocationId,
+    ]).toEqual([undefined, undefined, undefined, undefined, undefined]);
     expect([page.registerPrecision, page.inspectionPrecision, page.surgeryRoomPrecision]).toEqual([0.2, 0.5, 0.5]);
   });
 
@@ -19,7 +23,11 @@ describe('load-time values', () => {
     ['stored numbers', { register: 0.3, inspection: 1, surgeryRoom: 2 }, [0.3, 1, 2]],
     ['zero, false and empty text', { register: 0, inspection: false, surgeryRoom: '' }, [0.2, 0.5, 0.5]],
     ['numbers stored as texts', { register: '0.4', inspection: '1.5', surgeryRoom: ' 2 ' }, [0.4, 1.5, 2]],
-    ['negative, non-numeric or infinite', { register: -1, inspection: 'abc', surgeryRoom: 'Infinity' }, [0.2, 0.5, 0.5]],
+    [
+      'negative, non-numeric or infinite',
+      { register: -1, inspection: 'abc', surgeryRoom: 'Infinity' },
+      [0.2, 0.5, 0.5],
+    ],
     ['an inner key missing', { register: 0.7 }, [0.7, 0.5, 0.5]],
   ])('precisions from %s', async (_, scalePrecision, expected) => {
     const page = await loadPage({ local: { quarn_config: { scalePrecision } } });
@@ -27,15 +35,30 @@ describe('load-time values', () => {
   });
 
   it('read the stored keys and keep them until the next load', async () => {
-    const stored = { name: 'Quiosque 3', serverAddress: 'http://srv', tauriEnvironment: 'production', locationId: '12', client: 'DAVRO' };
+    const stored = {
+      name: 'Quiosque 3',
+      serverAddress: 'http://srv',
+      tauriEnvironment: 'production',
+      locationId: '12',
+      client: 'DAVRO',
+    };
     const page = await loadPage({ local: { quarn_config: stored } });
     page.saveLocalSettings({ name: 'Outro', client: 'VESTRA' });
-    expect([page.loadedName, page.loadedServerAddress, page.loadedEnvironment, page.loadedLocationId, page.loadedClient]).toEqual([
-      'Quiosque 3', 'http://srv', 'production', 12, 'DAVRO',
-    ]);
+    expect([
+      page.loadedName,
+      page.loadedServerAddress,
+      page.loadedEnvironment,
+      page.loadedLocationId,
+      page.loadedClient,
+    ]).toEqual(['Quiosque 3', 'http://srv', 'production', 12, 'DAVRO']);
     expect(page.isDavroClient()).toBe(true);
     const next = await loadPage({ local: { quarn_config: page.readLocalSettings() } });
-    expect([next.loadedName, next.loadedClient, next.isVestraClient(), next.isDavroClient()]).toEqual(['Outro', 'VESTRA', true, false]);
+    expect([next.loadedName, next.loadedClient, next.isVestraClient(), next.isDavroClient()]).toEqual([
+      'Outro',
+      'VESTRA',
+      true,
+      false,
+    ]);
   });
 
   it('a lower-case client makes both variant tests false', async () => {
@@ -49,9 +72,22 @@ describe('load-time values', () => {
     const page = await loadPage({ local: { quarn_config: '{broken' } });
     expect(page.loadedName).toBeUndefined();
     expect(page.registerPrecision).toBe(0.2);
-    expect(errors.mock.calls.filter((call) => call[0] === 'Error getting quarn configuration path:').map((call) => call[1])).toEqual([
-      'name', 'tauriEnvironment', 'scaleEnvironment', 'serverAddress', 'locationId', 'cameraLogin', 'cameraSensor',
-      'thermometerDirectory', 'qrCodePrefix', 'scalePrecision', 'scalePrecision', 'scalePrecision', 'client',
+    expect(
+      errors.mock.calls.filter((call) => call[0] === 'Error getting quarn configuration path:').map((call) => call[1]),
+    ).toEqual([
+      'name',
+      'tauriEnvironment',
+      'scaleEnvironment',
+      'serverAddress',
+      'locationId',
+      'cameraLogin',
+      'cameraSensor',
+      'thermometerDirectory',
+      'qrCodePrefix',
+      'scalePrecision',
+      'scalePrecision',
+      'scalePrecision',
+      'client',
     ]);
     expect(() => page.readLocalSettings()).toThrow();
     await import('./boot');
@@ -61,9 +97,16 @@ describe('load-time values', () => {
 
 describe('local and native settings', () => {
   it('saveLocalSettings lays the given keys over every stored one', async () => {
-    const page = await loadPage({ local: { quarn_config: { serverAddress: 'http://srv', name: 'K1', cameraLogin: 'old' } } });
+    const page = await loadPage({
+      local: { quarn_config: { serverAddress: 'http://srv', name: 'K1', cameraLogin: 'old' } },
+    });
     page.saveLocalSettings({ cameraLogin: 'cam-a', cameraSensor: 'cam-b' });
-    expect(page.readLocalSettings()).toEqual({ serverAddress: 'http://srv', name: 'K1', cameraLogin: 'cam-a', cameraSensor: 'cam-b' });
+    expect(page.readLocalSettings()).toEqual({
+      serverAddress: 'http://srv',
+      name: 'K1',
+      cameraLogin: 'cam-a',
+      cameraSensor: 'cam-b',
+    });
   });
 
   it('saveLocalSettings replaces a damaged entry instead of failing', async () => {
@@ -74,7 +117,11 @@ describe('local and native settings', () => {
   });
 
   it.each([
-    ['the native value wins over the local one', { name: 'native', locationId: 3 }, { name: 'native', serverAddress: 'http://local', locationId: 3 }],
+    [
+      'the native value wins over the local one',
+      { name: 'native', locationId: 3 },
+      { name: 'native', serverAddress: 'http://local', locationId: 3 },
+    ],
     ['an unreadable native file gives an empty object', null, {}],
   ])('loadKioskSettings: %s', async (_, native, expected) => {
     const page = await loadPage({ local: { quarn_config: { name: 'local', serverAddress: 'http://local' } } });
@@ -89,7 +136,10 @@ describe('local and native settings', () => {
     expect(calls).toEqual([{ cmd: 'read_quarn_config', args: {} }]);
     if (native === null) {
       expect(errors).toHaveBeenCalledWith('Failed to read config file:', 'File not found');
-      expect(errors).toHaveBeenCalledWith('Error getting quarn configuration:', new Error('Could not load config file.'));
+      expect(errors).toHaveBeenCalledWith(
+        'Error getting quarn configuration:',
+        new Error('Could not load config file.'),
+      );
     }
   });
 

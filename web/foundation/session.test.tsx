@@ -23,7 +23,11 @@ type Page = Awaited<ReturnType<typeof loadPage>>;
 function authUser(profile: Record<string, unknown> | null = { alwaysConnected: false, modules: [] }) {
   return {
     accessToken: 'tok-9',
-    user: { id: 1, name: 'Ana', currentLocation: profile === null ? null : { id: 1, code: 'STOCK', name: 'Arsenal', profile } },
+    user: {
+      id: 1,
+      name: 'Ana',
+      currentLocation: profile === null ? null : { id: 1, code: 'STOCK', name: 'Arsenal', profile },
+    },
   };
 }
 
@@ -74,7 +78,9 @@ describe('useSessionContext', () => {
   it('fails at once outside the provider', async () => {
     const page = await loadPage();
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    expect(() => renderHook(() => page.useSessionContext())).toThrow('useSessionContext must be used within a SessionProvider');
+    expect(() => renderHook(() => page.useSessionContext())).toThrow(
+      'useSessionContext must be used within a SessionProvider',
+    );
   });
 });
 
@@ -83,7 +89,15 @@ describe('combined settings and write-back', () => {
     {
       name: 'native over local over server',
       native: { c: 'native', locationId: 4 },
-      expected: () => ({ serverAddress: server.url, name: 'K1', a: 'server', b: 'local', c: 'native', keep: 'x', locationId: 4 }),
+      expected: () => ({
+        serverAddress: server.url,
+        name: 'K1',
+        a: 'server',
+        b: 'local',
+        c: 'native',
+        keep: 'x',
+        locationId: 4,
+      }),
       stored: { keep: 'x', a: 'server', b: 'local', c: 'native', locationId: 4 },
     },
     {
@@ -95,10 +109,18 @@ describe('combined settings and write-back', () => {
   ])('$name', async ({ native, expected, stored }) => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     server.data.configs = { a: 'server', b: 'server', c: 'server' };
-    const { combined } = await mount({ local: { b: 'local', c: 'local', keep: 'x' }, session: { authUser: authUser() }, native });
+    const { combined } = await mount({
+      local: { b: 'local', c: 'local', keep: 'x' },
+      session: { authUser: authUser() },
+      native,
+    });
     expect(await combined()).toEqual(expected());
     await waitFor(() =>
-      expect(JSON.parse(localStorage.getItem('quarn_config')!)).toEqual({ serverAddress: server.url, name: 'K1', ...stored }),
+      expect(JSON.parse(localStorage.getItem('quarn_config')!)).toEqual({
+        serverAddress: server.url,
+        name: 'K1',
+        ...stored,
+      }),
     );
   });
 
@@ -130,7 +152,11 @@ describe('combined settings and write-back', () => {
     await waitFor(() => expect(server.requestsFor('Configs')).toHaveLength(1));
     await new Promise((resolve) => setTimeout(resolve, 100));
     expect(session().quarnConfig).toBeUndefined();
-    expect(JSON.parse(localStorage.getItem('quarn_config')!)).toEqual({ serverAddress: server.url, name: 'K1', keep: 'x' });
+    expect(JSON.parse(localStorage.getItem('quarn_config')!)).toEqual({
+      serverAddress: server.url,
+      name: 'K1',
+      keep: 'x',
+    });
   });
 
   it('logout drops the sign-in result and reloads at /login', async () => {
@@ -145,7 +171,10 @@ describe('idle sign-out', () => {
   const MINUTE = 60_000;
 
   async function signedInWith(configs: Record<string, unknown>, profile?: Record<string, unknown> | null) {
-    vi.useFakeTimers({ shouldAdvanceTime: true, toFake: ['setTimeout', 'clearTimeout', 'setInterval', 'clearInterval', 'Date'] });
+    vi.useFakeTimers({
+      shouldAdvanceTime: true,
+      toFake: ['setTimeout', 'clearTimeout', 'setInterval', 'clearInterval', 'Date'],
+    });
     server.data.configs = configs;
     const mounted = await mount({ session: { authUser: authUser(profile) } });
     await mounted.combined();

@@ -30,7 +30,10 @@ export const DEFAULT_INACTIVITY_MINUTES = 10;
 export const MAX_INACTIVITY_MINUTES = 35791;
 
 export function idlePeriodMs(settings: KioskSettings | undefined): number {
-  const minutes = Math.min(positiveNumber(settings?.inactivityMinutes, DEFAULT_INACTIVITY_MINUTES), MAX_INACTIVITY_MINUTES);
+  const minutes = Math.min(
+    positiveNumber(settings?.inactivityMinutes, DEFAULT_INACTIVITY_MINUTES),
+    MAX_INACTIVITY_MINUTES,
+  );
   return minutes * 60_000;
 }
 

@@ -18,7 +18,8 @@ function identifier(key: string): number | string | undefined {
 
 /** A positive finite number, from a number or a numeric text; anything else is the default. */
 export function positiveNumber(value: unknown, fallback: number): number {
-  const number = typeof value === 'number' ? value : typeof value === 'string' && value.trim() !== '' ? Number(value) : NaN;
+  const number =
+    typeof value === 'number' ? value : typeof value === 'string' && value.trim() !== '' ? Number(value) : NaN;
   return Number.isFinite(number) && number > 0 ? number : fallback;
 }
 

@@ -1,8 +1,22 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { initTranslation } from './i18n';
 import {
-  capitalize, countText, dialogText, fillPlaceholder, firstKey, includesText, isEmptyObject, isNonEmptyObject,
-  isSameJson, lowerFirst, orderBySelection, placeholderName, pluralize, selectTypePlaceholder, toKebabCase, withEntityType,
+  capitalize,
+  countText,
+  dialogText,
+  fillPlaceholder,
+  firstKey,
+  includesText,
+  isEmptyObject,
+  isNonEmptyObject,
+  isSameJson,
+  lowerFirst,
+  orderBySelection,
+  placeholderName,
+  pluralize,
+  selectTypePlaceholder,
+  toKebabCase,
+  withEntityType,
 } from './text';
 
 beforeAll(() => {
@@ -100,7 +114,12 @@ describe('text helpers', () => {
 
 describe('object and list helpers', () => {
   it('emptiness, first key and JSON sameness', () => {
-    expect([isEmptyObject({}), isEmptyObject({ a: 1 }), isNonEmptyObject({ a: 1 }), isNonEmptyObject({})]).toEqual([true, false, true, false]);
+    expect([isEmptyObject({}), isEmptyObject({ a: 1 }), isNonEmptyObject({ a: 1 }), isNonEmptyObject({})]).toEqual([
+      true,
+      false,
+      true,
+      false,
+    ]);
     expect(firstKey({ b: 1, a: 2 })).toBe('b');
     expect(isSameJson({ a: 1, b: 2 }, { a: 1, b: 2 })).toBe(true);
     expect(isSameJson({ a: 1, b: 2 }, { b: 2, a: 1 })).toBe(false);
@@ -109,15 +128,30 @@ describe('object and list helpers', () => {
 
   const items = [{ id: 10 }, { id: 11 }, { id: 12 }, { id: 13 }];
   it.each([
-    ['newest selection first, then the rest in order', [
-      { itemId: 12, selectedAt: '2025-03-07T10:00:00Z' },
-      { itemIndex: 0, selectedAt: '2025-03-07T10:05:00Z' },
-    ], [10, 12, 11, 13]],
-    ['selections of missing items are dropped', [{ itemId: 99, selectedAt: '2025-03-07T10:00:00Z' }, { itemIndex: 7, selectedAt: '2025-03-07T10:01:00Z' }], [10, 11, 12, 13]],
-    ['an item named twice is listed twice', [
-      { itemId: 11, selectedAt: '2025-03-07T10:00:00Z' },
-      { itemIndex: 1, selectedAt: '2025-03-07T10:02:00Z' },
-    ], [11, 11, 10, 12, 13]],
+    [
+      'newest selection first, then the rest in order',
+      [
+        { itemId: 12, selectedAt: '2025-03-07T10:00:00Z' },
+        { itemIndex: 0, selectedAt: '2025-03-07T10:05:00Z' },
+      ],
+      [10, 12, 11, 13],
+    ],
+    [
+      'selections of missing items are dropped',
+      [
+        { itemId: 99, selectedAt: '2025-03-07T10:00:00Z' },
+        { itemIndex: 7, selectedAt: '2025-03-07T10:01:00Z' },
+      ],
+      [10, 11, 12, 13],
+    ],
+    [
+      'an item named twice is listed twice',
+      [
+        { itemId: 11, selectedAt: '2025-03-07T10:00:00Z' },
+        { itemIndex: 1, selectedAt: '2025-03-07T10:02:00Z' },
+      ],
+      [11, 11, 10, 12, 13],
+    ],
   ])('orderBySelection: %s', (_, selections, expected) => {
     expect(orderBySelection<{ id: number }>(items, selections).map((item) => item.id)).toEqual(expected);
   });

@@ -48,7 +48,9 @@ export function selectTypePlaceholder(articleKey: string, entityKey: string): st
 }
 
 export function includesText(value: unknown, search: string): boolean {
-  return String(value ?? '').toLowerCase().includes(search.toLowerCase());
+  return String(value ?? '')
+    .toLowerCase()
+    .includes(search.toLowerCase());
 }
 
 export function isEmptyObject(value: object | null | undefined): boolean {
@@ -74,14 +76,19 @@ export interface Selection {
 }
 
 /** Newest selections first, then the unselected items in list order. */
-export function orderBySelection<I extends { id?: number | string | null }>(items: unknown, selections: Selection[] = []): I[] {
+export function orderBySelection<I extends { id?: number | string | null }>(
+  items: unknown,
+  selections: Selection[] = [],
+): I[] {
   if (!Array.isArray(items)) return [];
   const list = items as I[];
   const named = new Set<number>();
   const chosen: { item: I; at: number }[] = [];
   for (const selection of selections) {
     const index =
-      typeof selection.itemIndex === 'number' ? selection.itemIndex : list.findIndex((item) => item?.id === selection.itemId);
+      typeof selection.itemIndex === 'number'
+        ? selection.itemIndex
+        : list.findIndex((item) => item?.id === selection.itemId);
     if (index < 0 || index >= list.length) continue;
     named.add(index);
     chosen.push({ item: list[index], at: new Date(selection.selectedAt).getTime() });

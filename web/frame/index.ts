@@ -22,7 +22,12 @@ export {
   useMarkAllNotificationsAsRead,
   useNotificationsQuery,
 } from './notifications/api/notifications';
-export { notificationText, notificationTitleColor, splitLastBadge, splitTemplate } from './notifications/notificationText';
+export {
+  notificationText,
+  notificationTitleColor,
+  splitLastBadge,
+  splitTemplate,
+} from './notifications/notificationText';
 export { useNotifications } from './notifications/useNotifications';
 export { NotificationBell } from './notifications/NotificationBell';
 export { NotificationToast } from './notifications/NotificationToast';

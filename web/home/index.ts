@@ -2,7 +2,12 @@
 export { homeRoutes, dashboardRoutes } from './routes';
 export { HomePage } from './screens/HomePage';
 export {
-  InspectionSelectView, RegisterSelectView, ScheduleSelectView, StockOutputContainerSelectView, StockOutputSelectView, StockSelectView,
+  InspectionSelectView,
+  RegisterSelectView,
+  ScheduleSelectView,
+  StockOutputContainerSelectView,
+  StockOutputSelectView,
+  StockSelectView,
 } from './screens/selectViews';
 export { homeScreenOf, type CardDescription, type HomeScreenDescription } from './screens/homeScreens';
 export { KitsWithLocationsDocument, useKitsWithLocations } from './api/kitsWithLocations';
@@ -24,7 +29,11 @@ export { KitItemsBrowser } from './details/KitItemsBrowser';
 export { itemFilterOptions } from './details/itemFilterOptions';
 export type { KitRecord, KitItemRecord, ItemRecord } from './details/types';
 export {
-  ItemHistoriesDocument, KitHistoriesDocument, useEntityHistories, useItemHistories, useKitHistories,
+  ItemHistoriesDocument,
+  KitHistoriesDocument,
+  useEntityHistories,
+  useItemHistories,
+  useKitHistories,
 } from './api/histories';
 export { EntityHistoryDescriber } from './history/EntityHistoryDescriber';
 export { EntityHistoryList, KitHistoryList } from './history/EntityHistoryList';

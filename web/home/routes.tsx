@@ -4,7 +4,12 @@ import { DashboardPage } from './dashboard/DashboardPage';
 import { KitsInCleaningList, KitsInStockList, KitsInSurgeryList, SurgeriesDoneList } from './dashboard/lists';
 import { HomePage } from './screens/HomePage';
 import {
-  InspectionSelectView, RegisterSelectView, ScheduleSelectView, StockOutputContainerSelectView, StockOutputSelectView, StockSelectView,
+  InspectionSelectView,
+  RegisterSelectView,
+  ScheduleSelectView,
+  StockOutputContainerSelectView,
+  StockOutputSelectView,
+  StockSelectView,
 } from './screens/selectViews';
 
 export const homeRoutes: RouteTable = [

@@ -26,8 +26,7 @@ std::expected<std::filesystem::path, std::string> running_executable() {
   if (ec) return std::unexpected("cannot find the running executable: " + ec.message());
   const std::string text = path.string();
   constexpr std::string_view deleted = " (deleted)";
-  if (text.ends_with(deleted))
-    return std::unexpected("the running executable was removed: " + text);
+  if (text.ends_with(deleted)) return std::unexpected("the running executable was removed: " + text);
   return path;
 }
 
@@ -86,7 +85,8 @@ class LinuxInstaller final : public Installer {
 
     // The copy sits beside the executable so that the rename is atomic: a crash leaves
     // either the old or the new program, never a half-written one.
-    std::string staging = (target->parent_path() / ("." + target->filename().string() + ".update-XXXXXX")).string();
+    std::string staging =
+        (target->parent_path() / ("." + target->filename().string() + ".update-XXXXXX")).string();
     const int out = ::mkostemp(staging.data(), O_CLOEXEC);
     if (out < 0) return std::unexpected(os_error("cannot create a file beside " + target->string()));
     auto fail = [&](std::string error) -> std::expected<void, std::string> {
@@ -141,7 +141,8 @@ class PackageInstaller final : public Installer {
  public:
   std::expected<void, std::string> install(const std::filesystem::path& package,
                                            const InstallOptions& options) override {
-    if (::chmod(package.c_str(), 0700) != 0) return std::unexpected(os_error("cannot mark " + package.string() + " as a program"));
+    if (::chmod(package.c_str(), 0700) != 0)
+      return std::unexpected(os_error("cannot mark " + package.string() + " as a program"));
     std::vector<std::string> args = {package.string()};
     for (auto& s : installer_switches(options)) args.push_back(s);
     std::vector<char*> argv;

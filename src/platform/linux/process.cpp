@@ -84,7 +84,8 @@ std::expected<ProcessOutput, std::string> run_program(const std::string& program
   char buffer[65536];
   // Drain both pipes together: a program that fills one while we wait on the other would hang.
   while (open_pipes > 0) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       result.timed_out = true;
       ::kill(-pid, SIGKILL);

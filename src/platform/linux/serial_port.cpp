@@ -22,9 +22,13 @@ using Clock = std::chrono::steady_clock;
 SerialError os_error(int err) {
   SerialErrorKind kind = SerialErrorKind::Io;
   switch (err) {
-    case ENOENT: case ENODEV: case ENXIO: kind = SerialErrorKind::NoDevice; break;
-    case EBUSY: case EWOULDBLOCK: kind = SerialErrorKind::Busy; break;
-    case EINVAL: case ENOTTY: kind = SerialErrorKind::InvalidInput; break;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO: kind = SerialErrorKind::NoDevice; break;
+    case EBUSY:
+    case EWOULDBLOCK: kind = SerialErrorKind::Busy; break;
+    case EINVAL:
+    case ENOTTY: kind = SerialErrorKind::InvalidInput; break;
     default: break;
   }
   return {kind, std::string(std::strerror(err))};
@@ -79,7 +83,10 @@ class PosixSerialPort final : public SerialPort {
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-      if (n > 0) { done += static_cast<std::size_t>(n); continue; }
+      if (n > 0) {
+        done += static_cast<std::size_t>(n);
+        continue;
+      }
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && errno != EAGAIN) return std::unexpected(os_error(errno));
       auto ready = wait_for(fd_, POLLOUT, deadline);

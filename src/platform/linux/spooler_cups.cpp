@@ -48,7 +48,8 @@ std::expected<nlohmann::json, std::string> list_cups_queues() {
   if (auto ok = connect(c); !ok) return std::unexpected(ok.error());
   cups_dest_t* dests = nullptr;
   int count = cupsGetDests2(c.http, &dests);
-  if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
+  if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
+      cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
     return std::unexpected(last_cups_error());
   }
   auto list = nlohmann::json::array();
@@ -72,7 +73,8 @@ std::expected<nlohmann::json, std::string> list_cups_queues() {
 }
 
 std::expected<void, std::string> print_raw_to_cups(const std::string& queue, std::string_view bytes) {
-  if (!valid_share_component(queue)) return std::unexpected(std::string("The printer name is not valid: ") + queue);
+  if (!valid_share_component(queue))
+    return std::unexpected(std::string("The printer name is not valid: ") + queue);
   Connection c;
   if (auto ok = connect(c); !ok) return std::unexpected(ok.error());
   cups_option_t* options = nullptr;
@@ -80,7 +82,8 @@ std::expected<void, std::string> print_raw_to_cups(const std::string& queue, std
   int job = cupsCreateJob(c.http, queue.c_str(), "label.zpl", num_options, options);
   cupsFreeOptions(num_options, options);
   if (job == 0) return std::unexpected(last_cups_error());
-  if (cupsStartDocument(c.http, queue.c_str(), job, "label.zpl", CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE) {
+  if (cupsStartDocument(c.http, queue.c_str(), job, "label.zpl", CUPS_FORMAT_RAW, 1) !=
+      HTTP_STATUS_CONTINUE) {
     auto error = last_cups_error();
     cupsCancelJob2(c.http, queue.c_str(), job, 0);
     return std::unexpected(error);

@@ -34,10 +34,13 @@ bool valid_share_component(std::string_view component) {
 std::expected<void, std::string> write_to_share(const std::string& host, const std::string& name,
                                                 std::string_view bytes) {
   // The names come from the page: they may only ever pick a file inside the share root.
-  if (!valid_share_component(host)) return std::unexpected(std::string("The network name is not valid: ") + host);
-  if (!valid_share_component(name)) return std::unexpected(std::string("The printer name is not valid: ") + name);
+  if (!valid_share_component(host))
+    return std::unexpected(std::string("The network name is not valid: ") + host);
+  if (!valid_share_component(name))
+    return std::unexpected(std::string("The printer name is not valid: ") + name);
   const std::string root = env("QUARN_PRINTER_SHARE_ROOT");
-  if (root.empty()) return std::unexpected(std::string("No printer share root is set (QUARN_PRINTER_SHARE_ROOT)"));
+  if (root.empty())
+    return std::unexpected(std::string("No printer share root is set (QUARN_PRINTER_SHARE_ROOT)"));
   const auto path = std::filesystem::path(root) / host / name;
   // No O_CREAT: a share that does not exist is an error, never a new file.
   int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);

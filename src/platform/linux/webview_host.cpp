@@ -131,7 +131,8 @@ void GtkWebViewHost::serve(WebKitURISchemeRequest* request, gpointer data) {
   }
   auto* bytes = g_bytes_new(asset->body.data(), asset->body.size());
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(asset->body.size()));
+  WebKitURISchemeResponse* response =
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(asset->body.size()));
   webkit_uri_scheme_response_set_content_type(response, asset->mime_type.c_str());
   // Without headers of its own a scheme response shows the page no Content-Type at all.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
@@ -144,8 +145,8 @@ void GtkWebViewHost::serve(WebKitURISchemeRequest* request, gpointer data) {
   g_bytes_unref(bytes);
 }
 
-gboolean GtkWebViewHost::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
-                                    gpointer data) {
+gboolean GtkWebViewHost::on_message(WebKitUserContentManager*, JSCValue* value,
+                                    WebKitScriptMessageReply* reply, gpointer data) {
   auto* w = static_cast<Window*>(data);
   JSCContext* context = jsc_value_get_context(value);
   auto send = [context, reply](const std::string& text) {
@@ -248,26 +249,30 @@ std::expected<void, std::string> GtkWebViewHost::create_window(const WindowOptio
     data_manager = webkit_website_data_manager_new("base-data-directory", base.c_str(),
                                                    "base-cache-directory", cache.c_str(), nullptr);
   }
-  WebKitWebContext* context = data_manager != nullptr ? webkit_web_context_new_with_website_data_manager(data_manager)
-                                                      : webkit_web_context_new();
+  WebKitWebContext* context = data_manager != nullptr
+                                  ? webkit_web_context_new_with_website_data_manager(data_manager)
+                                  : webkit_web_context_new();
   if (data_manager != nullptr) g_object_unref(data_manager);
   if (context == nullptr) return std::unexpected(std::string("cannot create the web view's context"));
 
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, options.scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, options.scheme.c_str());
-  webkit_web_context_register_uri_scheme(context, options.scheme.c_str(), &GtkWebViewHost::serve, w.get(), nullptr);
+  webkit_web_context_register_uri_scheme(context, options.scheme.c_str(), &GtkWebViewHost::serve, w.get(),
+                                         nullptr);
 
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   const std::string pattern = w->app_origin + "/*";
   const gchar* allow[] = {pattern.c_str(), nullptr};
-  WebKitUserScript* script = webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  WebKitUserScript* script =
+      webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
   for (const auto& extra : options.page_scripts) {
-    WebKitUserScript* more = webkit_user_script_new(extra.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+    WebKitUserScript* more =
+        webkit_user_script_new(extra.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
     webkit_user_content_manager_add_script(content, more);
     webkit_user_script_unref(more);
   }
@@ -301,9 +306,9 @@ std::expected<void, std::string> GtkWebViewHost::create_window(const WindowOptio
   gtk_window_set_default_size(GTK_WINDOW(w->window), options.width, options.height);
   if (options.icon_width > 0 && options.icon_height > 0 &&
       options.icon_rgba.size() == static_cast<std::size_t>(options.icon_width) * options.icon_height * 4) {
-    GdkPixbuf* icon = gdk_pixbuf_new_from_data(options.icon_rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
-                                               options.icon_width, options.icon_height, options.icon_width * 4,
-                                               nullptr, nullptr);
+    GdkPixbuf* icon =
+        gdk_pixbuf_new_from_data(options.icon_rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, options.icon_width,
+                                 options.icon_height, options.icon_width * 4, nullptr, nullptr);
     gtk_window_set_icon(GTK_WINDOW(w->window), icon);
     g_object_unref(icon);
   }

@@ -1,7 +1,11 @@
 import { expect, test } from './harness';
 
 test.describe('autocomplete', () => {
-  test('one search per quiet typing, suggestions 20 at a time while scrolling, free text kept', async ({ page, harness, server }) => {
+  test('one search per quiet typing, suggestions 20 at a time while scrolling, free text kept', async ({
+    page,
+    harness,
+    server,
+  }) => {
     await harness.open('/autocomplete');
     const input = page.locator('input[name="doctor"]');
     await input.click();

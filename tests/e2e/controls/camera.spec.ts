@@ -1,10 +1,18 @@
 import { chromiumFlags } from '../../../playwright.config';
 import { expect, test } from './harness';
 
-test.use({ launchOptions: { executablePath: '/usr/bin/chromium', args: [...chromiumFlags, '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream'] } });
+test.use({
+  launchOptions: {
+    executablePath: '/usr/bin/chromium',
+    args: [...chromiumFlags, '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream'],
+  },
+});
 
 test.describe('photo capture through the fake camera', () => {
-  test('countdown 3, 2, 1, then the crop dialog; the slider maps to the zoom; saving hands over a PNG', async ({ page, harness }) => {
+  test('countdown 3, 2, 1, then the crop dialog; the slider maps to the zoom; saving hands over a PNG', async ({
+    page,
+    harness,
+  }) => {
     await harness.open('/camera');
     const capture = page.locator('[data-capture]');
     await expect(capture).toBeEnabled({ timeout: 10_000 });
@@ -28,7 +36,10 @@ test.describe('photo capture through the fake camera', () => {
         return parseFloat(canvas.style.width) / image.naturalWidth;
       });
     const slider = page.getByLabel('Zoom');
-    for (const [position, expected] of [['1.5', 2.5], ['3', 5]] as const) {
+    for (const [position, expected] of [
+      ['1.5', 2.5],
+      ['3', 5],
+    ] as const) {
       await slider.fill(position);
       await expect.poll(ratio, { message: `slider ${position}` }).toBeCloseTo(expected, 2);
     }
@@ -39,13 +50,19 @@ test.describe('photo capture through the fake camera', () => {
         const container = document.querySelector('[data-crop-dialog] .cropper-container') as HTMLElement;
         const canvas = document.querySelector('[data-crop-dialog] .cropper-canvas') as HTMLElement;
         const image = document.querySelector('[data-crop-dialog] .cropper-canvas img') as HTMLImageElement;
-        const fill = Math.max(1, container.clientWidth / image.naturalWidth, container.clientHeight / image.naturalHeight);
+        const fill = Math.max(
+          1,
+          container.clientWidth / image.naturalWidth,
+          container.clientHeight / image.naturalHeight,
+        );
         return Math.abs(parseFloat(canvas.style.width) / image.naturalWidth - fill) < 0.01;
       });
     await expect.poll(covers).toBe(true);
 
     await page.getByRole('button', { name: 'Salvar' }).click();
-    await expect.poll(() => harness.json<{ prefix: string } | null>('cropped')).toMatchObject({ prefix: 'data:image/png;base64,' });
+    await expect
+      .poll(() => harness.json<{ prefix: string } | null>('cropped'))
+      .toMatchObject({ prefix: 'data:image/png;base64,' });
     await expect(page.locator('[data-camera-still]')).toBeVisible();
     // The cropped picture is a real, square PNG (the crop box starts square).
     const size = await page.locator('[data-cropped-image]').evaluate(async (image: HTMLImageElement) => {

@@ -16,7 +16,9 @@ test.describe('form drafts in the browser database', () => {
     await page.waitForTimeout(300);
     await expect(page.getByText('Edição já iniciada!')).toHaveCount(0);
     await page.locator('input[name="name"]').fill('Kit 42 revisto');
-    await expect.poll(async () => Object.keys(await storedDrafts(page, 'kits')).sort()).toEqual(['creation', 'edition.42']);
+    await expect
+      .poll(async () => Object.keys(await storedDrafts(page, 'kits')).sort())
+      .toEqual(['creation', 'edition.42']);
 
     await page.reload();
     await expect(page.getByText('Edição já iniciada!')).toBeVisible();
@@ -25,7 +27,10 @@ test.describe('form drafts in the browser database', () => {
     expect((await storedDrafts(page, 'kits')).creation).toEqual({ name: 'Kit de pinças', barcode: '' });
   });
 
-  test('a draft deleted after a successful save never comes back, not even from the periodic save', async ({ page, harness }) => {
+  test('a draft deleted after a successful save never comes back, not even from the periodic save', async ({
+    page,
+    harness,
+  }) => {
     await harness.open('/kits/7/edit');
     await page.locator('input[name="name"]').fill('Kit 7 salvo');
     await expect.poll(async () => (await storedDrafts(page, 'kits'))['edition.7']).toBeTruthy();

@@ -12,10 +12,29 @@ test.describe('list filters and paging', () => {
     // Each row: an action, then the list state the screen would send.
     const steps: { does: string; act: () => Promise<void>; expected: Partial<ListState> }[] = [
       { does: 'nothing yet', act: async () => {}, expected: { where: {}, orderBy: null, take: 12, skip: 0, page: 1 } },
-      { does: 'page 3', act: async () => { await page.getByLabel('Next page').click(); await page.getByLabel('Next page').click(); }, expected: { take: 12, skip: 24, page: 3 } },
-      { does: 'page size 24', act: () => page.getByLabel('Page size').selectOption('24'), expected: { take: 24, skip: 0, page: 1 } },
-      { does: 'page 3 of 24', act: () => pages.getByRole('button', { name: '3', exact: true }).click(), expected: { take: 24, skip: 48, page: 3 } },
-      { does: 'a number searched', act: () => search.fill('123'), expected: { where: { barcode: { equals: 123 } }, page: 1, skip: 0 } },
+      {
+        does: 'page 3',
+        act: async () => {
+          await page.getByLabel('Next page').click();
+          await page.getByLabel('Next page').click();
+        },
+        expected: { take: 12, skip: 24, page: 3 },
+      },
+      {
+        does: 'page size 24',
+        act: () => page.getByLabel('Page size').selectOption('24'),
+        expected: { take: 24, skip: 0, page: 1 },
+      },
+      {
+        does: 'page 3 of 24',
+        act: () => pages.getByRole('button', { name: '3', exact: true }).click(),
+        expected: { take: 24, skip: 48, page: 3 },
+      },
+      {
+        does: 'a number searched',
+        act: () => search.fill('123'),
+        expected: { where: { barcode: { equals: 123 } }, page: 1, skip: 0 },
+      },
       { does: 'a text searched', act: () => search.fill('ABC'), expected: { where: { barcode: { contains: 'ABC' } } } },
       { does: 'a blank search', act: () => search.fill('  '), expected: { where: {} } },
     ];
@@ -35,7 +54,9 @@ test.describe('list filters and paging', () => {
     await page.getByRole('button', { name: 'Salvar' }).click();
     await expect(page.locator('[data-selected-count]')).toContainText('3');
     await page.getByRole('button', { name: 'Filtrar' }).click();
-    await expect.poll(state).toMatchObject({ where: { sterilizationTypeId: { in: [1, 2] }, status: { in: ['CODE_3'] } }, page: 1 });
+    await expect
+      .poll(state)
+      .toMatchObject({ where: { sterilizationTypeId: { in: [1, 2] }, status: { in: ['CODE_3'] } }, page: 1 });
 
     // Three options: two tags and the ellipsis; removing a tag keeps the page.
     await expect(page.locator('[data-filter-tag]')).toHaveCount(2);

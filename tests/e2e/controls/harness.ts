@@ -36,7 +36,8 @@ export const test = base.extend<{ harness: Harness }, { harnessDist: { url: stri
         await page.evaluate(
           ({ entries }) => {
             localStorage.clear();
-            for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, typeof value === 'string' ? value : JSON.stringify(value));
+            for (const [key, value] of Object.entries(entries))
+              localStorage.setItem(key, typeof value === 'string' ? value : JSON.stringify(value));
           },
           { entries: { lang, quarn_config: { serverAddress: server.url, name: 'Quiosque de teste' }, ...local } },
         );

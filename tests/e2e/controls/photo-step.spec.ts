@@ -2,7 +2,12 @@ import type { Page } from '@playwright/test';
 import { chromiumFlags } from '../../../playwright.config';
 import { expect, test } from './harness';
 
-test.use({ launchOptions: { executablePath: '/usr/bin/chromium', args: [...chromiumFlags, '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream'] } });
+test.use({
+  launchOptions: {
+    executablePath: '/usr/bin/chromium',
+    args: [...chromiumFlags, '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream'],
+  },
+});
 
 type Photos = { photo: string; photos: string[] };
 
@@ -40,7 +45,10 @@ test.describe('photo step', () => {
     expect((await harness.json<Photos>('photos')).photo).toBe(first);
   });
 
-  test('up to three optional photos: the third disables the extra capture button, deleting one enables it again', async ({ page, harness }) => {
+  test('up to three optional photos: the third disables the extra capture button, deleting one enables it again', async ({
+    page,
+    harness,
+  }) => {
     await harness.open('/photo-step-multi');
     await page.locator('[data-step-next]').click();
     const capture = page.locator('[data-photo-capture]');

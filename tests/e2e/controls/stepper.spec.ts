@@ -26,7 +26,8 @@ test.describe('stepper', () => {
           const poll = () => {
             footerHidden ||= !document.querySelector('[data-stepper-footer]');
             spinner ||= Boolean(document.querySelector('[data-stepper-spinner]'));
-            if (document.querySelector('[data-step-body="2"]')) return resolve({ after: performance.now() - start, footerHidden, spinner });
+            if (document.querySelector('[data-step-body="2"]'))
+              return resolve({ after: performance.now() - start, footerHidden, spinner });
             requestAnimationFrame(poll);
           };
           requestAnimationFrame(poll);
@@ -76,7 +77,10 @@ test.describe('stepper', () => {
 });
 
 test.describe('tabs', () => {
-  test('only the active tab is on the page, and the primary button submits the enclosing form', async ({ page, harness }) => {
+  test('only the active tab is on the page, and the primary button submits the enclosing form', async ({
+    page,
+    harness,
+  }) => {
     await harness.open('/tabs');
     await expect(page.getByRole('tab', { name: 'Detalhes' })).toBeVisible();
     await expect(page.locator('input[name="name"]')).toHaveValue('Pinça');

@@ -3,14 +3,36 @@ import { useRef, useState, type ReactNode } from 'react';
 import { Link, useParams, type RouteObject } from 'react-router';
 import { array, number, string } from 'yup';
 import {
-  AutocompleteField, CameraCapture, PhotoStep, draftStores, EntityList, FilterProvider, FormContainer, FormMode, labeledSchema, ListHeader,
-  MutationResultDialog, PageSizeSelect, StepperPanel, TabsPage, TextField, useFilterContext, useFormContext, useStepperContext,
-  type CameraCaptureHandle, type FilterDefinition, type MaterialRecord,
+  AutocompleteField,
+  CameraCapture,
+  PhotoStep,
+  draftStores,
+  EntityList,
+  FilterProvider,
+  FormContainer,
+  FormMode,
+  labeledSchema,
+  ListHeader,
+  MutationResultDialog,
+  PageSizeSelect,
+  StepperPanel,
+  TabsPage,
+  TextField,
+  useFilterContext,
+  useFormContext,
+  useStepperContext,
+  type CameraCaptureHandle,
+  type FilterDefinition,
+  type MaterialRecord,
 } from '@web/controls';
 
 export const HarnessNamesDocument = /* GraphQL */ `
   query HarnessNames($search: String, $where: JSON) {
-    harnessNames(search: $search, where: $where) { id name code }
+    harnessNames(search: $search, where: $where) {
+      id
+      name
+      code
+    }
   }
 `;
 
@@ -26,9 +48,15 @@ function DraftFormBody({ onSaved }: { onSaved: () => void }) {
       <TextField name="name" />
       <TextField name="barcode" required={false} />
       <Json name="values" value={form.watch()} />
-      <Button type="submit" data-save>save</Button>
-      <Button type="button" data-close onClick={() => void handleCloseForm()}>close</Button>
-      <Button type="button" data-saved onClick={onSaved}>saved</Button>
+      <Button type="submit" data-save>
+        save
+      </Button>
+      <Button type="button" data-close onClick={() => void handleCloseForm()}>
+        close
+      </Button>
+      <Button type="button" data-saved onClick={onSaved}>
+        saved
+      </Button>
     </Flex>
   );
 }
@@ -62,7 +90,9 @@ function StepThree() {
   const { setHasError } = useStepperContext();
   return (
     <Box data-step-body="3">
-      <Button data-fail onClick={() => setHasError(true)}>fail</Button>
+      <Button data-fail onClick={() => setHasError(true)}>
+        fail
+      </Button>
     </Box>
   );
 }
@@ -92,7 +122,9 @@ function TabsScreen({ hidden }: { hidden?: boolean }) {
           { value: 'photo', content: <Text data-tab-body="photo">photo</Text> },
         ]}
       />
-      <Box position="fixed" bottom="0" zIndex={100}><Json name="submitted" value={submitted} /></Box>
+      <Box position="fixed" bottom="0" zIndex={100}>
+        <Json name="submitted" value={submitted} />
+      </Box>
     </FormContainer>
   );
 }
@@ -150,7 +182,9 @@ function CameraScreen() {
   const [loaded, setLoaded] = useState(false);
   return (
     <Box p="4">
-      <Button data-capture disabled={!loaded} onClick={() => camera.current?.handleCapture()}>capture</Button>
+      <Button data-capture disabled={!loaded} onClick={() => camera.current?.handleCapture()}>
+        capture
+      </Button>
       <CameraCapture ref={camera} onLoadCamera={() => setLoaded(true)} onFinishCrop={setCropped} />
       <Json name="cropped" value={cropped ? { prefix: cropped.slice(0, 22), length: cropped.length } : null} />
       <img data-cropped-image src={cropped} alt="" />
@@ -165,10 +199,19 @@ function PhotoStepScreen({ multi }: { multi?: boolean }) {
         steps={[
           { title: 'Dados', component: <Text data-step-body="1">data</Text> },
           { title: 'Foto', component: <PhotoStep isMultiPhotos={multi} isStepOptional={multi} /> },
-          { component: <><Text data-step-body="3">done</Text><FormValuesSummary /></> },
+          {
+            component: (
+              <>
+                <Text data-step-body="3">done</Text>
+                <FormValuesSummary />
+              </>
+            ),
+          },
         ]}
       />
-      <Box position="fixed" top="0" left="0" zIndex={100}><FormValuesSummary /></Box>
+      <Box position="fixed" top="0" left="0" zIndex={100}>
+        <FormValuesSummary />
+      </Box>
     </FormContainer>
   );
 }
@@ -195,7 +238,9 @@ function ValidationScreen() {
           <TextField key={field} name={field} required={false} />
         ))}
         <HiddenErrors />
-        <Button type="submit" data-submit>submit</Button>
+        <Button type="submit" data-submit>
+          submit
+        </Button>
       </Box>
     </FormContainer>
   );
@@ -204,7 +249,12 @@ function ValidationScreen() {
 function HiddenErrors() {
   const { form } = useFormContext();
   const errors = form.formState.errors as Record<string, { message?: string }>;
-  return <Json name="errors" value={Object.fromEntries(Object.entries(errors).map(([key, error]) => [key, error?.message]))} />;
+  return (
+    <Json
+      name="errors"
+      value={Object.fromEntries(Object.entries(errors).map(([key, error]) => [key, error?.message]))}
+    />
+  );
 }
 
 function Page({ children }: { children: ReactNode }) {
@@ -212,16 +262,103 @@ function Page({ children }: { children: ReactNode }) {
 }
 
 export const harnessRoutes: RouteObject[] = [
-  { path: '/kits/new', element: <Page><DraftForm action={FormMode.CREATE} /></Page> },
-  { path: '/kits/:id/edit', element: <Page><DraftForm action={FormMode.EDIT} /></Page> },
-  { path: '/stepper', element: <Page><StepperScreen /></Page> },
-  { path: '/tabs', element: <Page><TabsScreen /></Page> },
-  { path: '/tabs-hidden', element: <Page><TabsScreen hidden /></Page> },
-  { path: '/filters', element: <Page><FiltersScreen /></Page> },
-  { path: '/autocomplete', element: <Page><AutocompleteScreen /></Page> },
-  { path: '/camera', element: <Page><CameraScreen /></Page> },
-  { path: '/photo-step', element: <Page><PhotoStepScreen /></Page> },
-  { path: '/photo-step-multi', element: <Page><PhotoStepScreen multi /></Page> },
-  { path: '/validation', element: <Page><ValidationScreen /></Page> },
-  { path: '*', element: <Page><Text data-other-page>other</Text><Link to="/kits/new" data-go-new>new kit</Link></Page> },
+  {
+    path: '/kits/new',
+    element: (
+      <Page>
+        <DraftForm action={FormMode.CREATE} />
+      </Page>
+    ),
+  },
+  {
+    path: '/kits/:id/edit',
+    element: (
+      <Page>
+        <DraftForm action={FormMode.EDIT} />
+      </Page>
+    ),
+  },
+  {
+    path: '/stepper',
+    element: (
+      <Page>
+        <StepperScreen />
+      </Page>
+    ),
+  },
+  {
+    path: '/tabs',
+    element: (
+      <Page>
+        <TabsScreen />
+      </Page>
+    ),
+  },
+  {
+    path: '/tabs-hidden',
+    element: (
+      <Page>
+        <TabsScreen hidden />
+      </Page>
+    ),
+  },
+  {
+    path: '/filters',
+    element: (
+      <Page>
+        <FiltersScreen />
+      </Page>
+    ),
+  },
+  {
+    path: '/autocomplete',
+    element: (
+      <Page>
+        <AutocompleteScreen />
+      </Page>
+    ),
+  },
+  {
+    path: '/camera',
+    element: (
+      <Page>
+        <CameraScreen />
+      </Page>
+    ),
+  },
+  {
+    path: '/photo-step',
+    element: (
+      <Page>
+        <PhotoStepScreen />
+      </Page>
+    ),
+  },
+  {
+    path: '/photo-step-multi',
+    element: (
+      <Page>
+        <PhotoStepScreen multi />
+      </Page>
+    ),
+  },
+  {
+    path: '/validation',
+    element: (
+      <Page>
+        <ValidationScreen />
+      </Page>
+    ),
+  },
+  {
+    path: '*',
+    element: (
+      <Page>
+        <Text data-other-page>other</Text>
+        <Link to="/kits/new" data-go-new>
+          new kit
+        </Link>
+      </Page>
+    ),
+  },
 ];

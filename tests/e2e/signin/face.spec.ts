@@ -42,7 +42,8 @@ function withCamera(picture: Picture) {
 const hint = (page: Page) => page.locator('[data-face-hint]');
 const oval = (page: Page) => page.locator('[data-face-oval]');
 const DETECTION = { timeout: 45_000 };
-const cameraRequests = (page: Page) => page.evaluate(() => (window as unknown as { __cameraRequests: unknown[] }).__cameraRequests);
+const cameraRequests = (page: Page) =>
+  page.evaluate(() => (window as unknown as { __cameraRequests: unknown[] }).__cameraRequests);
 
 interface FacialLoginRecord {
   at: number;
@@ -95,11 +96,16 @@ test.describe('a face that comes and goes', () => {
 test.describe('without a usable camera', () => {
   withCamera('none');
 
-  test('the configured camera is required exactly; when it cannot open, the oval stays black with its spinner', async ({ page, app }) => {
-    await app.open('/login/face-scan', { local: { quarn_config: app.settings({ cameraLogin: 'camera-at-the-door' }) } });
-    await expect.poll(() => cameraRequests(page)).toEqual([
-      { video: { width: 768, aspectRatio: 1, deviceId: { exact: 'camera-at-the-door' } } },
-    ]);
+  test('the configured camera is required exactly; when it cannot open, the oval stays black with its spinner', async ({
+    page,
+    app,
+  }) => {
+    await app.open('/login/face-scan', {
+      local: { quarn_config: app.settings({ cameraLogin: 'camera-at-the-door' }) },
+    });
+    await expect
+      .poll(() => cameraRequests(page))
+      .toEqual([{ video: { width: 768, aspectRatio: 1, deviceId: { exact: 'camera-at-the-door' } } }]);
     await page.waitForTimeout(1000);
     await expect(oval(page)).not.toHaveAttribute('data-ready', 'true');
     await expect(oval(page)).toHaveAttribute('data-border', 'gray.300');
@@ -111,7 +117,11 @@ test.describe('without a usable camera', () => {
 test.describe('models that cannot be loaded', () => {
   withCamera('enrolled');
 
-  test('detection never starts: the picture shows with the default hint and the detecting border', async ({ page, app, server }) => {
+  test('detection never starts: the picture shows with the default hint and the detecting border', async ({
+    page,
+    app,
+    server,
+  }) => {
     await page.route('**/models/**', (route) => route.abort());
     await app.open('/login/face-scan', { local: { quarn_config: app.settings() } });
     await expect(oval(page)).toHaveAttribute('data-ready', 'true', DETECTION);
@@ -125,11 +135,17 @@ test.describe('models that cannot be loaded', () => {
 test.describe('a face nobody enrolled', () => {
   withCamera('stranger');
 
-  test('is refused, retried after the pause one request at a time, and the redo dialog follows the last retry', async ({ page, app, server }) => {
+  test('is refused, retried after the pause one request at a time, and the redo dialog follows the last retry', async ({
+    page,
+    app,
+    server,
+  }) => {
     test.setTimeout(240_000);
     server.inject({ operationName: 'FacialLogin', delayMs: 700, times: 1 });
     await app.open('/login/face-scan', { local: { quarn_config: app.settings({ locationId: 3 }) } });
-    const dialog = page.getByRole('dialog').filter({ hasText: 'Não conseguimos localizar nenhum usuário. Por gentileza, tente novamente.' });
+    const dialog = page
+      .getByRole('dialog')
+      .filter({ hasText: 'Não conseguimos localizar nenhum usuário. Por gentileza, tente novamente.' });
     await expect(dialog).toBeVisible({ timeout: 100_000 });
     const requests = server.requestsFor('FacialLogin') as unknown as FacialLoginRecord[];
     expect(requests).toHaveLength(21);
@@ -156,7 +172,11 @@ test.describe('a face nobody enrolled', () => {
 test.describe('the enrolled face', () => {
   withCamera('enrolled');
 
-  test('turns the oval green, is refused while unknown and signs in at the retry once the server knows it', async ({ page, app, server }) => {
+  test('turns the oval green, is refused while unknown and signs in at the retry once the server knows it', async ({
+    page,
+    app,
+    server,
+  }) => {
     await app.open('/login/face-scan', { local: { quarn_config: app.settings() } });
     await expect.poll(() => server.requestsFor('FacialLogin').length, DETECTION).toBeGreaterThan(0);
     const [first] = server.requestsFor('FacialLogin') as unknown as FacialLoginRecord[];
@@ -169,7 +189,11 @@ test.describe('the enrolled face', () => {
     await expect(page.getByText('Nova Colaboradora')).toBeVisible();
   });
 
-  test('first access: contact data, password and photo in one request, no password left in any store', async ({ page, app, server }) => {
+  test('first access: contact data, password and photo in one request, no password left in any store', async ({
+    page,
+    app,
+    server,
+  }) => {
     test.setTimeout(180_000);
     await app.open('/login', { local: { quarn_config: app.settings() } });
     await page.locator('input[name="username"]').fill('nova');
@@ -237,7 +261,11 @@ test.describe('the enrolled face', () => {
     expect(update.valid).toBe(true);
     expect(update.headers.authorization).toMatch(/^Bearer [0-9a-f]{32}$/);
     const input = update.variables.input;
-    expect(input).toMatchObject({ email: 'nova.colaboradora@example.test', phone: '(21) 3 4567-8901', password: 'Segredo#2026' });
+    expect(input).toMatchObject({
+      email: 'nova.colaboradora@example.test',
+      phone: '(21) 3 4567-8901',
+      password: 'Segredo#2026',
+    });
     expect(input.photo).toMatch(/^data:image\/webp;base64,/);
     expectPlainDescriptor(input.photoDescriptor);
 
@@ -260,7 +288,12 @@ test.describe('the enrolled face', () => {
         }
         db.close();
       }
-      return { local: JSON.stringify({ ...localStorage }), session: JSON.stringify({ ...sessionStorage }), indexed: JSON.stringify(records), records };
+      return {
+        local: JSON.stringify({ ...localStorage }),
+        session: JSON.stringify({ ...sessionStorage }),
+        indexed: JSON.stringify(records),
+        records,
+      };
     });
     for (const text of [stores.local, stores.session, stores.indexed]) {
       expect(text).not.toContain('Segredo#2026');
@@ -286,7 +319,11 @@ test.describe('the enrolled face', () => {
     expect(server.requestsFor('FacialLogin')).toHaveLength(1);
   });
 
-  test('after a reload the held password is gone: "Finalizar" sends nothing and leads back to the form', async ({ page, app, server }) => {
+  test('after a reload the held password is gone: "Finalizar" sends nothing and leads back to the form', async ({
+    page,
+    app,
+    server,
+  }) => {
     await app.open('/login', { local: { quarn_config: app.settings() } });
     await page.locator('input[name="username"]').fill('nova');
     await page.locator('input[name="password"]').fill('provisoria1');

@@ -10,7 +10,12 @@ async function signIn(page: Page, username: string, password: string) {
 const fieldErrors = (page: Page) => page.locator('[data-field-error]');
 
 test.describe('password sign-in', () => {
-  test('a member of staff lands on /home by a page load, sending the location of the settings file', async ({ page, app, server, bridge }) => {
+  test('a member of staff lands on /home by a page load, sending the location of the settings file', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
     bridge.nativeSettings = { locationId: 2, name: 'Quiosque de teste' };
     await app.open('/login', { local: { quarn_config: app.settings({ locationId: 9 }) } });
     await expect(page.getByPlaceholder('INSIRA SEU USUÁRIO')).toBeVisible();
@@ -18,13 +23,21 @@ test.describe('password sign-in', () => {
     await expect(page).toHaveURL(/\/home$/);
     const [request] = server.requestsFor('Login');
     expect(request.valid).toBe(true);
-    expect(request.variables).toEqual({ input: { username: 'operador', password: 'senha123', locationId: 2 }, source: 'Quiosque de teste' });
+    expect(request.variables).toEqual({
+      input: { username: 'operador', password: 'senha123', locationId: 2 },
+      source: 'Quiosque de teste',
+    });
     const stored = await page.evaluate(() => JSON.parse(sessionStorage.getItem('authUser') ?? 'null'));
     expect(stored.user).toMatchObject({ id: 1, currentLocation: { id: 2, code: 'STOCK' } });
     expect(stored.accessToken).toMatch(/^[0-9a-f]{32}$/);
   });
 
-  test('a first-time user lands on the first-access form; no location key sends none', async ({ page, app, server, bridge }) => {
+  test('a first-time user lands on the first-access form; no location key sends none', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
     bridge.nativeSettings = {};
     await app.open('/login', { local: { quarn_config: app.settings() } });
     await signIn(page, 'nova', 'provisoria1');
@@ -34,7 +47,11 @@ test.describe('password sign-in', () => {
     expect(server.requestsFor('Login')[0].variables.input).toEqual({ username: 'nova', password: 'provisoria1' });
   });
 
-  test('a wrong password shows the server message under both fields and keeps the values', async ({ page, app, server }) => {
+  test('a wrong password shows the server message under both fields and keeps the values', async ({
+    page,
+    app,
+    server,
+  }) => {
     await app.open('/login', { local: { quarn_config: app.settings() } });
     await signIn(page, 'operador', 'errada');
     await expect(fieldErrors(page)).toHaveText(['Credenciais inválidas', 'Credenciais inválidas']);
@@ -58,7 +75,12 @@ test.describe('password sign-in', () => {
     expect(server.requestsFor('Login')).toHaveLength(0);
   });
 
-  test('an unreadable settings file sends nothing and says so in an error dialog', async ({ page, app, server, bridge }) => {
+  test('an unreadable settings file sends nothing and says so in an error dialog', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
     await app.open('/login', { local: { quarn_config: app.settings() } });
     bridge.nativeSettings = null;
     await signIn(page, 'operador', 'senha123');
@@ -116,7 +138,10 @@ test.describe('language and touch-terminal tag', () => {
     await expect(button).toHaveText('ES');
   });
 
-  for (const [width, shown] of [[1080, true], [1280, false]] as const) {
+  for (const [width, shown] of [
+    [1080, true],
+    [1280, false],
+  ] as const) {
     test(`the touch-terminal tag is ${shown ? 'shown' : 'hidden'} ${width} pixels wide`, async ({ page, app }) => {
       await page.setViewportSize({ width, height: 1900 });
       await app.open('/login', { local: { quarn_config: app.settings() } });

@@ -45,11 +45,47 @@ export function faceVideo(name) {
     // Two seconds of the face too far, then two seconds of nobody, looping.
     const [far, nobody] = [pictureOf('enrolledFar'), pictureOf('noFace')];
     const graph = `[0:v]${far[1]},format=yuv420p,fps=5[a];[1:v]${nobody[1]},format=yuv420p,fps=5[b];[a][b]concat=n=2:v=1[out]`;
-    execFileSync('ffmpeg', ['-loglevel', 'error', '-y', '-loop', '1', '-t', '2', '-i', far[0], '-loop', '1', '-t', '2', '-i', nobody[0], '-filter_complex', graph, '-map', '[out]', file]);
+    execFileSync('ffmpeg', [
+      '-loglevel',
+      'error',
+      '-y',
+      '-loop',
+      '1',
+      '-t',
+      '2',
+      '-i',
+      far[0],
+      '-loop',
+      '1',
+      '-t',
+      '2',
+      '-i',
+      nobody[0],
+      '-filter_complex',
+      graph,
+      '-map',
+      '[out]',
+      file,
+    ]);
     return file;
   }
   const [input, filter] = pictureOf(name);
-  execFileSync('ffmpeg', ['-loglevel', 'error', '-y', '-loop', '1', '-i', input, '-vf', `${filter},format=yuv420p`, '-r', '5', '-frames:v', '2', file]);
+  execFileSync('ffmpeg', [
+    '-loglevel',
+    'error',
+    '-y',
+    '-loop',
+    '1',
+    '-i',
+    input,
+    '-vf',
+    `${filter},format=yuv420p`,
+    '-r',
+    '5',
+    '-frames:v',
+    '2',
+    file,
+  ]);
   return file;
 }
 
@@ -73,5 +109,9 @@ function pictureOf(name) {
 
 /** Chromium flags that feed the fake camera from the named picture. */
 export function cameraArgs(name) {
-  return ['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-video-capture=${faceVideo(name)}`];
+  return [
+    '--use-fake-ui-for-media-stream',
+    '--use-fake-device-for-media-stream',
+    `--use-file-for-fake-video-capture=${faceVideo(name)}`,
+  ];
 }

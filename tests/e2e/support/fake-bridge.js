@@ -6,7 +6,9 @@
   window.__quarnBridge = {
     invoke(cmd, args = {}, options) {
       calls.push({ cmd, args, options });
-      return window.__quarnFakeBridgeCall(cmd, args).then((reply) => (reply.ok ? reply.value : Promise.reject(reply.error)));
+      return window
+        .__quarnFakeBridgeCall(cmd, args)
+        .then((reply) => (reply.ok ? reply.value : Promise.reject(reply.error)));
     },
   };
 })();

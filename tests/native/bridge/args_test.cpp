@@ -39,11 +39,14 @@ TEST(ArgumentReading, TextArgumentTable) {
       {"present", json{{"filePath", "/logs"}}, true, "/logs"},
       {"extra keys ignored", json{{"filePath", "/logs"}, {"other", 1}, {"FilePath", 2}}, true, "/logs"},
       {"missing key", json::object(), false,
-       "invalid args `filePath` for command `get_temperature`: command get_temperature missing required key filePath"},
+       "invalid args `filePath` for command `get_temperature`: command get_temperature missing required key "
+       "filePath"},
       {"key differs in case", json{{"filepath", "/logs"}}, false,
-       "invalid args `filePath` for command `get_temperature`: command get_temperature missing required key filePath"},
+       "invalid args `filePath` for command `get_temperature`: command get_temperature missing required key "
+       "filePath"},
       {"body not an object", json::array({"/logs"}), false,
-       "invalid args `filePath` for command `get_temperature`: command get_temperature missing required key filePath"},
+       "invalid args `filePath` for command `get_temperature`: command get_temperature missing required key "
+       "filePath"},
       {"number", json{{"filePath", 5}}, false,
        "invalid args `filePath` for command `get_temperature`: invalid type: integer `5`, expected a string"},
       {"null for a required key", json{{"filePath", nullptr}}, false,
@@ -51,7 +54,8 @@ TEST(ArgumentReading, TextArgumentTable) {
       {"object", json{{"filePath", json::object()}}, false,
        "invalid args `filePath` for command `get_temperature`: invalid type: map, expected a string"},
       {"bytes payload", quarn::Bytes{{1, 2, 3}}, false,
-       "invalid args `filePath` for command `get_temperature`: command get_temperature expected a value for key "
+       "invalid args `filePath` for command `get_temperature`: command get_temperature expected a value for "
+       "key "
        "filePath but the IPC call used a bytes payload"},
   };
   for (const auto& c : cases) {
@@ -83,8 +87,10 @@ TEST(ArgumentReading, OptionalFlagTable) {
     auto out = std::make_shared<Captured>();
     auto value = quarn::read_optional_bool_arg(call_of("get_scale_weight", c.body, out), "checkRemoved");
     ASSERT_EQ(value.has_value(), c.read.has_value()) << (value ? "" : value.error());
-    if (value) EXPECT_EQ(*value, *c.read);
-    else EXPECT_TRUE(value.error().starts_with("invalid args `checkRemoved` for command `get_scale_weight`: "));
+    if (value)
+      EXPECT_EQ(*value, *c.read);
+    else
+      EXPECT_TRUE(value.error().starts_with("invalid args `checkRemoved` for command `get_scale_weight`: "));
   }
 }
 
@@ -93,7 +99,8 @@ TEST(ArgumentReading, WrapperSettlesExactlyOnceWithoutRunningTheBodyOnAnError) {
   EXPECT_TRUE(quarn::greet_command_wrapper(call_of("greet", json{{"name", 3}}, out)));
   ASSERT_EQ(out->count, 1);
   EXPECT_FALSE(out->reply->ok);
-  EXPECT_EQ(out->reply->json, "invalid args `name` for command `greet`: invalid type: integer `3`, expected a string");
+  EXPECT_EQ(out->reply->json,
+            "invalid args `name` for command `greet`: invalid type: integer `3`, expected a string");
 }
 
 TEST(ArgumentReading, PrintReadsPrinterFirstAndStopsThere) {
@@ -108,9 +115,10 @@ TEST(ArgumentReading, CheckRemovedOfAnotherTypeNeverTouchesTheScale) {
   auto out = std::make_shared<Captured>();
   quarn::get_scale_weight_command_future(call_of("get_scale_weight", json{{"checkRemoved", "no"}}, out));
   ASSERT_EQ(out->count, 1);
-  EXPECT_EQ(out->reply->json,
-            "invalid args `checkRemoved` for command `get_scale_weight`: invalid type: string \"no\", expected a "
-            "boolean");
+  EXPECT_EQ(
+      out->reply->json,
+      "invalid args `checkRemoved` for command `get_scale_weight`: invalid type: string \"no\", expected a "
+      "boolean");
 }
 
 TEST(ArgumentReading, SettlingTwiceKeepsTheFirst) {
@@ -138,8 +146,9 @@ TEST(RequestText, KeysGivenTwiceInAnArgumentObjectAreKept) {
   EXPECT_EQ(parsed->command, "print_zpl");
   const auto& dup = parsed->duplicated_keys;
   ASSERT_TRUE(dup.contains("printer"));
-  EXPECT_EQ(dup.at("printer"), (std::vector<std::string>{"id", "name"}));  // once each, nested ones not counted
-  EXPECT_EQ(dup.size(), 1u);  // args' own repeated key is not an argument object
+  EXPECT_EQ(dup.at("printer"),
+            (std::vector<std::string>{"id", "name"}));  // once each, nested ones not counted
+  EXPECT_EQ(dup.size(), 1u);                            // args' own repeated key is not an argument object
 }
 
 TEST(RequestText, BodyForms) {
@@ -156,10 +165,16 @@ TEST(RequestText, BodyForms) {
 
 TEST(ReplyForms, WeightIsTheShortestDecimalOfThe32BitFloat) {
   const std::vector<std::pair<float, std::string>> cases{
-      {300.0f, "300"},        {0.0f, "0"},           {-0.0f, "-0"},
-      {0.1f, "0.1"},          {-12.35f, "-12.35"},   {1234.5678f, "1234.5677"},
-      {1e-45f, "1e-45"},      {3.4028235e38f, "3.4028235e+38"},
-      {std::numeric_limits<float>::infinity(), "null"}, {-std::numeric_limits<float>::infinity(), "null"},
+      {300.0f, "300"},
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {0.1f, "0.1"},
+      {-12.35f, "-12.35"},
+      {1234.5678f, "1234.5677"},
+      {1e-45f, "1e-45"},
+      {3.4028235e38f, "3.4028235e+38"},
+      {std::numeric_limits<float>::infinity(), "null"},
+      {-std::numeric_limits<float>::infinity(), "null"},
       {std::numeric_limits<float>::quiet_NaN(), "null"},
   };
   for (const auto& [value, text] : cases) {
@@ -174,7 +189,8 @@ TEST(ReplyForms, WeightIsTheShortestDecimalOfThe32BitFloat) {
 TEST(ReplyForms, ReplyLines) {
   EXPECT_EQ(quarn::reply_json({true, "300"}), R"({"ok":true,"value":300})");
   EXPECT_EQ(quarn::reply_json({true, "null"}), R"({"ok":true,"value":null})");
-  EXPECT_EQ(quarn::reply_json({false, "Failed to open port."}), R"({"ok":false,"error":"Failed to open port."})");
+  EXPECT_EQ(quarn::reply_json({false, "Failed to open port."}),
+            R"({"ok":false,"error":"Failed to open port."})");
   EXPECT_EQ(quarn::reply_json({false, "a \"q\"\n"}), R"({"ok":false,"error":"a \"q\"\n"})");
 }
 

@@ -38,18 +38,21 @@ struct Case {
 class Dispatch : public ::testing::Test {
  protected:
   void SetUp() override {
-    write_file(home.path() / "quarn" / "quarn.config.json", R"({"name":"Kiosk 7","scalePort":"/dev/null-scale"})");
+    write_file(home.path() / "quarn" / "quarn.config.json",
+               R"({"name":"Kiosk 7","scalePort":"/dev/null-scale"})");
   }
   TempDir home;
 };
 
 TEST_F(Dispatch, EachNameReachesItsCommandOrIsRejected) {
   const std::vector<Case> cases{
-      {R"({"cmd":"greet","args":{"name":"Ana"}})", Expect::Value, "Hello, Ana! You've been greeted from C++!"},
+      {R"({"cmd":"greet","args":{"name":"Ana"}})", Expect::Value,
+       "Hello, Ana! You've been greeted from C++!"},
       {R"({"cmd":"greet","args":{"name":""}})", Expect::Value, "Hello, ! You've been greeted from C++!"},
       {R"({"cmd":"greet","args":{"name":"<b>\"x\"</b>"}})", Expect::Value,
        "Hello, <b>\"x\"</b>! You've been greeted from C++!"},
-      {R"({"cmd":"read_quarn_config"})", Expect::Value, json{{"name", "Kiosk 7"}, {"scalePort", "/dev/null-scale"}}},
+      {R"({"cmd":"read_quarn_config"})", Expect::Value,
+       json{{"name", "Kiosk 7"}, {"scalePort", "/dev/null-scale"}}},
       {R"({"cmd":"read_quarn_config","args":[1,2]})", Expect::Value,
        json{{"name", "Kiosk 7"}, {"scalePort", "/dev/null-scale"}}},
       {R"({"cmd":"is_scale_port_available"})", Expect::Value, false},
@@ -57,7 +60,8 @@ TEST_F(Dispatch, EachNameReachesItsCommandOrIsRejected) {
       {R"({"cmd":"get_scale_weight","args":{}})", Expect::ReachesBody, nullptr},
       {R"({"cmd":"tare_scale"})", Expect::ReachesBody, nullptr},
       {R"({"cmd":"list_printers","args":{"junk":true}})", Expect::ReachesBody, nullptr},
-      {R"({"cmd":"get_temperature","args":{"filePath":"/nonexistent/logger"}})", Expect::ReachesBody, nullptr},
+      {R"({"cmd":"get_temperature","args":{"filePath":"/nonexistent/logger"}})", Expect::ReachesBody,
+       nullptr},
       {R"({"cmd":"print_zpl","args":{"printer":{"id":"P1","name":"Zebra","server":"srv","network":true},"base64Image":"!"}})",
        Expect::ReachesBody, nullptr},
       {R"({"cmd":"Greet","args":{"name":"Ana"}})", Expect::Rejection, "Command Greet not found"},
@@ -66,8 +70,10 @@ TEST_F(Dispatch, EachNameReachesItsCommandOrIsRejected) {
       {R"({"cmd":"get_weight"})", Expect::Rejection, "Command get_weight not found"},
       {R"({"cmd":""})", Expect::Rejection, "Command  not found"},
       {R"({"cmd":"plugin:fs|read_text_file","args":{"path":"/etc/passwd"}})", Expect::Rejection,
-       "plugin:fs|read_text_file not allowed on window \"main\", origin: local. No capability grants it; permissions "
-       "associated with this command: fs:allow-read-text-file, fs:read-all, fs:read-app-specific-dirs-recursive, "
+       "plugin:fs|read_text_file not allowed on window \"main\", origin: local. No capability grants it; "
+       "permissions "
+       "associated with this command: fs:allow-read-text-file, fs:read-all, "
+       "fs:read-app-specific-dirs-recursive, "
        "fs:read-files"},
       // Granted, but the updater is driven from the native side only and answers no page call.
       {R"({"cmd":"plugin:updater|check"})", Expect::Rejection, "Command plugin:updater|check not found"},
@@ -80,12 +86,8 @@ TEST_F(Dispatch, EachNameReachesItsCommandOrIsRejected) {
     SCOPED_TRACE(cases[i].request);
     const auto& r = replies[i];
     switch (cases[i].expect) {
-      case Expect::Value:
-        EXPECT_EQ(r, (json{{"ok", true}, {"value", cases[i].wanted}}));
-        break;
-      case Expect::Rejection:
-        EXPECT_EQ(r, (json{{"ok", false}, {"error", cases[i].wanted}}));
-        break;
+      case Expect::Value: EXPECT_EQ(r, (json{{"ok", true}, {"value", cases[i].wanted}})); break;
+      case Expect::Rejection: EXPECT_EQ(r, (json{{"ok", false}, {"error", cases[i].wanted}})); break;
       case Expect::ReachesBody:
         if (!r.value("ok", false)) {
           const auto text = r.at("error").get<std::string>();
@@ -99,21 +101,25 @@ TEST_F(Dispatch, EachNameReachesItsCommandOrIsRejected) {
 
 TEST_F(Dispatch, ArgumentErrorsStopBeforeTheBody) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {R"({"cmd":"greet"})", "invalid args `name` for command `greet`: command greet missing required key name"},
+      {R"({"cmd":"greet"})",
+       "invalid args `name` for command `greet`: command greet missing required key name"},
       {R"({"cmd":"greet","args":{"name":null}})",
        "invalid args `name` for command `greet`: invalid type: null, expected a string"},
       {R"({"cmd":"get_temperature","args":{"filePath":5}})",
        "invalid args `filePath` for command `get_temperature`: invalid type: integer `5`, expected a string"},
       {R"({"cmd":"get_scale_weight","args":{"checkRemoved":"true"}})",
-       "invalid args `checkRemoved` for command `get_scale_weight`: invalid type: string \"true\", expected a boolean"},
+       "invalid args `checkRemoved` for command `get_scale_weight`: invalid type: string \"true\", expected "
+       "a boolean"},
       {R"({"cmd":"print_zpl","args":{"base64Image":"AAAA"}})",
        "invalid args `printer` for command `print_zpl`: command print_zpl missing required key printer"},
       {R"({"cmd":"print_zpl","args":{"printer":{"id":"P1","name":"Zebra","server":"srv","network":false}}})",
-       "invalid args `base64Image` for command `print_zpl`: command print_zpl missing required key base64Image"},
+       "invalid args `base64Image` for command `print_zpl`: command print_zpl missing required key "
+       "base64Image"},
       {R"({"cmd":"print_zpl","args":{"printer":{"id":"P1","name":"Zebra","server":"srv"}}})",
        "invalid args `printer` for command `print_zpl`: missing field `network`"},
       {R"({"cmd":"greet","bytes":[65,110,97]})",
-       "invalid args `name` for command `greet`: command greet expected a value for key name but the IPC call used a "
+       "invalid args `name` for command `greet`: command greet expected a value for key name but the IPC "
+       "call used a "
        "bytes payload"},
   };
   std::vector<std::string> lines;
@@ -144,12 +150,14 @@ TEST_F(Dispatch, RepliesComeInRequestOrderWhateverFinishesFirst) {
   ASSERT_EQ(replies.size(), lines.size());
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(replies[2 * i].at("ok"), false);
-    EXPECT_EQ(replies[2 * i + 1].at("value"), "Hello, " + std::to_string(i) + "! You've been greeted from C++!");
+    EXPECT_EQ(replies[2 * i + 1].at("value"),
+              "Hello, " + std::to_string(i) + "! You've been greeted from C++!");
   }
 }
 
 TEST_F(Dispatch, MalformedRequestLinesAreAnsweredNotFatal) {
-  const auto replies = invoke({"not json", R"({"args":{}})", R"({"cmd":"greet","args":{"name":"Bo"}})"}, home);
+  const auto replies =
+      invoke({"not json", R"({"args":{}})", R"({"cmd":"greet","args":{"name":"Bo"}})"}, home);
   ASSERT_EQ(replies.size(), 3u);
   EXPECT_EQ(replies[0].at("ok"), false);
   EXPECT_EQ(replies[1].at("ok"), false);

@@ -66,9 +66,11 @@ TEST_F(Settings, FailuresOfTheFile) {
     c.arrange();
     auto doc = config::read_quarn_config();
     ASSERT_FALSE(doc);
-    if (c.exact) EXPECT_EQ(doc.error(), c.error_prefix);
-    else EXPECT_TRUE(doc.error().starts_with(c.error_prefix) && doc.error().size() > c.error_prefix.size())
-        << doc.error();
+    if (c.exact)
+      EXPECT_EQ(doc.error(), c.error_prefix);
+    else
+      EXPECT_TRUE(doc.error().starts_with(c.error_prefix) && doc.error().size() > c.error_prefix.size())
+          << doc.error();
     EXPECT_EQ(config::load_config_file().error(), doc.error());
     EXPECT_FALSE(config::get_config_value("name"));
     EXPECT_FALSE(config::scale_debug_enabled());
@@ -77,12 +79,14 @@ TEST_F(Settings, FailuresOfTheFile) {
 }
 
 TEST_F(Settings, DocumentIsReturnedUnchangedAndLookupsSeeTopLevelKeys) {
-  write(R"({"name":"Kiosk 7","scalePrecision":{"inspection":0.5},"locationId":3,"unknown":[1],"scalePort":null})");
-  EXPECT_EQ(*config::read_quarn_config(), json::parse(R"({"name":"Kiosk 7","scalePrecision":{"inspection":0.5},
+  write(
+      R"({"name":"Kiosk 7","scalePrecision":{"inspection":0.5},"locationId":3,"unknown":[1],"scalePort":null})");
+  EXPECT_EQ(*config::read_quarn_config(),
+            json::parse(R"({"name":"Kiosk 7","scalePrecision":{"inspection":0.5},
       "locationId":3,"unknown":[1],"scalePort":null})"));
   EXPECT_EQ(config::get_config_value("name"), json("Kiosk 7"));
   EXPECT_EQ(config::get_config_value("scalePort"), json(nullptr));  // null is a value
-  EXPECT_FALSE(config::get_config_value("inspection"));              // only top-level keys
+  EXPECT_FALSE(config::get_config_value("inspection"));             // only top-level keys
   EXPECT_FALSE(config::get_config_value("Name"));
 
   write(R"([{"name":"Kiosk 7"}])");
@@ -102,9 +106,9 @@ TEST_F(Settings, EveryLookupReadsTheFileAnew) {
 
 TEST_F(Settings, Truthiness) {
   const std::vector<std::pair<std::string, bool>> cases{
-      {"true", true},     {"\"true\"", true},  {"\"TRUE\"", false}, {"\"True\"", false}, {"\" true\"", false},
-      {"1", false},       {"\"1\"", false},    {"\"yes\"", false},  {"false", false},    {"null", false},
-      {"[true]", false},  {"{}", false},
+      {"true", true},       {"\"true\"", true}, {"\"TRUE\"", false}, {"\"True\"", false},
+      {"\" true\"", false}, {"1", false},       {"\"1\"", false},    {"\"yes\"", false},
+      {"false", false},     {"null", false},    {"[true]", false},   {"{}", false},
   };
   for (const auto& [value, expected] : cases) {
     SCOPED_TRACE(value);
@@ -121,8 +125,12 @@ TEST_F(Settings, Truthiness) {
 
 TEST_F(Settings, DevelopmentEnvironmentIsTheExactText) {
   const std::vector<std::pair<std::string, bool>> cases{
-      {"\"development\"", true}, {"\"Development\"", false}, {"\" development\"", false},
-      {"\"production\"", false}, {"true", false},            {"null", false},
+      {"\"development\"", true},
+      {"\"Development\"", false},
+      {"\" development\"", false},
+      {"\"production\"", false},
+      {"true", false},
+      {"null", false},
   };
   for (const auto& [value, expected] : cases) {
     write(R"({"scaleEnvironment":)" + value + "}");

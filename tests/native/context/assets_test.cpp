@@ -71,12 +71,12 @@ TEST(AssetTable, LookupChain) {
     const char* key;
     const char* type;
   } cases[] = {
-      {"/home", "/index.html", "text/html"},                    // a client-side route reloads the page
+      {"/home", "/index.html", "text/html"},  // a client-side route reloads the page
       {"/inspection-full", "/index.html", "text/html"},
-      {"/about", "/about.html", "text/html"},                   // path + ".html"
-      {"/docs", "/docs/index.html", "text/html"},               // path + "/index.html"
-      {"/img/missing.png", "/index.html", "text/html"},         // not built: the page
-      {"/models/none-shard9", "/index.html", "text/html"},      // no extension: text/html
+      {"/about", "/about.html", "text/html"},               // path + ".html"
+      {"/docs", "/docs/index.html", "text/html"},           // path + "/index.html"
+      {"/img/missing.png", "/index.html", "text/html"},     // not built: the page
+      {"/models/none-shard9", "/index.html", "text/html"},  // no extension: text/html
       {"/notes.txt", "/notes.txt", "text/plain"},
       {"/assets/index-Fx1.js", "/assets/index-Fx1.js", "text/javascript"},
   };
@@ -115,8 +115,8 @@ TEST(ContentType, SignatureFirstThenExtension) {
     B data;
     const char* type;
   } cases[] = {
-      {"/a.css", png, "image/png"},                              // the bytes win over the name
-      {"/a.svg", png, "image/svg+xml"},                          // except for SVG
+      {"/a.css", png, "image/png"},      // the bytes win over the name
+      {"/a.svg", png, "image/svg+xml"},  // except for SVG
       {"/a", bytes("\xff\xd8\xff\xe0 jfif"), "image/jpeg"},
       {"/a.bin", bytes("GIF89a...."), "image/gif"},
       {"/a.pdf", bytes("%PDF-1.7\n"), "application/pdf"},
@@ -132,7 +132,7 @@ TEST(ContentType, SignatureFirstThenExtension) {
       {"/a.bin", bytes("?"), "application/octet-stream"},
       {"/a.rtf", bytes("{\\rtf1"), "application/rtf"},
       {"/a.txt", bytes("hello"), "text/plain"},
-      {"/a.woff2", bytes("plain"), "text/html"},                 // unknown extension
+      {"/a.woff2", bytes("plain"), "text/html"},  // unknown extension
       {"/a.gif", bytes("plain"), "text/html"},
       {"/dir.v2/file", bytes("plain"), "text/html"},
       {"/models/x-shard1", bytes("\xa6\x87\x9e\x9d"), "text/html"},
@@ -164,8 +164,8 @@ TEST(WindowIcon, DecodedFromTheIconsFolder) {
   ASSERT_NE(px, nullptr);
   EXPECT_TRUE(std::equal(rgba.begin(), rgba.end(), px));
   stbi_image_free(px);
-  EXPECT_EQ(rgba[3], 0);                             // transparent corner
-  EXPECT_EQ(rgba[(128 * 256 + 20) * 4 + 3], 255);    // opaque inside
+  EXPECT_EQ(rgba[3], 0);                           // transparent corner
+  EXPECT_EQ(rgba[(128 * 256 + 20) * 4 + 3], 255);  // opaque inside
 }
 
 TEST(PageTable, AlwaysHasThePageDocument) {

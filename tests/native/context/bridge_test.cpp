@@ -33,30 +33,48 @@ TEST_F(Bridge, PluginCallsAreCheckedForWindowAndOrigin) {
     json reply;
   } cases[] = {
       {R"({"cmd":"plugin:app|version"})", "main", true, {{"ok", true}, {"value", "3.0.138"}}},
-      {R"({"cmd":"plugin:app|version","args":{"ignored":1}})", "main", true, {{"ok", true}, {"value", "3.0.138"}}},
+      {R"({"cmd":"plugin:app|version","args":{"ignored":1}})",
+       "main",
+       true,
+       {{"ok", true}, {"value", "3.0.138"}}},
       {R"({"cmd":"plugin:app|name"})", "main", true, {{"ok", true}, {"value", "com.veloradesk.app"}}},
-      {R"({"cmd":"plugin:app|version"})", "second", true,
+      {R"({"cmd":"plugin:app|version"})",
+       "second",
+       true,
        {{"ok", false},
         {"error",
-         "plugin:app|version not allowed on window \"second\", origin: local. Allowed on: [windows: \"main\", origin: "
-         "local] by capability default, permission core:app:allow-version; permissions associated with this command: "
+         "plugin:app|version not allowed on window \"second\", origin: local. Allowed on: [windows: "
+         "\"main\", origin: "
+         "local] by capability default, permission core:app:allow-version; permissions associated with this "
+         "command: "
          "core:app:allow-version"}}},
-      {R"({"cmd":"plugin:app|version"})", "main", false,
+      {R"({"cmd":"plugin:app|version"})",
+       "main",
+       false,
        {{"ok", false},
         {"error",
-         "plugin:app|version not allowed on window \"main\", origin: remote. Allowed on: [windows: \"main\", origin: "
-         "local] by capability default, permission core:app:allow-version; permissions associated with this command: "
+         "plugin:app|version not allowed on window \"main\", origin: remote. Allowed on: [windows: \"main\", "
+         "origin: "
+         "local] by capability default, permission core:app:allow-version; permissions associated with this "
+         "command: "
          "core:app:allow-version"}}},
-      {R"({"cmd":"plugin:window|close"})", "main", true,
+      {R"({"cmd":"plugin:window|close"})",
+       "main",
+       true,
        {{"ok", false},
-        {"error", "plugin:window|close not allowed on window \"main\", origin: local. No capability grants it; "
-                  "permissions associated with this command: core:window:allow-close"}}},
-      {R"({"cmd":"plugin:shell|open","bytes":[104,116]})", "main", true,
+        {"error",
+         "plugin:window|close not allowed on window \"main\", origin: local. No capability grants it; "
+         "permissions associated with this command: core:window:allow-close"}}},
+      {R"({"cmd":"plugin:shell|open","bytes":[104,116]})",
+       "main",
+       true,
        {{"ok", false},
-        {"error", "invalid args `path` for command `open`: command open expected a value for key path but the IPC "
-                  "call used a bytes payload"}}},
+        {"error",
+         "invalid args `path` for command `open`: command open expected a value for key path but the IPC "
+         "call used a bytes payload"}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(call(c.request, c.window, c.local), c.reply) << c.request << " " << c.window;
+  for (const auto& c : cases)
+    EXPECT_EQ(call(c.request, c.window, c.local), c.reply) << c.request << " " << c.window;
 }
 
 TEST_F(Bridge, OwnCommandsAreNeverCheckedAgainstTheTable) {

@@ -43,11 +43,21 @@ TEST(ShellOpen, Gate) {
     const char* address;
     bool allowed;
   } cases[] = {
-      {"https://example.org/help", true}, {"http://intranet/page", true},  {"mailto:support@example.org", true},
-      {"tel:5511999999999", true},        {"https://ex", true},            {"https://e", false},
-      {"https://", false},                {"file:///etc/passwd", false},   {"javascript:alert(1)", false},
-      {"ftp://host/file", false},         {"-e https://x.org", false},     {"HTTPS://example.org", false},
-      {" https://example.org", false},    {"https://çedilha.br/x", true},  {"", false},
+      {"https://example.org/help", true},
+      {"http://intranet/page", true},
+      {"mailto:support@example.org", true},
+      {"tel:5511999999999", true},
+      {"https://ex", true},
+      {"https://e", false},
+      {"https://", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://host/file", false},
+      {"-e https://x.org", false},
+      {"HTTPS://example.org", false},
+      {" https://example.org", false},
+      {"https://çedilha.br/x", true},
+      {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(shell_open_allowed(c.address), c.allowed) << c.address;
 }
@@ -60,8 +70,8 @@ class ShellOpenLaunch : public ::testing::Test {
     dir_ = mkdtemp(tmpl);
     record_ = dir_ / "opened";
     std::ofstream s(dir_ / "xdg-open");
-    s << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" << record_.string() << ".tmp'\nmv '"
-      << record_.string() << ".tmp' '" << record_.string() << "'\n";
+    s << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" << record_.string()
+      << ".tmp'\nmv '" << record_.string() << ".tmp' '" << record_.string() << "'\n";
     s.close();
     fs::permissions(dir_ / "xdg-open", fs::perms::owner_all);
     old_path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
@@ -72,7 +82,8 @@ class ShellOpenLaunch : public ::testing::Test {
     fs::remove_all(dir_);
   }
   std::string recorded() {
-    for (int i = 0; i < 500 && !fs::exists(record_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !fs::exists(record_); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream in(record_);
     std::stringstream s;
     s << in.rdbuf();
@@ -98,7 +109,8 @@ TEST_F(ShellOpenLaunch, AddressOutsideTheGateIsRefusedAndNothingStarts) {
             "^((mailto:\\w+)|(tel:\\w+)|(https?://\\w+)).+");
   auto missing = invoke_plugin("plugin:shell|open", {{"with", "firefox"}}, "main", true);
   ASSERT_FALSE(missing.has_value());
-  EXPECT_EQ(missing.error(), "invalid args `path` for command `open`: command open missing required key path");
+  EXPECT_EQ(missing.error(),
+            "invalid args `path` for command `open`: command open missing required key path");
   auto typed = invoke_plugin("plugin:shell|open", {{"path", 5}}, "main", true);
   ASSERT_FALSE(typed.has_value());
   EXPECT_TRUE(typed.error().starts_with("invalid args `path` for command `open`: invalid type: number"));

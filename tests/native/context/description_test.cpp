@@ -34,8 +34,8 @@ TEST(Description, TheOneWindow) {
   EXPECT_EQ(w.height, 600.0);
   EXPECT_TRUE(w.create);
   EXPECT_EQ(w.title_bar_style, "Visible");
-  for (bool on : {w.drag_drop_enabled, w.resizable, w.maximizable, w.minimizable, w.closable, w.focus, w.visible,
-                  w.decorations, w.shadow, w.allow_link_preview})
+  for (bool on : {w.drag_drop_enabled, w.resizable, w.maximizable, w.minimizable, w.closable, w.focus,
+                  w.visible, w.decorations, w.shadow, w.allow_link_preview})
     EXPECT_TRUE(on);
   for (bool off : {w.center, w.fullscreen, w.transparent, w.maximized, w.always_on_bottom, w.always_on_top,
                    w.visible_on_all_workspaces, w.content_protected, w.skip_taskbar, w.hidden_title,
@@ -57,8 +57,9 @@ TEST(Description, SecurityBuildAndPackaging) {
   EXPECT_EQ(c->build.dev_url, "http://localhost:1420/");
   EXPECT_EQ(c->build.frontend_dist, "../dist");
   EXPECT_TRUE(c->build.before_commands.empty());
-  EXPECT_EQ(c->bundle_icons, (std::vector<std::string>{"icons/32x32.png", "icons/128x128.png",
-                                                        "icons/128x128@2x.png", "icons/icon.icns", "icons/icon.ico"}));
+  EXPECT_EQ(c->bundle_icons,
+            (std::vector<std::string>{"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",
+                                      "icons/icon.icns", "icons/icon.ico"}));
 }
 
 TEST(Description, UpdaterSettingsInOrder) {
@@ -97,10 +98,10 @@ TEST(SemanticVersion, Parsing) {
     uint64_t a, b, p;
     const char* pre;
     const char* build;
-  } cases[] = {{"3.0.138", true, 3, 0, 138, "", ""},       {"1.2.3-rc.1+abc", true, 1, 2, 3, "rc.1", "abc"},
-               {"0.0.0", true, 0, 0, 0, "", ""},           {"3.0", false, 0, 0, 0, "", ""},
-               {"3.0.138.1", false, 0, 0, 0, "", ""},      {"03.0.1", false, 0, 0, 0, "", ""},
-               {"3.x.1", false, 0, 0, 0, "", ""},          {"1.2.3-", false, 0, 0, 0, "", ""},
+  } cases[] = {{"3.0.138", true, 3, 0, 138, "", ""},  {"1.2.3-rc.1+abc", true, 1, 2, 3, "rc.1", "abc"},
+               {"0.0.0", true, 0, 0, 0, "", ""},      {"3.0", false, 0, 0, 0, "", ""},
+               {"3.0.138.1", false, 0, 0, 0, "", ""}, {"03.0.1", false, 0, 0, 0, "", ""},
+               {"3.x.1", false, 0, 0, 0, "", ""},     {"1.2.3-", false, 0, 0, 0, "", ""},
                {"", false, 0, 0, 0, "", ""}};
   for (const auto& c : cases) {
     auto v = parse_semantic_version(c.text);

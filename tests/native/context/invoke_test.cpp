@@ -25,7 +25,8 @@ TEST(InvokeTool, CoreCommandsThroughTheSameCheck) {
   EXPECT_EQ(replies[1], (json{{"ok", true}, {"value", "com.veloradesk.app"}}));
   EXPECT_EQ(replies[2], (json{{"ok", false}, {"error", "Command plugin:updater|install not found"}}));
   EXPECT_EQ(replies[3], (json{{"ok", false},
-                              {"error", "plugin:fs|write_file not allowed on window \"main\", origin: local. No "
-                                        "capability grants it; permissions associated with this command: "
-                                        "fs:allow-write-file, fs:write-all, fs:write-files"}}));
+                              {"error",
+                               "plugin:fs|write_file not allowed on window \"main\", origin: local. No "
+                               "capability grants it; permissions associated with this command: "
+                               "fs:allow-write-file, fs:write-all, fs:write-files"}}));
 }

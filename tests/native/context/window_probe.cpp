@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
   options.data_dir = std::filesystem::path(argv[1]);
   options.console_to_stdout = true;
   options.bridge = [](std::string request, std::function<void(std::string)> reply) {
-    quarn::handle_request(request, "main", &quarn::command_dispatch,
-                          [reply = std::move(reply)](quarn::Reply answer) { reply(quarn::reply_json(answer)); });
+    quarn::handle_request(
+        request, "main", &quarn::command_dispatch,
+        [reply = std::move(reply)](quarn::Reply answer) { reply(quarn::reply_json(answer)); });
   };
   if (auto created = (*host)->create_window(options); !created) {
     std::fprintf(stderr, "%s\n", created.error().c_str());

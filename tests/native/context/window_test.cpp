@@ -128,7 +128,8 @@ TEST(AppWindow, VersionRefusalsPageFallbackCameraAndStoredData) {
   write_file(page, kPage);
   // A stand-in for the desktop's address handler records what it is handed.
   const auto opened = dir.path() / "opened";
-  write_file(dir.path() / "bin" / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened.string() + "'\n");
+  write_file(dir.path() / "bin" / "xdg-open",
+             "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened.string() + "'\n");
   std::filesystem::permissions(dir.path() / "bin" / "xdg-open", std::filesystem::perms::owner_all);
   const std::map<std::string, std::optional<std::string>> env{
       {"LOCALAPPDATA", home.path().string()},
@@ -143,11 +144,13 @@ TEST(AppWindow, VersionRefusalsPageFallbackCameraAndStoredData) {
     EXPECT_EQ(r["stored"], *stored ? json(stored) : json()) << "local storage survives a restart";
     EXPECT_EQ(r["version"], (json{{"value", "3.0.138"}}));
     EXPECT_EQ(r["identifier"], (json{{"value", "com.veloradesk.app"}}));
-    EXPECT_EQ(r["setSize"], (json{{"error", "plugin:window|set_size not allowed on window \"main\", origin: local. No "
-                                            "capability grants it; permissions associated with this command: "
-                                            "core:window:allow-set-size"}}));
-    EXPECT_EQ(r["open"], (json{{"error", "invalid args `path` for command `open`: the address does not match "
-                                         "^((mailto:\\w+)|(tel:\\w+)|(https?://\\w+)).+"}}));
+    EXPECT_EQ(r["setSize"], (json{{"error",
+                                   "plugin:window|set_size not allowed on window \"main\", origin: local. No "
+                                   "capability grants it; permissions associated with this command: "
+                                   "core:window:allow-set-size"}}));
+    EXPECT_EQ(r["open"], (json{{"error",
+                                "invalid args `path` for command `open`: the address does not match "
+                                "^((mailto:\\w+)|(tel:\\w+)|(https?://\\w+)).+"}}));
     EXPECT_EQ(r["greet"], (json{{"value", "Hello, Ana! You've been greeted from C++!"}}));
     const std::string doc = read_file(page);
     EXPECT_EQ(r["root"], (json{200, "text/html", doc}));

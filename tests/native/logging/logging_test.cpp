@@ -39,7 +39,8 @@ TEST(Logging, LineFormatInUtcOnBothOutputs) {
   const auto file_lines = lines_of(test::read_file(dir.path() / "logs" / kFile));
   ASSERT_EQ(file_lines.size(), 5u);
   EXPECT_EQ(lines_of(out), file_lines);
-  const std::regex line(R"(\[(\d{4}-\d\d-\d\d)\]\[(\d\d:\d\d:\d\d)\]\[quarn_lib::printer\]\[([A-Z]+)\] (.*))");
+  const std::regex line(
+      R"(\[(\d{4}-\d\d-\d\d)\]\[(\d\d:\d\d:\d\d)\]\[quarn_lib::printer\]\[([A-Z]+)\] (.*))");
   std::smatch m;
   ASSERT_TRUE(std::regex_match(file_lines[0], m, line)) << file_lines[0];
   EXPECT_EQ(m[3], "INFO");
@@ -72,14 +73,17 @@ TEST(Logging, SizeRuleAtStart) {
     const std::string old(c.size, 'x');
     test::write_file(log, old);
     auto done = test::run(test::build_dir() / "quarn", {},
-                          {{"LOCALAPPDATA", home.path().string()}, {"DISPLAY", std::nullopt},
+                          {{"LOCALAPPDATA", home.path().string()},
+                           {"DISPLAY", std::nullopt},
                            {"WAYLAND_DISPLAY", std::nullopt}},
                           "");
     EXPECT_EQ(done.exit_code, 101) << done.err;
     ASSERT_TRUE(std::filesystem::exists(log));
     const auto text = test::read_file(log);
-    if (c.kept) EXPECT_TRUE(text.starts_with(old));
-    else EXPECT_EQ(text.find('x'), std::string::npos);
+    if (c.kept)
+      EXPECT_TRUE(text.starts_with(old));
+    else
+      EXPECT_EQ(text.find('x'), std::string::npos);
   }
 }
 
@@ -96,10 +100,10 @@ TEST(Logging, KeptFileIsAppendedTo) {
 
 TEST(Logging, StartCreatesTheLogFolder) {
   test::TempDir home;
-  auto done = test::run(test::build_dir() / "quarn", {},
-                        {{"LOCALAPPDATA", home.path().string()}, {"DISPLAY", std::nullopt},
-                         {"WAYLAND_DISPLAY", std::nullopt}},
-                        "");
+  auto done = test::run(
+      test::build_dir() / "quarn", {},
+      {{"LOCALAPPDATA", home.path().string()}, {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
+      "");
   EXPECT_EQ(done.exit_code, 101);
   const auto log = home.path() / "com.veloradesk.app" / "logs" / kFile;
   ASSERT_TRUE(std::filesystem::exists(log));

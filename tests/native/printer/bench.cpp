@@ -36,7 +36,8 @@ double best_of(int rounds, int iterations, F&& f) {
   for (int r = 0; r < rounds; ++r) {
     auto start = clock_type::now();
     for (int i = 0; i < iterations; ++i) f();
-    best = std::min(best, std::chrono::duration<double, std::milli>(clock_type::now() - start).count() / iterations);
+    best = std::min(
+        best, std::chrono::duration<double, std::milli>(clock_type::now() - start).count() / iterations);
   }
   return best;
 }
@@ -63,8 +64,8 @@ int main() {
     stbi_image_free(p);
   });
   const double zpl_ms = best_of(7, 40, [&] { sink += quarn::printer::zpl_from_picture(png)->text.size(); });
-  std::printf("kit tag 560x280: PNG decode %.3f ms, to ZPL %.3f ms, ratio %.2f (goal at most 1.5)\n", decode_ms,
-              zpl_ms, zpl_ms / decode_ms);
+  std::printf("kit tag 560x280: PNG decode %.3f ms, to ZPL %.3f ms, ratio %.2f (goal at most 1.5)\n",
+              decode_ms, zpl_ms, zpl_ms / decode_ms);
 
   // A 50 MB logger file, one reading per line.
   namespace fs = std::filesystem;
@@ -77,7 +78,8 @@ int main() {
     out << "99999,2024-05-02 11:22:33,19,8\u2103,55,1%RH\r\n";
   }
   std::string last;
-  const double read_ms = best_of(3, 1, [&] { last = quarn::thermometer::get_temperature(dir.string())->datetime; });
+  const double read_ms =
+      best_of(3, 1, [&] { last = quarn::thermometer::get_temperature(dir.string())->datetime; });
   // The floor: reading the same bytes from the page cache.
   const double floor_ms = best_of(3, 1, [&] {
     std::ifstream in(dir / "1.csv", std::ios::binary);

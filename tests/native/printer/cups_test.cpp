@@ -1,4 +1,5 @@
 // The CUPS backend against a cupsd of our own: a raw queue that writes every job to a file.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -6,7 +7,6 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <grp.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -80,7 +80,8 @@ struct Cups : testing::Test {
       fs::create_directories(dir.path / sub);
     const std::string d = dir.path.string();
     // The scheduler starts every program through its own daemon/cups-exec.
-    fs::create_directory_symlink(fs::path(cupsd).parent_path().parent_path() / "lib/cups/daemon", dir.path / "bin/daemon");
+    fs::create_directory_symlink(fs::path(cupsd).parent_path().parent_path() / "lib/cups/daemon",
+                                 dir.path / "bin/daemon");
     fixture::write_file(dir.path / "bin/backend/tagfile", tag_backend);
     // Owner-only, so a root scheduler runs it as root and it can write into our private folder.
     fs::permissions(dir.path / "bin/backend/tagfile", fs::perms::owner_all, fs::perm_options::replace);
@@ -91,21 +92,24 @@ struct Cups : testing::Test {
                             "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
                             "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
     fixture::write_file(dir.path / "conf/cups-files.conf",
-                        "ServerRoot " + d + "/conf\nServerBin " + d + "/bin\nRequestRoot " + d + "/spool\nTempDir " + d +
-                            "/spool/tmp\nCacheDir " + d + "/cache\nStateDir " + d + "/state\nErrorLog " + d +
-                            "/log/error_log\nAccessLog " + d + "/log/access_log\nPageLog " + d +
-                            "/log/page_log\nPrintcap " + d + "/state/printcap\nSystemGroup " + group_name() + "\n");
+                        "ServerRoot " + d + "/conf\nServerBin " + d + "/bin\nRequestRoot " + d +
+                            "/spool\nTempDir " + d + "/spool/tmp\nCacheDir " + d + "/cache\nStateDir " + d +
+                            "/state\nErrorLog " + d + "/log/error_log\nAccessLog " + d +
+                            "/log/access_log\nPageLog " + d + "/log/page_log\nPrintcap " + d +
+                            "/state/printcap\nSystemGroup " + group_name() + "\n");
     // A queue without a driver is raw: the job's bytes reach the device unchanged.
-    fixture::write_file(dir.path / "conf/printers.conf", "<Printer zebra>\nInfo Zebra kit tags\nDeviceURI tagfile:" +
-                                                             output.string() +
-                                                             "\nState Idle\nAccepting Yes\nShared Yes\n</Printer>\n");
-    std::vector<std::string> args = {cupsd, "-f", "-c", d + "/conf/cupsd.conf", "-s", d + "/conf/cups-files.conf"};
+    fixture::write_file(dir.path / "conf/printers.conf",
+                        "<Printer zebra>\nInfo Zebra kit tags\nDeviceURI tagfile:" + output.string() +
+                            "\nState Idle\nAccepting Yes\nShared Yes\n</Printer>\n");
+    std::vector<std::string> args = {
+        cupsd, "-f", "-c", d + "/conf/cupsd.conf", "-s", d + "/conf/cups-files.conf"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     ASSERT_EQ(::posix_spawn(&pid, cupsd, nullptr, nullptr, argv.data(), environ), 0);
     auto deadline = std::chrono::steady_clock::now() + 15s;
-    while (!socket_open(socket) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+    while (!socket_open(socket) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(20ms);
     ASSERT_TRUE(socket_open(socket)) << fixture::read_file(dir.path / "log/error_log");
     server.emplace("CUPS_SERVER", socket.string());
     backend.emplace("QUARN_PRINTER_BACKEND", "cups");

@@ -66,15 +66,16 @@ TEST_F(Listing, PassesExactlyTheScript) {
   EXPECT_EQ(std::count(script.begin(), script.end(), '\n'), 11);
   EXPECT_TRUE(script.starts_with("\n        Get-WmiObject Win32_Printer | ForEach-Object {\n"));
   EXPECT_TRUE(script.ends_with("\n        }\n    "));
-  EXPECT_NE(script.find("\n                server    = ($_.SystemName -replace '^\\\\\\\\', '')\n"), std::string::npos);
+  EXPECT_NE(script.find("\n                server    = ($_.SystemName -replace '^\\\\\\\\', '')\n"),
+            std::string::npos);
   EXPECT_NE(script.find("\n                name      = ($_.Name -replace '^\\\\\\\\[^\\\\]+\\\\', '')\n"),
             std::string::npos);
   EXPECT_EQ(script.find_first_of("\r\t"), std::string::npos);
 }
 
 TEST_F(Listing, KeepsEveryLineThatIsJson) {
-  output_is(local_printer + "\r\n" + "WARNING: the RPC server is unavailable\r\n" + "{\"id\": \"half\r\n" + "\r\n   \n" +
-            shared_printer + "\n" + "[1,2]\n" + R"({"id":"last","name":"no final line feed"})");
+  output_is(local_printer + "\r\n" + "WARNING: the RPC server is unavailable\r\n" + "{\"id\": \"half\r\n" +
+            "\r\n   \n" + shared_printer + "\n" + "[1,2]\n" + R"({"id":"last","name":"no final line feed"})");
   auto list = quarn::printer::list_printers();
   ASSERT_TRUE(list) << list.error();
   ASSERT_EQ(list->size(), 4u) << list->dump();

@@ -13,8 +13,8 @@
 #include "printer/zpl.h"
 #include "support.h"
 
-using quarn::printer::Printer;
 using quarn::printer::print_zpl;
+using quarn::printer::Printer;
 namespace fs = std::filesystem;
 namespace png = fixture::png;
 
@@ -92,7 +92,8 @@ TEST_F(Print, KitTagLogsItsSize) {
   auto tag = png::grey(560, 280, std::vector<uint8_t>(560 * 280, 255));
   ASSERT_TRUE(print_zpl(local, fixture::base64(tag)));
   auto lines = log_lines();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "quarn_lib::printer|info|Image dimensions: 560x280"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "quarn_lib::printer|info|Image dimensions: 560x280"),
+            lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(),
                       "quarn_lib::printer|info|Generated ZPL (39232 bytes). Sending to printer..."),
             lines.end());
@@ -104,9 +105,10 @@ TEST_F(Print, DecodeFailuresStopBeforeAnyFile) {
     std::string base64, prefix;
     size_t logged;
   };
-  for (const Case& c : {Case{"data:image/png;base64," + fixture::base64(ten_black), "Base64 decode error: ", 1},
-                        Case{fixture::base64(ten_black).insert(8, "\n"), "Base64 decode error: ", 1},
-                        Case{fixture::base64("plain text, not a picture\n"), "Image decode error: ", 2}}) {
+  for (const Case& c :
+       {Case{"data:image/png;base64," + fixture::base64(ten_black), "Base64 decode error: ", 1},
+        Case{fixture::base64(ten_black).insert(8, "\n"), "Base64 decode error: ", 1},
+        Case{fixture::base64("plain text, not a picture\n"), "Image decode error: ", 2}}) {
     log_text.str("");
     auto result = print_zpl(local, c.base64);
     ASSERT_FALSE(result);
@@ -138,11 +140,12 @@ TEST_F(Print, NamesThatWouldLeaveTheShareAreRefused) {
   fs::create_directories(root / "localhost" / "sub");
   fixture::write_file(root / "localhost" / "sub" / "x", "");
   const auto before = tree();
-  for (const Printer& p : {Printer{"a", "../../secret", "S", false}, Printer{"a", "..", "S", false},
-                           Printer{"a", "sub/x", "S", false}, Printer{"a", "sub\\x", "S", false},
-                           Printer{"a", "", "S", false}, Printer{"a", "C:x", "S", false},
-                           Printer{"a", "ETIQ1\n", "S", false}, Printer{"a", "ETIQ2", "..", true},
-                           Printer{"a", "secret", "", true}, Printer{"a", "ETIQ2", "SERVER1/../localhost", true}}) {
+  for (const Printer& p :
+       {Printer{"a", "../../secret", "S", false}, Printer{"a", "..", "S", false},
+        Printer{"a", "sub/x", "S", false}, Printer{"a", "sub\\x", "S", false}, Printer{"a", "", "S", false},
+        Printer{"a", "C:x", "S", false}, Printer{"a", "ETIQ1\n", "S", false},
+        Printer{"a", "ETIQ2", "..", true}, Printer{"a", "secret", "", true},
+        Printer{"a", "ETIQ2", "SERVER1/../localhost", true}}) {
     auto result = print_zpl(p, fixture::base64(ten_black));
     ASSERT_FALSE(result) << p.name << " on " << p.server;
     EXPECT_TRUE(result.error().starts_with("Printer command failed: ")) << result.error();
@@ -159,7 +162,8 @@ TEST_F(Print, PlantedLinkInPlaceOfTheTemporaryFileIsNotFollowed) {
   const std::pair<const char*, std::function<void()>> cases[] = {
       {"symbolic link", [&] { fs::create_symlink(victim, label); }},
       {"hard link", [&] { fs::create_hard_link(victim, label); }},
-      {"file of another user", [&] {
+      {"file of another user",
+       [&] {
          fs::copy_file(victim, label);
          fs::permissions(label, fs::perms::all);
          if (::geteuid() == 0) ASSERT_EQ(::chown(label.c_str(), 65534, 65534), 0);

@@ -32,8 +32,10 @@ struct Env {
     ::setenv(name.c_str(), value.c_str(), 1);
   }
   ~Env() {
-    if (old) ::setenv(name.c_str(), old->c_str(), 1);
-    else ::unsetenv(name.c_str());
+    if (old)
+      ::setenv(name.c_str(), old->c_str(), 1);
+    else
+      ::unsetenv(name.c_str());
   }
 };
 
@@ -99,8 +101,8 @@ inline std::string zlib_stored(const std::string& raw) {
   return z + be32(b << 16 | a);
 }
 // `rows` holds the packed samples of each row (no filter byte).
-inline std::string encode(uint32_t w, uint32_t h, int depth, int colour_type, const std::vector<std::string>& rows,
-                          const std::string& palette = {}) {
+inline std::string encode(uint32_t w, uint32_t h, int depth, int colour_type,
+                          const std::vector<std::string>& rows, const std::string& palette = {}) {
   std::string ihdr = be32(w) + be32(h) + char(depth) + char(colour_type) + '\0' + '\0' + '\0';
   std::string raw;
   for (const auto& r : rows) raw += '\0' + r;

@@ -24,7 +24,9 @@ std::string hex_of(const std::string& zpl) {
   return zpl.substr(start, zpl.size() - start - 3);
 }
 
-uint32_t rgb(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) { return uint32_t(r) << 24 | g << 16 | b << 8 | a; }
+uint32_t rgb(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+  return uint32_t(r) << 24 | g << 16 | b << 8 | a;
+}
 
 void append_jpeg(void* context, void* data, int size) {
   static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);
@@ -60,18 +62,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BitsCase{"grey 127 dot, 128 blank", png::grey(2, 1, {127, 128}), "80"},
         // (128,128,128) -> 128 blank; red -> 54 dot; blue -> 18 dot; green -> 182 blank.
-        BitsCase{"colour weights", png::rgba(4, 1, {rgb(128, 128, 128), rgb(255, 0, 0), rgb(0, 0, 255), rgb(0, 255, 0)}),
-                 "60"},
+        BitsCase{"colour weights",
+                 png::rgba(4, 1, {rgb(128, 128, 128), rgb(255, 0, 0), rgb(0, 0, 255), rgb(0, 255, 0)}), "60"},
         BitsCase{"alpha ignored", png::rgba(2, 1, {rgb(0, 0, 0, 0), rgb(255, 255, 255, 0)}), "80"},
         BitsCase{"white only zeros", png::grey(16, 2, std::vector<uint8_t>(32, 255)), "00000000"},
-        BitsCase{"rows padded apart", png::grey(9, 2, {0, 255, 255, 255, 255, 255, 255, 255, 0, 255, 255, 255, 255, 255, 255, 255, 255, 0}),
-                 "80800080"},
-        BitsCase{"palette", png::encode(4, 1, 8, 3, {std::string("\x01\x00\x02\x03", 4)},
-                                        std::string("\xff\xff\xff\x00\x00\x00\xff\x00\x00\x00\xff\x00", 12)),
+        BitsCase{
+            "rows padded apart",
+            png::grey(9, 2,
+                      {0, 255, 255, 255, 255, 255, 255, 255, 0, 255, 255, 255, 255, 255, 255, 255, 255, 0}),
+            "80800080"},
+        BitsCase{"palette",
+                 png::encode(4, 1, 8, 3, {std::string("\x01\x00\x02\x03", 4)},
+                             std::string("\xff\xff\xff\x00\x00\x00\xff\x00\x00\x00\xff\x00", 12)),
                  "A0"},
         // 16-bit samples keep their high byte: 0x7FFF -> 127 dot, 0x8000 -> 128 blank.
-        BitsCase{"sixteen bit grey", png::encode(4, 1, 16, 0, {std::string("\x7f\xff\x80\x00\x00\x00\xff\xff", 8)}), "A0"},
-        BitsCase{"sixteen bit colour", png::encode(2, 1, 16, 2, {std::string("\xff\xff\0\0\0\0\xff\xff\xff\xff\xff\xff", 12)}),
+        BitsCase{"sixteen bit grey",
+                 png::encode(4, 1, 16, 0, {std::string("\x7f\xff\x80\x00\x00\x00\xff\xff", 8)}), "A0"},
+        BitsCase{"sixteen bit colour",
+                 png::encode(2, 1, 16, 2, {std::string("\xff\xff\0\0\0\0\xff\xff\xff\xff\xff\xff", 12)}),
                  "80"}),
     [](const auto& info) {
       std::string name = info.param.what;
@@ -108,8 +116,8 @@ TEST(Zpl, Jpeg) {
 
 TEST(Zpl, RefusesWhatIsNoPicture) {
   const std::string good = png::grey(4, 4, std::vector<uint8_t>(16, 0));
-  for (const std::string& bad : {std::string("just a text file\n"), std::string(), good.substr(0, good.size() - 20),
-                                 png::header_only(16000, 16000)}) {
+  for (const std::string& bad : {std::string("just a text file\n"), std::string(),
+                                 good.substr(0, good.size() - 20), png::header_only(16000, 16000)}) {
     auto zpl = zpl_from_picture(bad);
     EXPECT_FALSE(zpl) << "accepted " << bad.size() << " bytes";
     if (!zpl) {
@@ -134,8 +142,8 @@ TEST(Base64, DecodesStandardPaddedText) {
 }
 
 TEST(Base64, RefusesAnythingElse) {
-  for (const char* bad : {"TWE", "TW\nFu", "TWFu\n", " TWFu", "data:image/png;base64,TWFu", "TWF=", "TR==", "TQ=a",
-                          "T===", "====", "TQ==TWFu", "TW-u", "TW_u"}) {
+  for (const char* bad : {"TWE", "TW\nFu", "TWFu\n", " TWFu", "data:image/png;base64,TWFu",
+                          "TWF=", "TR==", "TQ=a", "T===", "====", "TQ==TWFu", "TW-u", "TW_u"}) {
     auto r = decode_base64(bad);
     EXPECT_FALSE(r) << bad;
     if (!r) {

@@ -64,12 +64,19 @@ TEST(GetScaleWeight, RepliesFromTheScale) {
       {"no leading S, then a reading", {"garbage", "weight 2.5"}, 2.5f, 2},
       {"blank before S, then a reading", {"reply  S1.2", "weight 3"}, 3.0f, 2},
       {"comma decimal, two numbers, two replies, then a reading",
-       {"reply S 12,5", "reply S 1.2 kg 3", "reply S 1.2\\nS 1.3\\n", "weight 4"}, 4.0f, 4},
+       {"reply S 12,5", "reply S 1.2 kg 3", "reply S 1.2\\nS 1.3\\n", "weight 4"},
+       4.0f,
+       4},
       {"beyond the 32-bit range is no reading", {"reply S 1e39", "weight 5"}, 5.0f, 2},
-      {"not UTF-8", {"invalid-utf8", "weight 6"},
-       std::unexpected(std::string("Failed to convert serial data to string: invalid utf-8 sequence of 1 bytes from index 7")), 1},
-      {"silence", {"silence", "weight 7"},
-       std::unexpected(std::string("Failed to read from serial port: Operation timed out")), 1},
+      {"not UTF-8",
+       {"invalid-utf8", "weight 6"},
+       std::unexpected(std::string(
+           "Failed to convert serial data to string: invalid utf-8 sequence of 1 bytes from index 7")),
+       1},
+      {"silence",
+       {"silence", "weight 7"},
+       std::unexpected(std::string("Failed to read from serial port: Operation timed out")),
+       1},
   };
   for (const auto& c : cases) {
     Rig rig(c.steps);
@@ -105,9 +112,10 @@ TEST(GetScaleWeight, DiagnosticLinesFollowScaleDebug) {
   for (const auto& debug : {nlohmann::json(true), nlohmann::json("true")}) {
     Rig rig({"weight 12.345"}, {{"scaleDebug", debug}});
     const auto lines = console_lines_of([&] { EXPECT_EQ(get_scale_weight(std::nullopt).value(), 12.345f); });
-    EXPECT_EQ(lines, (Lines{"Opening scale communication...", "Using port specified in config: " + rig.sim.path(),
-                            "Successfully opened port: " + rig.sim.path(), "Finished open_scale_communication.",
-                            "Weight: 12.345"}));
+    EXPECT_EQ(lines,
+              (Lines{"Opening scale communication...", "Using port specified in config: " + rig.sim.path(),
+                     "Successfully opened port: " + rig.sim.path(), "Finished open_scale_communication.",
+                     "Weight: 12.345"}));
   }
   for (const auto& debug : {nlohmann::json(false), nlohmann::json("True"), nlohmann::json(1)}) {
     Rig rig({"weight 12.345"}, {{"scaleDebug", debug}});
@@ -125,12 +133,14 @@ TEST(OpenScaleCommunication, APortThatNeverOpensFailsAfterThreeAttempts) {
   EXPECT_GE(Clock::now() - t0, 600ms);
   EXPECT_EQ(show(result), "error: Failed to open port.");
   const std::string cause = "SerialError { kind: NoDevice, description: \"No such file or directory\" }";
-  EXPECT_EQ(lines, (Lines{"Opening scale communication...", "Using port specified in config: /dev/ttyQUARN-none",
-                          "Attempt 1: Failed to open port /dev/ttyQUARN-none: " + cause,
-                          "Attempt 2: Failed to open port /dev/ttyQUARN-none: " + cause,
-                          "Attempt 3: Failed to open port /dev/ttyQUARN-none: " + cause,
-                          "Failed to open port /dev/ttyQUARN-none: \"Failed to open port /dev/ttyQUARN-none after 3 attempts\"",
-                          "Finished open_scale_communication."}));
+  EXPECT_EQ(lines,
+            (Lines{"Opening scale communication...", "Using port specified in config: /dev/ttyQUARN-none",
+                   "Attempt 1: Failed to open port /dev/ttyQUARN-none: " + cause,
+                   "Attempt 2: Failed to open port /dev/ttyQUARN-none: " + cause,
+                   "Attempt 3: Failed to open port /dev/ttyQUARN-none: " + cause,
+                   "Failed to open port /dev/ttyQUARN-none: \"Failed to open port /dev/ttyQUARN-none after 3 "
+                   "attempts\"",
+                   "Finished open_scale_communication."}));
 }
 
 TEST(OpenScaleCommunication, WithoutSettingsFileNothingButTheResult) {
@@ -165,21 +175,36 @@ TEST(TareScale, TareThenTheWeightAfterIt) {
   const TareCase cases[] = {
       {"OK then the weight", {"ok", "weight 0.0"}, 0.0f, {kTare, kWeight}},
       {"a scale with a load, zeroed by the tare", {"scale 1.25"}, 0.0f, {kTare, kWeight}},
-      {"OK, the tare is not repeated while the weight is re-requested", {"ok", "garbage", "weight -0.5"}, -0.5f,
+      {"OK, the tare is not repeated while the weight is re-requested",
+       {"ok", "garbage", "weight -0.5"},
+       -0.5f,
        {kTare, kWeight, kWeight}},
       {"OK followed by zero bytes", {"reply OK\\0\\0", "weight 0.01"}, 0.01f, {kTare, kWeight}},
-      {"OK with a line end", {"reply OK\\r\\n"},
-       std::unexpected(std::string("Failed to tare scale, response: OK\r\n")), {kTare}},
-      {"small letters", {"reply ok"}, std::unexpected(std::string("Failed to tare scale, response: ok")), {kTare}},
-      {"a weight in place of OK", {"weight 1.5"},
-       std::unexpected(std::string("Failed to tare scale, response: S 1.5 kg\r\n")), {kTare}},
-      {"not UTF-8", {"invalid-utf8"},
-       std::unexpected(std::string("Failed to convert serial data to string: invalid utf-8 sequence of 1 bytes from index 7")),
+      {"OK with a line end",
+       {"reply OK\\r\\n"},
+       std::unexpected(std::string("Failed to tare scale, response: OK\r\n")),
        {kTare}},
-      {"silence", {"silence"}, std::unexpected(std::string("Failed to read from serial port: Operation timed out")),
+      {"small letters",
+       {"reply ok"},
+       std::unexpected(std::string("Failed to tare scale, response: ok")),
        {kTare}},
-      {"OK, then silence on the weight", {"ok", "silence"},
-       std::unexpected(std::string("Failed to read from serial port: Operation timed out")), {kTare, kWeight}},
+      {"a weight in place of OK",
+       {"weight 1.5"},
+       std::unexpected(std::string("Failed to tare scale, response: S 1.5 kg\r\n")),
+       {kTare}},
+      {"not UTF-8",
+       {"invalid-utf8"},
+       std::unexpected(std::string(
+           "Failed to convert serial data to string: invalid utf-8 sequence of 1 bytes from index 7")),
+       {kTare}},
+      {"silence",
+       {"silence"},
+       std::unexpected(std::string("Failed to read from serial port: Operation timed out")),
+       {kTare}},
+      {"OK, then silence on the weight",
+       {"ok", "silence"},
+       std::unexpected(std::string("Failed to read from serial port: Operation timed out")),
+       {kTare, kWeight}},
   };
   for (const auto& c : cases) {
     Rig rig(c.steps);
@@ -222,7 +247,8 @@ TEST(ExclusiveUse, TwoQuickReadsAtOnceBothGetTheirOwnReply) {
 
 TEST(ExclusiveUse, AnotherProcessHoldingThePort) {
   Rig rig({"weight 1.5"}, {{"scaleDebug", true}});
-  FILE* holder = ::popen(("exec flock -n " + rig.sim.path() + " sh -c 'echo $$; exec sleep 30'").c_str(), "r");
+  FILE* holder =
+      ::popen(("exec flock -n " + rig.sim.path() + " sh -c 'echo $$; exec sleep 30'").c_str(), "r");
   ASSERT_NE(holder, nullptr);
   int pid = 0;
   ASSERT_EQ(std::fscanf(holder, "%d", &pid), 1);
@@ -230,8 +256,9 @@ TEST(ExclusiveUse, AnotherProcessHoldingThePort) {
   Result result;
   const auto lines = console_lines_of([&] { result = get_scale_weight(std::nullopt); });
   EXPECT_EQ(show(result), "error: Failed to open port.");
-  EXPECT_EQ(lines.at(2), "Attempt 1: Failed to open port " + rig.sim.path() +
-                             ": SerialError { kind: Busy, description: \"Port is in use by another program\" }");
+  EXPECT_EQ(lines.at(2),
+            "Attempt 1: Failed to open port " + rig.sim.path() +
+                ": SerialError { kind: Busy, description: \"Port is in use by another program\" }");
   ::kill(pid, SIGTERM);
   ::pclose(holder);
   EXPECT_TRUE(is_scale_port_available());

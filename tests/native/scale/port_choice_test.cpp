@@ -16,7 +16,8 @@ using testing::console_lines_of;
 using testing::TempSettings;
 using Lines = std::vector<std::string>;
 
-SerialPortInfo usb(std::string name, std::optional<std::string> maker, std::optional<std::uint16_t> vid = {}) {
+SerialPortInfo usb(std::string name, std::optional<std::string> maker,
+                   std::optional<std::uint16_t> vid = {}) {
   return {std::move(name), SerialPortType::Usb, std::move(maker), vid};
 }
 SerialPortInfo other(std::string name, SerialPortType type, std::string maker) {
@@ -37,10 +38,13 @@ TEST(FindScalePort, KnownAdapterWinsAndScalePortIsNotConsulted) {
       {"WCH text inside a longer one", std::vector{usb("/dev/ttyUSB0", "Made by wch.cn")}, "/dev/ttyUSB0"},
       {"Prolific maker text", std::vector{usb("/dev/ttyUSB1", "Prolific Technology Inc.")}, "/dev/ttyUSB1"},
       {"Prolific in capitals", std::vector{usb("/dev/ttyUSB2", "PROLIFIC")}, "/dev/ttyUSB2"},
-      {"WCH vendor id, no maker text", std::vector{usb("/dev/ttyUSB3", std::nullopt, 0x1A86)}, "/dev/ttyUSB3"},
-      {"Prolific vendor id, no maker text", std::vector{usb("/dev/ttyUSB4", std::nullopt, 0x067B)}, "/dev/ttyUSB4"},
+      {"WCH vendor id, no maker text", std::vector{usb("/dev/ttyUSB3", std::nullopt, 0x1A86)},
+       "/dev/ttyUSB3"},
+      {"Prolific vendor id, no maker text", std::vector{usb("/dev/ttyUSB4", std::nullopt, 0x067B)},
+       "/dev/ttyUSB4"},
       {"first known adapter in listing order",
-       std::vector{usb("/dev/ttyUSB0", "FTDI"), usb("/dev/ttyUSB5", "Prolific"), usb("/dev/ttyUSB6", "wch.cn")},
+       std::vector{usb("/dev/ttyUSB0", "FTDI"), usb("/dev/ttyUSB5", "Prolific"),
+                   usb("/dev/ttyUSB6", "wch.cn")},
        "/dev/ttyUSB5"},
   };
   for (const auto& c : cases) {
@@ -58,7 +62,8 @@ TEST(FindScalePort, NoKnownAdapterFallsBackToScalePort) {
       {"empty listing", std::vector<SerialPortInfo>{}, "/dev/ttyCONFIG"},
       {"WCH text in capitals", std::vector{usb("/dev/ttyUSB0", "WCH.CN")}, "/dev/ttyCONFIG"},
       {"other maker", std::vector{usb("/dev/ttyUSB0", "FTDI")}, "/dev/ttyCONFIG"},
-      {"maker text wins over a known vendor id", std::vector{usb("/dev/ttyUSB0", "FTDI", 0x1A86)}, "/dev/ttyCONFIG"},
+      {"maker text wins over a known vendor id", std::vector{usb("/dev/ttyUSB0", "FTDI", 0x1A86)},
+       "/dev/ttyCONFIG"},
       {"USB without maker text or known vendor", std::vector{usb("/dev/ttyUSB0", std::nullopt, 0x0403)},
        "/dev/ttyCONFIG"},
       {"USB without anything", std::vector{usb("/dev/ttyUSB0", std::nullopt)}, "/dev/ttyCONFIG"},
@@ -84,8 +89,10 @@ TEST(FindScalePort, ListingFailureIsReportedAndScalePortUsed) {
     port = find_scale_port(std::unexpected(SerialError{SerialErrorKind::Unknown, "listing \"failed\""}));
   });
   EXPECT_EQ(port, "COM3");
-  EXPECT_EQ(lines, (Lines{"Error finding ports: SerialError { kind: Unknown, description: \"listing \\\"failed\\\"\" }",
-                          "Using port specified in config: COM3"}));
+  EXPECT_EQ(
+      lines,
+      (Lines{"Error finding ports: SerialError { kind: Unknown, description: \"listing \\\"failed\\\"\" }",
+             "Using port specified in config: COM3"}));
 }
 
 TEST(ConfiguredScalePort, OnlyANonEmptyTextIsUsedAndThenUnchanged) {

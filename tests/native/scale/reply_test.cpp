@@ -28,7 +28,7 @@ TEST(ParseWeightLine, ReadsTheNumberAfterTheLeadingS) {
       {"S .5", 0.5f},
       {"S 7.", 7.0f},
       {"S 12.5 kg\r\n"s + std::string(80, '\0'), 12.5f},  // the zero-filled rest of the buffer
-      {"S 1e-50", 0.0f},                                 // below the smallest value: nearest is 0
+      {"S 1e-50", 0.0f},                                  // below the smallest value: nearest is 0
   };
   for (const auto& c : cases) {
     auto w = parse_weight_line(c.reply);
@@ -40,15 +40,15 @@ TEST(ParseWeightLine, ReadsTheNumberAfterTheLeadingS) {
 
 TEST(ParseWeightLine, RepliesWithoutAUsableNumberAreNoWeight) {
   const std::string replies[] = {
-      "U, S 1.2",          // no leading S
-      " S1.2",             // blank before the S
-      "s 1.2",             // small s
-      "S",                 // nothing after it
+      "U, S 1.2",  // no leading S
+      " S1.2",     // blank before the S
+      "s 1.2",     // small s
+      "S",         // nothing after it
       "S kg\r\n",
-      "S 12,5",            // comma as decimal separator
+      "S 12,5",  // comma as decimal separator
       "S 1.2.3",
-      "S 1.2 kg 3",        // two numbers
-      "S 1.2\nS 1.3\n",    // two replies in one read
+      "S 1.2 kg 3",      // two numbers
+      "S 1.2\nS 1.3\n",  // two replies in one read
       "S 1 2",
       "S --1",
       "S -",
@@ -57,9 +57,9 @@ TEST(ParseWeightLine, RepliesWithoutAUsableNumberAreNoWeight) {
       "S 0x1p3",
       "S -inf5",
       "S inf",
-      "S \u0661\u0662",    // Arabic-Indic digits are numeric, but not a decimal number here
-      "S \u00BD1.5",       // a vulgar fraction is numeric, so it is kept and spoils the number
-      "S 1e39",            // beyond the 32-bit range
+      "S \u0661\u0662",  // Arabic-Indic digits are numeric, but not a decimal number here
+      "S \u00BD1.5",     // a vulgar fraction is numeric, so it is kept and spoils the number
+      "S 1e39",          // beyond the 32-bit range
       "S -1e39",
   };
   for (const auto& r : replies) EXPECT_FALSE(parse_weight_line(r).has_value()) << r;
@@ -85,7 +85,9 @@ TEST(DecodeUtf8, StrictWithTheFaultAndItsPlace) {
   };
   EXPECT_EQ(decode("S 1.2 \u20ac"s + '\0').value(), "S 1.2 \u20ac"s + '\0');
   const std::pair<std::string, std::string> faults[] = {
-      {"S 21.5 \xB0" "C", "invalid utf-8 sequence of 1 bytes from index 7"},  // degree sign in a code page
+      {"S 21.5 \xB0"
+       "C",
+       "invalid utf-8 sequence of 1 bytes from index 7"},  // degree sign in a code page
       {"\xE2\x82x", "invalid utf-8 sequence of 2 bytes from index 0"},
       {"ab\xE2\x82", "incomplete utf-8 byte sequence from index 2"},
       {"\xC0\xAF", "invalid utf-8 sequence of 1 bytes from index 0"},          // overlong
@@ -97,10 +99,9 @@ TEST(DecodeUtf8, StrictWithTheFaultAndItsPlace) {
 
 TEST(FormatWeight, PlainDecimalWithTheFewestDigits) {
   const std::pair<float, std::string> cases[] = {
-      {300.0f, "300"},   {1.25f, "1.25"},   {12.345f, "12.345"},
-      {1.7f, "1.7"},     {-0.35f, "-0.35"}, {-0.0f, "-0"},
-      {0.0001f, "0.0001"}, {1e10f, "10000000000"},
-      {std::numeric_limits<float>::infinity(), "inf"},
+      {300.0f, "300"},     {1.25f, "1.25"},        {12.345f, "12.345"},
+      {1.7f, "1.7"},       {-0.35f, "-0.35"},      {-0.0f, "-0"},
+      {0.0001f, "0.0001"}, {1e10f, "10000000000"}, {std::numeric_limits<float>::infinity(), "inf"},
   };
   for (const auto& [w, text] : cases) EXPECT_EQ(format_weight(w), text);
 }

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
   app.settings.pubkey = argv[2];
   app.settings.ca_file = argv[3];
   app.settings.insecure_transport = std::strcmp(argv[4], "1") == 0;
-  if (argc == 6 && std::strcmp(argv[5], "installer") == 0) app.installer = quarn::platform::make_package_installer();
+  if (argc == 6 && std::strcmp(argv[5], "installer") == 0)
+    app.installer = quarn::platform::make_package_installer();
   quarn::updater::update_check_task(app);
   std::cout << "kiosk still running\n";
   return 0;

@@ -57,16 +57,19 @@ TEST_F(SignatureTest, PublicKeyIsTakenAsFileOrKeyLineAndItsIdReadsAsMinisignPrin
   ASSERT_TRUE(from_file && from_line);
   EXPECT_EQ(from_file->key, from_line->key);
   EXPECT_NE(text.find("public key " + minisign::key_id_text(from_file->key_id)), std::string::npos) << text;
-  for (const std::string& bad : std::vector<std::string>{"", "!!!", "bm90IGEga2V5", base64("untrusted comment: x\n")})
+  for (const std::string& bad :
+       std::vector<std::string>{"", "!!!", "bm90IGEga2V5", base64("untrusted comment: x\n")})
     EXPECT_FALSE(minisign::parse_public_key(bad)) << bad;
 }
 
 TEST(ReleaseVersion, PrecedenceFollowsSemanticVersioning) {
   using quarn::updater::compare_versions;
   using quarn::updater::parse_version;
-  const std::vector<std::string> ascending = {"1.9.9", "3.0.9", "3.0.99", "3.0.138-alpha", "3.0.138-alpha.1",
-                                              "3.0.138-alpha.beta", "3.0.138-beta.2", "3.0.138-beta.11",
-                                              "3.0.138-rc.1", "3.0.138", "3.0.139", "3.1.0", "10.0.0"};
+  const std::vector<std::string> ascending = {"1.9.9",          "3.0.9",           "3.0.99",
+                                              "3.0.138-alpha",  "3.0.138-alpha.1", "3.0.138-alpha.beta",
+                                              "3.0.138-beta.2", "3.0.138-beta.11", "3.0.138-rc.1",
+                                              "3.0.138",        "3.0.139",         "3.1.0",
+                                              "10.0.0"};
   for (size_t i = 0; i + 1 < ascending.size(); ++i) {
     auto lower = parse_version(ascending[i]), higher = parse_version(ascending[i + 1]);
     ASSERT_TRUE(lower && higher) << ascending[i] << " " << ascending[i + 1];
@@ -74,6 +77,7 @@ TEST(ReleaseVersion, PrecedenceFollowsSemanticVersioning) {
     EXPECT_GT(compare_versions(*higher, *lower), 0) << ascending[i + 1] << " > " << ascending[i];
   }
   EXPECT_EQ(compare_versions(*parse_version("v3.0.138+build.7"), *parse_version("3.0.138")), 0);
-  for (const std::string bad : {"", "3", "3.0", "3.0.138.1", "03.0.1", "3.0.x", "3.0.1-", "3.0.1-01", "3.0.1+"})
+  for (const std::string bad :
+       {"", "3", "3.0", "3.0.138.1", "03.0.1", "3.0.x", "3.0.1-", "3.0.1-01", "3.0.1+"})
     EXPECT_FALSE(parse_version(bad)) << bad;
 }

@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sodium.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,8 +35,8 @@ inline void write_file(const fs::path& path, const std::string& content) {
 
 inline std::string base64(const std::string& bytes) {
   std::string out(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                    sodium_base64_VARIANT_ORIGINAL);
+  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                    bytes.size(), sodium_base64_VARIANT_ORIGINAL);
   out.resize(out.size() - 1);
   return out;
 }
@@ -65,7 +65,8 @@ struct Finished {
 inline Finished run(const std::vector<std::string>& args, const std::vector<std::string>& env,
                     std::chrono::seconds limit = std::chrono::seconds(30)) {
   int out_pipe[2], err_pipe[2];
-  if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+  if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -94,7 +95,8 @@ inline Finished run(const std::vector<std::string>& args, const std::vector<std:
   int open_streams = 2;
   bool timed_out = false;
   while (open_streams > 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       timed_out = true;
       break;
@@ -142,8 +144,8 @@ struct SigningKey {
   // The signature file's text for `file`; prehashed unless `legacy`.
   std::string sign(const fs::path& file, bool legacy = false, const std::string& comment = "release") const {
     const fs::path sig = file.string() + ".minisig";
-    shell(std::string("minisign -S ") + (legacy ? "-l " : "") + "-s " + quoted(secret_file) + " -m " + quoted(file) +
-          " -x " + quoted(sig) + " -t '" + comment + "'");
+    shell(std::string("minisign -S ") + (legacy ? "-l " : "") + "-s " + quoted(secret_file) + " -m " +
+          quoted(file) + " -x " + quoted(sig) + " -t '" + comment + "'");
     auto text = read_file(sig);
     fs::remove(sig);
     return text;
@@ -167,7 +169,8 @@ struct Authority {
     shell("openssl req -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj '/CN=127.0.0.1' -keyout " +
           quoted(server_key) + " -out " + quoted(request));
     shell("openssl x509 -req -days 2 -in " + quoted(request) + " -CA " + quoted(ca_cert) + " -CAkey " +
-          quoted(ca_key) + " -CAcreateserial -extfile " + quoted(extensions) + " -out " + quoted(server_cert));
+          quoted(ca_key) + " -CAcreateserial -extfile " + quoted(extensions) + " -out " +
+          quoted(server_cert));
   }
 };
 

@@ -2,8 +2,8 @@
 // Linux hand-over against a local HTTPS feed whose packages the minisign CLI signed.
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <functional>
 #include <memory>
@@ -118,7 +118,9 @@ class UpdateCheckTest : public ::testing::Test {
     settings(R"({"tauriEnableUpdate": true})");
   }
 
-  void settings(const std::string& document) { write_file(home / "local" / "quarn" / "quarn.config.json", document); }
+  void settings(const std::string& document) {
+    write_file(home / "local" / "quarn" / "quarn.config.json", document);
+  }
 
   std::string https(const std::string& path) const {
     return "https://127.0.0.1:" + std::to_string(server.https_port) + path;
@@ -133,9 +135,11 @@ class UpdateCheckTest : public ::testing::Test {
     return "/" + name + "/" + file;
   }
 
-  std::string feed_json(const std::string& version, const std::string& url, const std::string& signature) const {
-    return R"({"version": ")" + version + R"(", "notes": "fixes", "pub_date": "2026-12-01T00:00:00Z", "platforms": {")" +
-           target() + R"(": {"url": ")" + url + R"(", "signature": ")" + base64(signature) + R"("}}})";
+  std::string feed_json(const std::string& version, const std::string& url,
+                        const std::string& signature) const {
+    return R"({"version": ")" + version +
+           R"(", "notes": "fixes", "pub_date": "2026-12-01T00:00:00Z", "platforms": {")" + target() +
+           R"(": {"url": ")" + url + R"(", "signature": ")" + base64(signature) + R"("}}})";
   }
 
   // The next release's program, signed, with a feed offering it; answers the feed's path.
@@ -150,14 +154,15 @@ class UpdateCheckTest : public ::testing::Test {
     std::vector<std::string> args = {kiosk.string(), feed, key.empty() ? release_key->setting : key,
                                      (ca.empty() ? authority->ca_cert : ca).string(), insecure ? "1" : "0"};
     if (!hand_over.empty()) args.push_back(hand_over);
-    return run(args,
-               {"PATH=/usr/bin:/bin", "LOCALAPPDATA=" + (home / "local").string(), "TMPDIR=" + (home / "tmp").string()});
+    return run(args, {"PATH=/usr/bin:/bin", "LOCALAPPDATA=" + (home / "local").string(),
+                      "TMPDIR=" + (home / "tmp").string()});
   }
 
   std::vector<std::string> requests() const {
     std::vector<std::string> mine;
     for (auto& line : lines_of(read_file(shared->path / "requests.log")))
-      if (line.starts_with("/" + name + "/") || line.starts_with("/chunked/" + name + "/")) mine.push_back(line);
+      if (line.starts_with("/" + name + "/") || line.starts_with("/chunked/" + name + "/"))
+        mine.push_back(line);
     return mine;
   }
 
@@ -174,8 +179,9 @@ class UpdateCheckTest : public ::testing::Test {
 
 TEST_F(UpdateCheckTest, GateClosedMakesNoRequestAndWritesNothing) {
   const auto feed = publish_next();
-  for (const std::string document : {R"({})", R"({"tauriEnableUpdate": false})", R"({"tauriEnableUpdate": "yes"})",
-                                     R"({"tauriEnableUpdate": 1})", R"(not json)"}) {
+  for (const std::string document :
+       {R"({})", R"({"tauriEnableUpdate": false})", R"({"tauriEnableUpdate": "yes"})",
+        R"({"tauriEnableUpdate": 1})", R"(not json)"}) {
     settings(document);
     auto done = run_kiosk(https(feed));
     EXPECT_EQ(done.out, "kiosk still running\n") << document;
@@ -257,7 +263,8 @@ TEST_P(InstallTest, NewerSignedReleaseReplacesTheKioskAndRestartsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SignatureKinds, InstallTest,
-                         ::testing::Values(InstallCase{"Prehashed", false, true}, InstallCase{"Legacy", true, true},
+                         ::testing::Values(InstallCase{"Prehashed", false, true},
+                                           InstallCase{"Legacy", true, true},
                                            InstallCase{"PrehashedUnannouncedLength", false, false}),
                          [](const auto& info) { return info.param.label; });
 
@@ -285,11 +292,11 @@ void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.label; }
 class RefusalTest : public UpdateCheckTest, public ::testing::WithParamInterface<RefusalCase> {
  public:
   using UpdateCheckTest::feed_json;
-  using UpdateCheckTest::https;
   using UpdateCheckTest::http;
+  using UpdateCheckTest::https;
+  using UpdateCheckTest::name;
   using UpdateCheckTest::publish_next;
   using UpdateCheckTest::serve;
-  using UpdateCheckTest::name;
   static const SigningKey& release() { return *release_key; }
   static const SigningKey& other() { return *other_key; }
   static const Authority& untrusted() { return *stranger; }
@@ -321,7 +328,8 @@ TEST_P(RefusalTest, NothingIsInstalledAndTheKioskGoesOn) {
 
 namespace {
 
-std::string replace_line(const std::string& text, size_t index, const std::function<std::string(std::string)>& edit) {
+std::string replace_line(const std::string& text, size_t index,
+                         const std::function<std::string(std::string)>& edit) {
   auto lines = lines_of(text);
   lines[index] = edit(lines[index]);
   std::string out;
@@ -353,16 +361,18 @@ INSTANTIATE_TEST_SUITE_P(
                           });
                     },
                     "Signature(\"the package does not match its signature\")", true},
-        RefusalCase{"TamperedLegacyPackage",
-                    [](RefusalTest& t) {
-                      return signed_with(
-                          t, [](RefusalTest&, const fs::path& p) { return RefusalTest::release().sign(p, true); },
-                          [](const fs::path& p) { write_file(p, read_file(p) + "x"); });
-                    },
-                    "Signature(\"the package does not match its signature\")", true},
+        RefusalCase{
+            "TamperedLegacyPackage",
+            [](RefusalTest& t) {
+              return signed_with(
+                  t, [](RefusalTest&, const fs::path& p) { return RefusalTest::release().sign(p, true); },
+                  [](const fs::path& p) { write_file(p, read_file(p) + "x"); });
+            },
+            "Signature(\"the package does not match its signature\")", true},
         RefusalCase{"SignedByAnotherKey",
                     [](RefusalTest& t) {
-                      return signed_with(t, [](RefusalTest&, const fs::path& p) { return RefusalTest::other().sign(p); });
+                      return signed_with(
+                          t, [](RefusalTest&, const fs::path& p) { return RefusalTest::other().sign(p); });
                     },
                     "Signature(\"the package is signed with key ", true},
         RefusalCase{"ForeignSignatureUnderOurKeyId",
@@ -371,7 +381,8 @@ INSTANTIATE_TEST_SUITE_P(
                       return signed_with(t, [](RefusalTest&, const fs::path& p) {
                         auto ours = lines_of(RefusalTest::release().sign(p));
                         return replace_line(RefusalTest::other().sign(p), 1, [&](std::string line) {
-                          return ours[1].substr(0, 16) + line.substr(16);  // 12 bytes: algorithm, key id, 2 more
+                          return ours[1].substr(0, 16) +
+                                 line.substr(16);  // 12 bytes: algorithm, key id, 2 more
                         });
                       });
                     },
@@ -379,28 +390,33 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TamperedTrustedComment",
                     [](RefusalTest& t) {
                       return signed_with(t, [](RefusalTest&, const fs::path& p) {
-                        return replace_line(RefusalTest::release().sign(p, false, "timestamp:1 file:quarn"), 2,
-                                            [](std::string) { return "trusted comment: timestamp:2 file:quarn"; });
+                        return replace_line(
+                            RefusalTest::release().sign(p, false, "timestamp:1 file:quarn"), 2,
+                            [](std::string) { return "trusted comment: timestamp:2 file:quarn"; });
                       });
                     },
                     "Signature(\"the trusted comment does not match its signature\")", true},
         RefusalCase{"MalformedSignature",
                     [](RefusalTest& t) {
-                      return signed_with(t, [](RefusalTest&, const fs::path&) { return std::string("not a signature"); });
+                      return signed_with(
+                          t, [](RefusalTest&, const fs::path&) { return std::string("not a signature"); });
                     },
                     "Signature(\"the signature is not a minisign signature file\")", true},
         RefusalCase{"FeedDown",
                     [](RefusalTest&) {
-                      return Probe{"https://127.0.0.1:" + std::to_string(closed_port()) + "/v3/kavri/vore/latest.json"};
+                      return Probe{"https://127.0.0.1:" + std::to_string(closed_port()) +
+                                   "/v3/kavri/vore/latest.json"};
                     },
                     "Network(\""},
-        RefusalCase{"FeedNotJson", [](RefusalTest& t) { return Probe{t.https(t.serve("latest.json", "<html>"))}; },
+        RefusalCase{"FeedNotJson",
+                    [](RefusalTest& t) { return Probe{t.https(t.serve("latest.json", "<html>"))}; },
                     "Feed(\"the feed is not a JSON object: "},
         RefusalCase{"FeedMissing", [](RefusalTest& t) { return Probe{t.https("/" + t.name + "/none.json")}; },
                     "HttpStatus(\"status 404: "},
         RefusalCase{"FeedWithoutOurPackage",
                     [](RefusalTest& t) {
-                      return Probe{t.https(t.serve("latest.json", R"({"version": "3.0.139", "platforms": {}})"))};
+                      return Probe{
+                          t.https(t.serve("latest.json", R"({"version": "3.0.139", "platforms": {}})"))};
                     },
                     "Feed(\"the feed has no package for "},
         RefusalCase{"PlainHttpFeed", [](RefusalTest& t) { return Probe{t.http(t.publish_next())}; },
@@ -409,14 +425,19 @@ INSTANTIATE_TEST_SUITE_P(
                     [](RefusalTest& t) {
                       const auto package = t.serve("quarn-3.0.139", read_file(next_program));
                       const auto sig = RefusalTest::release().sign(t.served("quarn-3.0.139"));
-                      return Probe{t.https(t.serve("latest.json", t.feed_json("3.0.139", t.http(package), sig)))};
+                      return Probe{
+                          t.https(t.serve("latest.json", t.feed_json("3.0.139", t.http(package), sig)))};
                     },
                     "InsecureTransport(\"the address is not https: http://"},
         RefusalCase{"UntrustedCertificate",
-                    [](RefusalTest& t) { return Probe{t.https(t.publish_next()), RefusalTest::untrusted().ca_cert}; },
+                    [](RefusalTest& t) {
+                      return Probe{t.https(t.publish_next()), RefusalTest::untrusted().ca_cert};
+                    },
                     "Network(\""},
         RefusalCase{"MalformedPublicKey",
-                    [](RefusalTest& t) { return Probe{t.https(t.publish_next()), {}, false, "bm90IGEga2V5"}; },
+                    [](RefusalTest& t) {
+                      return Probe{t.https(t.publish_next()), {}, false, "bm90IGEga2V5"};
+                    },
                     "Settings(\"the public key is not an Ed25519 minisign key\")"}),
     [](const auto& info) { return info.param.label; });
 
@@ -433,9 +454,9 @@ TEST_F(UpdateCheckTest, PlainHttpIsAcceptedOnlyWithTheInsecureTransportFlag) {
 TEST_F(UpdateCheckTest, InstallerHandOverStartsThePackageWithItsSwitchesAndEndsWithExitZero) {
   // The package stands in for a Windows installer: it records its arguments once it runs.
   const auto marker = home / "installer-arguments";
-  const auto package = serve("quarn-3.0.139-setup",
-                             "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + marker.string() + ".part' && mv '" +
-                                 marker.string() + ".part' '" + marker.string() + "'\n");
+  const auto package = serve("quarn-3.0.139-setup", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + marker.string() +
+                                                        ".part' && mv '" + marker.string() + ".part' '" +
+                                                        marker.string() + "'\n");
   const auto sig = release_key->sign(shared->path / "files" / name / "quarn-3.0.139-setup");
   const auto feed = serve("latest.json", feed_json("3.0.139", https(package), sig));
   auto done = run_kiosk(https(feed), {}, false, "", "installer");
@@ -451,7 +472,8 @@ TEST_F(UpdateCheckTest, InstallerHandOverStartsThePackageWithItsSwitchesAndEndsW
   while (!fs::exists(marker) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   std::string expected;
-  for (auto& arg : quarn::platform::installer_switches(quarn::updater::build_settings().windows)) expected += arg + "\n";
+  for (auto& arg : quarn::platform::installer_switches(quarn::updater::build_settings().windows))
+    expected += arg + "\n";
   EXPECT_EQ(expected, "/S\n/NS\n");  // quiet, "/NS" by default
   EXPECT_EQ(read_file(marker), expected);
   EXPECT_EQ(read_file(kiosk), read_file(probe_program));

@@ -78,14 +78,17 @@ TEST_F(RealWindow, PageCallsTheBridgeAndClosingTheWindowExitsZero) {
   EXPECT_EQ(r["greet"], (json{{"value", "Hello, Ana! You've been greeted from C++!"}}));
   EXPECT_EQ(r["empty"], (json{{"value", "Hello, ! You've been greeted from C++!"}}));
   EXPECT_EQ(r["unknown"], (json{{"error", "Command Greet not found"}}));
-  EXPECT_EQ(r["missing"],
-            (json{{"error", "invalid args `name` for command `greet`: command greet missing required key name"}}));
+  EXPECT_EQ(
+      r["missing"],
+      (json{{"error", "invalid args `name` for command `greet`: command greet missing required key name"}}));
   EXPECT_EQ(r["plugin"],
-            (json{{"error", "plugin:fs|read_text_file not allowed on window \"main\", origin: local. No capability "
-                            "grants it; permissions associated with this command: fs:allow-read-text-file, "
-                            "fs:read-all, fs:read-app-specific-dirs-recursive, fs:read-files"}}));
-  EXPECT_EQ(r["bytes"], (json{{"error", "invalid args `name` for command `greet`: command greet expected a value for "
-                                        "key name but the IPC call used a bytes payload"}}));
+            (json{{"error",
+                   "plugin:fs|read_text_file not allowed on window \"main\", origin: local. No capability "
+                   "grants it; permissions associated with this command: fs:allow-read-text-file, "
+                   "fs:read-all, fs:read-app-specific-dirs-recursive, fs:read-files"}}));
+  EXPECT_EQ(r["bytes"], (json{{"error",
+                               "invalid args `name` for command `greet`: command greet expected a value for "
+                               "key name but the IPC call used a bytes payload"}}));
   EXPECT_EQ(r["settings"], (json{{"value", {{"name", "Kiosk 7"}}}}));
   EXPECT_EQ(r["frozen"], "object");
 
@@ -110,8 +113,10 @@ TEST_F(RealWindow, PageCallsTheBridgeAndClosingTheWindowExitsZero) {
 
 TEST_F(RealWindow, WithoutADisplayStartUpFailsWith101) {
   const auto done = run(build_dir() / "quarn", {},
-                        {{"LOCALAPPDATA", home.path().string()}, {"DISPLAY", std::nullopt},
-                         {"WAYLAND_DISPLAY", std::nullopt}, {"QUARN_TEST_PAGE", page.string()}},
+                        {{"LOCALAPPDATA", home.path().string()},
+                         {"DISPLAY", std::nullopt},
+                         {"WAYLAND_DISPLAY", std::nullopt},
+                         {"QUARN_TEST_PAGE", page.string()}},
                         "", 30s);
   EXPECT_EQ(done.exit_code, 101);
   EXPECT_TRUE(done.err.starts_with("Failed to setup app: ")) << done.err;
@@ -128,7 +133,8 @@ TEST_F(RealWindow, AContextThatFailsToBuildEndsWith101AndTwoReports) {
   ASSERT_EQ(lines.size(), 2u) << done.err;
   EXPECT_NE(lines[0].find("QUARN_TEST_PAGE"), std::string::npos);
   EXPECT_EQ(lines[1], "the generated application context failed during its creation");
-  EXPECT_FALSE(std::filesystem::exists(home.path() / "com.veloradesk.app")) << "nothing is built after the failure";
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "com.veloradesk.app"))
+      << "nothing is built after the failure";
 }
 
 }  // namespace

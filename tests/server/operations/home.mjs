@@ -9,7 +9,10 @@ function matches(record, where = {}) {
     const value = record[field];
     if (condition && typeof condition === 'object' && !Array.isArray(condition)) {
       if ('in' in condition) return condition.in.includes(value);
-      if ('contains' in condition) return String(value ?? '').toLowerCase().includes(String(condition.contains).toLowerCase());
+      if ('contains' in condition)
+        return String(value ?? '')
+          .toLowerCase()
+          .includes(String(condition.contains).toLowerCase());
       if ('equals' in condition) return value === condition.equals;
       return true;
     }
@@ -25,7 +28,6 @@ function sortBy(records, orderBy) {
   const sign = (typeof direction === 'object' ? Object.values(direction)[0] : direction) === 'desc' ? -1 : 1;
   return [...records].sort((a, b) => sign * String(keyOf(a) ?? '').localeCompare(String(keyOf(b) ?? '')));
 }
-
 
 function dashboardOf(data) {
   if (data.dashboard) return data.dashboard;

@@ -26,7 +26,9 @@ function signedIn(data, user, locationId) {
 
 export const handlers = {
   Login({ input }, { data }) {
-    const user = data.users.find((candidate) => candidate.login === input.username && candidate.password === input.password);
+    const user = data.users.find(
+      (candidate) => candidate.login === input.username && candidate.password === input.password,
+    );
     if (!user) throw new ServerFailure('Invalid credentials', 'UNAUTHENTICATED');
     return { login: signedIn(data, user, input.locationId) };
   },

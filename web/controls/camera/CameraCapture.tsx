@@ -35,11 +35,11 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
   const [slider, setSlider] = useState(1);
   const [finished, setFinished] = useState<string>();
 
-  useImperativeHandle(ref, () => ({ handleCapture: camera.handleCapture, image: camera.image, isTimerActive: camera.isTimerActive }), [
-    camera.handleCapture,
-    camera.image,
-    camera.isTimerActive,
-  ]);
+  useImperativeHandle(
+    ref,
+    () => ({ handleCapture: camera.handleCapture, image: camera.image, isTimerActive: camera.isTimerActive }),
+    [camera.handleCapture, camera.image, camera.isTimerActive],
+  );
 
   const still = finished ?? initialImage;
   const live = !camera.isCropOpen && !camera.image && !still && !camera.cameraError;
@@ -51,7 +51,9 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
 
   return (
     <Flex position="relative" minH="16rem" align="center" justify="center" direction="column" data-camera>
-      {camera.isLoading && !still && !camera.cameraError && <Spinner size="xl" position="absolute" data-camera-loading />}
+      {camera.isLoading && !still && !camera.cameraError && (
+        <Spinner size="xl" position="absolute" data-camera-loading />
+      )}
       {camera.cameraError ? (
         <Text color="red.500" fontWeight="bold" textAlign="center" data-camera-error>
           {T('error:camera')}
@@ -80,12 +82,25 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
             }}
           />
           {showSwitchCameraButton && camera.devices.length > 1 && !camera.isLoading && (
-            <IconButton aria-label={T('action:switchCamera')} position="absolute" top="3" right="3" onClick={camera.switchCamera}>
+            <IconButton
+              aria-label={T('action:switchCamera')}
+              position="absolute"
+              top="3"
+              right="3"
+              onClick={camera.switchCamera}
+            >
               <LuSwitchCamera />
             </IconButton>
           )}
           {camera.isTimerActive && (
-            <Flex position="absolute" inset="0" bg="blackAlpha.600" align="center" justify="center" data-countdown={camera.count}>
+            <Flex
+              position="absolute"
+              inset="0"
+              bg="blackAlpha.600"
+              align="center"
+              justify="center"
+              data-countdown={camera.count}
+            >
               <Text color="white" fontSize="9xl" fontWeight="bold">
                 {camera.count}
               </Text>
@@ -93,7 +108,9 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
           )}
         </Box>
       )}
-      {still && !camera.isCropOpen && <Image src={still} rounded="xl" {...PICTURE} objectFit="cover" data-camera-still />}
+      {still && !camera.isCropOpen && (
+        <Image src={still} rounded="xl" {...PICTURE} objectFit="cover" data-camera-still />
+      )}
       <AppDialog
         open={camera.isCropOpen}
         confirmButtonLabel="save"

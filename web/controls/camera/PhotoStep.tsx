@@ -21,12 +21,29 @@ export interface PhotoStepProps {
   cameraSensor?: string;
 }
 
-export function PhotoStep({ isMultiPhotos = false, fieldName, isStepOptional = false, defaultPhoto, onBack, onConfirm, cameraSensor }: PhotoStepProps) {
+export function PhotoStep({
+  isMultiPhotos = false,
+  fieldName,
+  isStepOptional = false,
+  defaultPhoto,
+  onBack,
+  onConfirm,
+  cameraSensor,
+}: PhotoStepProps) {
   const field = fieldName ?? (isMultiPhotos ? 'photos' : 'photo');
   const { form } = useFormContext();
   const stepper = useStepperContext();
-  const { setPrevLabel, setNextLabel, setHandlePrevAction, setHandleNextAction, setIsPrevButtonDisabled, setIsNextButtonDisabled,
-    setAdditionalFooterButton, goToPrevStep, goToNextStep } = stepper;
+  const {
+    setPrevLabel,
+    setNextLabel,
+    setHandlePrevAction,
+    setHandleNextAction,
+    setIsPrevButtonDisabled,
+    setIsNextButtonDisabled,
+    setAdditionalFooterButton,
+    goToPrevStep,
+    goToNextStep,
+  } = stepper;
   const camera = useRef<CameraCaptureHandle>(null);
   const [cameraKey, setCameraKey] = useState(0);
   const [isCameraReady, setIsCameraReady] = useState(false);
@@ -99,7 +116,13 @@ export function PhotoStep({ isMultiPhotos = false, fieldName, isStepOptional = f
     }
     if (isStepOptional) {
       setAdditionalFooterButton(
-        <PrimaryButton size="lg" colorPalette="primary" disabled={maxReached || !isCameraReady || isCountingDown} onClick={capture} data-photo-capture>
+        <PrimaryButton
+          size="lg"
+          colorPalette="primary"
+          disabled={maxReached || !isCameraReady || isCountingDown}
+          onClick={capture}
+          data-photo-capture
+        >
           {T('action:photograph')}
         </PrimaryButton>,
       );

@@ -15,7 +15,8 @@ describe('zoom slider', () => {
   });
 });
 
-const camera = (deviceId: string) => ({ kind: 'videoinput', deviceId, label: deviceId, groupId: '' }) as MediaDeviceInfo;
+const camera = (deviceId: string) =>
+  ({ kind: 'videoinput', deviceId, label: deviceId, groupId: '' }) as MediaDeviceInfo;
 
 function withDevices(list: () => Promise<MediaDeviceInfo[]>) {
   Object.defineProperty(navigator, 'mediaDevices', { configurable: true, value: { enumerateDevices: list } });
@@ -28,7 +29,11 @@ afterEach(() => {
 
 describe('choosing the camera', () => {
   it('takes the sensor camera of the settings, else the first, and switching cycles through them', async () => {
-    withDevices(async () => [camera('front'), { kind: 'audioinput', deviceId: 'mic' } as MediaDeviceInfo, camera('sensor')]);
+    withDevices(async () => [
+      camera('front'),
+      { kind: 'audioinput', deviceId: 'mic' } as MediaDeviceInfo,
+      camera('sensor'),
+    ]);
     const { result } = renderHook(() => useCameraCapture('sensor'));
     await waitFor(() => expect(result.current.deviceId).toBe('sensor'));
     expect(result.current.devices.map((device) => device.deviceId)).toEqual(['front', 'sensor']);
@@ -54,8 +59,12 @@ describe('choosing the camera', () => {
 
   it('before the list is known it asks for the sensor camera, else the one facing the user', () => {
     withDevices(() => new Promise(() => undefined));
-    expect(renderHook(() => useCameraCapture('sensor')).result.current.videoConstraints).toEqual({ deviceId: 'sensor' });
-    expect(renderHook(() => useCameraCapture(undefined)).result.current.videoConstraints).toEqual({ facingMode: 'user' });
+    expect(renderHook(() => useCameraCapture('sensor')).result.current.videoConstraints).toEqual({
+      deviceId: 'sensor',
+    });
+    expect(renderHook(() => useCameraCapture(undefined)).result.current.videoConstraints).toEqual({
+      facingMode: 'user',
+    });
   });
 
   it('a countdown in progress ignores further capture requests', () => {

@@ -29,7 +29,10 @@ export function useCameraCapture(cameraSensor: string | undefined = loadedCamera
         const inputs = all.filter((device) => device.kind === 'videoinput');
         setDevices(inputs);
         if (inputs.length === 0) return;
-        const index = Math.max(0, inputs.findIndex((device) => device.deviceId === cameraSensor));
+        const index = Math.max(
+          0,
+          inputs.findIndex((device) => device.deviceId === cameraSensor),
+        );
         setDeviceIndex(index);
         setDeviceId(inputs[index].deviceId || undefined);
       })

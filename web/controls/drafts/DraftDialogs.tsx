@@ -31,7 +31,10 @@ export function DraftDialogs({ draft }: { draft: FormDraft }) {
       <AppDialog open={draft.openHasDraftDialog} onClose={() => void draft.handleDraftDeletion()}>
         <PageHeading
           icon={LuCircleAlert}
-          title={T('common:alreadyStarted', { label: modeText, suffix: T(isCreate ? 'label:article:masc' : 'label:article:fem') })}
+          title={T('common:alreadyStarted', {
+            label: modeText,
+            suffix: T(isCreate ? 'label:article:masc' : 'label:article:fem'),
+          })}
         >
           {T(isCreate ? 'common:previousRegister' : 'common:previousEdition')}
         </PageHeading>

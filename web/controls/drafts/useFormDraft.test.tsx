@@ -14,14 +14,27 @@ function Controls() {
   const { handleCloseForm, deleteDraftForm, setSkipSaveDraftDialog } = useFormContext();
   return (
     <>
-      <button type="button" onClick={() => void handleCloseForm()}>close-form</button>
-      <button type="button" onClick={() => void deleteDraftForm()}>delete-draft</button>
-      <button type="button" onClick={() => setSkipSaveDraftDialog(true)}>skip-dialog</button>
+      <button type="button" onClick={() => void handleCloseForm()}>
+        close-form
+      </button>
+      <button type="button" onClick={() => void deleteDraftForm()}>
+        delete-draft
+      </button>
+      <button type="button" onClick={() => setSkipSaveDraftDialog(true)}>
+        skip-dialog
+      </button>
     </>
   );
 }
 
-function openForm(store: Store, options: Partial<FormDraftOptions<Record<string, unknown>>> & { defaults?: Record<string, unknown>; path?: string; route?: string } = {}) {
+function openForm(
+  store: Store,
+  options: Partial<FormDraftOptions<Record<string, unknown>>> & {
+    defaults?: Record<string, unknown>;
+    path?: string;
+    route?: string;
+  } = {},
+) {
   const { defaults = { name: '' }, path = '/kits/new', route = '/kits/new', ...draft } = options;
   return renderControl(
     <FormContainer action={FormMode.CREATE} indexDBStore={store} defaultValues={defaults} {...draft}>
@@ -81,7 +94,7 @@ describe('the restore question', () => {
     expect(store.log.filter((entry) => entry.startsWith('set'))).toEqual([]);
   });
 
-  it('with the screen\'s own deletion, start-new hands over to it and the question stays open', async () => {
+  it("with the screen's own deletion, start-new hands over to it and the question stays open", async () => {
     const store = memoryDraftStore({ creation: { name: 'velho' } });
     const onDeleteDraft = vi.fn();
     openForm(store, { onDeleteDraft });
@@ -180,16 +193,19 @@ describe('closing the form', () => {
   it.each([
     { withOwnDeletion: false, draftLeft: false },
     { withOwnDeletion: true, draftLeft: true },
-  ])('an unchanged form goes back; with its own deletion $withOwnDeletion the draft is left: $draftLeft', async ({ withOwnDeletion, draftLeft }) => {
-    const store = memoryDraftStore({ creation: { name: 'antigo' } });
-    const onDeleteDraft = withOwnDeletion ? vi.fn() : undefined;
-    openForm(store, { onDeleteDraft });
-    await screen.findByText('Cadastro já iniciado!');
-    fireEvent.click(screen.getByText('close-form'));
-    await waitFor(() => expect(back).toHaveBeenCalledTimes(1));
-    expect(store.data.has('creation')).toBe(draftLeft);
-    expect(onDeleteDraft ?? vi.fn()).not.toHaveBeenCalled();
-  });
+  ])(
+    'an unchanged form goes back; with its own deletion $withOwnDeletion the draft is left: $draftLeft',
+    async ({ withOwnDeletion, draftLeft }) => {
+      const store = memoryDraftStore({ creation: { name: 'antigo' } });
+      const onDeleteDraft = withOwnDeletion ? vi.fn() : undefined;
+      openForm(store, { onDeleteDraft });
+      await screen.findByText('Cadastro já iniciado!');
+      fireEvent.click(screen.getByText('close-form'));
+      await waitFor(() => expect(back).toHaveBeenCalledTimes(1));
+      expect(store.data.has('creation')).toBe(draftLeft);
+      expect(onDeleteDraft ?? vi.fn()).not.toHaveBeenCalled();
+    },
+  );
 
   it('save-for-later stays on the form with an error when the draft cannot be written', async () => {
     const store = memoryDraftStore();

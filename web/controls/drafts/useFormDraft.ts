@@ -44,7 +44,7 @@ export function useFormDraft<V extends FieldValues>(
   const latest = useRef({ store, key, getDraftFormValues, form });
   latest.current = { store, key, getDraftFormValues, form };
 
-  const enqueue = useCallback(<R,>(operation: () => Promise<R>) => {
+  const enqueue = useCallback(<R>(operation: () => Promise<R>) => {
     const next = queue.current.then(operation, operation);
     queue.current = next.catch(() => undefined);
     return next;
@@ -121,7 +121,8 @@ export function useFormDraft<V extends FieldValues>(
 
   const restoreDraftForm = useCallback(() => {
     if (pendingDraft) {
-      for (const [name, value] of Object.entries(pendingDraft)) form.setValue(name as never, value as never, { shouldDirty: false });
+      for (const [name, value] of Object.entries(pendingDraft))
+        form.setValue(name as never, value as never, { shouldDirty: false });
     }
     setOpenHasDraftDialog(false);
     setIsRestoredForm(true);
@@ -190,8 +191,23 @@ export function useFormDraft<V extends FieldValues>(
       setOpenSaveDraftDialog,
       setSkipSaveDraftDialog,
     }),
-    [store, action, pendingDraft, openHasDraftDialog, openSaveDraftDialog, isRestoredForm, restoreDraftForm, deleteDraftForm,
-      handleDraftDeletion, handleCloseForm, closeAndSave, saveDraftFailed, closeAndDiscard, saveDraft, setSkipSaveDraftDialog],
+    [
+      store,
+      action,
+      pendingDraft,
+      openHasDraftDialog,
+      openSaveDraftDialog,
+      isRestoredForm,
+      restoreDraftForm,
+      deleteDraftForm,
+      handleDraftDeletion,
+      handleCloseForm,
+      closeAndSave,
+      saveDraftFailed,
+      closeAndDiscard,
+      saveDraft,
+      setSkipSaveDraftDialog,
+    ],
   );
 }
 

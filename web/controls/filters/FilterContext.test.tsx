@@ -5,10 +5,14 @@ import '../test-utils';
 import { commonOrderOptions, FilterProvider, getCountLabel, useFilterContext, useSearch } from './FilterContext';
 import type { FilterDefinition } from './where';
 
-const definitions: FilterDefinition[] = [{ name: 'statusId', label: 'status', defaultValue: [{ value: 2, label: 'Limpo' }] }];
+const definitions: FilterDefinition[] = [
+  { name: 'statusId', label: 'status', defaultValue: [{ value: 2, label: 'Limpo' }] },
+];
 
 function provider(filterOptions: FilterDefinition[] = []) {
-  return ({ children }: { children: ReactNode }) => <FilterProvider filterOptions={filterOptions}>{children}</FilterProvider>;
+  return ({ children }: { children: ReactNode }) => (
+    <FilterProvider filterOptions={filterOptions}>{children}</FilterProvider>
+  );
 }
 
 describe('filter provider', () => {
@@ -59,6 +63,8 @@ describe('search without a provider', () => {
     expect(result.current.searchQuery).toEqual({});
     act(() => result.current.handleSearchChange('77'));
     expect(result.current.searchQuery).toEqual({ barcode: { equals: 77 } });
-    expect(result.current.applySearch([{ name: 'Kit 77' }, { name: 'Kit 8', barcode: '770' }, { name: 'x' }])).toHaveLength(2);
+    expect(
+      result.current.applySearch([{ name: 'Kit 77' }, { name: 'Kit 8', barcode: '770' }, { name: 'x' }]),
+    ).toHaveLength(2);
   });
 });

@@ -110,7 +110,9 @@ export function FilterProvider({
   // New definitions bring their default choices.
   useEffect(() => {
     const defaults = Object.fromEntries(
-      filterOptions.filter((definition) => definition.defaultValue?.length).map((definition) => [definition.name, definition.defaultValue!]),
+      filterOptions
+        .filter((definition) => definition.defaultValue?.length)
+        .map((definition) => [definition.name, definition.defaultValue!]),
     );
     if (Object.keys(defaults).length) setSelectedFilters((current) => ({ ...current, ...defaults }));
   }, [filterOptions]);
@@ -120,7 +122,10 @@ export function FilterProvider({
     () => buildWhere(selectedFilters, filterOptions, searchTerm, searchField),
     [selectedFilters, filterOptions, searchTerm, searchField],
   );
-  const narrowed = useMemo(() => narrowDefinitions(filterOptions, adjustedFiltersQuery), [filterOptions, adjustedFiltersQuery]);
+  const narrowed = useMemo(
+    () => narrowDefinitions(filterOptions, adjustedFiltersQuery),
+    [filterOptions, adjustedFiltersQuery],
+  );
   const { take, skip } = pagingOf(page, itemsPerPage);
 
   const applyFilters = useCallback((filters: SelectedFilters) => {
@@ -128,7 +133,10 @@ export function FilterProvider({
     setPage(1);
   }, []);
   const removeFilter = useCallback((name: string, value: SelectedOption['value']) => {
-    setSelectedFilters((current) => ({ ...current, [name]: (current[name] ?? []).filter((option) => option.value !== value) }));
+    setSelectedFilters((current) => ({
+      ...current,
+      [name]: (current[name] ?? []).filter((option) => option.value !== value),
+    }));
   }, []);
   const applyOrderBy = useCallback((option: OrderOption) => {
     setSelectedOrderBy(option);
@@ -197,7 +205,8 @@ export function useSearch(searchFields: string[] = DEFAULT_SEARCH_FIELDS) {
   return {
     searchTerm,
     handleSearchChange: setSearchTerm,
-    applySearch: <R extends Record<string, unknown>>(records?: R[] | null) => searchRecords(records, searchTerm, searchFields),
+    applySearch: <R extends Record<string, unknown>>(records?: R[] | null) =>
+      searchRecords(records, searchTerm, searchFields),
     getSearchQuery: () => buildWhere({}, [], searchTerm, searchFields[0] ?? 'name'),
     searchQuery,
   };

@@ -11,12 +11,22 @@ import { useFilterContext, type ListViewMode } from './FilterContext';
 import { SearchInput } from './SearchInput';
 import type { FilterDefinition, SelectedFilters, SelectedOption } from './where';
 
-const viewModeIcons: Record<ListViewMode, ReactNode> = { GRID3: <LuLayoutGrid />, GRID2: <LuColumns2 />, TABLE: <LuTable /> };
+const viewModeIcons: Record<ListViewMode, ReactNode> = {
+  GRID3: <LuLayoutGrid />,
+  GRID2: <LuColumns2 />,
+  TABLE: <LuTable />,
+};
 
 export function ViewModeToggle() {
   const { viewMode, toggleViewMode } = useFilterContext();
   return (
-    <IconButton aria-label="Toggle view mode" variant="outline" size="2xl" data-view-mode={viewMode} onClick={toggleViewMode}>
+    <IconButton
+      aria-label="Toggle view mode"
+      variant="outline"
+      size="2xl"
+      data-view-mode={viewMode}
+      onClick={toggleViewMode}
+    >
       {viewModeIcons[viewMode]}
     </IconButton>
   );
@@ -27,7 +37,8 @@ function hasAnySelection(selected: SelectedFilters): boolean {
 }
 
 export function ListSearchBar({ withViewModeSelector }: { withViewModeSelector?: boolean }) {
-  const { handleSearchChange, searchBarProps, toggleDialogFilter, selectedFilters, selectedOrderBy } = useFilterContext();
+  const { handleSearchChange, searchBarProps, toggleDialogFilter, selectedFilters, selectedOrderBy } =
+    useFilterContext();
   const active = hasAnySelection(selectedFilters) || Boolean(selectedOrderBy);
   return (
     <Flex gap="4" align="center" w="full">
@@ -46,8 +57,11 @@ function filterLabel(definitions: FilterDefinition[], name: string, entity?: str
 }
 
 export function FilterTags() {
-  const { selectedFilters, selectedOrderBy, filterOptions, removeFilter, clearFilters, toggleDialogFilter } = useFilterContext();
-  const tags = Object.entries(selectedFilters).flatMap(([name, options]) => (options ?? []).map((option) => ({ name, option })));
+  const { selectedFilters, selectedOrderBy, filterOptions, removeFilter, clearFilters, toggleDialogFilter } =
+    useFilterContext();
+  const tags = Object.entries(selectedFilters).flatMap(([name, options]) =>
+    (options ?? []).map((option) => ({ name, option })),
+  );
   return (
     <Flex gap="2" align="center" wrap="nowrap" minH="10" data-filter-tags>
       {selectedOrderBy && (
@@ -77,15 +91,29 @@ export function FilterTags() {
   );
 }
 
-function FilterOptionPicker({ definition, chosen, onChange }: { definition: FilterDefinition; chosen: SelectedOption[]; onChange: (options: SelectedOption[]) => void }) {
+function FilterOptionPicker({
+  definition,
+  chosen,
+  onChange,
+}: {
+  definition: FilterDefinition;
+  chosen: SelectedOption[];
+  onChange: (options: SelectedOption[]) => void;
+}) {
   const [search, setSearch] = useState('');
-  const lookup = useServerQuery<{ id: number; name: string; code?: string }[]>(definition.query ?? '', definition.variables, {
-    enabled: Boolean(definition.query),
-  });
+  const lookup = useServerQuery<{ id: number; name: string; code?: string }[]>(
+    definition.query ?? '',
+    definition.variables,
+    {
+      enabled: Boolean(definition.query),
+    },
+  );
   const records = lookup.data ?? [];
   const shown = records.filter((record) => record.name.toLowerCase().includes(search.toLowerCase()));
   const isChosen = (id: number) => chosen.some((option) => option.id === id || option.value === id);
-  const present = chosen.filter((option) => records.some((record) => record.id === option.id || record.id === option.value));
+  const present = chosen.filter((option) =>
+    records.some((record) => record.id === option.id || record.id === option.value),
+  );
   return (
     <Flex direction="column" gap="4" data-option-picker={definition.name}>
       <Text fontSize="2xl">{T(`label:${definition.label ?? definition.name}`, { entity: 'Kit' })}:</Text>
@@ -94,7 +122,12 @@ function FilterOptionPicker({ definition, chosen, onChange }: { definition: Filt
         {present.map((option) => (
           <InfoTag key={String(option.value)}>
             {option.label}
-            <Button size="xs" variant="plain" aria-label="Remove" onClick={() => onChange(chosen.filter((entry) => entry !== option))}>
+            <Button
+              size="xs"
+              variant="plain"
+              aria-label="Remove"
+              onClick={() => onChange(chosen.filter((entry) => entry !== option))}
+            >
               ×
             </Button>
           </InfoTag>
@@ -131,8 +164,18 @@ function FilterOptionPicker({ definition, chosen, onChange }: { definition: Filt
 }
 
 export function FilterDialog({ entityLabel, children }: { entityLabel?: string; children?: ReactNode }) {
-  const { isDialogFilterOpen, toggleDialogFilter, filterOptions, selectedFilters, applyFilters, clearFilters, orderOptions, selectedOrderBy,
-    applyOrderBy, noOrderField } = useFilterContext();
+  const {
+    isDialogFilterOpen,
+    toggleDialogFilter,
+    filterOptions,
+    selectedFilters,
+    applyFilters,
+    clearFilters,
+    orderOptions,
+    selectedOrderBy,
+    applyOrderBy,
+    noOrderField,
+  } = useFilterContext();
   const [picking, setPicking] = useState<FilterDefinition>();
   const [draft, setDraft] = useState<SelectedOption[]>([]);
   useEffect(() => {
@@ -163,56 +206,58 @@ export function FilterDialog({ entityLabel, children }: { entityLabel?: string; 
     );
   } else {
     content = (
-          <Flex direction="column" gap="6" data-filter-dialog>
-            <Text fontSize="3xl" fontWeight="bold">
-              {T('action:filter')}
-            </Text>
-            {filterOptions.map((definition) => {
-              const options = selectedFilters[definition.name] ?? [];
-              return (
-                <Box key={definition.name} data-filter-field={definition.name}>
-                  <Text fontSize="xl">{T(`label:${definition.label ?? definition.name}`, { entity: entityLabel })}:</Text>
-                  <Button
-                    variant="outline"
-                    w="full"
-                    disabled={definition.isDisabled}
-                    opacity={definition.isDisabled ? 0.5 : 1}
-                    onClick={() => {
-                      setDraft(options);
-                      setPicking(definition);
-                    }}
-                  >
-                    {definition.placeholder}
-                  </Button>
-                  <Flex gap="2" mt="2" wrap="wrap">
-                    {options.slice(0, 5).map((option) => (
-                      <InfoTag key={String(option.value)}>{option.label}</InfoTag>
-                    ))}
-                    {options.length > 5 && <InfoTag>...</InfoTag>}
-                  </Flex>
-                </Box>
-              );
-            })}
-            <FormContainer
-              formSchema={object({ where: object(), order: object() })}
-              defaultValues={{ order: selectedOrderBy ? { value: selectedOrderBy.value, label: selectedOrderBy.label } : undefined }}
-            >
-              {children}
-              {!noOrderField && (
-                <FilterSelect
-                  name="order"
-                  label="order"
-                  placeholder={T('placeholder:selectType', { article: T('label:one:fem'), entity: T('label:order') })}
-                  options={orders}
-                  defaultValue={selectedOrderBy?.value}
-                  onChange={(option) => {
-                    const chosen = orderOptions[String(option.value)];
-                    if (chosen) applyOrderBy(chosen);
-                  }}
-                />
-              )}
-            </FormContainer>
-          </Flex>
+      <Flex direction="column" gap="6" data-filter-dialog>
+        <Text fontSize="3xl" fontWeight="bold">
+          {T('action:filter')}
+        </Text>
+        {filterOptions.map((definition) => {
+          const options = selectedFilters[definition.name] ?? [];
+          return (
+            <Box key={definition.name} data-filter-field={definition.name}>
+              <Text fontSize="xl">{T(`label:${definition.label ?? definition.name}`, { entity: entityLabel })}:</Text>
+              <Button
+                variant="outline"
+                w="full"
+                disabled={definition.isDisabled}
+                opacity={definition.isDisabled ? 0.5 : 1}
+                onClick={() => {
+                  setDraft(options);
+                  setPicking(definition);
+                }}
+              >
+                {definition.placeholder}
+              </Button>
+              <Flex gap="2" mt="2" wrap="wrap">
+                {options.slice(0, 5).map((option) => (
+                  <InfoTag key={String(option.value)}>{option.label}</InfoTag>
+                ))}
+                {options.length > 5 && <InfoTag>...</InfoTag>}
+              </Flex>
+            </Box>
+          );
+        })}
+        <FormContainer
+          formSchema={object({ where: object(), order: object() })}
+          defaultValues={{
+            order: selectedOrderBy ? { value: selectedOrderBy.value, label: selectedOrderBy.label } : undefined,
+          }}
+        >
+          {children}
+          {!noOrderField && (
+            <FilterSelect
+              name="order"
+              label="order"
+              placeholder={T('placeholder:selectType', { article: T('label:one:fem'), entity: T('label:order') })}
+              options={orders}
+              defaultValue={selectedOrderBy?.value}
+              onChange={(option) => {
+                const chosen = orderOptions[String(option.value)];
+                if (chosen) applyOrderBy(chosen);
+              }}
+            />
+          )}
+        </FormContainer>
+      </Flex>
     );
     secondary = (
       <SecondaryButton

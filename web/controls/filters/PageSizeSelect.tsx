@@ -7,7 +7,12 @@ import { pageNumbers } from './where';
 export const PAGE_SIZES = [12, 24, 48, 96];
 
 // The previous/next arrows and the page numbers, with gaps for long runs.
-export function PageButtons({ page, pages, onPage, ...rest }: { page: number; pages: number; onPage: (page: number) => void } & Record<`data-${string}`, unknown>) {
+export function PageButtons({
+  page,
+  pages,
+  onPage,
+  ...rest
+}: { page: number; pages: number; onPage: (page: number) => void } & Record<`data-${string}`, unknown>) {
   return (
     <Flex gap="1" align="center" {...rest}>
       <IconButton aria-label="Previous page" variant="ghost" disabled={page <= 1} onClick={() => onPage(page - 1)}>

@@ -1,5 +1,14 @@
 import { describe, expect, it } from 'vitest';
-import { buildSearchQuery, buildWhere, narrowDefinitions, pageNumbers, pagingOf, searchRecords, type FilterDefinition, type SelectedFilters } from './where';
+import {
+  buildSearchQuery,
+  buildWhere,
+  narrowDefinitions,
+  pageNumbers,
+  pagingOf,
+  searchRecords,
+  type FilterDefinition,
+  type SelectedFilters,
+} from './where';
 
 const definitions: FilterDefinition[] = [
   { name: 'sterilizationTypeId', label: 'sterilizationType' },
@@ -10,10 +19,22 @@ const definitions: FilterDefinition[] = [
 
 describe('the where object', () => {
   it.each([
-    { case: 'ids of a name ending in Id', selected: { sterilizationTypeId: [{ value: 1 }, { value: 2 }] }, where: { sterilizationTypeId: { in: [1, 2] } } },
+    {
+      case: 'ids of a name ending in Id',
+      selected: { sterilizationTypeId: [{ value: 1 }, { value: 2 }] },
+      where: { sterilizationTypeId: { in: [1, 2] } },
+    },
     { case: 'ids of a name ending in By', selected: { createdBy: [{ value: 9 }] }, where: { createdBy: { in: [9] } } },
-    { case: 'codes of an enumeration', selected: { status: [{ value: 3, code: 'CLEAN' }] }, where: { status: { in: ['CLEAN'] } } },
-    { case: 'one option with a query merged', selected: { period: [{ value: 'week', query: { createdAt: { gte: '2026-01-01' } } }] }, where: { createdAt: { gte: '2026-01-01' } } },
+    {
+      case: 'codes of an enumeration',
+      selected: { status: [{ value: 3, code: 'CLEAN' }] },
+      where: { status: { in: ['CLEAN'] } },
+    },
+    {
+      case: 'one option with a query merged',
+      selected: { period: [{ value: 'week', query: { createdAt: { gte: '2026-01-01' } } }] },
+      where: { createdAt: { gte: '2026-01-01' } },
+    },
     { case: 'one option with a value', selected: { kind: [{ value: 'KIT' }] }, where: { kind: 'KIT' } },
     { case: 'two plain options add nothing', selected: { kind: [{ value: 'KIT' }, { value: 'ITEM' }] }, where: {} },
     { case: 'an empty list adds nothing', selected: { sterilizationTypeId: [] }, where: {} },

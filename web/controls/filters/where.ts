@@ -33,14 +33,20 @@ export function buildSearchQuery(searchTerm: string | undefined, field: string):
   return Number.isFinite(number) ? { [field]: { equals: number } } : { [field]: { contains: text } };
 }
 
-export function buildWhere(selected: SelectedFilters, definitions: FilterDefinition[], searchTerm = '', searchField = 'name'): Where {
+export function buildWhere(
+  selected: SelectedFilters,
+  definitions: FilterDefinition[],
+  searchTerm = '',
+  searchField = 'name',
+): Where {
   const where: Where = {};
   for (const [name, options] of Object.entries(selected)) {
     if (!options?.length) continue;
     const definition = definitions.find((entry) => entry.name === name);
     if (name.endsWith('Id') || name.endsWith('By')) where[name] = { in: options.map((option) => option.value) };
     else if (definition?.isEnum) where[name] = { in: options.map((option) => option.code) };
-    else if (options.length === 1 && options[0].query && typeof options[0].query === 'object') Object.assign(where, options[0].query);
+    else if (options.length === 1 && options[0].query && typeof options[0].query === 'object')
+      Object.assign(where, options[0].query);
     else if (options.length === 1 && options[0].value !== undefined) where[name] = options[0].value;
   }
   return { ...where, ...buildSearchQuery(searchTerm, searchField) };
@@ -53,7 +59,9 @@ export function pagingOf(page: number, itemsPerPage: number): { take: number; sk
 /** Every definition whose choice narrows another gets that condition into the other's lookup. */
 export function narrowDefinitions(definitions: FilterDefinition[], where: Where): FilterDefinition[] {
   return definitions.map((definition) => {
-    const narrowing = definitions.filter((other) => other.target === definition.name && where[other.name] !== undefined);
+    const narrowing = definitions.filter(
+      (other) => other.target === definition.name && where[other.name] !== undefined,
+    );
     if (narrowing.length === 0) return definition;
     const variables = definition.variables ?? {};
     const extra = Object.fromEntries(narrowing.map((other) => [other.name, where[other.name]]));
@@ -61,12 +69,19 @@ export function narrowDefinitions(definitions: FilterDefinition[], where: Where)
   });
 }
 
-export function searchRecords<R extends Record<string, unknown>>(records: R[] | null | undefined, searchTerm: string, fields: string[]): R[] {
+export function searchRecords<R extends Record<string, unknown>>(
+  records: R[] | null | undefined,
+  searchTerm: string,
+  fields: string[],
+): R[] {
   if (!searchTerm) return records ?? [];
   if (!records) return [];
   const needle = searchTerm.toLowerCase();
   return records.filter((record) =>
-    fields.some((field) => record[field] !== undefined && record[field] !== null && String(record[field]).toLowerCase().includes(needle)),
+    fields.some(
+      (field) =>
+        record[field] !== undefined && record[field] !== null && String(record[field]).toLowerCase().includes(needle),
+    ),
   );
 }
 

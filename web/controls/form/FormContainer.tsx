@@ -9,7 +9,8 @@ import { OnScreenKeyboard } from '../keyboard/OnScreenKeyboard';
 import { useKeyboardFocus } from '../keyboard/useKeyboardFocus';
 import { FormContext, type FormContextValue } from './FormContext';
 
-export interface FormContainerProps<V extends FieldValues> extends FormDraftOptions<V>, Omit<HTMLChakraProps<'form'>, 'onSubmit' | 'children' | 'defaultValue' | 'action'> {
+export interface FormContainerProps<V extends FieldValues>
+  extends FormDraftOptions<V>, Omit<HTMLChakraProps<'form'>, 'onSubmit' | 'children' | 'defaultValue' | 'action'> {
   formSchema?: AnyObjectSchema;
   defaultValues?: DefaultValues<V>;
   mode?: Mode;

@@ -32,7 +32,9 @@ export function fieldFrame(errorShown: boolean): SystemStyleObject {
     border: 'none',
     outline: 'none',
     boxShadow: errorShown ? '0 0 0 2px var(--chakra-colors-red-500)' : '0 0 0 1px var(--chakra-colors-gray-400)',
-    _focus: { boxShadow: `0 0 0 2px var(--chakra-colors-${errorShown ? 'red-500' : 'primary-300, var(--chakra-colors-blue-300)'})` },
+    _focus: {
+      boxShadow: `0 0 0 2px var(--chakra-colors-${errorShown ? 'red-500' : 'primary-300, var(--chakra-colors-blue-300)'})`,
+    },
     _invalid: { boxShadow: '0 0 0 2px var(--chakra-colors-red-500)' },
   };
 }
@@ -90,7 +92,14 @@ export function FormField({
   return (
     <Flex direction="column" gap="2" w="full" data-field={name} data-invalid={shown || undefined}>
       {showLabel && <FieldLabel label={label ?? name} required={required} />}
-      <BoundInput name={name} extra={extra} noStyle={noStyle} errorShown={shown} control={form.control} child={children} />
+      <BoundInput
+        name={name}
+        extra={extra}
+        noStyle={noStyle}
+        errorShown={shown}
+        control={form.control}
+        child={children}
+      />
       {shown && <FieldErrorText error={error} />}
     </Flex>
   );

@@ -10,7 +10,15 @@ export interface MutationResultDialogProps extends ResultDialogProps {
   onSubmit?: () => unknown;
 }
 
-export function MutationResultDialog({ isSuccess, isError, error, onSubmit, onConfirm, onClose, ...dialogProps }: MutationResultDialogProps) {
+export function MutationResultDialog({
+  isSuccess,
+  isError,
+  error,
+  onSubmit,
+  onConfirm,
+  onClose,
+  ...dialogProps
+}: MutationResultDialogProps) {
   const { deleteDraftForm, submit, form } = useFormContext();
   const { goBack } = useNavigation();
   const [errorOpen, setErrorOpen] = useState(false);

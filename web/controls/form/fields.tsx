@@ -9,10 +9,21 @@ type FieldProps = FormFieldBaseProps & Omit<InputProps, 'name'>;
 
 export const TEXT_FIELD_MAX_LENGTH = 70;
 
-export function TextField({ maxLenght = TEXT_FIELD_MAX_LENGTH, type = 'text', disabled = false, ...props }: FieldProps & { maxLenght?: number }) {
+export function TextField({
+  maxLenght = TEXT_FIELD_MAX_LENGTH,
+  type = 'text',
+  disabled = false,
+  ...props
+}: FieldProps & { maxLenght?: number }) {
   return (
     <FormField {...props}>
-      <Input type={type} maxLength={maxLenght} disabled={disabled} textTransform="uppercase" h={{ base: '12', lg: '16' }} />
+      <Input
+        type={type}
+        maxLength={maxLenght}
+        disabled={disabled}
+        textTransform="uppercase"
+        h={{ base: '12', lg: '16' }}
+      />
     </FormField>
   );
 }

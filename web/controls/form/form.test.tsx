@@ -30,20 +30,28 @@ describe('form container and fields', () => {
   it.each([
     { shouldFocusError: true, shown: true },
     { shouldFocusError: false, shown: false },
-  ])('with shouldFocusError $shouldFocusError the error is shown: $shown, and the form is invalid', async ({ shouldFocusError, shown }) => {
-    renderControl(
-      <FormContainer formSchema={schema()} defaultValues={{ name: '' }} mode="onChange" shouldFocusError={shouldFocusError}>
-        <TextField name="name" />
-        <Validity />
-        <button type="submit">send</button>
-      </FormContainer>,
-    );
-    fireEvent.click(screen.getByText('send'));
-    await waitFor(() => expect(screen.getByTestId('valid').textContent).toBe('false'));
-    await act(() => new Promise((done) => setTimeout(done, 20)));
-    expect(Boolean(screen.queryByText('Nome é obrigatório'))).toBe(shown);
-    expect(document.querySelector('input[name="name"]')?.getAttribute('aria-invalid') === 'true').toBe(shown);
-  });
+  ])(
+    'with shouldFocusError $shouldFocusError the error is shown: $shown, and the form is invalid',
+    async ({ shouldFocusError, shown }) => {
+      renderControl(
+        <FormContainer
+          formSchema={schema()}
+          defaultValues={{ name: '' }}
+          mode="onChange"
+          shouldFocusError={shouldFocusError}
+        >
+          <TextField name="name" />
+          <Validity />
+          <button type="submit">send</button>
+        </FormContainer>,
+      );
+      fireEvent.click(screen.getByText('send'));
+      await waitFor(() => expect(screen.getByTestId('valid').textContent).toBe('false'));
+      await act(() => new Promise((done) => setTimeout(done, 20)));
+      expect(Boolean(screen.queryByText('Nome é obrigatório'))).toBe(shown);
+      expect(document.querySelector('input[name="name"]')?.getAttribute('aria-invalid') === 'true').toBe(shown);
+    },
+  );
 
   it('the required mark follows the property, not the schema', () => {
     renderControl(
@@ -97,7 +105,11 @@ describe('form container and fields', () => {
       return <p data-testid="read-once">{first}</p>;
     }
     renderControl(
-      <FormContainer action={FormMode.CREATE} indexDBStore={memoryDraftStore({ creation: { name: 'do rascunho' } })} defaultValues={{ name: '' }}>
+      <FormContainer
+        action={FormMode.CREATE}
+        indexDBStore={memoryDraftStore({ creation: { name: 'do rascunho' } })}
+        defaultValues={{ name: '' }}
+      >
         <TextField name="name" />
         <ReadsOnce />
       </FormContainer>,
@@ -117,7 +129,9 @@ describe('form container and fields', () => {
       { path: '/a' },
     );
     const dialog = await screen.findByRole('dialog');
-    const buttons = [...dialog.querySelectorAll('button')].filter((button) => button.getAttribute('aria-label') !== 'Close');
+    const buttons = [...dialog.querySelectorAll('button')].filter(
+      (button) => button.getAttribute('aria-label') !== 'Close',
+    );
     expect(buttons.map((button) => button.textContent)).toEqual(['OK']);
   });
 });
@@ -127,7 +141,11 @@ describe('mutation result dialog on failure', () => {
     const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined);
     const onSubmit = vi.fn();
     renderControl(
-      <FormContainer defaultValues={{ name: 'Kit' }} formSchema={labeledSchema({ name: string().required() })} onSubmit={onSubmit}>
+      <FormContainer
+        defaultValues={{ name: 'Kit' }}
+        formSchema={labeledSchema({ name: string().required() })}
+        onSubmit={onSubmit}
+      >
         <MutationResultDialog isError error={{ message: 'falhou' }} />
       </FormContainer>,
     );

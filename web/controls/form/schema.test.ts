@@ -1,7 +1,15 @@
 import { describe, expect, it } from 'vitest';
 import { array, number, string } from 'yup';
 import { initTranslation } from '@web/foundation';
-import { labeledSchema, optionSchema, optionToId, optionToIdName, pickSchemaFields, toOption, toOptionOrDefault } from './schema';
+import {
+  labeledSchema,
+  optionSchema,
+  optionToId,
+  optionToIdName,
+  pickSchemaFields,
+  toOption,
+  toOptionOrDefault,
+} from './schema';
 import { applyValidationMessages } from './validationMessages';
 
 initTranslation({ language: 'pt' });
@@ -23,23 +31,47 @@ describe('option helpers', () => {
 
   it('pickSchemaFields keeps the declared keys and the id', () => {
     const schema = labeledSchema({ name: string(), weight: number() });
-    expect(pickSchemaFields(schema, { id: 1, name: 'a', weight: 2, extra: true })).toEqual({ id: 1, name: 'a', weight: 2 });
+    expect(pickSchemaFields(schema, { id: 1, name: 'a', weight: 2, extra: true })).toEqual({
+      id: 1,
+      name: 'a',
+      weight: 2,
+    });
   });
 
   it('a field built on the option rule fails on both parts when nothing is chosen', async () => {
     applyValidationMessages('pt-BR');
     const schema = labeledSchema({ type: optionSchema });
-    const errors = await schema.validate({ type: {} }, { abortEarly: false }).catch((error: { errors: string[] }) => error.errors);
+    const errors = await schema
+      .validate({ type: {} }, { abortEarly: false })
+      .catch((error: { errors: string[] }) => error.errors);
     expect(errors).toHaveLength(2);
   });
 });
 
 describe('validation messages', () => {
-  const schema = () => labeledSchema({ name: string().required(), barcode: string().min(1).max(1), items: array().min(1) });
+  const schema = () =>
+    labeledSchema({ name: string().required(), barcode: string().min(1).max(1), items: array().min(1) });
   it.each([
-    ['pt-BR', ['Nome é obrigatório', 'Código de barras deve ter no mínimo 1 caractere', 'Itens deve ter no mínimo 1 item']],
-    ['es', ['Nome es un campo requerido', 'Código de barras debe ser al menos 1 caracteres', 'Itens el campo debe tener al menos 1 elementos']],
-    ['en-US', ['Nome is a required field', 'Código de barras must be at least 1 characters', 'Itens field must have at least 1 items']],
+    [
+      'pt-BR',
+      ['Nome é obrigatório', 'Código de barras deve ter no mínimo 1 caractere', 'Itens deve ter no mínimo 1 item'],
+    ],
+    [
+      'es',
+      [
+        'Nome es un campo requerido',
+        'Código de barras debe ser al menos 1 caracteres',
+        'Itens el campo debe tener al menos 1 elementos',
+      ],
+    ],
+    [
+      'en-US',
+      [
+        'Nome is a required field',
+        'Código de barras must be at least 1 characters',
+        'Itens field must have at least 1 items',
+      ],
+    ],
   ])('the message set of %s (labels in the language of the texts)', async (code, expected) => {
     applyValidationMessages(code);
     const errors = await schema()

@@ -25,11 +25,18 @@ export const optionSchema = object({
   value: number().required(),
 });
 
-export function setFormValues<V extends FieldValues>(form: Pick<UseFormReturn<V>, 'setValue'>, values: Partial<V>, flags?: SetValueConfig) {
+export function setFormValues<V extends FieldValues>(
+  form: Pick<UseFormReturn<V>, 'setValue'>,
+  values: Partial<V>,
+  flags?: SetValueConfig,
+) {
   for (const [key, value] of Object.entries(values)) form.setValue(key as Path<V>, value, flags);
 }
 
-export function pickSchemaFields<V extends Record<string, unknown>>(schema: ObjectSchema<AnyObject> | { fields: Record<string, unknown> }, values: V): Partial<V> {
+export function pickSchemaFields<V extends Record<string, unknown>>(
+  schema: ObjectSchema<AnyObject> | { fields: Record<string, unknown> },
+  values: V,
+): Partial<V> {
   const keys = new Set([...Object.keys(schema.fields), 'id']);
   return Object.fromEntries(Object.entries(values ?? {}).filter(([key]) => keys.has(key))) as Partial<V>;
 }

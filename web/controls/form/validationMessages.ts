@@ -4,10 +4,12 @@ import { dateLocale } from '@web/foundation';
 
 type Count = { path: string; min?: number; max?: number };
 
-const ptCount = (verb: 'mínimo' | 'máximo', one: string, many: string) => ({ path, min, max }: Count) => {
-  const number = verb === 'mínimo' ? min : max;
-  return `${path} deve ter no ${verb} ${number} ${number === 1 ? one : many}`;
-};
+const ptCount =
+  (verb: 'mínimo' | 'máximo', one: string, many: string) =>
+  ({ path, min, max }: Count) => {
+    const number = verb === 'mínimo' ? min : max;
+    return `${path} deve ter no ${verb} ${number} ${number === 1 ? one : many}`;
+  };
 
 export const validationMessages: Record<'pt' | 'es' | 'en', LocaleObject> = {
   pt: {
@@ -21,7 +23,11 @@ export const validationMessages: Record<'pt' | 'es' | 'en', LocaleObject> = {
     array: { min: ptCount('mínimo', 'item', 'itens') },
   },
   es: {
-    mixed: { required: '${path} es un campo requerido', notType: '${path} no es válido', default: '${path} no es válido' },
+    mixed: {
+      required: '${path} es un campo requerido',
+      notType: '${path} no es válido',
+      default: '${path} no es válido',
+    },
     string: {
       min: '${path} debe ser al menos ${min} caracteres',
       max: '${path} debe ser como máximo ${max} caracteres',
@@ -37,7 +43,10 @@ export const validationMessages: Record<'pt' | 'es' | 'en', LocaleObject> = {
       max: '${path} must be at most ${max} characters',
       email: '${path} must be a valid email',
     },
-    number: { min: '${path} must be greater than or equal to ${min}', max: '${path} must be less than or equal to ${max}' },
+    number: {
+      min: '${path} must be greater than or equal to ${min}',
+      max: '${path} must be less than or equal to ${max}',
+    },
     array: { min: '${path} field must have at least ${min} items' },
   },
 };

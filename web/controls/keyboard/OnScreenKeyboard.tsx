@@ -20,7 +20,16 @@ interface KeyboardInstance {
   clearInput(inputName?: string): void;
 }
 
-export function OnScreenKeyboard({ open, fieldName, layout = KeyboardLayout.DEFAULT, value, onChange, onClose, onEnter, onKeyPress }: OnScreenKeyboardProps) {
+export function OnScreenKeyboard({
+  open,
+  fieldName,
+  layout = KeyboardLayout.DEFAULT,
+  value,
+  onChange,
+  onClose,
+  onEnter,
+  onKeyPress,
+}: OnScreenKeyboardProps) {
   const keyboard = useRef<KeyboardInstance | null>(null);
   const [shownLayout, setShownLayout] = useState<KeyboardLayout>(layout);
 

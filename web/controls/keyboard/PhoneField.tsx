@@ -31,7 +31,14 @@ export interface PhoneFieldProps {
   disabled?: boolean;
 }
 
-export function PhoneField({ name, label, required = true, shouldFocusError = true, placeholder = PHONE_PLACEHOLDER, disabled }: PhoneFieldProps) {
+export function PhoneField({
+  name,
+  label,
+  required = true,
+  shouldFocusError = true,
+  placeholder = PHONE_PLACEHOLDER,
+  disabled,
+}: PhoneFieldProps) {
   const { form } = useFormContext();
   const { field } = useController({ name, control: form.control, defaultValue: '' as never });
   const { error, shown } = useShownError(name, shouldFocusError);
@@ -47,7 +54,9 @@ export function PhoneField({ name, label, required = true, shouldFocusError = tr
         fontSize={{ base: '2xl', lg: '3xl', xl: 'xl' }}
         outline="none"
         boxShadow={ring}
-        _focus={{ boxShadow: error ? '0 0 0 2px var(--chakra-colors-red-500)' : '0 0 0 2px var(--chakra-colors-blue-300)' }}
+        _focus={{
+          boxShadow: error ? '0 0 0 2px var(--chakra-colors-red-500)' : '0 0 0 2px var(--chakra-colors-blue-300)',
+        }}
       >
         <IMaskInput
           mask={PHONE_MASK}

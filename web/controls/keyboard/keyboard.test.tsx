@@ -13,8 +13,15 @@ import { maskPhone, PhoneField } from './PhoneField';
 
 describe('number and digit inputs', () => {
   it.each([
-    ['e', true], ['E', true], ['+', true], ['-', true], [',', true],
-    ['.', false], ['5', false], ['ArrowLeft', false], ['Backspace', false],
+    ['e', true],
+    ['E', true],
+    ['+', true],
+    ['-', true],
+    [',', true],
+    ['.', false],
+    ['5', false],
+    ['ArrowLeft', false],
+    ['Backspace', false],
   ])('key %j cancelled: %s', (key, cancelled) => {
     const event = { key, ctrlKey: false, metaKey: false, preventDefault: vi.fn() };
     blockNonNumericKeys(event as never);
@@ -83,7 +90,11 @@ const key = (button: string) => {
 
 function openKeyboardForm(onSubmit = vi.fn(), defaults = { name: 'xy' }) {
   renderControl(
-    <FormContainer defaultValues={defaults} formSchema={labeledSchema({ name: string().required() })} onSubmit={onSubmit}>
+    <FormContainer
+      defaultValues={defaults}
+      formSchema={labeledSchema({ name: string().required() })}
+      onSubmit={onSubmit}
+    >
       <TextField name="name" />
       <OpensKeyboard />
     </FormContainer>,

@@ -10,10 +10,34 @@ export type KeyboardLayout = (typeof KeyboardLayout)[keyof typeof KeyboardLayout
 const bottomRows = ['{close} {ent} {clear}'];
 
 export const keyboardLayouts: Record<KeyboardLayout, string[]> = {
-  default: ['q w e r t y u i o p', 'a s d f g h j k l ç', '{uppercase} z x c v b n m {backspace}', '{numchars} {space} . ,', ...bottomRows],
-  uppercase: ['Q W E R T Y U I O P', 'A S D F G H J K L Ç', '{lowercase} Z X C V B N M {backspace}', '{numchars} {space} . ,', ...bottomRows],
-  numchars: ['0 1 2 3 4 5 6 7 8 9', '- / : ; ( ) $ &', `{chars} @ .com ? ! " ' {backspace}`, '{abc} {space} . ,', ...bottomRows],
-  chars: ['[ ] { } # % ^ * + =', '_ | ~ < > € £ ¥ •', `{numchars} @ .com ? ! " ' {backspace}`, '{abc} {space} . ,', ...bottomRows],
+  default: [
+    'q w e r t y u i o p',
+    'a s d f g h j k l ç',
+    '{uppercase} z x c v b n m {backspace}',
+    '{numchars} {space} . ,',
+    ...bottomRows,
+  ],
+  uppercase: [
+    'Q W E R T Y U I O P',
+    'A S D F G H J K L Ç',
+    '{lowercase} Z X C V B N M {backspace}',
+    '{numchars} {space} . ,',
+    ...bottomRows,
+  ],
+  numchars: [
+    '0 1 2 3 4 5 6 7 8 9',
+    '- / : ; ( ) $ &',
+    `{chars} @ .com ? ! " ' {backspace}`,
+    '{abc} {space} . ,',
+    ...bottomRows,
+  ],
+  chars: [
+    '[ ] { } # % ^ * + =',
+    '_ | ~ < > € £ ¥ •',
+    `{numchars} @ .com ? ! " ' {backspace}`,
+    '{abc} {space} . ,',
+    ...bottomRows,
+  ],
   numbers: ['1 2 3', '4 5 6', '7 8 9', '{close} 0 {backspace}', '{ent}'],
 };
 

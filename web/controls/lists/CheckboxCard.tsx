@@ -12,13 +12,46 @@ export interface CheckboxCardProps {
   children?: ReactNode;
 }
 
-export function CheckboxCard({ checked = false, onCheckedChange, colorPalette = 'primary', disabled, icon, inputProps, children }: CheckboxCardProps) {
+export function CheckboxCard({
+  checked = false,
+  onCheckedChange,
+  colorPalette = 'primary',
+  disabled,
+  icon,
+  inputProps,
+  children,
+}: CheckboxCardProps) {
   return (
-    <Flex as="label" align="center" gap="4" p="4" borderWidth="1px" rounded="xl" cursor="pointer"
-      pointerEvents={disabled ? 'none' : undefined} opacity={disabled ? 0.6 : 1} data-checked={checked || undefined}>
-      <input type="checkbox" hidden checked={checked} disabled={disabled} onChange={(event) => onCheckedChange?.(event.target.checked)} {...inputProps} />
-      <Flex w="12" h="12" minW="12" rounded="md" borderWidth="2px" align="center" justify="center"
-        borderColor={checked ? `${colorPalette}.500` : 'gray.300'}>
+    <Flex
+      as="label"
+      align="center"
+      gap="4"
+      p="4"
+      borderWidth="1px"
+      rounded="xl"
+      cursor="pointer"
+      pointerEvents={disabled ? 'none' : undefined}
+      opacity={disabled ? 0.6 : 1}
+      data-checked={checked || undefined}
+    >
+      <input
+        type="checkbox"
+        hidden
+        checked={checked}
+        disabled={disabled}
+        onChange={(event) => onCheckedChange?.(event.target.checked)}
+        {...inputProps}
+      />
+      <Flex
+        w="12"
+        h="12"
+        minW="12"
+        rounded="md"
+        borderWidth="2px"
+        align="center"
+        justify="center"
+        borderColor={checked ? `${colorPalette}.500` : 'gray.300'}
+      >
         {checked && (icon ?? <LuCheck />)}
       </Flex>
       <Text fontSize="lg">{children}</Text>

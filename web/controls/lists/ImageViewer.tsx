@@ -13,7 +13,15 @@ export const ZOOM_DELAY_MS = 20;
 /** Arrows up and down over a pointing hand. */
 export function HandExpandIcon(props: { color?: string }) {
   return (
-    <svg width="50" height="50" viewBox="0 0 50 50" fill="none" stroke={props.color ?? 'white'} strokeWidth="2" data-hand-icon>
+    <svg
+      width="50"
+      height="50"
+      viewBox="0 0 50 50"
+      fill="none"
+      stroke={props.color ?? 'white'}
+      strokeWidth="2"
+      data-hand-icon
+    >
       <path d="M25 3v10M21 7l4-4 4 4M25 47V37M21 43l4 4 4-4" />
       <path d="M22 33V19a2 2 0 0 1 4 0v8l2-1a2 2 0 0 1 4 1l2-1a2 2 0 0 1 3 2v6c0 4-3 7-7 7h-3c-3 0-5-2-6-4l-3-5a2 2 0 0 1 3-2z" />
     </svg>
@@ -67,25 +75,65 @@ export function ImageViewer({ images, initialIndex = 0, onClose }: ImageViewerPr
   const darkened = phase === 2 || phase === 3;
 
   return (
-    <Box position="fixed" inset="0" zIndex={1500} bg="white" data-image-viewer data-phase={phase} data-zoom={zoom.toFixed(4)}
-      onWheel={(event) => (event.deltaY < 0 ? zoomIn() : zoomOut())}>
-      <Slider ref={slider} fade speed={500} infinite dots={false} arrows={false} autoplay={false} initialSlide={initialIndex}
-        afterChange={setCurrent}>
+    <Box
+      position="fixed"
+      inset="0"
+      zIndex={1500}
+      bg="white"
+      data-image-viewer
+      data-phase={phase}
+      data-zoom={zoom.toFixed(4)}
+      onWheel={(event) => (event.deltaY < 0 ? zoomIn() : zoomOut())}
+    >
+      <Slider
+        ref={slider}
+        fade
+        speed={500}
+        infinite
+        dots={false}
+        arrows={false}
+        autoplay={false}
+        initialSlide={initialIndex}
+        afterChange={setCurrent}
+      >
         {images.map((image, index) => (
           <Flex key={index} h="100dvh" align="center" justify="center">
             <Flex h="100dvh" align="center" justify="center" overflow="hidden">
-              <Image src={image.photo} alt={image.name ?? ''} maxH="100dvh" maxW="100vw" objectFit="contain"
-                transform={`scale(${zoom})`} transition="transform 1s" />
+              <Image
+                src={image.photo}
+                alt={image.name ?? ''}
+                maxH="100dvh"
+                maxW="100vw"
+                objectFit="contain"
+                transform={`scale(${zoom})`}
+                transition="transform 1s"
+              />
             </Flex>
           </Flex>
         ))}
       </Slider>
       {darkened && (
         <Flex position="absolute" inset="0" bg="blackAlpha.600" align="center" justify="center" pointerEvents="none">
-          {phase === 2 ? <HandExpandIcon /> : <Box color="white" transform={`scale(${zoom * 2})`}><LuExpand size={50} /></Box>}
+          {phase === 2 ? (
+            <HandExpandIcon />
+          ) : (
+            <Box color="white" transform={`scale(${zoom * 2})`}>
+              <LuExpand size={50} />
+            </Box>
+          )}
         </Flex>
       )}
-      <Flex position="absolute" top="0" left="0" right="0" bg="blackAlpha.600" px="6" py="4" align="center" justify="space-between">
+      <Flex
+        position="absolute"
+        top="0"
+        left="0"
+        right="0"
+        bg="blackAlpha.600"
+        px="6"
+        py="4"
+        align="center"
+        justify="space-between"
+      >
         <Text color="white" fontSize="2xl" fontWeight="bold" lineClamp={1} data-image-title>
           {images[current]?.name || 'Imagem'}
         </Text>
@@ -95,10 +143,22 @@ export function ImageViewer({ images, initialIndex = 0, onClose }: ImageViewerPr
         <>
           {images.length > 1 && (
             <>
-              <IconButton aria-label="Previous" position="absolute" left="4" top="50%" onClick={() => slider.current?.slickPrev()}>
+              <IconButton
+                aria-label="Previous"
+                position="absolute"
+                left="4"
+                top="50%"
+                onClick={() => slider.current?.slickPrev()}
+              >
                 <LuChevronLeft />
               </IconButton>
-              <IconButton aria-label="Next" position="absolute" right="4" top="50%" onClick={() => slider.current?.slickNext()}>
+              <IconButton
+                aria-label="Next"
+                position="absolute"
+                right="4"
+                top="50%"
+                onClick={() => slider.current?.slickNext()}
+              >
                 <LuChevronRight />
               </IconButton>
             </>

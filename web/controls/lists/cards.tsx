@@ -14,7 +14,13 @@ const variantColor = (variant?: string) => messageTypeColors[variant as MessageT
 
 function Preview({ preview }: { preview: ReturnType<typeof useImagePreview> }) {
   if (!preview.selectedItem) return null;
-  return <ImageViewer images={preview.selectedItem.images} initialIndex={preview.selectedItem.initialIndex} onClose={preview.closePreview} />;
+  return (
+    <ImageViewer
+      images={preview.selectedItem.images}
+      initialIndex={preview.selectedItem.initialIndex}
+      onClose={preview.closePreview}
+    />
+  );
 }
 
 export interface ImageCardProps extends Omit<BoxProps, 'title'> {
@@ -29,33 +35,71 @@ export interface ImageCardProps extends Omit<BoxProps, 'title'> {
   iconProps?: Record<string, unknown>;
 }
 
-export function ImageCard({ image, title, withQRCode, index = 0, previewItems, onDelete, onEdit, onPreview, iconProps, ...boxProps }: ImageCardProps) {
+export function ImageCard({
+  image,
+  title,
+  withQRCode,
+  index = 0,
+  previewItems,
+  onDelete,
+  onEdit,
+  onPreview,
+  iconProps,
+  ...boxProps
+}: ImageCardProps) {
   const preview = useImagePreview();
   const items = previewItems === undefined ? undefined : Array.isArray(previewItems) ? previewItems : [previewItems];
   return (
     <Box position="relative" maxW="20rem" rounded="xl" boxShadow="sm" bg="white" data-image-card {...boxProps}>
       <Image src={imageUrl(image)} w="full" objectFit="cover" roundedTop="xl" />
       <Flex px="3" py="2" align="center" gap="2">
-        <Text color="gray.600" textTransform="uppercase" lineClamp={1} flex="1">{title}</Text>
+        <Text color="gray.600" textTransform="uppercase" lineClamp={1} flex="1">
+          {title}
+        </Text>
         {withQRCode && <LuQrCode />}
       </Flex>
       <Flex position="absolute" top="-4" left="0" right="0" px="2" justify="space-between">
         <Box>
           {onDelete && (
-            <IconButton aria-label="Delete" rounded="full" colorPalette="red" {...iconProps} onClick={(event) => { event.stopPropagation(); onDelete(); }}>
+            <IconButton
+              aria-label="Delete"
+              rounded="full"
+              colorPalette="red"
+              {...iconProps}
+              onClick={(event) => {
+                event.stopPropagation();
+                onDelete();
+              }}
+            >
               <LuTrash2 />
             </IconButton>
           )}
         </Box>
         <Flex gap="2">
           {onEdit && (
-            <IconButton aria-label="Edit" rounded="full" {...iconProps} onClick={(event) => { event.stopPropagation(); onEdit(); }}>
+            <IconButton
+              aria-label="Edit"
+              rounded="full"
+              {...iconProps}
+              onClick={(event) => {
+                event.stopPropagation();
+                onEdit();
+              }}
+            >
               <LuPencil />
             </IconButton>
           )}
           {(onPreview || items) && (
-            <IconButton aria-label="Preview" rounded="full" {...iconProps}
-              onClick={(event) => { event.stopPropagation(); if (onPreview) onPreview(); else if (items) preview.handlePreview(items, index); }}>
+            <IconButton
+              aria-label="Preview"
+              rounded="full"
+              {...iconProps}
+              onClick={(event) => {
+                event.stopPropagation();
+                if (onPreview) onPreview();
+                else if (items) preview.handlePreview(items, index);
+              }}
+            >
               <LuEye />
             </IconButton>
           )}
@@ -80,8 +124,18 @@ export interface EntityCardProps {
 export function EntityCard({ data, onClick, onDelete, expandableName, children, topLeft }: EntityCardProps) {
   const preview = useImagePreview();
   return (
-    <Flex direction="column" minW="16rem" h="full" rounded="xl" boxShadow="sm" bg="white" overflow="hidden"
-      cursor={onClick ? 'pointer' : undefined} onClick={onClick} data-entity-card={data.id}>
+    <Flex
+      direction="column"
+      minW="16rem"
+      h="full"
+      rounded="xl"
+      boxShadow="sm"
+      bg="white"
+      overflow="hidden"
+      cursor={onClick ? 'pointer' : undefined}
+      onClick={onClick}
+      data-entity-card={data.id}
+    >
       <Box position="relative" h={{ base: '10rem', xl: '16rem' }}>
         <Image src={imageUrl(data.photo)} w="full" h="full" objectFit="cover" />
         {data.hasWeightDivergence && (
@@ -89,24 +143,51 @@ export function EntityCard({ data, onClick, onDelete, expandableName, children, 
             {T('label:hasDivergence')}
           </Box>
         )}
-        <Box position="absolute" top="2" left="2">{topLeft}</Box>
+        <Box position="absolute" top="2" left="2">
+          {topLeft}
+        </Box>
         <Flex position="absolute" top="2" right="2" gap="2">
           {onDelete && (
             // The delete button only deletes: the card itself must not open as well.
-            <IconButton aria-label="Delete" rounded="full" colorPalette="red"
-              onClick={(event: MouseEvent) => { event.stopPropagation(); onDelete(); }}>
+            <IconButton
+              aria-label="Delete"
+              rounded="full"
+              colorPalette="red"
+              onClick={(event: MouseEvent) => {
+                event.stopPropagation();
+                onDelete();
+              }}
+            >
               <LuTrash2 />
             </IconButton>
           )}
-          <IconButton aria-label="Preview" rounded="full" variant="outline" bg="white"
-            onClick={(event: MouseEvent) => { event.stopPropagation(); preview.handlePreview(previewImagesOf(data), 0); }}>
+          <IconButton
+            aria-label="Preview"
+            rounded="full"
+            variant="outline"
+            bg="white"
+            onClick={(event: MouseEvent) => {
+              event.stopPropagation();
+              preview.handlePreview(previewImagesOf(data), 0);
+            }}
+          >
             <LuEye />
           </IconButton>
         </Flex>
       </Box>
       <Box px="4" py="3" flex="1">
-        {expandableName ? <ExpandableText>{data.name}</ExpandableText> : <Text color="black" lineClamp={1}>{data.name}</Text>}
-        {data.medicalSpecialty?.name && <Text color="gray.500" lineClamp={1}>{data.medicalSpecialty.name}</Text>}
+        {expandableName ? (
+          <ExpandableText>{data.name}</ExpandableText>
+        ) : (
+          <Text color="black" lineClamp={1}>
+            {data.name}
+          </Text>
+        )}
+        {data.medicalSpecialty?.name && (
+          <Text color="gray.500" lineClamp={1}>
+            {data.medicalSpecialty.name}
+          </Text>
+        )}
         {children}
       </Box>
       <Box onClick={(event) => event.stopPropagation()}>
@@ -124,22 +205,31 @@ export interface MaterialCardProps extends EntityCardProps {
 export function materialCardText(data: MaterialRecord, description: ReactNode, showItemCount?: boolean): ReactNode {
   if (description !== undefined || !showItemCount) return description;
   if (data.kitItems?.length) return T('plural:itemWithCount', { count: data.kitItems.length });
-  if (data.linkedItem?.items?.length) return T('plural:linkedItemsWithCount', { count: data.linkedItem.items.length - 1 });
+  if (data.linkedItem?.items?.length)
+    return T('plural:linkedItemsWithCount', { count: data.linkedItem.items.length - 1 });
   return null;
 }
 
 export function MaterialCard({ data, description, showItemCount, ...cardProps }: MaterialCardProps) {
   const text = materialCardText(data, description, showItemCount);
   const status = data.status?.name ? (
-    <Badge colorPalette={variantColor(data.status.variant)} maxW="10rem" truncate data-status>{data.status.name}</Badge>
+    <Badge colorPalette={variantColor(data.status.variant)} maxW="10rem" truncate data-status>
+      {data.status.name}
+    </Badge>
   ) : null;
   const bottom = showItemCount || description !== undefined || data.status;
   return (
     <EntityCard data={data} topLeft={status} {...cardProps}>
       {bottom && (
         <Flex justify="space-between" align="center" mt="2" gap="2">
-          <Text color="gray.500" data-card-text>{text}</Text>
-          {data.location?.name && <Badge variant="outline" colorPalette="gray">{data.location.name}</Badge>}
+          <Text color="gray.500" data-card-text>
+            {text}
+          </Text>
+          {data.location?.name && (
+            <Badge variant="outline" colorPalette="gray">
+              {data.location.name}
+            </Badge>
+          )}
         </Flex>
       )}
     </EntityCard>
@@ -163,7 +253,16 @@ export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
           <Box position="relative" w="5rem" h="4rem" minW="5rem" rounded="md" overflow="hidden">
             <Image src={imageUrl(record.photo)} w="full" h="full" objectFit="cover" />
             {record.hasWeightDivergence && (
-              <Box position="absolute" bottom="0" left="0" right="0" bg="red.500" color="white" fontSize="xs" textAlign="center">
+              <Box
+                position="absolute"
+                bottom="0"
+                left="0"
+                right="0"
+                bg="red.500"
+                color="white"
+                fontSize="xs"
+                textAlign="center"
+              >
                 {T('label:divergence')}
               </Box>
             )}
@@ -176,13 +275,29 @@ export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
       </Table.Cell>
       {isItemEntity(entity) && (
         <Table.Cell data-linked-count>
-          {linkedCount ? <Badge variant="outline" rounded="full">{linkedCount}</Badge> : '-'}
+          {linkedCount ? (
+            <Badge variant="outline" rounded="full">
+              {linkedCount}
+            </Badge>
+          ) : (
+            '-'
+          )}
         </Table.Cell>
       )}
       {!isKitItemEntity(entity) && (
         <>
-          <Table.Cell>{record.location?.name && <Badge variant="outline" colorPalette="gray">{record.location.name}</Badge>}</Table.Cell>
-          <Table.Cell>{record.status?.name && <Badge colorPalette={variantColor(record.status.variant)}>{record.status.name}</Badge>}</Table.Cell>
+          <Table.Cell>
+            {record.location?.name && (
+              <Badge variant="outline" colorPalette="gray">
+                {record.location.name}
+              </Badge>
+            )}
+          </Table.Cell>
+          <Table.Cell>
+            {record.status?.name && (
+              <Badge colorPalette={variantColor(record.status.variant)}>{record.status.name}</Badge>
+            )}
+          </Table.Cell>
         </>
       )}
       {isKitEntity(entity) && <Table.Cell data-item-count>{record.kitItems?.length || ''}</Table.Cell>}
@@ -190,9 +305,17 @@ export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
         <Flex gap="2" justify="flex-end" align="center">
           {record.barcode && <LuQrCode />}
           {onEdit && (
-            <IconButton aria-label="Edit" variant="outline" onClick={onEdit}><LuPencil /></IconButton>
+            <IconButton aria-label="Edit" variant="outline" onClick={onEdit}>
+              <LuPencil />
+            </IconButton>
           )}
-          <IconButton aria-label="Preview" variant="outline" onClick={() => preview.handlePreview(previewImagesOf(record), 0)}><LuEye /></IconButton>
+          <IconButton
+            aria-label="Preview"
+            variant="outline"
+            onClick={() => preview.handlePreview(previewImagesOf(record), 0)}
+          >
+            <LuEye />
+          </IconButton>
           <Preview preview={preview} />
         </Flex>
       </Table.Cell>
@@ -213,16 +336,34 @@ export interface EntityListProps {
   [layout: string]: unknown;
 }
 
-export function EntityList({ entity, data, fallback, cardElement, handleSelect, handleDelete, handleEdit, withPagination, children: _ignored, ...layout }: EntityListProps) {
+export function EntityList({
+  entity,
+  data,
+  fallback,
+  cardElement,
+  handleSelect,
+  handleDelete,
+  handleEdit,
+  withPagination,
+  children: _ignored,
+  ...layout
+}: EntityListProps) {
   const { viewMode, adjustedFiltersQuery } = useFilterContext();
   const records = data ?? [];
   if (records.length === 0) {
     if (isEmptyObject(adjustedFiltersQuery) && fallback) {
-      return <Text fontSize="4xl" color="gray.300" textAlign="center" py="16" data-list-fallback>{fallback}</Text>;
+      return (
+        <Text fontSize="4xl" color="gray.300" textAlign="center" py="16" data-list-fallback>
+          {fallback}
+        </Text>
+      );
     }
     return (
-      <EmptyState icon={<LuSearch />} title={T('common:empty:default', { entity: isKitEntity(entity) ? 'kit' : 'item' })}
-        description={T('common:empty:filters')} />
+      <EmptyState
+        icon={<LuSearch />}
+        title={T('common:empty:default', { entity: isKitEntity(entity) ? 'kit' : 'item' })}
+        description={T('common:empty:filters')}
+      />
     );
   }
   const kits = isKitEntity(entity);
@@ -244,8 +385,13 @@ export function EntityList({ entity, data, fallback, cardElement, handleSelect, 
           </TableHeaderRow>
           <TableBody>
             {records.map((record, index) => (
-              <KitCard key={record.id} {...record} entity={entity} onClick={() => handleSelect?.(record.id)}
-                onEdit={handleEdit ? () => handleEdit(index) : undefined} />
+              <KitCard
+                key={record.id}
+                {...record}
+                entity={entity}
+                onClick={() => handleSelect?.(record.id)}
+                onEdit={handleEdit ? () => handleEdit(index) : undefined}
+              />
             ))}
           </TableBody>
         </TableFrame>
@@ -255,8 +401,13 @@ export function EntityList({ entity, data, fallback, cardElement, handleSelect, 
             cardElement ? (
               <Box key={record.id}>{cardElement(record, index)}</Box>
             ) : (
-              <MaterialCard key={record.id} data={record} showItemCount onClick={() => handleSelect?.(record.id)}
-                onDelete={handleDelete ? () => handleDelete(record.id) : undefined} />
+              <MaterialCard
+                key={record.id}
+                data={record}
+                showItemCount
+                onClick={() => handleSelect?.(record.id)}
+                onDelete={handleDelete ? () => handleDelete(record.id) : undefined}
+              />
             ),
           )}
         </SimpleGrid>
@@ -266,26 +417,43 @@ export function EntityList({ entity, data, fallback, cardElement, handleSelect, 
   );
 }
 
-export function MaterialList({ entities, onDelete }: { entities: MaterialRecord[]; onDelete?: (index: number) => void }) {
+export function MaterialList({
+  entities,
+  onDelete,
+}: {
+  entities: MaterialRecord[];
+  onDelete?: (index: number) => void;
+}) {
   const [asking, setAsking] = useState<number>();
   const record = asking === undefined ? undefined : entities[asking];
   return (
     <>
       <SimpleGrid columns={3} gap="6" data-material-list>
         {entities.map((entry, index) => (
-          <MaterialCard key={`${entry.entity}-${entry.id}-${index}`} data={entry}
-            description={entry.entity === EntityType.KIT ? T('plural:itemWithCount', { count: entry.kitItems?.length ?? 0 }) : (entry.itemType ?? '')}
-            onDelete={onDelete ? () => setAsking(index) : undefined} />
+          <MaterialCard
+            key={`${entry.entity}-${entry.id}-${index}`}
+            data={entry}
+            description={
+              entry.entity === EntityType.KIT
+                ? T('plural:itemWithCount', { count: entry.kitItems?.length ?? 0 })
+                : (entry.itemType ?? '')
+            }
+            onDelete={onDelete ? () => setAsking(index) : undefined}
+          />
         ))}
       </SimpleGrid>
-      <ErrorDialog open={asking !== undefined} closeButtonLabel="cancel" confirmButtonLabel="delete"
+      <ErrorDialog
+        open={asking !== undefined}
+        closeButtonLabel="cancel"
+        confirmButtonLabel="delete"
         title={T('action:delete', { label: record?.entity })}
         message={T('action:deleteConfirmationWithEntity', { entity: record?.entity })}
         onClose={() => setAsking(undefined)}
         onConfirm={() => {
           if (asking !== undefined) onDelete?.(asking);
           setAsking(undefined);
-        }} />
+        }}
+      />
     </>
   );
 }

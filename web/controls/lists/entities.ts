@@ -22,10 +22,14 @@ export const isKitItemEntity = (entity?: string | null) => entity === EntityType
 export const isKit = isKitEntity;
 export const isItem = isItemEntity;
 
-export const kitEntities = <R extends { entity?: string }>(list: R[] = []) => list.filter((record) => isKitEntity(record.entity));
-export const itemEntities = <R extends { entity?: string }>(list: R[] = []) => list.filter((record) => isItemEntity(record.entity));
-export const kitIdsOf = <R extends { entity?: string; id: number }>(list: R[] = []) => kitEntities(list).map((record) => record.id);
-export const itemIdsOf = <R extends { entity?: string; id: number }>(list: R[] = []) => itemEntities(list).map((record) => record.id);
+export const kitEntities = <R extends { entity?: string }>(list: R[] = []) =>
+  list.filter((record) => isKitEntity(record.entity));
+export const itemEntities = <R extends { entity?: string }>(list: R[] = []) =>
+  list.filter((record) => isItemEntity(record.entity));
+export const kitIdsOf = <R extends { entity?: string; id: number }>(list: R[] = []) =>
+  kitEntities(list).map((record) => record.id);
+export const itemIdsOf = <R extends { entity?: string; id: number }>(list: R[] = []) =>
+  itemEntities(list).map((record) => record.id);
 
 /** The record's photo followed by the photos of its kit items. */
 export function previewImagesOf(record: MaterialRecord): { name?: string; photo?: string | null }[] {

@@ -6,12 +6,22 @@ import { EntityCard, EntityList, MaterialCard, MaterialList } from './cards';
 import type { MaterialRecord } from './entities';
 import { ImageViewer } from './ImageViewer';
 
-const item: MaterialRecord = { id: 7, name: 'Pinça', entity: 'Item', photo: '/img/a.png', linkedItem: { items: [{}, {}, {}] } };
+const item: MaterialRecord = {
+  id: 7,
+  name: 'Pinça',
+  entity: 'Item',
+  photo: '/img/a.png',
+  linkedItem: { items: [{}, {}, {}] },
+};
 const kitWithoutItems: MaterialRecord = { id: 1, name: 'Kit vazio', entity: 'Kit', photo: '/img/k.png', kitItems: [] };
 
 function TableMode() {
   const { viewMode, toggleViewMode } = useFilterContext();
-  return <button type="button" onClick={toggleViewMode}>{viewMode}</button>;
+  return (
+    <button type="button" onClick={toggleViewMode}>
+      {viewMode}
+    </button>
+  );
 }
 
 function inTable(ui: React.ReactNode) {
@@ -72,7 +82,11 @@ describe('entity list without records', () => {
   ])('with search "$search" it shows the $shows', ({ search, shows }) => {
     function Search() {
       const { handleSearchChange } = useFilterContext();
-      return <button type="button" onClick={() => handleSearchChange(search)}>search</button>;
+      return (
+        <button type="button" onClick={() => handleSearchChange(search)}>
+          search
+        </button>
+      );
     }
     renderControl(
       <FilterProvider>

@@ -1,12 +1,28 @@
 import { Box, Flex, Table, Text, type TableRootProps } from '@chakra-ui/react';
 import { useLayoutEffect, useRef, useState, type ReactNode } from 'react';
 
-export function EmptyState({ title, description, icon, children }: { title: string; description?: string; icon?: ReactNode; children?: ReactNode }) {
+export function EmptyState({
+  title,
+  description,
+  icon,
+  children,
+}: {
+  title: string;
+  description?: string;
+  icon?: ReactNode;
+  children?: ReactNode;
+}) {
   return (
     <Flex direction="column" align="center" justify="center" textAlign="center" gap="3" py="16" data-empty-state>
       {icon && <Box fontSize="6xl">{icon}</Box>}
-      <Text fontSize="2xl" fontWeight="semibold">{title}</Text>
-      {description && <Text fontSize="xl" color="gray.600">{description}</Text>}
+      <Text fontSize="2xl" fontWeight="semibold">
+        {title}
+      </Text>
+      {description && (
+        <Text fontSize="xl" color="gray.600">
+          {description}
+        </Text>
+      )}
       {children}
     </Flex>
   );
@@ -15,8 +31,13 @@ export function EmptyState({ title, description, icon, children }: { title: stri
 export function TableFrame({ children, ...props }: TableRootProps) {
   return (
     <Box overflow="auto" rounded="xl" borderWidth="1px" borderColor="gray.200" maxH="full">
-      <Table.Root stickyHeader textAlign="left" fontSize="md" {...props}
-        css={{ '& tr > :first-of-type': { ps: '6' }, '& tr > :last-of-type': { pe: '6' } }}>
+      <Table.Root
+        stickyHeader
+        textAlign="left"
+        fontSize="md"
+        {...props}
+        css={{ '& tr > :first-of-type': { ps: '6' }, '& tr > :last-of-type': { pe: '6' } }}
+      >
         {children}
       </Table.Root>
     </Box>
@@ -48,12 +69,16 @@ export function ExpandableText({ children, lineClamp = 2 }: { children: ReactNod
     setOverflowing(lineHeight > 0 && element.scrollHeight > lineHeight * lineClamp + 1);
   }, [children, lineClamp]);
   return (
-    <Text ref={ref} lineClamp={expanded ? undefined : lineClamp} cursor={overflowing ? 'pointer' : undefined}
+    <Text
+      ref={ref}
+      lineClamp={expanded ? undefined : lineClamp}
+      cursor={overflowing ? 'pointer' : undefined}
       onClick={(event) => {
         if (!overflowing) return;
         event.stopPropagation();
         setExpanded((current) => !current);
-      }}>
+      }}
+    >
       {children}
     </Text>
   );

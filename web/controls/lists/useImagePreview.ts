@@ -9,7 +9,10 @@ export interface PreviewImage {
 export function useImagePreview() {
   const [selectedItem, setSelectedItem] = useState<{ images: PreviewImage[]; initialIndex: number }>();
   const handlePreview = useCallback((records: { name?: string; photo?: string | null }[], initialIndex = 0) => {
-    setSelectedItem({ images: records.map((record) => ({ name: record.name, photo: imageUrl(record.photo) })), initialIndex });
+    setSelectedItem({
+      images: records.map((record) => ({ name: record.name, photo: imageUrl(record.photo) })),
+      initialIndex,
+    });
   }, []);
   const closePreview = useCallback(() => setSelectedItem(undefined), []);
   return { selectedItem, handlePreview, closePreview };

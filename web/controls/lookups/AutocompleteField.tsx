@@ -28,13 +28,29 @@ export function matchingSuggestions(records: LookupRecord[] | undefined, search:
 }
 
 /** The window grows by 20 once the list is scrolled past 80 % of its scrollable height. */
-export function grownWindow(end: number, total: number, scrollTop: number, scrollHeight: number, clientHeight: number): number {
+export function grownWindow(
+  end: number,
+  total: number,
+  scrollTop: number,
+  scrollHeight: number,
+  clientHeight: number,
+): number {
   const scrollable = scrollHeight - clientHeight;
   if (end >= total || scrollable <= 0 || scrollTop / scrollable < 0.8) return end;
   return Math.min(end + SUGGESTION_WINDOW, total);
 }
 
-export function AutocompleteField({ name, query, params, maxLenght = 70, debounceMs = 300, label, placeholder, required = true, shouldFocusError = true }: AutocompleteFieldProps) {
+export function AutocompleteField({
+  name,
+  query,
+  params,
+  maxLenght = 70,
+  debounceMs = 300,
+  label,
+  placeholder,
+  required = true,
+  shouldFocusError = true,
+}: AutocompleteFieldProps) {
   const { form } = useFormContext();
   const [text, setText] = useState<string>(() => String(form.getValues(name) ?? ''));
   const [search, setSearch] = useState(text);
@@ -95,12 +111,16 @@ export function AutocompleteField({ name, query, params, maxLenght = 70, debounc
           data-shown={Math.min(end, suggestions.length)}
           onScroll={(event: UIEvent<HTMLDivElement>) => {
             const list = event.currentTarget;
-            setEnd((current) => grownWindow(current, suggestions.length, list.scrollTop, list.scrollHeight, list.clientHeight));
+            setEnd((current) =>
+              grownWindow(current, suggestions.length, list.scrollTop, list.scrollHeight, list.clientHeight),
+            );
           }}
         >
           {lookup.isFetching && <Spinner size="sm" m="2" />}
           {suggestions.length === 0 ? (
-            <Text p="3" color="gray.500">{T('response:noResults')}</Text>
+            <Text p="3" color="gray.500">
+              {T('response:noResults')}
+            </Text>
           ) : (
             suggestions.slice(0, end).map((record) => (
               <Box

@@ -31,7 +31,16 @@ export function chosenLookupId(value: unknown): number | string | undefined {
   return entry.value ?? entry.id ?? undefined;
 }
 
-export function LookupSelect({ query, params, name, label, placeholder, required = true, disabled = false, shouldFocusError = true }: LookupSelectProps) {
+export function LookupSelect({
+  query,
+  params,
+  name,
+  label,
+  placeholder,
+  required = true,
+  disabled = false,
+  shouldFocusError = true,
+}: LookupSelectProps) {
   const { form } = useFormContext();
   const lookup = useServerQuery<LookupRecord[]>(query, params);
   const options = useMemo(() => lookupOptions(lookup.data), [lookup.data]);
@@ -39,13 +48,18 @@ export function LookupSelect({ query, params, name, label, placeholder, required
   const { error, shown } = useShownError(name, shouldFocusError);
 
   useEffect(() => {
-    if (options.length === 1 && current === undefined) form.setValue(name, options[0], { shouldValidate: true, shouldDirty: true });
+    if (options.length === 1 && current === undefined)
+      form.setValue(name, options[0], { shouldValidate: true, shouldDirty: true });
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [options]);
 
   const locked = disabled || lookup.isLoading || lookup.isError;
   return (
-    <Box w="full" data-field={name} data-lookup-state={lookup.isLoading ? 'loading' : lookup.isError ? 'error' : 'ready'}>
+    <Box
+      w="full"
+      data-field={name}
+      data-lookup-state={lookup.isLoading ? 'loading' : lookup.isError ? 'error' : 'ready'}
+    >
       <FieldLabel label={label ?? name} required={required} />
       <Box position="relative" mt="2">
         {/* Rebuilt when a choice appears, so a choice made by the screen shows. */}
@@ -64,7 +78,7 @@ export function LookupSelect({ query, params, name, label, placeholder, required
             }}
           >
             <option value="" disabled>
-              {lookup.isError ? T('error:fetchSelectionItems') : placeholder ?? ''}
+              {lookup.isError ? T('error:fetchSelectionItems') : (placeholder ?? '')}
             </option>
             {options.map((option) => (
               <option key={option.value} value={String(option.value)}>

@@ -24,14 +24,27 @@ function withLookup(records: { id: number; name: string }[]) {
 
 describe('lookup select', () => {
   it('sorts by name in the locale', () => {
-    expect(lookupOptions([{ id: 2, name: 'Ébano' }, { id: 1, name: 'Zinco' }, { id: 3, name: 'abacate' }], 'pt').map((option) => option.label)).toEqual([
-      'abacate', 'Ébano', 'Zinco',
-    ]);
+    expect(
+      lookupOptions(
+        [
+          { id: 2, name: 'Ébano' },
+          { id: 1, name: 'Zinco' },
+          { id: 3, name: 'abacate' },
+        ],
+        'pt',
+      ).map((option) => option.label),
+    ).toEqual(['abacate', 'Ébano', 'Zinco']);
   });
 
   it.each([
     { records: [{ id: 4, name: 'Vapor' }], chosen: { label: 'Vapor', value: 4 } },
-    { records: [{ id: 4, name: 'Vapor' }, { id: 5, name: 'Plasma' }], chosen: undefined },
+    {
+      records: [
+        { id: 4, name: 'Vapor' },
+        { id: 5, name: 'Plasma' },
+      ],
+      chosen: undefined,
+    },
   ])('with $records.length record(s) an empty field becomes $chosen', async ({ records, chosen }) => {
     renderControl(
       <FormContainer defaultValues={{}}>
@@ -48,7 +61,12 @@ describe('lookup select', () => {
       <FormContainer defaultValues={{ type: { id: 5, name: 'Plasma' } }}>
         <LookupSelect name="type" query={Document} />
       </FormContainer>,
-      { queryClient: withLookup([{ id: 4, name: 'Vapor' }, { id: 5, name: 'Plasma' }]) },
+      {
+        queryClient: withLookup([
+          { id: 4, name: 'Vapor' },
+          { id: 5, name: 'Plasma' },
+        ]),
+      },
     );
     const select = document.querySelector('select[name="type"]') as HTMLSelectElement;
     await waitFor(() => expect(select.value).toBe('5'));
@@ -59,7 +77,10 @@ describe('lookup select', () => {
 });
 
 describe('autocomplete suggestions', () => {
-  const names = Array.from({ length: 50 }, (_, index) => ({ id: index, name: index < 45 ? `Dr. XaBc ${index}` : `Outro ${index}` }));
+  const names = Array.from({ length: 50 }, (_, index) => ({
+    id: index,
+    name: index < 45 ? `Dr. XaBc ${index}` : `Outro ${index}`,
+  }));
 
   it('offers every name holding the text, in any case and at any position', () => {
     expect(matchingSuggestions(names, 'abc')).toHaveLength(45);

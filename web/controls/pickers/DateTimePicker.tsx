@@ -38,7 +38,8 @@ function wheelTimeOf(text: unknown): WheelTime {
   return { hours: parsed?.hours ?? 0, minutes: parsed?.minutes ?? 0 };
 }
 
-const timeText = ({ hours, minutes }: WheelTime) => `${String(hours).padStart(2, '0')}:${String(minutes).padStart(2, '0')}`;
+const timeText = ({ hours, minutes }: WheelTime) =>
+  `${String(hours).padStart(2, '0')}:${String(minutes).padStart(2, '0')}`;
 
 export function DateTimePicker({
   name,
@@ -83,7 +84,8 @@ export function DateTimePicker({
   };
 
   const save = () => {
-    if (pickedDay) form.setValue(name, format(pickedDay, DateFormat.ISO_DATE), { shouldValidate: true, shouldDirty: true });
+    if (pickedDay)
+      form.setValue(name, format(pickedDay, DateFormat.ISO_DATE), { shouldValidate: true, shouldDirty: true });
     if (fieldNameTime) form.setValue(fieldNameTime, timeText(pendingTime), { shouldValidate: true, shouldDirty: true });
     if (pickedDay) setConfirmedDay(pickedDay);
     setPendingChanged(false);
@@ -92,29 +94,70 @@ export function DateTimePicker({
   };
 
   return (
-    <Box w={disabled ? 'full' : width ?? { base: 'full', lg: '380px', xl: 'full' }} data-field={name} data-picker={isTimeInput ? 'time' : 'date'}>
+    <Box
+      w={disabled ? 'full' : (width ?? { base: 'full', lg: '380px', xl: 'full' })}
+      data-field={name}
+      data-picker={isTimeInput ? 'time' : 'date'}
+    >
       {label && <FieldLabel label={label} required={required} />}
-      <Flex mt={label ? '2' : 0} borderWidth="1px" borderColor="gray.400" rounded="lg" overflow="hidden" _hover={{ borderColor: 'gray.500' }}
-        _focusWithin={{ borderColor: 'blue.500', boxShadow: '0 0 0 1px var(--chakra-colors-blue-500)' }}>
-        <Input readOnly name={`${name}${isTimeInput ? '.time' : ''}`} value={shown} placeholder={placeholder} border="none" h="16" fontSize="2xl"
-          onClick={openDialog} data-picker-input />
+      <Flex
+        mt={label ? '2' : 0}
+        borderWidth="1px"
+        borderColor="gray.400"
+        rounded="lg"
+        overflow="hidden"
+        _hover={{ borderColor: 'gray.500' }}
+        _focusWithin={{ borderColor: 'blue.500', boxShadow: '0 0 0 1px var(--chakra-colors-blue-500)' }}
+      >
+        <Input
+          readOnly
+          name={`${name}${isTimeInput ? '.time' : ''}`}
+          value={shown}
+          placeholder={placeholder}
+          border="none"
+          h="16"
+          fontSize="2xl"
+          onClick={openDialog}
+          data-picker-input
+        />
         {!disabled && (
-          <IconButton aria-label={isTimeInput ? 'Choose time' : 'Choose date'} h="16" w="16" rounded="none" bg={addonColor} color="white"
-            _hover={{ filter: 'brightness(0.85)' }} onClick={openDialog}>
+          <IconButton
+            aria-label={isTimeInput ? 'Choose time' : 'Choose date'}
+            h="16"
+            w="16"
+            rounded="none"
+            bg={addonColor}
+            color="white"
+            _hover={{ filter: 'brightness(0.85)' }}
+            onClick={openDialog}
+          >
             {isTimeInput ? <LuClock /> : <LuCalendar />}
           </IconButton>
         )}
       </Flex>
       <AppDialog open={open} onClose={() => setOpen(false)} confirmButtonLabel="save" onConfirm={save}>
-        <PageHeading icon={isTimeInput ? LuClock : LuCalendar} title={T(isTimeInput ? 'common:selectHour' : 'common:selectDateAndHour')} />
+        <PageHeading
+          icon={isTimeInput ? LuClock : LuCalendar}
+          title={T(isTimeInput ? 'common:selectHour' : 'common:selectDateAndHour')}
+        />
         {!isTimeInput && (
-          <Box w="full" fontSize="1.5em" data-calendar css={{
-            '& .rdp-root': { '--rdp-accent-color': 'var(--chakra-colors-blue-800)' },
-            '& .rdp-month_caption > span, & .rdp-caption_label': { display: 'none' },
-            '& .rdp-day': { width: '7.8rem', height: '7.5rem', fontSize: '2em' },
-            '@media (min-width: 1081px)': { '& .rdp-day': { height: '4rem' } },
-            '& .rdp-selected .rdp-day_button': { background: 'var(--chakra-colors-blue-800)', color: 'white', fontWeight: 'bold', borderRadius: '9999px' },
-          }}>
+          <Box
+            w="full"
+            fontSize="1.5em"
+            data-calendar
+            css={{
+              '& .rdp-root': { '--rdp-accent-color': 'var(--chakra-colors-blue-800)' },
+              '& .rdp-month_caption > span, & .rdp-caption_label': { display: 'none' },
+              '& .rdp-day': { width: '7.8rem', height: '7.5rem', fontSize: '2em' },
+              '@media (min-width: 1081px)': { '& .rdp-day': { height: '4rem' } },
+              '& .rdp-selected .rdp-day_button': {
+                background: 'var(--chakra-colors-blue-800)',
+                color: 'white',
+                fontWeight: 'bold',
+                borderRadius: '9999px',
+              },
+            }}
+          >
             <DayPicker
               mode="single"
               locale={dateLocale() as never}
@@ -126,7 +169,9 @@ export function DateTimePicker({
               disabled={[...(minDate ? [{ before: minDate }] : []), ...(maxDate ? [{ after: maxDate }] : [])]}
               selected={pickedDay ?? confirmedDay ?? parseDateValue(dateValue)}
               defaultMonth={pickedDay ?? confirmedDay ?? parseDateValue(dateValue)}
-              formatters={{ formatWeekdayName: (day) => format(day, 'EEE', { locale: dateLocale() }).slice(0, 3).toUpperCase() }}
+              formatters={{
+                formatWeekdayName: (day) => format(day, 'EEE', { locale: dateLocale() }).slice(0, 3).toUpperCase(),
+              }}
               onSelect={(day) => {
                 if (!day) return;
                 setPickedDay(day);
@@ -139,7 +184,16 @@ export function DateTimePicker({
             />
           </Box>
         )}
-        {!noTimeInput && <TimeWheel key={wheelKey} initialTime={pendingTime} onChange={(time) => { setPendingTime(time); setPendingChanged(true); }} />}
+        {!noTimeInput && (
+          <TimeWheel
+            key={wheelKey}
+            initialTime={pendingTime}
+            onChange={(time) => {
+              setPendingTime(time);
+              setPendingChanged(true);
+            }}
+          />
+        )}
       </AppDialog>
     </Box>
   );

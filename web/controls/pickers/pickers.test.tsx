@@ -25,7 +25,10 @@ function Values() {
 
 const values = () => JSON.parse(screen.getByTestId('values').textContent ?? '{}');
 
-function openPicker(props: Partial<Parameters<typeof DateTimePicker>[0]> = {}, defaults = { date: '2026-03-04', time: '10:30' }) {
+function openPicker(
+  props: Partial<Parameters<typeof DateTimePicker>[0]> = {},
+  defaults = { date: '2026-03-04', time: '10:30' },
+) {
   renderControl(
     <FormContainer defaultValues={defaults}>
       <DateTimePicker name="date" fieldNameTime="time" {...props} />

@@ -2,7 +2,14 @@ import { Box, Flex, Spinner, Text, type FlexProps } from '@chakra-ui/react';
 import { Fragment, useEffect, useState, type MouseEvent } from 'react';
 import { LuCheck, LuCircleAlert } from 'react-icons/lu';
 import { T, useNavigation } from '@web/foundation';
-import { BackIconButton, CloseIconButton, ErrorDialog, FooterButtons, PrimaryButton, SecondaryButton } from '@web/frame';
+import {
+  BackIconButton,
+  CloseIconButton,
+  ErrorDialog,
+  FooterButtons,
+  PrimaryButton,
+  SecondaryButton,
+} from '@web/frame';
 import { StepperProvider, useStepperContext, type Step } from './StepperContext';
 
 // Buttons of the stepper keep the focus where it was, so a code reader listening for keys goes on.
@@ -17,7 +24,15 @@ export interface StepperPanelProps extends Omit<FlexProps, 'onClose'> {
   saveOnIndexStore?: boolean;
 }
 
-export function StepperPanel({ steps, onClose, confirmBeforeClose, closeRedirect, customFinalColor, saveOnIndexStore: _unused, ...boxProps }: StepperPanelProps) {
+export function StepperPanel({
+  steps,
+  onClose,
+  confirmBeforeClose,
+  closeRedirect,
+  customFinalColor,
+  saveOnIndexStore: _unused,
+  ...boxProps
+}: StepperPanelProps) {
   const { navigate } = useNavigation();
   const [confirming, setConfirming] = useState(false);
   const close = () => {
@@ -67,7 +82,11 @@ export function StepperHeader({ steps, onClose }: { steps: Step[]; onClose: () =
   return (
     <Box borderBottomWidth="1px" borderColor="gray.200" px="6" py="4" data-stepper-header>
       <Flex justify="space-between" align="center">
-        <BackIconButton onMouseDown={keepFocus} disabled={isPrevButtonDisabled} onClick={() => (handlePrev ?? goToPrevStep)()} />
+        <BackIconButton
+          onMouseDown={keepFocus}
+          disabled={isPrevButtonDisabled}
+          onClick={() => (handlePrev ?? goToPrevStep)()}
+        />
         <CloseIconButton onMouseDown={keepFocus} onClick={onClose} />
       </Flex>
       <Flex align="center" gap="2" mt="2" data-steps>
@@ -91,7 +110,19 @@ export function StepperHeader({ steps, onClose }: { steps: Step[]; onClose: () =
   );
 }
 
-function StepIndicator({ complete, current, error, children, ...rest }: { complete: boolean; current: boolean; error?: boolean; children: React.ReactNode; [data: string]: unknown }) {
+function StepIndicator({
+  complete,
+  current,
+  error,
+  children,
+  ...rest
+}: {
+  complete: boolean;
+  current: boolean;
+  error?: boolean;
+  children: React.ReactNode;
+  [data: string]: unknown;
+}) {
   const { stepperColor } = useStepperContext();
   const palette = stepperColor ?? 'primary';
   const filled = complete || current;
@@ -115,7 +146,17 @@ function StepIndicator({ complete, current, error, children, ...rest }: { comple
   );
 }
 
-export function StepItem({ index, step, current, complete }: { index: number; step: Step; current: boolean; complete: boolean }) {
+export function StepItem({
+  index,
+  step,
+  current,
+  complete,
+}: {
+  index: number;
+  step: Step;
+  current: boolean;
+  complete: boolean;
+}) {
   return (
     <Flex align="center" gap="3" data-step-item={index} data-current={current || undefined}>
       <StepIndicator complete={complete} current={current}>
@@ -154,7 +195,18 @@ export function StepperContent({ steps }: { steps: Step[] }) {
 export function StepperFooter() {
   const context = useStepperContext();
   if (!context.isInitialized) return null;
-  const { prevLabel, nextLabel, isPrevButtonDisabled, isNextButtonDisabled, handlePrev, handleNext, goToPrevStep, goToNextStep, stepperColor, additionalFooterButton } = context;
+  const {
+    prevLabel,
+    nextLabel,
+    isPrevButtonDisabled,
+    isNextButtonDisabled,
+    handlePrev,
+    handleNext,
+    goToPrevStep,
+    goToNextStep,
+    stepperColor,
+    additionalFooterButton,
+  } = context;
   return (
     <FooterButtons data-stepper-footer>
       <SecondaryButton

@@ -1,5 +1,15 @@
 import { Box, Tabs, type TabsRootProps } from '@chakra-ui/react';
-import { Children, createContext, isValidElement, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from 'react';
+import {
+  Children,
+  createContext,
+  isValidElement,
+  useCallback,
+  useContext,
+  useEffect,
+  useMemo,
+  useState,
+  type ReactNode,
+} from 'react';
 import { T, useNavigation } from '@web/foundation';
 import { CloseIconButton, FooterButtons, PrimaryButton, SecondaryButton } from '@web/frame';
 
@@ -49,7 +59,16 @@ export interface TabsPageProps extends Omit<TabsRootProps, 'defaultValue' | 'onS
   children?: ReactNode;
 }
 
-export function TabsPage({ tabs, defaultValue, onSubmit, isSubmitButtonHidden = false, noFooter, onClose, children, ...rootProps }: TabsPageProps) {
+export function TabsPage({
+  tabs,
+  defaultValue,
+  onSubmit,
+  isSubmitButtonHidden = false,
+  noFooter,
+  onClose,
+  children,
+  ...rootProps
+}: TabsPageProps) {
   const { goBack } = useNavigation();
   const [value, setValue] = useState(defaultValue ?? tabs[0]?.value ?? '');
   const [prevLabel, setPrevLabel] = useState('leave');
@@ -64,14 +83,37 @@ export function TabsPage({ tabs, defaultValue, onSubmit, isSubmitButtonHidden = 
     if (onSubmit) setHandleNextAction(onSubmit);
   }, [onSubmit, setHandleNextAction]);
 
-  const customFooter = Children.toArray(children).find((child) => isValidElement(child) && child.type === TabsFooter) as
-    | React.ReactElement<{ children?: ReactNode }>
-    | undefined;
+  const customFooter = Children.toArray(children).find(
+    (child) => isValidElement(child) && child.type === TabsFooter,
+  ) as React.ReactElement<{ children?: ReactNode }> | undefined;
 
   const context = useMemo<TabsContextValue>(
-    () => ({ value, setValue, prevLabel, setPrevLabel, nextLabel, setNextLabel, handlePrev, setHandlePrevAction, handleNext,
-      setHandleNextAction, isNextButtonDisabled, setIsNextButtonDisabled, isSubmitButtonHidden }),
-    [value, prevLabel, nextLabel, handlePrev, setHandlePrevAction, handleNext, setHandleNextAction, isNextButtonDisabled, isSubmitButtonHidden],
+    () => ({
+      value,
+      setValue,
+      prevLabel,
+      setPrevLabel,
+      nextLabel,
+      setNextLabel,
+      handlePrev,
+      setHandlePrevAction,
+      handleNext,
+      setHandleNextAction,
+      isNextButtonDisabled,
+      setIsNextButtonDisabled,
+      isSubmitButtonHidden,
+    }),
+    [
+      value,
+      prevLabel,
+      nextLabel,
+      handlePrev,
+      setHandlePrevAction,
+      handleNext,
+      setHandleNextAction,
+      isNextButtonDisabled,
+      isSubmitButtonHidden,
+    ],
   );
 
   return (

@@ -45,7 +45,9 @@ describe('stepper', () => {
 
   it('without customFinalColor the last step is green; with it the flow keeps its colour', async () => {
     for (const custom of [false, true]) {
-      const view = renderControl(<StepperPanel customFinalColor={custom} steps={steps(custom ? <Colour color="purple" /> : <p>last</p>)} />);
+      const view = renderControl(
+        <StepperPanel customFinalColor={custom} steps={steps(custom ? <Colour color="purple" /> : <p>last</p>)} />,
+      );
       await passStepDelay();
       fireEvent.click(next());
       await passStepDelay();

@@ -40,7 +40,8 @@ export interface AppDialogProps extends DialogFooterOptions, Omit<Partial<Dialog
   children?: ReactNode;
 }
 
-const isShown = (content: ReactNode) => content !== undefined && content !== null && content !== false && content !== '';
+const isShown = (content: ReactNode) =>
+  content !== undefined && content !== null && content !== false && content !== '';
 
 export interface DialogFrameProps {
   hideHeader?: boolean;
@@ -80,7 +81,15 @@ export interface DialogHeaderProps {
   onHide: () => void;
 }
 
-export function DialogHeader({ noBackIcon, noCloseIcon, hideHeader, disabledBackButton, onBack, onClose, onHide }: DialogHeaderProps) {
+export function DialogHeader({
+  noBackIcon,
+  noCloseIcon,
+  hideHeader,
+  disabledBackButton,
+  onBack,
+  onClose,
+  onHide,
+}: DialogHeaderProps) {
   if (noCloseIcon && noBackIcon && !onBack) return null;
   const lifted: SystemStyleObject = hideHeader ? { position: 'absolute', left: '-0.75rem', top: '-14.65rem' } : {};
   return (

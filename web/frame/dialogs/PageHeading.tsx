@@ -43,7 +43,14 @@ export interface PageHeadingProps extends Omit<FlexProps, 'title'> {
   children?: ReactNode;
 }
 
-export function PageHeading({ icon: IconPicture, image, title, variant = 'primary', children, ...props }: PageHeadingProps) {
+export function PageHeading({
+  icon: IconPicture,
+  image,
+  title,
+  variant = 'primary',
+  children,
+  ...props
+}: PageHeadingProps) {
   const look = headingVariants[variant] ?? headingVariants.primary;
   return (
     <Flex direction="column" align="center" gap={{ base: '10', xl: '5' }} px="16" outline="none" {...props}>

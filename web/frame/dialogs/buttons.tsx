@@ -1,4 +1,13 @@
-import { Button, Flex, HStack, Icon, IconButton, type ButtonProps, type FlexProps, type IconButtonProps } from '@chakra-ui/react';
+import {
+  Button,
+  Flex,
+  HStack,
+  Icon,
+  IconButton,
+  type ButtonProps,
+  type FlexProps,
+  type IconButtonProps,
+} from '@chakra-ui/react';
 import { forwardRef } from 'react';
 import { LuArrowLeft, LuX } from 'react-icons/lu';
 
@@ -24,9 +33,11 @@ export const CloseIconButton = forwardRef<HTMLButtonElement, CloseIconButtonProp
 ) {
   return (
     <IconButton ref={ref} aria-label="Close" color="gray.900" bg="transparent" variant="ghost" tabIndex={-1} {...props}>
-      {children ?? <Icon boxSize={iconSize}>
+      {children ?? (
+        <Icon boxSize={iconSize}>
           <LuX strokeWidth={2} />
-        </Icon>}
+        </Icon>
+      )}
     </IconButton>
   );
 });
@@ -37,16 +48,25 @@ export const BackIconButton = forwardRef<HTMLButtonElement, CloseIconButtonProps
 ) {
   return (
     <IconButton ref={ref} aria-label="Back" color="black" bg="transparent" variant="plain" tabIndex={-1} {...props}>
-      {children ?? <Icon boxSize={iconSize}>
+      {children ?? (
+        <Icon boxSize={iconSize}>
           <LuArrowLeft strokeWidth={2} />
-        </Icon>}
+        </Icon>
+      )}
     </IconButton>
   );
 });
 
 export function FooterButtons({ children, ...props }: FlexProps) {
   return (
-    <Flex w="full" borderTopWidth="1px" borderTopColor="gray.500" py={{ lg: '16', xl: '8' }} justify="center" {...props}>
+    <Flex
+      w="full"
+      borderTopWidth="1px"
+      borderTopColor="gray.500"
+      py={{ lg: '16', xl: '8' }}
+      justify="center"
+      {...props}
+    >
       <HStack gap="12" justify="center" w="full">
         {children}
       </HStack>

@@ -31,7 +31,11 @@ describe('dialog footer', () => {
     ],
     ['a full key as label', { closeButtonLabel: 'sidebar:logout' }, ['Sair']],
   ])('%s', async (_name, props, buttons) => {
-    await show(<AppDialog open {...props}>corpo</AppDialog>);
+    await show(
+      <AppDialog open {...props}>
+        corpo
+      </AppDialog>,
+    );
     expect(footerButtons()).toEqual(buttons);
   });
 
@@ -115,18 +119,29 @@ describe('dialog header', () => {
   it.each<[string, AppDialogProps, string[] | null]>([
     ['close icon by default', {}, ['Close']],
     ['back icon only with onBack', { onBack: () => undefined }, ['Back', 'Close']],
-    ['both icons off with onBack: an empty header', { onBack: () => undefined, noBackIcon: true, noCloseIcon: true }, []],
+    [
+      'both icons off with onBack: an empty header',
+      { onBack: () => undefined, noBackIcon: true, noCloseIcon: true },
+      [],
+    ],
     ['both icons off without onBack: no header', { noBackIcon: true, noCloseIcon: true }, null],
   ])('%s', async (_name, props, icons) => {
     await show(<AppDialog open {...props} />);
     const drawn = header();
     if (icons === null) expect(drawn).toBeNull();
-    else expect(Array.from(drawn!.querySelectorAll('button')).map((button) => button.getAttribute('aria-label'))).toEqual(icons);
+    else
+      expect(Array.from(drawn!.querySelectorAll('button')).map((button) => button.getAttribute('aria-label'))).toEqual(
+        icons,
+      );
   });
 
   it('the back icon calls onBack and hides the dialog', async () => {
     const onBack = vi.fn();
-    await show(<AppDialog open onBack={onBack}>conteúdo</AppDialog>);
+    await show(
+      <AppDialog open onBack={onBack}>
+        conteúdo
+      </AppDialog>,
+    );
     fireEvent.click(screen.getByRole('button', { name: 'Back' }));
     expect(onBack).toHaveBeenCalledTimes(1);
     await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
@@ -137,12 +152,19 @@ describe('dialog header', () => {
 describe('result dialogs', () => {
   it.each([
     ['no title nor message', {}, 'Ops, um erro ocorreu!', ''],
-    ['a message key of the error namespace', { message: 'fetchSelectionItems' }, 'Ops, um erro ocorreu!', 'Um erro ocorreu ao buscar os itens de seleção'],
+    [
+      'a message key of the error namespace',
+      { message: 'fetchSelectionItems' },
+      'Ops, um erro ocorreu!',
+      'Um erro ocorreu ao buscar os itens de seleção',
+    ],
     ['a message that is no key', { message: 'Servidor fora do ar' }, 'Ops, um erro ocorreu!', 'Servidor fora do ar'],
   ])('error dialog with %s', async (_name, props, title, message) => {
     await show(<ErrorDialog open {...props} />);
     expect(screen.getByRole('heading', { level: 1 })).toHaveTextContent(title);
-    expect(screen.getByRole('heading', { level: 1 }).nextElementSibling).toHaveTextContent(message, { normalizeWhitespace: true });
+    expect(screen.getByRole('heading', { level: 1 }).nextElementSibling).toHaveTextContent(message, {
+      normalizeWhitespace: true,
+    });
   });
 
   it('success dialog defaults its title and puts the extra content in the heading body', async () => {

@@ -5,7 +5,16 @@ import { LuFrown } from 'react-icons/lu';
 export function NotFoundPage() {
   const { goToHome } = useNavigation();
   return (
-    <Flex data-page="not-found" direction="column" align="center" justify="center" w="100vw" h="100vh" mt="-225px" gap="10">
+    <Flex
+      data-page="not-found"
+      direction="column"
+      align="center"
+      justify="center"
+      w="100vw"
+      h="100vh"
+      mt="-225px"
+      gap="10"
+    >
       <Icon boxSize="40" color="primary.500">
         <LuFrown />
       </Icon>

@@ -27,11 +27,11 @@ function readings(...replies: (object | string)[]) {
 
 describe('header temperature', () => {
   it('reads at mount and every 60 s, keeping the last reading when a read fails', async () => {
-    const read = readings(
-      { datetime: '05/01/2026 10:58', temperature: 23.5, humidity: 61.2 },
-      'No valid line',
-      { datetime: '05/01/2026 11:00', temperature: 0, humidity: 0 },
-    );
+    const read = readings({ datetime: '05/01/2026 10:58', temperature: 23.5, humidity: 61.2 }, 'No valid line', {
+      datetime: '05/01/2026 11:00',
+      temperature: 0,
+      humidity: 0,
+    });
     installBridge({ get_temperature: read });
     await renderFrame(<AppHeader />);
     await flush();

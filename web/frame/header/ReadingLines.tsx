@@ -21,7 +21,15 @@ export function LocationLine({ location, fontSize }: { location?: CurrentLocatio
   );
 }
 
-export function ClockLine({ currentTime, fontSize, noWrap }: { currentTime: string; fontSize: string; noWrap?: boolean }) {
+export function ClockLine({
+  currentTime,
+  fontSize,
+  noWrap,
+}: {
+  currentTime: string;
+  fontSize: string;
+  noWrap?: boolean;
+}) {
   return (
     <HStack gap="2">
       <Icon boxSize={iconSize}>

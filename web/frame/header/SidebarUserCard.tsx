@@ -17,7 +17,13 @@ function UserCard() {
   return (
     <Box m="5" p="5" bg="primary.600" borderRadius="2xl">
       <Flex gap="5">
-        <UserAvatar name={user?.name} photo={user?.photo} boxSize="6.3125rem" initialsSize="2.75rem" photoHeight="6.5rem" />
+        <UserAvatar
+          name={user?.name}
+          photo={user?.photo}
+          boxSize="6.3125rem"
+          initialsSize="2.75rem"
+          photoHeight="6.5rem"
+        />
         <Flex direction="column" flex="1" gap="2" align="flex-start">
           <Text fontSize="4xl" fontWeight="bold" lineHeight="normal" textTransform="capitalize">
             {user?.name}

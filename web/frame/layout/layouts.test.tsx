@@ -45,7 +45,10 @@ describe('the two layouts', () => {
   });
 
   it('an unreadable settings file leaves the name empty and still shows the version', async () => {
-    installBridge({ 'plugin:app|version': () => '3.0.138', read_quarn_config: () => Promise.reject('Failed to read config file') });
+    installBridge({
+      'plugin:app|version': () => '3.0.138',
+      read_quarn_config: () => Promise.reject('Failed to read config file'),
+    });
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
     await renderFrame(null, { authUser: null, path: '/login', routes: frameRoutes() });
     expect(await screen.findByText('3.0.138')).toBeInTheDocument();
@@ -84,7 +87,9 @@ describe('route error page', () => {
     expect(screen.getByText('Por favor, entre em contato com o suporte para mais detalhes.')).toBeInTheDocument();
     expect(screen.queryByText(/Kit list exploded/)).not.toBeInTheDocument();
     expect(screen.queryByRole('button', { name: 'Notificações' })).not.toBeInTheDocument();
-    expect(logged.mock.calls.some((call) => call.some((part) => String(part).includes('Kit list exploded')))).toBe(true);
+    expect(logged.mock.calls.some((call) => call.some((part) => String(part).includes('Kit list exploded')))).toBe(
+      true,
+    );
 
     await userEvent.click(screen.getByRole('button', { name: 'Voltar' }));
     expect(await screen.findByText('home screen')).toBeInTheDocument();

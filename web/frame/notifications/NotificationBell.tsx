@@ -117,7 +117,11 @@ export function NotificationBell({ isSidebar = false }: NotificationBellProps) {
       </Popover.Root>
       {/* The header's bell announces arrivals; the sidebar's would only double it. */}
       {!isSidebar && showNewNotificationAlert && newNotification && (
-        <NotificationToast notification={newNotification} onClose={resetNewNotificationAlert} stacked={showStackEffect} />
+        <NotificationToast
+          notification={newNotification}
+          onClose={resetNewNotificationAlert}
+          stacked={showStackEffect}
+        />
       )}
     </>
   );

@@ -20,7 +20,17 @@ export function NotificationToast({ notification, onClose, stacked }: Notificati
     <Portal>
       <Box position="fixed" top="0" left="0" right="0" zIndex={2000} role="status" aria-live="polite">
         {stacked && (
-          <Box position="absolute" left="0" right="0" top="4px" bottom="-4px" bg="gray.200" boxShadow="md" {...toastShape} aria-hidden />
+          <Box
+            position="absolute"
+            left="0"
+            right="0"
+            top="4px"
+            bottom="-4px"
+            bg="gray.200"
+            boxShadow="md"
+            {...toastShape}
+            aria-hidden
+          />
         )}
         <Box
           position="relative"
@@ -37,7 +47,15 @@ export function NotificationToast({ notification, onClose, stacked }: Notificati
           {...toastShape}
         >
           <Flex justify="center" align="center">
-            <Text as="span" fontSize="xl" fontWeight="bold" px="4" py="1" borderRadius="full" bg={notificationTitleColor(notification)}>
+            <Text
+              as="span"
+              fontSize="xl"
+              fontWeight="bold"
+              px="4"
+              py="1"
+              borderRadius="full"
+              bg={notificationTitleColor(notification)}
+            >
               {notification.title}
             </Text>
             <Text as="span" ml="4" color="gray.500" fontSize="xl" fontWeight="normal">

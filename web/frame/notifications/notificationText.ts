@@ -60,6 +60,7 @@ export function notificationText<R>(notification: Notification, render: Notifica
     name: history.kit?.name || history.item?.name,
   };
   const status = newData.status as { variant?: unknown } | null | undefined;
-  const variant = status && typeof status === 'object' && typeof status.variant === 'string' ? status.variant : undefined;
+  const variant =
+    status && typeof status === 'object' && typeof status.variant === 'string' ? status.variant : undefined;
   return render(template, values, variant);
 }

@@ -24,7 +24,13 @@ function notification(overrides: Record<string, unknown> = {}) {
       id: 100 + id,
       kit: { id: 7, name: 'KIT CARDIO', status: { variant: 'SUCCESS' } },
       item: null,
-      historyType: { id: 1, code: 'LOCATION_CHANGE', color: null, description: '{name} foi para {location}', name: 'Troca' },
+      historyType: {
+        id: 1,
+        code: 'LOCATION_CHANGE',
+        color: null,
+        description: '{name} foi para {location}',
+        name: 'Troca',
+      },
       newData: { location: { name: 'Arsenal' } },
       entityType: 'Kit',
       createdAt: '2026-01-05T10:00:00',
@@ -65,7 +71,10 @@ describe('polling', () => {
     expect(polls()).toBe(2);
     await advance(period);
     expect(polls()).toBe(3);
-    expect(server.requestsFor('Notifications')[0].variables).toEqual({ location: 'INSPECTION', source: 'Quiosque de teste' });
+    expect(server.requestsFor('Notifications')[0].variables).toEqual({
+      location: 'INSPECTION',
+      source: 'Quiosque de teste',
+    });
     expect(server.requestsFor('Notifications').every((request) => request.errors.length === 0)).toBe(true);
   });
 
@@ -130,7 +139,10 @@ describe('new-arrival toast', () => {
 
   it('of two arrivals in one refresh only the first counts, and only when unread', async () => {
     const { server } = await showBell([]);
-    server.data.notifications = [notification({ read: true, createdAt: '2026-01-05T10:59:00' }), notification({ createdAt: '2026-01-05T10:58:00' })];
+    server.data.notifications = [
+      notification({ read: true, createdAt: '2026-01-05T10:59:00' }),
+      notification({ createdAt: '2026-01-05T10:58:00' }),
+    ];
     await advance(15_000);
     expect(toast()).toBeNull();
   });
@@ -171,7 +183,12 @@ describe('the list', () => {
       read: true,
       entityHistory: {
         ...notification().entityHistory,
-        historyType: { id: 2, code: 'STATUS_CHANGE', description: '<img src=x onerror="alert(1)"> {entity} {name} em {location} agora {status}', name: 'x' },
+        historyType: {
+          id: 2,
+          code: 'STATUS_CHANGE',
+          description: '<img src=x onerror="alert(1)"> {entity} {name} em {location} agora {status}',
+          name: 'x',
+        },
         newData: { location: '<b>Arsenal</b>', status: { name: 'Disponível', variant: 'DANGER' } },
       },
     });
@@ -203,14 +220,43 @@ describe('template parts', () => {
       'three placeholders',
       '{name} saiu de {from} para {to}',
       { name: 'KIT A', from: { name: 'CME' }, to: 'Arsenal' },
-      [{ type: 'badge', value: 'KIT A' }, { type: 'text', value: ' saiu de ' }, { type: 'badge', value: 'CME' }, { type: 'text', value: ' para ' }],
+      [
+        { type: 'badge', value: 'KIT A' },
+        { type: 'text', value: ' saiu de ' },
+        { type: 'badge', value: 'CME' },
+        { type: 'text', value: ' para ' },
+      ],
       'Arsenal',
     ],
-    ['one placeholder', 'Estado: {status}', { status: { name: 'Limpo' } }, [{ type: 'text', value: 'Estado: ' }], 'Limpo'],
+    [
+      'one placeholder',
+      'Estado: {status}',
+      { status: { name: 'Limpo' } },
+      [{ type: 'text', value: 'Estado: ' }],
+      'Limpo',
+    ],
     ['no placeholder', 'Nada mudou', {}, [{ type: 'text', value: 'Nada mudou' }], undefined],
-    ['a missing or empty value', '{name} em {place}', { name: '' }, [{ type: 'badge', value: 'name' }, { type: 'text', value: ' em ' }], 'place'],
+    [
+      'a missing or empty value',
+      '{name} em {place}',
+      { name: '' },
+      [
+        { type: 'badge', value: 'name' },
+        { type: 'text', value: ' em ' },
+      ],
+      'place',
+    ],
     ['an object without name', '{a}', { a: { code: 1 } }, [], 'a'],
-    ['an empty placeholder', 'x {} y', {}, [{ type: 'text', value: 'x ' }, { type: 'text', value: ' y' }], ''],
+    [
+      'an empty placeholder',
+      'x {} y',
+      {},
+      [
+        { type: 'text', value: 'x ' },
+        { type: 'text', value: ' y' },
+      ],
+      '',
+    ],
   ])('%s', (_name, template, values, parts, lastBadge) => {
     expect(splitLastBadge(template, values)).toEqual({ parts, ...(lastBadge === undefined ? {} : { lastBadge }) });
   });

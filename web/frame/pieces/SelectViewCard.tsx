@@ -36,7 +36,16 @@ export function SelectViewCard({
   };
 
   return (
-    <Button w="80vw" h="200px" borderRadius="2xl" justifyContent="flex-start" gap="8" color="white" onClick={press} {...buttonProps}>
+    <Button
+      w="80vw"
+      h="200px"
+      borderRadius="2xl"
+      justifyContent="flex-start"
+      gap="8"
+      color="white"
+      onClick={press}
+      {...buttonProps}
+    >
       {CardIcon && (
         <Icon boxSize="6rem" flexShrink={0}>
           <CardIcon />

@@ -12,7 +12,9 @@ async function show(element: React.ReactNode, modules = ['/stock-list']) {
   installBridge();
   return renderFrame(element, {
     path: '/stock-view',
-    authUser: authUserFixture({ profile: { alwaysConnected: true, modules: modules.map((path) => ({ name: path, path })) } }),
+    authUser: authUserFixture({
+      profile: { alwaysConnected: true, modules: modules.map((path) => ({ name: path, path })) },
+    }),
   });
 }
 

@@ -25,7 +25,11 @@ async function openAndExpandAll() {
 }
 
 function withModules(paths: string[] | null) {
-  return authUserFixture(paths === null ? { profile: null } : { profile: { alwaysConnected: true, modules: paths.map((path) => ({ name: path, path })) } });
+  return authUserFixture(
+    paths === null
+      ? { profile: null }
+      : { profile: { alwaysConnected: true, modules: paths.map((path) => ({ name: path, path })) } },
+  );
 }
 
 beforeEach(() => {
@@ -38,19 +42,52 @@ describe('sidebar entries for the profile modules', () => {
     ['no current profile', null, always],
     ['/home', ['/home'], ['Início', ...always]],
     ['/stock-list', ['/stock-list'], ['Arsenal', 'Kits', 'Itens', ...always]],
-    ['/equipment', ['/equipment'], ['Equipamentos', 'Cadastrar', 'Equipamentos', 'Vincular Novo Lote', 'Histórico de Lotes', ...always]],
+    [
+      '/equipment',
+      ['/equipment'],
+      ['Equipamentos', 'Cadastrar', 'Equipamentos', 'Vincular Novo Lote', 'Histórico de Lotes', ...always],
+    ],
     ['/register/kit', ['/register/kit'], ['Cadastrar', 'Adicionar Kit', ...always]],
-    ['/stock-input and /compliance', ['/stock-input', '/compliance'], ['Arsenal', 'Entrada', 'Configurações', 'Suporte', 'Compliance', 'Sair']],
+    [
+      '/stock-input and /compliance',
+      ['/stock-input', '/compliance'],
+      ['Arsenal', 'Entrada', 'Configurações', 'Suporte', 'Compliance', 'Sair'],
+    ],
     [
       'the empty path',
       [''],
       [
-        'Início', 'Cadastrar', 'Adicionar Kit', 'Adicionar Item',
-        'Arsenal', 'Kits', 'Kits', 'Itens', 'Itens', 'Entrada', 'Saída',
-        'Inspeção', 'Inspeção Rápida', 'Inspeção Completa', 'Inspeção por Lote', 'Inspeção por QR Code', 'Etiqueta Manual',
-        'Calendário', 'Recebimento - CC', 'Próximas Cirurgias - SC', 'Consulta',
-        'Equipamentos', 'Cadastrar', 'Equipamentos', 'Vincular Novo Lote', 'Histórico de Lotes',
-        'Expurgo-CME', 'Configurações', 'Suporte', 'Compliance', 'Sair',
+        'Início',
+        'Cadastrar',
+        'Adicionar Kit',
+        'Adicionar Item',
+        'Arsenal',
+        'Kits',
+        'Kits',
+        'Itens',
+        'Itens',
+        'Entrada',
+        'Saída',
+        'Inspeção',
+        'Inspeção Rápida',
+        'Inspeção Completa',
+        'Inspeção por Lote',
+        'Inspeção por QR Code',
+        'Etiqueta Manual',
+        'Calendário',
+        'Recebimento - CC',
+        'Próximas Cirurgias - SC',
+        'Consulta',
+        'Equipamentos',
+        'Cadastrar',
+        'Equipamentos',
+        'Vincular Novo Lote',
+        'Histórico de Lotes',
+        'Expurgo-CME',
+        'Configurações',
+        'Suporte',
+        'Compliance',
+        'Sair',
       ],
     ],
   ])('%s', async (_name, modules, expected) => {

@@ -1,6 +1,15 @@
 // In-process twin of the test GraphQL server for unit tests: the same schema and operation
 // handlers, answered through a stubbed `fetch`, so fake timers drive polling without sockets.
-import { buildSchema, execute, getOperationAST, Kind, parse, validate, valueFromASTUntyped, type GraphQLSchema } from 'graphql';
+import {
+  buildSchema,
+  execute,
+  getOperationAST,
+  Kind,
+  parse,
+  validate,
+  valueFromASTUntyped,
+  type GraphQLSchema,
+} from 'graphql';
 
 type OperationHandler = (variables: Record<string, unknown>, context: { data: Record<string, unknown> }) => unknown;
 
@@ -80,15 +89,22 @@ export async function createFakeServer() {
     const problems = validate(schema!, document);
     if (problems.length > 0) {
       record.errors.push(...problems.map((problem) => problem.message));
-      return reply({ data: null, errors: problems.map((p) => ({ message: p.message, code: 'GRAPHQL_VALIDATION_FAILED' })) });
+      return reply({
+        data: null,
+        errors: problems.map((p) => ({ message: p.message, code: 'GRAPHQL_VALIDATION_FAILED' })),
+      });
     }
     const name = getOperationAST(document, body.operationName)?.name?.value ?? '';
-    if (failing.has(name)) return reply({ data: null, errors: [{ message: 'Injected failure', code: 'INTERNAL_SERVER_ERROR' }] });
+    if (failing.has(name))
+      return reply({ data: null, errors: [{ message: 'Injected failure', code: 'INTERNAL_SERVER_ERROR' }] });
     const handler = handlers![name];
-    if (!handler) return reply({ data: null, errors: [{ message: `No handler for ${name}`, code: 'NOT_IMPLEMENTED' }] });
+    if (!handler)
+      return reply({ data: null, errors: [{ message: `No handler for ${name}`, code: 'NOT_IMPLEMENTED' }] });
     const rootValue = await handler(record.variables, { data });
     const result = await execute({ schema: schema!, document, rootValue, variableValues: record.variables });
-    return reply(result.errors?.length ? { data: null, errors: result.errors.map((e) => ({ message: e.message })) } : result);
+    return reply(
+      result.errors?.length ? { data: null, errors: result.errors.map((e) => ({ message: e.message })) } : result,
+    );
   };
 
   return {

@@ -48,7 +48,10 @@ export function installBridge(handlers: Record<string, BridgeHandler> = {}) {
   };
 }
 
-export function authUserFixture(location: Record<string, unknown> | null = {}, user: Record<string, unknown> = {}): AuthUser {
+export function authUserFixture(
+  location: Record<string, unknown> | null = {},
+  user: Record<string, unknown> = {},
+): AuthUser {
   return {
     accessToken: 'token-of-test',
     user: {
@@ -88,7 +91,8 @@ export async function renderFrame(element: ReactNode, options: FrameOptions = {}
   // The session writes the combined settings back to the local store; start every test without them.
   localStorage.clear();
   sessionStorage.clear();
-  if (options.authUser !== null) sessionStorage.setItem(AUTH_USER_KEY, JSON.stringify(options.authUser ?? authUserFixture()));
+  if (options.authUser !== null)
+    sessionStorage.setItem(AUTH_USER_KEY, JSON.stringify(options.authUser ?? authUserFixture()));
   const queryClient = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   const router = createMemoryRouter(options.routes ?? [{ path: '*', element }], {
     initialEntries: [options.path ?? '/'],

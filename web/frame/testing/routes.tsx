@@ -14,7 +14,13 @@ export function frameRoutes(failure: unknown = new Error('Kit list exploded')) {
     homeRoutes: [{ path: 'home', element: <p>home screen</p> }],
     stockViewRoutes: [{ path: 'stock-view', element: <Broken failure={failure} /> }],
     signInRoutes: [
-      { path: 'login', children: [{ index: true, element: <p>sign-in screen</p> }, { path: 'face-scan', element: <p>face scan</p> }] },
+      {
+        path: 'login',
+        children: [
+          { index: true, element: <p>sign-in screen</p> },
+          { path: 'face-scan', element: <p>face scan</p> },
+        ],
+      },
       { path: 'first-access', element: <p>first access</p> },
     ],
   };

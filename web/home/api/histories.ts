@@ -1,5 +1,12 @@
 import {
-  EntityType, ItemFields, KitFields, KitItemFields, ListArguments, listVariables, useServerQuery, type ServerQueryOptions,
+  EntityType,
+  ItemFields,
+  KitFields,
+  KitItemFields,
+  ListArguments,
+  listVariables,
+  useServerQuery,
+  type ServerQueryOptions,
 } from '@web/foundation';
 import type { EntityHistory } from '../history/types';
 
@@ -57,10 +64,18 @@ export function useEntityHistories(
   );
 }
 
-export function useKitHistories(id: number, variables?: HistoryListVariables, options?: ServerQueryOptions<EntityHistory[]>) {
+export function useKitHistories(
+  id: number,
+  variables?: HistoryListVariables,
+  options?: ServerQueryOptions<EntityHistory[]>,
+) {
   return useEntityHistories(id, EntityType.KIT, KitHistoriesDocument, variables, options);
 }
 
-export function useItemHistories(id: number, variables?: HistoryListVariables, options?: ServerQueryOptions<EntityHistory[]>) {
+export function useItemHistories(
+  id: number,
+  variables?: HistoryListVariables,
+  options?: ServerQueryOptions<EntityHistory[]>,
+) {
   return useEntityHistories(id, EntityType.ITEM, ItemHistoriesDocument, variables, options);
 }

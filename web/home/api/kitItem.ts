@@ -26,6 +26,9 @@ export const KitItemDocument = /* GraphQL */ `
 
 export type KitItemVariables = { id: number; barcode?: never } | { barcode: string; id?: never };
 
-export function useKitItem(variables: KitItemVariables | { id?: number }, options?: ServerQueryOptions<KitItemRecord | null>) {
+export function useKitItem(
+  variables: KitItemVariables | { id?: number },
+  options?: ServerQueryOptions<KitItemRecord | null>,
+) {
   return useServerQuery<KitItemRecord | null>(KitItemDocument, variables as Record<string, unknown>, options);
 }

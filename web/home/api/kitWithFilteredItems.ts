@@ -17,6 +17,9 @@ export interface KitWithFilteredItemsVariables {
   [key: string]: unknown;
 }
 
-export function useKitWithFilteredItems(variables: KitWithFilteredItemsVariables, options?: ServerQueryOptions<KitRecord | null>) {
+export function useKitWithFilteredItems(
+  variables: KitWithFilteredItemsVariables,
+  options?: ServerQueryOptions<KitRecord | null>,
+) {
   return useServerQuery<KitRecord | null>(KitWithFilteredItemsDocument, variables, options);
 }

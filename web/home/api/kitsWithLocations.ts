@@ -4,15 +4,26 @@ import { useServerQuery } from '@web/foundation';
 export const KitsWithLocationsDocument = /* GraphQL */ `
   query KitsWithLocations {
     kits {
-      status { name code }
-      location { profile { name isCleanArea isSurgeryRoom } }
+      status {
+        name
+        code
+      }
+      location {
+        profile {
+          name
+          isCleanArea
+          isSurgeryRoom
+        }
+      }
     }
   }
 `;
 
 export interface KitWithLocation {
   status?: { name?: string | null; code?: string | null } | null;
-  location?: { profile?: { name?: string | null; isCleanArea?: boolean | null; isSurgeryRoom?: boolean | null } | null } | null;
+  location?: {
+    profile?: { name?: string | null; isCleanArea?: boolean | null; isSurgeryRoom?: boolean | null } | null;
+  } | null;
 }
 
 export function useKitsWithLocations() {

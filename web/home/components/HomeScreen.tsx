@@ -11,7 +11,16 @@ export function HomeScreen({ description }: { description: HomeScreenDescription
   const navigate = useNavigate();
   const tablet = description.screen === 'TabletHome';
   return (
-    <Flex direction="column" justify="space-between" align="center" minH="full" flex="1" gap="8" w="full" data-home-screen={description.screen}>
+    <Flex
+      direction="column"
+      justify="space-between"
+      align="center"
+      minH="full"
+      flex="1"
+      gap="8"
+      w="full"
+      data-home-screen={description.screen}
+    >
       <Flex direction="column" align="center" gap="8">
         {description.cards.map((entry) => (
           <SelectViewCard
@@ -29,7 +38,12 @@ export function HomeScreen({ description }: { description: HomeScreenDescription
       {description.counters && (
         <Flex direction="column" align="center" gap={tablet ? { base: '3', lg: '6' } : '6'} w="full" data-counters>
           {description.vendorLogo && (
-            <Button variant="plain" h="auto" onClick={() => void navigate('/home/marbeck-select-view')} data-vendor-logo>
+            <Button
+              variant="plain"
+              h="auto"
+              onClick={() => void navigate('/home/marbeck-select-view')}
+              data-vendor-logo
+            >
               <Image src="/img/marbeck.svg" alt="Marbeck Logo" width={267} height={98} />
             </Button>
           )}

@@ -6,7 +6,8 @@ import { countKits } from './useHomeCounters';
 
 const getServer = useTestServer();
 
-const tile = (label: string) => document.querySelector(`[data-counter-tile="${label}"] [data-counter-number]`)?.textContent;
+const tile = (label: string) =>
+  document.querySelector(`[data-counter-tile="${label}"] [data-counter-number]`)?.textContent;
 
 describe('home counters', () => {
   it('count the seeded kits by location flags and status', async () => {
@@ -33,10 +34,17 @@ describe('home counters', () => {
       location: profile ? { profile: { isCleanArea, isSurgeryRoom } } : null,
     });
     expect(countKits([kit('INITIAL'), kit('INITIAL'), kit('STERILIZATION')])).toMatchObject({
-      cleaningCount: 2, sterilizationCount: 1, surgeryCenterCount: 0, surgeryRoomCount: 0,
+      cleaningCount: 2,
+      sterilizationCount: 1,
+      surgeryCenterCount: 0,
+      surgeryRoomCount: 0,
     });
     expect(countKits([kit('IN_USE', true, true)])).toMatchObject({ surgeryCenterCount: 1, surgeryRoomCount: 1 });
-    const idle = countKits(['IN_USE', 'PURGE', 'STOCK_RETURN', 'ARSENAL_2', 'INSPECTION', null].map((code) => kit(code, false, false, false)));
+    const idle = countKits(
+      ['IN_USE', 'PURGE', 'STOCK_RETURN', 'ARSENAL_2', 'INSPECTION', null].map((code) =>
+        kit(code, false, false, false),
+      ),
+    );
     expect(Object.values(idle).every((count) => count === 0)).toBe(true);
   });
 

@@ -62,14 +62,71 @@ export class DashboardFormatter {
 
   static createDashboardCards(data: DashboardCardsData | null | undefined): DashboardCardDescription[] {
     if (!data) return [];
-    const keys = (name: string) => ({ name, title: `dashboard:${name}:title`, description: `dashboard:${name}:description` });
+    const keys = (name: string) => ({
+      name,
+      title: `dashboard:${name}:title`,
+      description: `dashboard:${name}:description`,
+    });
     return [
-      { id: 1, ...keys('surgeryDone'), quantity: data.surgeriesDone, icon: LuStethoscope, iconColor: 'cyan.500', squareColor: 'cyan.100', cardColor: 'cyan.50', url: '/dashboard/surgeries-done' },
-      { id: 2, ...keys('arsenal'), quantity: data.arsenal.quantity, total: data.arsenal.total, icon: LuPackageCheck, iconColor: 'purple.500', squareColor: 'purple.200', cardColor: 'purple.50', url: '/dashboard/kits-in-stock' },
-      { id: 3, ...keys('kitsInSurgery'), quantity: data.kitsInSurgery, icon: LuPackageOpen, iconColor: 'blue.900', squareColor: 'blue.100', cardColor: 'blue.50', url: '/dashboard/kits-in-surgery' },
-      { id: 4, ...keys('kitsInCleaning'), quantity: data.kitsInCleaning, icon: LuPackage, iconColor: 'orange.500', squareColor: 'orange.100', cardColor: 'red.50', url: '/dashboard/kits-in-cleaning' },
-      { id: 5, ...keys('averageTimeInSurgery'), time: data.averageTimeInSurgery, icon: LuCalendarClock, iconColor: 'orange.500', squareColor: 'orange.100', cardColor: 'orange.50' },
-      { id: 6, ...keys('averageTimeInAutoclave'), time: data.averageTimeInAutoclave ?? '', icon: LuClock, iconColor: 'blue.900', squareColor: 'blue.100', cardColor: 'blue.50' },
+      {
+        id: 1,
+        ...keys('surgeryDone'),
+        quantity: data.surgeriesDone,
+        icon: LuStethoscope,
+        iconColor: 'cyan.500',
+        squareColor: 'cyan.100',
+        cardColor: 'cyan.50',
+        url: '/dashboard/surgeries-done',
+      },
+      {
+        id: 2,
+        ...keys('arsenal'),
+        quantity: data.arsenal.quantity,
+        total: data.arsenal.total,
+        icon: LuPackageCheck,
+        iconColor: 'purple.500',
+        squareColor: 'purple.200',
+        cardColor: 'purple.50',
+        url: '/dashboard/kits-in-stock',
+      },
+      {
+        id: 3,
+        ...keys('kitsInSurgery'),
+        quantity: data.kitsInSurgery,
+        icon: LuPackageOpen,
+        iconColor: 'blue.900',
+        squareColor: 'blue.100',
+        cardColor: 'blue.50',
+        url: '/dashboard/kits-in-surgery',
+      },
+      {
+        id: 4,
+        ...keys('kitsInCleaning'),
+        quantity: data.kitsInCleaning,
+        icon: LuPackage,
+        iconColor: 'orange.500',
+        squareColor: 'orange.100',
+        cardColor: 'red.50',
+        url: '/dashboard/kits-in-cleaning',
+      },
+      {
+        id: 5,
+        ...keys('averageTimeInSurgery'),
+        time: data.averageTimeInSurgery,
+        icon: LuCalendarClock,
+        iconColor: 'orange.500',
+        squareColor: 'orange.100',
+        cardColor: 'orange.50',
+      },
+      {
+        id: 6,
+        ...keys('averageTimeInAutoclave'),
+        time: data.averageTimeInAutoclave ?? '',
+        icon: LuClock,
+        iconColor: 'blue.900',
+        squareColor: 'blue.100',
+        cardColor: 'blue.50',
+      },
     ];
   }
 

@@ -92,7 +92,14 @@ export function InspectionChart({ rows, series }: InspectionChartProps) {
             content={() => <MonthTooltip row={selected === undefined ? undefined : rows[selected]} series={series} />}
           />
           {series.map((entry) => (
-            <Bar key={entry.key} dataKey={entry.key} name={entry.label} fill={entry.color} radius={[5, 5, 0, 0]} hide={hidden.has(entry.key)} />
+            <Bar
+              key={entry.key}
+              dataKey={entry.key}
+              name={entry.label}
+              fill={entry.color}
+              radius={[5, 5, 0, 0]}
+              hide={hidden.has(entry.key)}
+            />
           ))}
         </BarChart>
       </Box>

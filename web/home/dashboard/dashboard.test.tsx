@@ -8,7 +8,8 @@ import { surgeryDuration } from './lists';
 
 const getServer = useTestServer();
 
-const figure = (name: string) => document.querySelector(`[data-dashboard-card="${name}"] [data-dashboard-figure]`)?.textContent;
+const figure = (name: string) =>
+  document.querySelector(`[data-dashboard-card="${name}"] [data-dashboard-figure]`)?.textContent;
 
 function openDashboard(path = '/dashboard') {
   return renderHome(null, { routes: [...dashboardRoutes, { path: '*', element: <p>fora</p> }], path });
@@ -17,7 +18,9 @@ function openDashboard(path = '/dashboard') {
 describe('dashboard cards', () => {
   it('figures from the answer, with the arsenal total only when there is one', () => {
     const cards = (answer: Parameters<typeof DashboardFormatter.formatDashboardCardsData>[0]) =>
-      DashboardFormatter.createDashboardCards(DashboardFormatter.formatDashboardCardsData(answer, { averageTimeInAutoclave: 90 }));
+      DashboardFormatter.createDashboardCards(
+        DashboardFormatter.formatDashboardCardsData(answer, { averageTimeInAutoclave: 90 }),
+      );
     const twelve = Array.from({ length: 12 }, (_, id) => ({ id }));
     expect(cards({ availableKitsCount: 7, totalKits: twelve })[1]).toMatchObject({ quantity: 7, total: 12 });
     expect(cards({ availableKitsCount: 7 })[1]).toMatchObject({ quantity: 7, total: 0 });
@@ -27,13 +30,23 @@ describe('dashboard cards', () => {
     expect(DashboardFormatter.formatDashboardCardsData({}).averageTimeInAutoclave).toBe(durationText(90));
     expect(DashboardFormatter.createDashboardCards(undefined)).toEqual([]);
     expect(cards({}).map((card) => card.url)).toEqual([
-      '/dashboard/surgeries-done', '/dashboard/kits-in-stock', '/dashboard/kits-in-surgery', '/dashboard/kits-in-cleaning', undefined, undefined,
+      '/dashboard/surgeries-done',
+      '/dashboard/kits-in-stock',
+      '/dashboard/kits-in-surgery',
+      '/dashboard/kits-in-cleaning',
+      undefined,
+      undefined,
     ]);
   });
 
   it('month labels in the interface language, the current year for year 0', () => {
     const rows = DashboardFormatter.chartRows(
-      { inspectionKitPanoramaByMonth: [{ year: 2024, month: 1, success: 3, failure: 1 }, { year: 0, month: 3, success: 2, failure: 0 }] },
+      {
+        inspectionKitPanoramaByMonth: [
+          { year: 2024, month: 1, success: 3, failure: 1 },
+          { year: 0, month: 3, success: 2, failure: 0 },
+        ],
+      },
       new Date(2026, 11, 15),
     );
     expect(rows.map((row) => row.monthWithYear)).toEqual(['JAN/24', 'MAR/26']);
@@ -91,7 +104,9 @@ describe('drill-down lists', () => {
     await screen.findByText('Caixa Ortopédica');
     expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(15);
     fireEvent.change(screen.getByPlaceholderText('Pesquisar'), { target: { value: 'kit a' } });
-    const names = [...document.querySelectorAll('[data-kit-row]')].map((row) => within(row as HTMLElement).getAllByRole('cell')[0].textContent);
+    const names = [...document.querySelectorAll('[data-kit-row]')].map(
+      (row) => within(row as HTMLElement).getAllByRole('cell')[0].textContent,
+    );
     expect(names.map((name) => name?.replace('Cirurgia Geral', ''))).toEqual(['Kit Alfa', 'kit azul', 'Kit Avulso']);
     fireEvent.click(screen.getByText('kit azul'));
     await waitFor(() => expect(router.state.location.search).toBe('?id=2'));
@@ -124,7 +139,9 @@ describe('drill-down lists', () => {
   });
 
   it('a duration needs both ends and drops the seconds', () => {
-    expect(surgeryDuration({ startedAt: '2026-12-14T10:00:00', endedAt: '2026-12-14T11:45:50' })).toBe(durationText(105));
+    expect(surgeryDuration({ startedAt: '2026-12-14T10:00:00', endedAt: '2026-12-14T11:45:50' })).toBe(
+      durationText(105),
+    );
     expect(surgeryDuration({ startedAt: '2026-12-14T10:00:00', endedAt: null })).toBe('');
   });
 });

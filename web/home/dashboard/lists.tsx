@@ -1,6 +1,14 @@
 // The dashboard's drill-down lists: kits behind three cards and the surgeries done.
 import { Badge, Flex, IconButton, Table, Text } from '@chakra-ui/react';
-import { KitCard, SearchInput, TableBody, TableFrame, TableHeaderRow, useSearch, type MaterialRecord } from '@web/controls';
+import {
+  KitCard,
+  SearchInput,
+  TableBody,
+  TableFrame,
+  TableHeaderRow,
+  useSearch,
+  type MaterialRecord,
+} from '@web/controls';
 import { BackBar } from '@web/frame';
 import { durationText, EntityType, T, toDate } from '@web/foundation';
 import { useNavigate } from 'react-router';
@@ -8,11 +16,21 @@ import { LuEye } from 'react-icons/lu';
 import type { DashboardAnswer, DashboardKit, DashboardSurgery } from '../api/dashboard';
 import { useDashboard } from './useDashboard';
 
-function KitsList({ title, pick, name }: { title: string; pick: (answer: DashboardAnswer) => DashboardKit[] | null | undefined; name: string }) {
+function KitsList({
+  title,
+  pick,
+  name,
+}: {
+  title: string;
+  pick: (answer: DashboardAnswer) => DashboardKit[] | null | undefined;
+  name: string;
+}) {
   const { data } = useDashboard();
   const { handleSearchChange, applySearch } = useSearch(['name']);
   const navigate = useNavigate();
-  const kits = applySearch((data ? pick(data) : undefined) as unknown as Record<string, unknown>[] | undefined) as unknown as MaterialRecord[];
+  const kits = applySearch(
+    (data ? pick(data) : undefined) as unknown as Record<string, unknown>[] | undefined,
+  ) as unknown as MaterialRecord[];
   return (
     <Flex direction="column" gap="6" w="full" data-dashboard-list={name}>
       <BackBar title={title} />
@@ -27,7 +45,12 @@ function KitsList({ title, pick, name }: { title: string; pick: (answer: Dashboa
         </TableHeaderRow>
         <TableBody>
           {kits.map((kit) => (
-            <KitCard key={kit.id} {...kit} entity={EntityType.KIT} onClick={() => void navigate(`/dashboard/kit-details?id=${kit.id}`)} />
+            <KitCard
+              key={kit.id}
+              {...kit}
+              entity={EntityType.KIT}
+              onClick={() => void navigate(`/dashboard/kit-details?id=${kit.id}`)}
+            />
           ))}
         </TableBody>
       </TableFrame>
@@ -36,11 +59,23 @@ function KitsList({ title, pick, name }: { title: string; pick: (answer: Dashboa
 }
 
 export function KitsInCleaningList() {
-  return <KitsList name="kits-in-cleaning" title={T('dashboard:kitsInCleaning:title')} pick={(answer) => answer.cleaningKits} />;
+  return (
+    <KitsList
+      name="kits-in-cleaning"
+      title={T('dashboard:kitsInCleaning:title')}
+      pick={(answer) => answer.cleaningKits}
+    />
+  );
 }
 
 export function KitsInStockList() {
-  return <KitsList name="kits-in-stock" title={T('common:entityInArsenal', { entity: T('label:kits') })} pick={(answer) => answer.totalKits} />;
+  return (
+    <KitsList
+      name="kits-in-stock"
+      title={T('common:entityInArsenal', { entity: T('label:kits') })}
+      pick={(answer) => answer.totalKits}
+    />
+  );
 }
 
 export function KitsInSurgeryList() {
@@ -75,7 +110,13 @@ function SurgeryDoneRow({ surgery }: { surgery: DashboardSurgery }) {
           </Badge>
         )}
       </Table.Cell>
-      <Table.Cell>{surgery.location && <Badge variant="outline" colorPalette="gray">{surgery.location.name}</Badge>}</Table.Cell>
+      <Table.Cell>
+        {surgery.location && (
+          <Badge variant="outline" colorPalette="gray">
+            {surgery.location.name}
+          </Badge>
+        )}
+      </Table.Cell>
       <Table.Cell data-duration>{surgeryDuration(surgery)}</Table.Cell>
       <Table.Cell>{surgery.kits?.length ?? 0}</Table.Cell>
       <Table.Cell>
@@ -90,7 +131,9 @@ function SurgeryDoneRow({ surgery }: { surgery: DashboardSurgery }) {
 export function SurgeriesDoneList() {
   const { data } = useDashboard();
   const { handleSearchChange, applySearch } = useSearch(['name']);
-  const surgeries = applySearch(data?.recentSurgeries as unknown as Record<string, unknown>[] | undefined) as unknown as DashboardSurgery[];
+  const surgeries = applySearch(
+    data?.recentSurgeries as unknown as Record<string, unknown>[] | undefined,
+  ) as unknown as DashboardSurgery[];
   return (
     <Flex direction="column" gap="6" w="full" data-dashboard-list="surgeries-done">
       <BackBar title={T('dashboard:surgeryDone:title')} />

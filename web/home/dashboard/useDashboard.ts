@@ -10,7 +10,12 @@ export function useDashboard() {
   const query = useDashboardQuery();
   const { data } = query;
   const cards = useMemo(
-    () => (data ? DashboardFormatter.createDashboardCards(DashboardFormatter.formatDashboardCardsData(data, { averageTimeInAutoclave: 90 })) : []),
+    () =>
+      data
+        ? DashboardFormatter.createDashboardCards(
+            DashboardFormatter.formatDashboardCardsData(data, { averageTimeInAutoclave: 90 }),
+          )
+        : [],
     [data],
   );
   const chart = useMemo(() => {

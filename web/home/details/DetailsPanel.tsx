@@ -35,7 +35,14 @@ export function DetailsPanel({ background, photo, status, rows, photoFooter, ...
         <Box position="relative" rounded="xl" overflow="hidden" bg="whiteAlpha.300" minH="12rem">
           {photo && <Image src={imageUrl(photo)} alt="" w="full" h="full" objectFit="cover" />}
           {status?.name && (
-            <Badge position="absolute" top="3" right="3" size="lg" colorPalette={statusPalette(status.variant)} data-status-badge>
+            <Badge
+              position="absolute"
+              top="3"
+              right="3"
+              size="lg"
+              colorPalette={statusPalette(status.variant)}
+              data-status-badge
+            >
               {status.name}
             </Badge>
           )}

@@ -12,7 +12,14 @@ export interface KitDetailsProps extends Partial<Omit<DetailsPanelProps, 'rows'>
   sterilizationType?: string;
 }
 
-export function KitDetails({ kit, kitItems, medicalSpecialty, arsenalType, sterilizationType, ...frame }: KitDetailsProps) {
+export function KitDetails({
+  kit,
+  kitItems,
+  medicalSpecialty,
+  arsenalType,
+  sterilizationType,
+  ...frame
+}: KitDetailsProps) {
   const rows: DetailRow[] = [
     { label: 'label:name', value: kit?.name, emphasis: true, lines: 2, upper: true },
     { label: 'label:items', value: (kitItems ?? kit?.kitItems ?? []).length },

@@ -13,6 +13,15 @@ export function KitItemPanel({ kitItem, ...frame }: KitItemPanelProps) {
     { label: 'label:isPackage', value: T(kitItem?.isPackage ? 'common:true' : 'common:false'), upper: true },
   ];
   if (kitItem?.itemType?.name) rows.push({ label: 'label:itemType', value: kitItem.itemType.name, upper: true });
-  if (kitItem?.packageType?.name) rows.push({ label: 'label:packageType', value: kitItem.packageType.name, upper: true });
-  return <DetailsPanel background="primary.200" photo={kitItem?.photo} status={kitItem?.kit?.status} rows={rows} {...frame} />;
+  if (kitItem?.packageType?.name)
+    rows.push({ label: 'label:packageType', value: kitItem.packageType.name, upper: true });
+  return (
+    <DetailsPanel
+      background="primary.200"
+      photo={kitItem?.photo}
+      status={kitItem?.kit?.status}
+      rows={rows}
+      {...frame}
+    />
+  );
 }

@@ -14,7 +14,11 @@ export interface KitItemsBrowserProps {
 export function KitItemsBrowser({ id }: KitItemsBrowserProps) {
   const { adjustedFiltersQuery, orderBy, skip, take, applySearch, setTotalItems, searchTerm } = useFilterContext();
   const [openItem, setOpenItem] = useState<number>();
-  const { data: kit, isLoading } = useKitWithFilteredItems({ id, whereKitItems: adjustedFiltersQuery, orderKitItems: orderBy });
+  const { data: kit, isLoading } = useKitWithFilteredItems({
+    id,
+    whereKitItems: adjustedFiltersQuery,
+    orderKitItems: orderBy,
+  });
 
   const answerItems = (kit?.kitItems ?? []) as KitItemRecord[];
   useEffect(() => {
@@ -22,7 +26,11 @@ export function KitItemsBrowser({ id }: KitItemsBrowserProps) {
   }, [kit, answerItems.length, setTotalItems]);
 
   const shown = useMemo(
-    () => applySearch(answerItems as unknown as Record<string, unknown>[]).slice(skip, skip + take) as unknown as MaterialRecord[],
+    () =>
+      applySearch(answerItems as unknown as Record<string, unknown>[]).slice(
+        skip,
+        skip + take,
+      ) as unknown as MaterialRecord[],
     [answerItems, applySearch, skip, take],
   );
   const unfiltered = isEmptyObject(adjustedFiltersQuery) && !searchTerm;

@@ -16,13 +16,21 @@ const value = (label: string) => document.querySelector(`[data-detail-value="${l
 describe('kit, item and kit item panels', () => {
   it('the kit panel counts its items or the fallback list, and shows observation and divergence only when set', () => {
     const kitItems = Array.from({ length: 5 }, (_, id) => ({ id }));
-    const { unmount } = renderHome(<KitDetails kit={{ name: 'Kit Cardio', kitItems, status: { name: 'Disponível', variant: 'SUCCESS' } }} />);
+    const { unmount } = renderHome(
+      <KitDetails kit={{ name: 'Kit Cardio', kitItems, status: { name: 'Disponível', variant: 'SUCCESS' } }} />,
+    );
     expect(value('label:items')).toBe('5');
     expect(document.querySelector('[data-detail-row="label:observation"]')).toBeNull();
     expect(document.querySelector('[data-divergence]')).toBeNull();
     expect(document.querySelector('[data-status-badge]')?.textContent).toBe('Disponível');
     unmount();
-    renderHome(<KitDetails kit={{ kitItems, description: 'Conferir', hasWeightDivergence: true }} kitItems={[1, 2, 3]} medicalSpecialty="Ortopedia" />);
+    renderHome(
+      <KitDetails
+        kit={{ kitItems, description: 'Conferir', hasWeightDivergence: true }}
+        kitItems={[1, 2, 3]}
+        medicalSpecialty="Ortopedia"
+      />,
+    );
     expect(value('label:items')).toBe('3');
     expect(value('label:medicalSpecialty')).toBe('Ortopedia');
     expect(screen.getByText('Conferir')).toBeInTheDocument();
@@ -38,12 +46,17 @@ describe('kit, item and kit item panels', () => {
   });
 
   it('the kit item panel carries the status of its kit', () => {
-    renderHome(<KitItemPanel kitItem={{ id: 1, name: 'Pinça', kit: { status: { name: 'Expurgo', variant: 'DANGER' } } }} />);
+    renderHome(
+      <KitItemPanel kitItem={{ id: 1, name: 'Pinça', kit: { status: { name: 'Expurgo', variant: 'DANGER' } } }} />,
+    );
     expect(document.querySelector('[data-status-badge]')?.textContent).toBe('Expurgo');
   });
 
   it('pressing the linked kit without a close action opens the kit in the stock view', async () => {
-    const { router } = renderHome(<KitItemDetails kitItem={{ id: 1, name: 'Pinça', kit: { id: 4, name: 'Kit Cardio' } }} />, { path: '/x' });
+    const { router } = renderHome(
+      <KitItemDetails kitItem={{ id: 1, name: 'Pinça', kit: { id: 4, name: 'Kit Cardio' } }} />,
+      { path: '/x' },
+    );
     fireEvent.click(document.querySelector('[data-linked-kit]')!);
     await waitFor(() => expect(router.state.location.pathname).toBe('/stock-view/kit/4'));
   });
@@ -51,7 +64,11 @@ describe('kit, item and kit item panels', () => {
 
 function ChooseTypes({ ids }: { ids: number[] }) {
   const { applyFilters } = useFilterContext();
-  return <button onClick={() => applyFilters({ itemTypeId: ids.map((id) => ({ value: id, label: String(id) })) })}>escolher</button>;
+  return (
+    <button onClick={() => applyFilters({ itemTypeId: ids.map((id) => ({ value: id, label: String(id) })) })}>
+      escolher
+    </button>
+  );
 }
 
 function browse(id: number, ids: number[] = []) {
@@ -71,7 +88,9 @@ describe('kit items browser', () => {
     await waitFor(() => expect(itemNames()).toHaveLength(12));
     expect(screen.getByText('30 itens')).toBeInTheDocument();
     fireEvent.click(within(document.querySelector('[data-pages]') as HTMLElement).getByRole('button', { name: '3' }));
-    await waitFor(() => expect(itemNames()).toEqual(['Item 25', 'Item 26', 'Item 27', 'Item 28', 'Item 29', 'Item 30']));
+    await waitFor(() =>
+      expect(itemNames()).toEqual(['Item 25', 'Item 26', 'Item 27', 'Item 28', 'Item 29', 'Item 30']),
+    );
   });
 
   it('sends the chosen item types under `in` and lists what the server kept', async () => {
@@ -87,7 +106,9 @@ describe('kit items browser', () => {
     const { unmount } = browse(2);
     await screen.findByText('Instrumental Avulso');
     unmount();
-    getServer().data.kits[0].kitItems = getServer().data.kits[0].kitItems.filter((item: { itemType: { id: number } }) => item.itemType.id !== 3);
+    getServer().data.kits[0].kitItems = getServer().data.kits[0].kitItems.filter(
+      (item: { itemType: { id: number } }) => item.itemType.id !== 3,
+    );
     browse(1, [3]);
     await waitFor(() => expect(itemNames()).toHaveLength(12));
     fireEvent.click(screen.getByText('escolher'));
@@ -110,17 +131,22 @@ describe('kit items browser', () => {
 });
 
 describe('dashboard kit details', () => {
-  it.each(['/dashboard/kit-details', '/dashboard/kit-details?id=', '/dashboard/kit-details?id=abc', '/dashboard/kit-details?id=1.5'])(
-    '%s shows not-found and asks the server nothing',
-    async (path) => {
-      renderHome(null, { routes: dashboardRoutes, path });
-      await waitFor(() => expect(document.querySelector('[data-page="not-found"]')).not.toBeNull());
-      expect(getServer().requestsFor('KitWithFilteredItems')).toHaveLength(0);
-    },
-  );
+  it.each([
+    '/dashboard/kit-details',
+    '/dashboard/kit-details?id=',
+    '/dashboard/kit-details?id=abc',
+    '/dashboard/kit-details?id=1.5',
+  ])('%s shows not-found and asks the server nothing', async (path) => {
+    renderHome(null, { routes: dashboardRoutes, path });
+    await waitFor(() => expect(document.querySelector('[data-page="not-found"]')).not.toBeNull());
+    expect(getServer().requestsFor('KitWithFilteredItems')).toHaveLength(0);
+  });
 
   it('opens the kit with its items, and its history tab', async () => {
-    renderHome(null, { routes: [...dashboardRoutes, { path: '*', element: <p>fora</p> }], path: '/dashboard/kit-details?id=1' });
+    renderHome(null, {
+      routes: [...dashboardRoutes, { path: '*', element: <p>fora</p> }],
+      path: '/dashboard/kit-details?id=1',
+    });
     await waitFor(() => expect(itemNames()).toHaveLength(12));
     fireEvent.click(screen.getByRole('tab', { name: 'Histórico' }));
     await waitFor(() => expect(document.querySelectorAll('[data-history-row]')).toHaveLength(11));

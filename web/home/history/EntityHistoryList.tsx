@@ -18,8 +18,8 @@ const newestFirst = { createdAt: 'desc' };
 
 function matchesSearch(history: EntityHistory, search: string): boolean {
   const needle = search.toLowerCase();
-  return [history.historyType?.name, EntityHistoryDescriber.getDescription(history), history.createdByUser?.name].some((text) =>
-    (text ?? '').toLowerCase().includes(needle),
+  return [history.historyType?.name, EntityHistoryDescriber.getDescription(history), history.createdByUser?.name].some(
+    (text) => (text ?? '').toLowerCase().includes(needle),
   );
 }
 

@@ -9,7 +9,14 @@ import type { EntityHistory } from './types';
 export function HistoryTypeBadge({ history, ownColor }: { history: EntityHistory; ownColor?: boolean }) {
   const palette = ownColor || history.isSuccess ? history.historyType?.color || 'gray' : 'red';
   return (
-    <Badge colorPalette={palette} borderWidth="1px" borderColor={`${palette}.500`} size="lg" gap="2" data-history-badge={palette}>
+    <Badge
+      colorPalette={palette}
+      borderWidth="1px"
+      borderColor={`${palette}.500`}
+      size="lg"
+      gap="2"
+      data-history-badge={palette}
+    >
       <LuArchive />
       {history.historyType?.name}
     </Badge>
@@ -30,7 +37,15 @@ export function HistoryUser({ user }: { user?: EntityHistory['createdByUser'] })
 }
 
 /** The description as text, the value filled in from the event's data in bold. */
-export function HistoryDescriptionText({ history, suffix = '', lines }: { history: EntityHistory; suffix?: string; lines?: number }) {
+export function HistoryDescriptionText({
+  history,
+  suffix = '',
+  lines,
+}: {
+  history: EntityHistory;
+  suffix?: string;
+  lines?: number;
+}) {
   const { before, bold, after } = EntityHistoryDescriber.getDescriptionParts(history);
   return (
     <Text lineClamp={lines} data-history-description>

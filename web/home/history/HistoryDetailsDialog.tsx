@@ -15,7 +15,17 @@ export interface HistoryDetailsDialogProps {
   onClose: () => void;
 }
 
-function Section({ title, aside, children, name }: { title: string; aside?: ReactNode; children: ReactNode; name: string }) {
+function Section({
+  title,
+  aside,
+  children,
+  name,
+}: {
+  title: string;
+  aside?: ReactNode;
+  children: ReactNode;
+  name: string;
+}) {
   return (
     <Box w="full" data-history-section={name}>
       <Flex bg="gray.100" px="6" py="3" align="center" justify="space-between">
@@ -40,7 +50,11 @@ export function HistoryDetailsDialog({ history, open, onClose }: HistoryDetailsD
         <Heading as="h2" fontSize="4xl" textAlign="center" pb="4" borderBottomWidth="1px" borderColor="gray.200">
           {T('common:entityDetails', { entity })}
         </Heading>
-        <Section name="information" title={T('common:entityInformation', { entity })} aside={<HistoryTypeBadge history={history} ownColor />}>
+        <Section
+          name="information"
+          title={T('common:entityInformation', { entity })}
+          aside={<HistoryTypeBadge history={history} ownColor />}
+        >
           <Grid templateColumns="1fr 1fr" gap="3" alignItems="center">
             <Text>{T('label:entityStatus', { entity })}</Text>
             <Box>

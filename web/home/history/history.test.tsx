@@ -12,7 +12,11 @@ import type { EntityHistory } from './types';
 
 const getServer = useTestServer();
 
-const history = (description: string | null, newData: Record<string, unknown> | null = null, extra: Partial<EntityHistory> = {}): EntityHistory => ({
+const history = (
+  description: string | null,
+  newData: Record<string, unknown> | null = null,
+  extra: Partial<EntityHistory> = {},
+): EntityHistory => ({
   id: 1,
   isSuccess: true,
   entityType: 'Kit',
@@ -27,7 +31,12 @@ describe('history descriptions', () => {
   it.each([
     ['Status alterado para {status}', { status: 'SUCCESS' }, 'Kit', 'Status alterado para SUCESSO'],
     ['{entity} inspecionado', null, 'Kit', 'kit inspecionado'],
-    ['{entity} {name} foi para {location}', { location: { id: 14, name: 'Arsenal' } }, 'Item', 'item  foi para Arsenal'],
+    [
+      '{entity} {name} foi para {location}',
+      { location: { id: 14, name: 'Arsenal' } },
+      'Item',
+      'item  foi para Arsenal',
+    ],
     ['Movido de {from} para {to}', { to: 'Sala' }, 'Kit', 'Movido de {from} para {to}'],
     ['{entity} inspecionado', null, null, '{entity} inspecionado'],
     [null, { status: 'SUCCESS' }, 'Kit', ''],
@@ -36,15 +45,21 @@ describe('history descriptions', () => {
   });
 
   it('fills only the first placeholder left, at every occurrence', () => {
-    const parts = EntityHistoryDescriber.getDescriptionParts(history('{status} e {status} em {location}', { status: 'success', location: { name: 'X' } }));
+    const parts = EntityHistoryDescriber.getDescriptionParts(
+      history('{status} e {status} em {location}', { status: 'success', location: { name: 'X' } }),
+    );
     expect(parts.text).toBe('SUCESSO e SUCESSO em {location}');
     expect(parts.bold).toBe('SUCESSO');
   });
 
   it('a value without a text of its own is shown as it came, markup included as text', () => {
     const raw = '<b>alerta</b> {x}';
-    expect(EntityHistoryDescriber.getDescription(history('Valor {status}', { status: raw }))).toBe(`Valor ${raw.toUpperCase()}`);
-    expect(EntityHistoryDescriber.getDescription(history('Valor {status}', { status: 'common:true' }))).toBe('Valor COMMON:TRUE');
+    expect(EntityHistoryDescriber.getDescription(history('Valor {status}', { status: raw }))).toBe(
+      `Valor ${raw.toUpperCase()}`,
+    );
+    expect(EntityHistoryDescriber.getDescription(history('Valor {status}', { status: 'common:true' }))).toBe(
+      'Valor COMMON:TRUE',
+    );
     renderHome(<HistoryDetailsDialog open onClose={() => {}} history={history('Valor {status}', { status: raw })} />);
     const shown = document.querySelector('[data-history-section="information"] [data-history-description]')!;
     expect(shown.querySelector('b')?.textContent).toBe(raw.toUpperCase());
@@ -92,15 +107,31 @@ describe('history data rows', () => {
   it('the grid shows rows with a label text, pictures apart, and hides the others', () => {
     renderHome(
       <HistoryChanges
-        history={history(null, { data: { startDate: '2024-03-05T14:30:00', createdAt: '2024-03-05T14:30:00', photo: { url: 'fotos/kit.png' }, status: 'success', name: '' } }, { oldData: { location: { name: 'CME' } } })}
+        history={history(
+          null,
+          {
+            data: {
+              startDate: '2024-03-05T14:30:00',
+              createdAt: '2024-03-05T14:30:00',
+              photo: { url: 'fotos/kit.png' },
+              status: 'success',
+              name: '',
+            },
+          },
+          { oldData: { location: { name: 'CME' } } },
+        )}
       />,
     );
     const grids = document.querySelectorAll('[data-history-data]');
     expect(grids).toHaveLength(2);
-    const rowsOf = (grid: Element) => [...grid.querySelectorAll('[data-history-data-row]')].map((row) => row.textContent);
+    const rowsOf = (grid: Element) =>
+      [...grid.querySelectorAll('[data-history-data-row]')].map((row) => row.textContent);
     expect(rowsOf(grids[0])).toEqual(['Localização:CME']);
     expect(rowsOf(grids[1])).toEqual(['Data de início:03/05/2024 - 14:30', 'Status:Sucesso', 'Nome:-']);
-    expect(grids[1].querySelector('img[alt="photo"]')).toHaveAttribute('src', expect.stringContaining('/uploads/fotos/kit.png'));
+    expect(grids[1].querySelector('img[alt="photo"]')).toHaveAttribute(
+      'src',
+      expect.stringContaining('/uploads/fotos/kit.png'),
+    );
     expect(screen.getByText('De')).toBeInTheDocument();
     expect(screen.getByText('Para')).toBeInTheDocument();
   });
@@ -115,7 +146,11 @@ function list(id = 1, isFullPage = false) {
 }
 
 const rows = () => document.querySelectorAll('[data-history-row]');
-const pageButtons = () => within(document.querySelector('[data-history-pages]') as HTMLElement).getAllByRole('button').map((b) => b.textContent).filter(Boolean);
+const pageButtons = () =>
+  within(document.querySelector('[data-history-pages]') as HTMLElement)
+    .getAllByRole('button')
+    .map((b) => b.textContent)
+    .filter(Boolean);
 
 describe('history list', () => {
   it('23 histories make pages of 11, 11 and 1, or 12 and 11 on a full page', async () => {
@@ -139,7 +174,11 @@ describe('history list', () => {
     expect(screen.getByText('Kit Alfa')).toBeInTheDocument();
     const sent = getServer().requestsFor('KitHistories');
     expect(sent).toHaveLength(1);
-    expect(sent[0].variables).toEqual({ orderBy: { createdAt: 'desc' }, where: { entityType: 'Kit', entityId: 1 }, source: 'Quiosque de teste' });
+    expect(sent[0].variables).toEqual({
+      orderBy: { createdAt: 'desc' },
+      where: { entityType: 'Kit', entityId: 1 },
+      source: 'Quiosque de teste',
+    });
     fireEvent.change(screen.getByPlaceholderText('Pesquisar'), { target: { value: 'ana paula' } });
     await waitFor(() => expect(rows().length).toBe(7));
     fireEvent.change(screen.getByPlaceholderText('Pesquisar'), { target: { value: 'sucesso' } });
@@ -164,7 +203,10 @@ describe('history list', () => {
     expect(failedRow.querySelector('[data-history-badge]')).toHaveAttribute('data-history-badge', 'red');
     fireEvent.click(within(failedRow).getByRole('button', { name: 'Details' }));
     const dialog = await screen.findByRole('dialog');
-    expect(dialog.querySelector('[data-history-section="information"] [data-history-badge]')).toHaveAttribute('data-history-badge', 'blue');
+    expect(dialog.querySelector('[data-history-section="information"] [data-history-badge]')).toHaveAttribute(
+      'data-history-badge',
+      'blue',
+    );
     expect(within(dialog).getByText('Com Falha')).toBeInTheDocument();
     expect(within(dialog).getByText('01/12/2026 - 14:00')).toBeInTheDocument();
     expect(dialog.querySelector('[data-history-section="entity"]')?.textContent).toContain('Kit Alfa');

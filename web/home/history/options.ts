@@ -18,7 +18,11 @@ export const historyFilterOptions: FilterDefinition[] = [
   },
 ];
 
-const order = (value: string, query: Record<string, unknown>): OrderOption => ({ value, query, label: T(`placeholder:order:${value}`) });
+const order = (value: string, query: Record<string, unknown>): OrderOption => ({
+  value,
+  query,
+  label: T(`placeholder:order:${value}`),
+});
 
 export const historyOrderOptions: Record<string, OrderOption> = {
   nameAsc: order('nameAsc', { historyType: { name: 'asc' } }),

@@ -10,7 +10,12 @@ useTestServer();
 
 const surgery = ['Centro Cirúrgico', 'Sala de Cirurgia'];
 const process = ['Em Limpeza', 'Em Autoclave'];
-const cleaningCards = ['/home/register-select-view', '/home/inspection-select-view', '/home/stock-select-view', '/surgery/schedule'];
+const cleaningCards = [
+  '/home/register-select-view',
+  '/home/inspection-select-view',
+  '/home/stock-select-view',
+  '/surgery/schedule',
+];
 
 type Row = [code: string, cards: { other: string[]; vestra: string[] }, counters: string[] | null];
 const same = (cards: string[]) => ({ other: cards, vestra: cards });
@@ -45,7 +50,11 @@ const table: Row[] = [
     surgery,
   ],
   ['SCHEDULING', same(['/home/schedule-select-view-home', '/surgery/schedule']), null],
-  ['STOCK', same(['/home/stock-select-view', '/stock-input', '/surgery/schedule', '/home/stock-output-select-view']), process],
+  [
+    'STOCK',
+    same(['/home/stock-select-view', '/stock-input', '/surgery/schedule', '/home/stock-output-select-view']),
+    process,
+  ],
   ['SURGERY_CENTER', same(['/surgery-center', '/surgery/schedule']), ['No Arsenal', 'Em Saída']],
   [
     'SURGERY_ROOM',
@@ -65,7 +74,8 @@ const cases = table.flatMap(([code, cards, counters]) =>
 );
 
 const shownCards = () => [...document.querySelectorAll('[data-card]')].map((card) => card.getAttribute('data-card'));
-const shownCounters = () => [...document.querySelectorAll('[data-counter-tile]')].map((tile) => tile.getAttribute('data-counter-tile'));
+const shownCounters = () =>
+  [...document.querySelectorAll('[data-counter-tile]')].map((tile) => tile.getAttribute('data-counter-tile'));
 
 describe('home screen by location and client variant', () => {
   it.each(cases)('$code for $client', ({ code, client, cards, counters }) => {

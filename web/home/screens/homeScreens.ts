@@ -2,8 +2,21 @@
 import { LocationCode } from '@web/foundation';
 import type { ComponentType } from 'react';
 import {
-  LuArchive, LuArrowBigDown, LuArrowDownToLine, LuArrowUpFromLine, LuBoxes, LuCalendar, LuHistory, LuLink, LuList, LuPlus,
-  LuQrCode, LuScanQrCode, LuSquarePlus, LuStethoscope, LuWashingMachine,
+  LuArchive,
+  LuArrowBigDown,
+  LuArrowDownToLine,
+  LuArrowUpFromLine,
+  LuBoxes,
+  LuCalendar,
+  LuHistory,
+  LuLink,
+  LuList,
+  LuPlus,
+  LuQrCode,
+  LuScanQrCode,
+  LuSquarePlus,
+  LuStethoscope,
+  LuWashingMachine,
 } from 'react-icons/lu';
 import type { HomeCounters } from '../components/useHomeCounters';
 
@@ -30,7 +43,12 @@ export interface HomeScreenDescription {
   vendorLogo?: boolean;
 }
 
-export const card = (icon: ComponentType, prefix: string, url: string, extra: Partial<CardDescription> = {}): CardDescription => ({
+export const card = (
+  icon: ComponentType,
+  prefix: string,
+  url: string,
+  extra: Partial<CardDescription> = {},
+): CardDescription => ({
   icon,
   label: `${prefix}:label`,
   description: `${prefix}:description`,
@@ -50,8 +68,10 @@ const processCounters: [CounterDescription, CounterDescription] = [
 ];
 
 const agenda = (extra?: Partial<CardDescription>) => card(LuCalendar, 'menu:common:agenda', '/surgery/schedule', extra);
-const arsenal = (extra?: Partial<CardDescription>) => card(LuArchive, 'menu:common:arsenal', '/home/stock-select-view', extra);
-const consultation = (extra?: Partial<CardDescription>) => card(LuQrCode, 'menu:common:consultation', '/stock-view', extra);
+const arsenal = (extra?: Partial<CardDescription>) =>
+  card(LuArchive, 'menu:common:arsenal', '/home/stock-select-view', extra);
+const consultation = (extra?: Partial<CardDescription>) =>
+  card(LuQrCode, 'menu:common:consultation', '/stock-view', extra);
 
 export function homeScreenOf(code: string | null | undefined, vestra: boolean): HomeScreenDescription | undefined {
   const notVestra = { hidden: vestra };
@@ -71,7 +91,12 @@ export function homeScreenOf(code: string | null | undefined, vestra: boolean): 
     case LocationCode.DEMONSTRATION:
       return {
         screen: 'DemonstrationHome',
-        cards: [register, card(LuQrCode, 'menu:common:inspection', '/home/inspection-select-view'), arsenal(), agenda()],
+        cards: [
+          register,
+          card(LuQrCode, 'menu:common:inspection', '/home/inspection-select-view'),
+          arsenal(),
+          agenda(),
+        ],
         counters: surgeryCounters,
         vendorLogo: true,
       };
@@ -79,8 +104,19 @@ export function homeScreenOf(code: string | null | undefined, vestra: boolean): 
       return {
         screen: 'EquipmentHome',
         cards: [
-          { icon: LuPlus, label: 'menu:register:label', description: 'menu:register:descriptionEquipment', url: '/equipment/register', ...notVestra },
-          { icon: LuList, label: 'label:equipments', description: 'menu:common:listing:description', url: '/equipment' },
+          {
+            icon: LuPlus,
+            label: 'menu:register:label',
+            description: 'menu:register:descriptionEquipment',
+            url: '/equipment/register',
+            ...notVestra,
+          },
+          {
+            icon: LuList,
+            label: 'label:equipments',
+            description: 'menu:common:listing:description',
+            url: '/equipment',
+          },
           card(LuLink, 'menu:common:link', '/equipment/link-select-view'),
           card(LuHistory, 'menu:common:batchHistory', '/equipment/history'),
           card(LuScanQrCode, 'menu:inspection:qrCode', '/inspection-qrcode', vestraOnly),

@@ -8,7 +8,10 @@ useTestServer();
 
 const shownCards = () => [...document.querySelectorAll('[data-card]')].map((card) => card.getAttribute('data-card'));
 
-function open(path: string, options: { modules?: { name: string; path: string }[]; state?: unknown; from?: string } = {}) {
+function open(
+  path: string,
+  options: { modules?: { name: string; path: string }[]; state?: unknown; from?: string } = {},
+) {
   const elsewhere = (name: string): ReactNode => <p data-elsewhere={name}>{name}</p>;
   const entries = options.from ? [options.from, path] : [path];
   const view = renderHome(null, {
@@ -40,7 +43,13 @@ describe('select views', () => {
 
   it.each([
     [[{ name: 'Leve', path: '/inspection-light' }], ['/inspection-light']],
-    [[{ name: 'Inspeções', path: '/inspection-full' }, { name: 'Lote', path: '/inspection-batch/step' }], ['/inspection-full']],
+    [
+      [
+        { name: 'Inspeções', path: '/inspection-full' },
+        { name: 'Lote', path: '/inspection-batch/step' },
+      ],
+      ['/inspection-full'],
+    ],
     [[], []],
   ])('the inspection view shows only the cards the modules allow (%j)', (modules, cards) => {
     open('/home/inspection-select-view', { modules });

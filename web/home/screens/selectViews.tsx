@@ -4,9 +4,7 @@ import { BackBar, FooterButtons, SecondaryButton, SelectViewCard } from '@web/fr
 import { T, useNavigation } from '@web/foundation';
 import type { ComponentType } from 'react';
 import { useLocation } from 'react-router';
-import {
-  LuArchive, LuBoxes, LuBuilding2, LuCalendar, LuHospital, LuScanQrCode, LuStethoscope,
-} from 'react-icons/lu';
+import { LuArchive, LuBoxes, LuBuilding2, LuCalendar, LuHospital, LuScanQrCode, LuStethoscope } from 'react-icons/lu';
 
 interface ViewCard {
   icon: ComponentType;
@@ -162,5 +160,7 @@ export function StockOutputContainerSelectView() {
         },
       ]
     : [];
-  return <SelectView name="stock-output-container" title={T('common:whatYouWantToDo')} onBack={goToHome} cards={cards} />;
+  return (
+    <SelectView name="stock-output-container" title={T('common:whatYouWantToDo')} onBack={goToHome} cards={cards} />
+  );
 }

@@ -48,7 +48,13 @@ export function signedInAt(code: string | null, modules = [{ name: 'Início', pa
       currentLocation:
         code === null
           ? null
-          : ({ id: 1, code, name: 'Local', department: { id: 1, name: 'CME' }, profile: { alwaysConnected: true, modules } } as never),
+          : ({
+              id: 1,
+              code,
+              name: 'Local',
+              department: { id: 1, name: 'CME' },
+              profile: { alwaysConnected: true, modules },
+            } as never),
     },
   } as AuthUser;
 }
@@ -73,7 +79,13 @@ export function renderHome(element: ReactNode, options: RenderOptions = {}) {
   sessionStorage.setItem(AUTH_USER_KEY, JSON.stringify(options.authUser ?? signedInAt('INSPECTION')));
   const queryClient = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   const router = createMemoryRouter(options.routes ?? [{ path: '*', element }], {
-    initialEntries: [{ pathname: (options.path ?? '/').split('?')[0], search: (options.path ?? '').includes('?') ? `?${(options.path ?? '').split('?')[1]}` : '', state: options.state }],
+    initialEntries: [
+      {
+        pathname: (options.path ?? '/').split('?')[0],
+        search: (options.path ?? '').includes('?') ? `?${(options.path ?? '').split('?')[1]}` : '',
+        state: options.state,
+      },
+    ],
   });
   const view = render(
     <QueryClientProvider client={queryClient}>

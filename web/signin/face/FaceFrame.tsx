@@ -32,15 +32,15 @@ export function FaceFrame({ cornerSize = 10, cornerScale = 1.2, rounded = 'xl', 
     <Box position="absolute" overflow="hidden" rounded={rounded} pointerEvents="none" data-face-frame {...placement}>
       <style>{keyframes(cornerScale)}</style>
       <Box
-          position="absolute"
-          top="0"
-          left="6px"
-          right="6px"
-          h="2px"
-          bgImage="linear-gradient(90deg, transparent, currentColor, transparent)"
-          mixBlendMode="screen"
-          style={{ animation: 'quarn-face-scan 2.4s linear infinite' }}
-        />
+        position="absolute"
+        top="0"
+        left="6px"
+        right="6px"
+        h="2px"
+        bgImage="linear-gradient(90deg, transparent, currentColor, transparent)"
+        mixBlendMode="screen"
+        style={{ animation: 'quarn-face-scan 2.4s linear infinite' }}
+      />
       {corners.map((corner, index) => (
         <Box
           key={index}

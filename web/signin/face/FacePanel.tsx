@@ -27,7 +27,12 @@ export function cameraConstraints(cameraId: string | undefined): MediaTrackConst
   return cameraId ? { ...picture, deviceId: { exact: cameraId } } : { ...picture, facingMode: 'user' };
 }
 
-export function FacePanel({ type, shouldDetectFace = true, showDefaultInstructions = true, onFaceDetected }: FacePanelProps) {
+export function FacePanel({
+  type,
+  shouldDetectFace = true,
+  showDefaultInstructions = true,
+  onFaceDetected,
+}: FacePanelProps) {
   const cameraId = useLoginCameraId();
   const detection = useFaceDetection({ onFaceDetected, shouldDetectFace });
   const border = !detection.isReady

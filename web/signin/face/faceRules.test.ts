@@ -23,7 +23,9 @@ describe('acceptance of the best face', () => {
   });
 
   it('measures the ratio in the picture’s own pixels', () => {
-    expect(faceOutcome({ box: { width: 300, height: 300 }, score: 0.9 }, { width: 768, height: 768 })).toBe('holdStill');
+    expect(faceOutcome({ box: { width: 300, height: 300 }, score: 0.9 }, { width: 768, height: 768 })).toBe(
+      'holdStill',
+    );
     expect(faceOutcome({ box: { width: 300, height: 300 }, score: 0.9 }, { width: 1920, height: 1080 })).toBe('tooFar');
   });
 });

@@ -31,24 +31,24 @@ export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: Fa
     };
   }, []);
 
-  const detectOnce = useCallback(
-    async (faces: FaceApi, isCurrent: () => boolean) => {
-      const video = webcamRef.current?.video;
-      if (!video || !video.videoWidth || !video.videoHeight) return;
-      const found = await faces
-        .detectSingleFace(video, new faces.TinyFaceDetectorOptions({ inputSize: 416, scoreThreshold: 0.5 }))
-        .withFaceLandmarks()
-        .withFaceDescriptor();
-      if (!isCurrent()) return;
-      const result = faceOutcome(found ? found.detection : undefined, { width: video.videoWidth, height: video.videoHeight });
-      if (result === 'holdStill' && found && detecting.current) {
-        const imageBase64 = webcamRef.current?.getScreenshot() ?? '';
-        report.current?.({ descriptor: Array.from(found.descriptor), imageBase64 });
-      }
-      setOutcome(result);
-    },
-    [],
-  );
+  const detectOnce = useCallback(async (faces: FaceApi, isCurrent: () => boolean) => {
+    const video = webcamRef.current?.video;
+    if (!video || !video.videoWidth || !video.videoHeight) return;
+    const found = await faces
+      .detectSingleFace(video, new faces.TinyFaceDetectorOptions({ inputSize: 416, scoreThreshold: 0.5 }))
+      .withFaceLandmarks()
+      .withFaceDescriptor();
+    if (!isCurrent()) return;
+    const result = faceOutcome(found ? found.detection : undefined, {
+      width: video.videoWidth,
+      height: video.videoHeight,
+    });
+    if (result === 'holdStill' && found && detecting.current) {
+      const imageBase64 = webcamRef.current?.getScreenshot() ?? '';
+      report.current?.({ descriptor: Array.from(found.descriptor), imageBase64 });
+    }
+    setOutcome(result);
+  }, []);
 
   useEffect(() => {
     if (!api || !isReady || !shouldDetectFace) return;
@@ -76,10 +76,13 @@ export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: Fa
     };
   }, [api, isReady, shouldDetectFace, detectOnce]);
 
-  const hint = useCallback((showDefaultInstructions: boolean) => {
-    const key = faceHintKey(outcome, showDefaultInstructions);
-    return key ? T(key) : '';
-  }, [outcome]);
+  const hint = useCallback(
+    (showDefaultInstructions: boolean) => {
+      const key = faceHintKey(outcome, showDefaultInstructions);
+      return key ? T(key) : '';
+    },
+    [outcome],
+  );
 
   return {
     webcamRef,

@@ -40,12 +40,24 @@ export function FaceEnrolmentScreen() {
     }
     try {
       const updated = await selfUpdate.mutateAsync({
-        input: { email: entry.email, phone: entry.phone, photo: capture.imageBase64, photoDescriptor: capture.descriptor, password },
+        input: {
+          email: entry.email,
+          phone: entry.phone,
+          photo: capture.imageBase64,
+          photoDescriptor: capture.descriptor,
+          password,
+        },
       });
       firstAccessPassword.drop();
       setAuthUser({
         ...authUser,
-        user: { ...authUser.user, name: updated.name, email: updated.email, phone: updated.phone, photo: updated.photo },
+        user: {
+          ...authUser.user,
+          name: updated.name,
+          email: updated.email,
+          phone: updated.phone,
+          photo: updated.photo,
+        },
       });
     } catch {
       /* the failed state below offers a new photo; entry and password stay */
@@ -94,7 +106,16 @@ export function FaceEnrolmentScreen() {
         <Heading as="h1" fontSize="5xl" fontWeight="normal">
           {T('auth:takePhotoSuccess')}
         </Heading>
-        <Box w="30rem" h="50rem" borderWidth="8px" borderStyle="solid" borderColor="green.500" rounded="full" overflow="hidden" mx="auto">
+        <Box
+          w="30rem"
+          h="50rem"
+          borderWidth="8px"
+          borderStyle="solid"
+          borderColor="green.500"
+          rounded="full"
+          overflow="hidden"
+          mx="auto"
+        >
           <Image src={capture.imageBase64} w="full" h="full" objectFit="cover" alt="" data-enrolment-photo />
         </Box>
       </AppDialog>

@@ -74,7 +74,11 @@ export function FaceLoginScreen() {
         <Heading as="h1" fontSize="5xl" fontWeight="normal">
           {T('auth:facialRecognition')}
         </Heading>
-        <FacePanel type={FaceCaptureType.LOGIN} shouldDetectFace={shouldDetectFace} onFaceDetected={(result) => void attempt(result)} />
+        <FacePanel
+          type={FaceCaptureType.LOGIN}
+          shouldDetectFace={shouldDetectFace}
+          onFaceDetected={(result) => void attempt(result)}
+        />
       </AppDialog>
       <ErrorDialog
         open={redoOpen}

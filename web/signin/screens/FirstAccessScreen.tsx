@@ -60,7 +60,15 @@ function FirstAccessForm({ name }: { name: string }) {
   const { submit } = useFormContext();
   const { logout } = useSessionContext();
   return (
-    <AppDialog open withLogo noBackIcon noCloseIcon onClose={logout} confirmButtonLabel="continue" onConfirm={() => void submit()}>
+    <AppDialog
+      open
+      withLogo
+      noBackIcon
+      noCloseIcon
+      onClose={logout}
+      confirmButtonLabel="continue"
+      onConfirm={() => void submit()}
+    >
       <Flex direction="column" gap="10" w="full" px="20">
         <PageHeading
           title={

@@ -1,5 +1,12 @@
 import { Button, Flex, Heading, Icon } from '@chakra-ui/react';
-import { pageLocation, readNativeSettings, T, useNavigation, useSessionContext, type KioskSettings } from '@web/foundation';
+import {
+  pageLocation,
+  readNativeSettings,
+  T,
+  useNavigation,
+  useSessionContext,
+  type KioskSettings,
+} from '@web/foundation';
 import { ErrorDialog, LabeledDivider } from '@web/frame';
 import { FormContainer, labeledSchema, PasswordField, TextField } from '@web/controls';
 import { useEffect, useMemo, useState } from 'react';

@@ -34,7 +34,6 @@ export const MarkAllNotificationsAsReadDocument = `
 
 export type NotificationsVariables = { location: string };
 
-
 export function useNotificationsQuery(variables: NotificationsVariables, options?: ServerQueryOptions<Notification[]>) {
   return useServerQuery<Notification[]>(NotificationsDocument, variables, options);
 }

@@ -3,12 +3,18 @@
 (async () => {
   const digest = async (buffer) =>
     Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', buffer)))
-      .map((b) => b.toString(16).padStart(2, '0')).join('');
+      .map((b) => b.toString(16).padStart(2, '0'))
+      .join('');
   const probe = async (path) => {
     try {
       const r = await fetch(path);
       const body = await r.arrayBuffer();
-      return { status: r.status, type: r.headers.get('content-type'), length: body.byteLength, sha256: await digest(body) };
+      return {
+        status: r.status,
+        type: r.headers.get('content-type'),
+        length: body.byteLength,
+        sha256: await digest(body),
+      };
     } catch (e) {
       return { error: String(e) };
     }
@@ -16,18 +22,34 @@
   const root = document.getElementById('root');
   if (root) root.textContent = 'fixture script ran';
   if (location.pathname === '/home') {
-    console.log('QUARN-RELOAD ' + JSON.stringify({ path: location.pathname, title: document.title,
-      script: root ? root.textContent : null }));
+    console.log(
+      'QUARN-RELOAD ' +
+        JSON.stringify({ path: location.pathname, title: document.title, script: root ? root.textContent : null }),
+    );
     return;
   }
-  const paths = ['/', '/index.html', '/home', '/about', '/docs', '/img/missing.png', '/models/none-shard9',
-    '/models/tiny_face_detector_model-shard1', '/img/logo-vertical.png', '/assets/index-Fx1.css',
-    '/img/placeholder.svg', '/assets/index-Fx1.js'];
+  const paths = [
+    '/',
+    '/index.html',
+    '/home',
+    '/about',
+    '/docs',
+    '/img/missing.png',
+    '/models/none-shard9',
+    '/models/tiny_face_detector_model-shard1',
+    '/img/logo-vertical.png',
+    '/assets/index-Fx1.css',
+    '/img/placeholder.svg',
+    '/assets/index-Fx1.js',
+  ];
   const out = { origin: location.origin, fetched: {} };
   for (const p of paths) out.fetched[p] = await probe(p);
   const bridge = window.__quarnBridge;
   if (bridge) {
-    out.version = await bridge.invoke('plugin:app|version', {}).then((value) => ({ value }), (error) => ({ error }));
+    out.version = await bridge.invoke('plugin:app|version', {}).then(
+      (value) => ({ value }),
+      (error) => ({ error }),
+    );
   }
   out.styled = getComputedStyle(document.body).margin;
   console.log('QUARN-RESULT ' + JSON.stringify(out));
