@@ -33,6 +33,9 @@ fi
 # Every literal text key used by the page has a text.
 if node scripts/check-text-keys.mjs; then add 1 0; else add 0 1; fi
 
+# The page's layers, import cycles and formatting; the host's formatting.
+if scripts/lint.sh; then add 1 0; else add 0 1; fi
+
 # End to end in Chromium.
 if [ -f playwright.config.ts ]; then
   PLAYWRIGHT_JSON_OUTPUT_NAME="$out/e2e.json" npx playwright test --reporter=list,json; e2e_rc=$?

@@ -3,9 +3,9 @@ import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
 import { faceModels } from './scripts/face-models.mjs';
 
-// The page's entry is web/foundation/index.html; static files come from public/.
+// The page's entry is web/app/index.html; static files come from public/.
 export default defineConfig({
-  root: resolve(__dirname, 'web/foundation'),
+  root: resolve(__dirname, 'web/app'),
   publicDir: resolve(__dirname, 'public'),
   base: '/',
   plugins: [faceModels(), react()],

@@ -9,7 +9,7 @@ export default defineConfig({
     root: __dirname,
     environment: 'jsdom',
     include: ['web/**/*.test.{ts,tsx}', 'locales/**/*.test.ts', 'tests/unit/**/*.test.{ts,mjs}'],
-    setupFiles: ['web/foundation/test-setup.ts'],
+    setupFiles: ['web/testing/setup.ts'],
     css: false,
     // The first import of the page loads every catalogue and the toolkit; slow on a busy machine.
     testTimeout: 30000,

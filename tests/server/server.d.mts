@@ -35,6 +35,8 @@ export interface TestServer {
   requestsFor(operationName: string): RecordedRequest[];
   clearRequests(): void;
   inject(injection: Injection): void;
+  /** Drops the injections of one operation, or every one without a name. */
+  recover(operationName?: string): void;
   reset(): void;
   close(): Promise<void>;
 }
@@ -52,3 +54,10 @@ export function startTestServer(options?: {
   origins?: string[];
   uploadsDir?: string;
 }): Promise<TestServer>;
+
+/** The same server answering through its own `fetch`, without sockets. */
+export interface InProcessServer extends Omit<TestServer, 'port'> {
+  fetch(input: string | URL | Request, init?: RequestInit): Promise<Response>;
+}
+
+export function createInProcessServer(options?: { demo?: boolean; url?: string }): Promise<InProcessServer>;

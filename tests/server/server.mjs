@@ -58,30 +58,19 @@ function errorEntry(failure) {
   return entry;
 }
 
-export async function startTestServer({ port = 0, host = '127.0.0.1', demo = false, origins = [], uploadsDir } = {}) {
+/**
+ * The server without its sockets: seeded records, recorded requests, injections and the GraphQL
+ * answer of one request body. The HTTP server below and the unit tests' in-process `fetch` share it.
+ */
+export async function createServerCore({ demo = false } = {}) {
   const schema = loadSchema();
   const handlers = await loadHandlers();
-  const allowed = new Set([...KNOWN_ORIGINS, ...origins]);
-  const diskUploads = uploadsDir ?? join(dirname(fileURLToPath(import.meta.url)), 'uploads');
-
-  const state = {
-    data: seedData({ demo }),
-    requests: [],
-    injections: [],
+  const state = { data: undefined, requests: [], injections: [] };
+  const seed = () => {
+    state.data = seedData({ demo });
+    state.data.uploads.set('photos/kit.png', { type: 'image/png', body: PIXEL_PNG });
   };
-  state.data.uploads.set('photos/kit.png', { type: 'image/png', body: PIXEL_PNG });
-
-  function corsHeaders(request) {
-    const origin = request.headers.origin;
-    if (!origin || !(allowed.has(origin) || LOOPBACK_ORIGIN.test(origin))) return {};
-    return {
-      'Access-Control-Allow-Origin': origin,
-      'Access-Control-Allow-Methods': 'POST, GET, OPTIONS',
-      'Access-Control-Allow-Headers': 'Content-Type, Authorization, Accept',
-      'Access-Control-Max-Age': '600',
-      Vary: 'Origin',
-    };
-  }
+  seed();
 
   function takeInjection(operationName) {
     const index = state.injections.findIndex((i) => i.operationName === '*' || i.operationName === operationName);
@@ -91,13 +80,13 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
     return injection;
   }
 
-  async function answerGraphQL(request, response, cors) {
-    const text = await readBody(request);
+  /** The reply to one POST /graphql: `{ status, payload }`, or `{ drop: true }` to cut the connection. */
+  async function answerGraphQL({ text, method = 'POST', path = '/graphql', headers = {} }) {
     const record = {
       at: Date.now(),
-      method: request.method,
-      path: request.url,
-      headers: { ...request.headers },
+      method,
+      path,
+      headers: { ...headers },
       rawBody: text,
       body: undefined,
       operationName: undefined,
@@ -107,10 +96,7 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
       errors: [],
     };
     state.requests.push(record);
-    const send = (status, payload) => {
-      response.writeHead(status, { 'Content-Type': 'application/json', ...cors });
-      response.end(JSON.stringify(payload));
-    };
+    const send = (status, payload) => ({ status, payload });
     let body;
     try {
       body = JSON.parse(text);
@@ -144,10 +130,7 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
 
     const injection = takeInjection(operationName);
     if (injection?.delayMs) await sleep(injection.delayMs);
-    if (injection?.network) {
-      request.socket.destroy();
-      return;
-    }
+    if (injection?.network) return { drop: true };
     if (injection?.status)
       return send(injection.status, injection.body ?? { errors: [{ message: 'Injected failure' }] });
     if (injection?.error) return send(200, { data: injection.data ?? null, errors: [errorEntry(injection.error)] });
@@ -160,7 +143,8 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
         errors: [{ message: `No handler for operation ${operationName}`, code: 'NOT_IMPLEMENTED' }],
       });
     }
-    const token = /^Bearer (.+)$/.exec(request.headers.authorization ?? '')?.[1];
+    const authorization = headers.authorization ?? headers.Authorization ?? '';
+    const token = /^Bearer (.+)$/.exec(authorization)?.[1];
     let rootValue;
     try {
       rootValue = await handler(body.variables ?? {}, { data: state.data, token, request: record, state });
@@ -175,7 +159,94 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
         errors: result.errors.map((e) => ({ message: e.message, code: 'INTERNAL_SERVER_ERROR' })),
       });
     }
-    send(200, { data: result.data });
+    return send(200, { data: result.data });
+  }
+
+  const controller = {
+    get data() {
+      return state.data;
+    },
+    get requests() {
+      return state.requests;
+    },
+    /** Requests of one operation, in arrival order. */
+    requestsFor(operationName) {
+      return state.requests.filter((r) => r.operationName === operationName);
+    },
+    clearRequests() {
+      state.requests.length = 0;
+    },
+    /**
+     * Alters the next `times` (1 by default, Infinity for all) replies of an operation ('*' for any):
+     * { operationName, times, delayMs, status, body, error: {message, code, data}, data, reply, network }.
+     */
+    inject(injection) {
+      state.injections.push({ operationName: '*', times: 1, ...injection });
+    },
+    /** Drops the injections of one operation (every one without a name). */
+    recover(operationName) {
+      state.injections = state.injections.filter(
+        (i) => operationName !== undefined && i.operationName !== operationName,
+      );
+    },
+    reset() {
+      seed();
+      state.requests.length = 0;
+      state.injections.length = 0;
+    },
+  };
+  return { state, answerGraphQL, controller };
+}
+
+/** The same server answering through a `fetch` of its own, for tests that run without sockets. */
+export async function createInProcessServer({ demo = false, url = 'http://server.test' } = {}) {
+  const core = await createServerCore({ demo });
+  const fetch = async (_input, init = {}) => {
+    const headers = Object.fromEntries(new Headers(init.headers ?? {}).entries());
+    const answer = await core.answerGraphQL({ text: String(init.body ?? ''), method: init.method ?? 'POST', headers });
+    if (answer.drop) throw new TypeError('Failed to fetch');
+    const text = JSON.stringify(answer.payload);
+    // A plain reply object: a real Response reads its body through streams, which fake timers cannot settle.
+    return {
+      ok: answer.status >= 200 && answer.status < 300,
+      status: answer.status,
+      headers: new Headers({ 'Content-Type': 'application/json' }),
+      json: async () => JSON.parse(text),
+      text: async () => text,
+    };
+  };
+  return Object.assign(core.controller, { url, fetch, close: async () => undefined });
+}
+
+export async function startTestServer({ port = 0, host = '127.0.0.1', demo = false, origins = [], uploadsDir } = {}) {
+  const core = await createServerCore({ demo });
+  const { state } = core;
+  const allowed = new Set([...KNOWN_ORIGINS, ...origins]);
+  const diskUploads = uploadsDir ?? join(dirname(fileURLToPath(import.meta.url)), 'uploads');
+
+  function corsHeaders(request) {
+    const origin = request.headers.origin;
+    if (!origin || !(allowed.has(origin) || LOOPBACK_ORIGIN.test(origin))) return {};
+    return {
+      'Access-Control-Allow-Origin': origin,
+      'Access-Control-Allow-Methods': 'POST, GET, OPTIONS',
+      'Access-Control-Allow-Headers': 'Content-Type, Authorization, Accept',
+      'Access-Control-Max-Age': '600',
+      Vary: 'Origin',
+    };
+  }
+
+  async function answerGraphQL(request, response, cors) {
+    const text = await readBody(request);
+    const answer = await core.answerGraphQL({
+      text,
+      method: request.method,
+      path: request.url,
+      headers: request.headers,
+    });
+    if (answer.drop) return request.socket.destroy();
+    response.writeHead(answer.status, { 'Content-Type': 'application/json', ...cors });
+    response.end(JSON.stringify(answer.payload));
   }
 
   async function answerUpload(request, response, cors) {
@@ -245,39 +316,13 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
   });
   const address = server.address();
 
-  const controller = {
+  const controller = Object.assign(core.controller, {
     url: `http://${host}:${address.port}`,
     port: address.port,
-    get data() {
-      return state.data;
-    },
-    get requests() {
-      return state.requests;
-    },
-    /** Requests of one operation, in arrival order. */
-    requestsFor(operationName) {
-      return state.requests.filter((r) => r.operationName === operationName);
-    },
-    clearRequests() {
-      state.requests.length = 0;
-    },
-    /**
-     * Alters the next `times` (1 by default, Infinity for all) replies of an operation ('*' for any):
-     * { operationName, times, delayMs, status, body, error: {message, code, data}, data, reply, network }.
-     */
-    inject(injection) {
-      state.injections.push({ operationName: '*', times: 1, ...injection });
-    },
-    reset() {
-      state.data = seedData({ demo });
-      state.data.uploads.set('photos/kit.png', { type: 'image/png', body: PIXEL_PNG });
-      state.requests.length = 0;
-      state.injections.length = 0;
-    },
     close() {
       server.closeAllConnections?.();
       return new Promise((resolve) => server.close(() => resolve()));
     },
-  };
+  });
   return controller;
 }

@@ -1,6 +1,6 @@
 import { render } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import { loadPage } from './test-support';
+import { loadPage } from '@web/testing';
 
 const resources = {
   pt: {

@@ -1,111 +1,12 @@
-import { render, screen, waitFor } from '@testing-library/react';
+import { render, waitFor } from '@testing-library/react';
 import { Kind, parse, type SelectionSetNode } from 'graphql';
-import { useRef } from 'react';
-import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { startTestServer, type TestServer } from '../../tests/server/server.mjs';
-import { loadPage } from './test-support';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { loadPage, setUpPageServer } from '@web/testing';
 
-let server: TestServer;
-beforeAll(async () => {
-  server = await startTestServer();
-});
-afterAll(() => server.close());
+const server = setUpPageServer({ sockets: true });
 afterEach(() => {
   vi.useRealTimers();
   vi.restoreAllMocks();
-});
-
-const signedIn = { authUser: { accessToken: 't', user: { id: 1, name: 'Ana' } } };
-
-function Boom(): never {
-  throw new Error('falha da tela');
-}
-
-async function routerAt(path: string, stores: Parameters<typeof loadPage>[0] = {}) {
-  vi.spyOn(console, 'error').mockImplementation(() => {});
-  const page = await loadPage(stores);
-  // The same module instance as the freshly loaded page, or the router context would not match.
-  const { createMemoryRouter } = await import('react-router');
-  page.initTranslation({ language: 'pt', resources: {} });
-  const routes = page.appRoutes({
-    homeRoutes: [
-      { path: 'home', element: <p>início</p> },
-      { path: 'broken', element: <Boom /> },
-    ],
-    signInRoutes: [{ path: '/login', element: <p>entrar</p> }],
-  });
-  const router = createMemoryRouter(routes, { initialEntries: ['/start', path], initialIndex: 1 });
-  render(<page.AppProviders queryClient={page.createQueryClient()} router={router as never} />);
-  return { router, page };
-}
-
-describe('router branches', () => {
-  it.each([
-    ['/', {}, '/login', 'entrar'],
-    ['/home', {}, '/login', 'entrar'],
-    ['/home', signedIn, '/home', 'início'],
-  ])('%s with session %o ends at %s', async (path, session, expected, text) => {
-    const { router } = await routerAt(path, { session });
-    await screen.findByText(text);
-    expect(router.state.location.pathname).toBe(expected);
-    // The redirect replaces the entry: one step back is the entry before it.
-    if (expected !== path) expect(router.state.historyAction).toBe('REPLACE');
-  });
-
-  it('the root signed in shows the signed-in frame with an empty content area', async () => {
-    await routerAt('/', { session: signedIn });
-    await waitFor(() => expect(document.querySelector('[data-content="app"]')).toBeInTheDocument());
-    expect(document.querySelector('[data-content="app"]')).toBeEmptyDOMElement();
-  });
-
-  it.each([{}, signedIn])(
-    'a path no table names shows the not-found page in the public layout (session %o)',
-    async (session) => {
-      await routerAt('/no/such/path', { session });
-      await waitFor(() =>
-        expect(document.querySelector('[data-layout="public"] [data-page="not-found"]')).toBeInTheDocument(),
-      );
-    },
-  );
-
-  it.each([
-    ['development', true],
-    ['production', false],
-    [undefined, false],
-  ])('a screen that throws shows the error page; its detail only in %s: %s', async (environment, detail) => {
-    vi.spyOn(console, 'error').mockImplementation(() => {});
-    vi.spyOn(console, 'warn').mockImplementation(() => {});
-    await routerAt('/broken', {
-      session: signedIn,
-      local: { quarn_config: environment ? { tauriEnvironment: environment } : {} },
-    });
-    await waitFor(() => expect(document.querySelector('[data-page="route-error"]')).toBeInTheDocument());
-    expect(screen.queryByText('falha da tela') !== null).toBe(detail);
-  });
-});
-
-describe('strict development wrapper', () => {
-  it.each([
-    [undefined, true],
-    ['development', true],
-    ['production', false],
-  ])('with tauriEnvironment %o it is present: %s', async (environment, strict) => {
-    const page = await loadPage();
-    let renders = 0;
-    function Counter() {
-      const ref = useRef(0);
-      ref.current += 1;
-      renders += 1;
-      return null;
-    }
-    render(
-      <page.DevelopmentWrapper environment={environment}>
-        <Counter />
-      </page.DevelopmentWrapper>,
-    );
-    // Strict mode renders every component twice in development builds.
-    expect(renders).toBe(strict ? 2 : 1);
-  });
 });
 
 describe('useNavigation', () => {
@@ -222,7 +123,7 @@ describe('picture addresses', () => {
   });
 
   it('imageToDataUrl fetches the stored picture; a missing one rejects', async () => {
-    const page = await loadPage({ local: { quarn_config: { serverAddress: server.url } } });
+    const page = await loadPage({ local: { quarn_config: { serverAddress: server().url } } });
     expect(await page.imageToDataUrl('photos\\kit.png')).toMatch(/^data:image\/png;base64,iVBORw0KGgo/);
     await expect(page.imageToDataUrl('photos/none.png')).rejects.toThrow();
   });

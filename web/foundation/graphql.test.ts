@@ -1,22 +1,14 @@
-import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { startTestServer } from '../../tests/server/server.mjs';
-import { installBridge, loadPage, removeBridge } from './test-support';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { installBridge, loadPage, removeBridge, setUpPageServer } from '@web/testing';
 
-type Server = Awaited<ReturnType<typeof startTestServer>>;
-let server: Server;
-
-beforeAll(async () => {
-  server = await startTestServer();
-});
-afterAll(() => server.close());
+const server = setUpPageServer({ sockets: true });
 afterEach(() => {
-  server.reset();
   removeBridge();
   vi.restoreAllMocks();
 });
 
 const signedIn = { authUser: { accessToken: 'tok-1', user: { id: 1, name: 'Ana' } } };
-const stored = () => ({ quarn_config: { serverAddress: server.url, name: 'Quiosque 1' } });
+const stored = () => ({ quarn_config: { serverAddress: server().url, name: 'Quiosque 1' } });
 const configsDoc = 'query Configs { configs }';
 
 describe('requests as the server records them', () => {
@@ -25,7 +17,7 @@ describe('requests as the server records them', () => {
     await signedOut.requestGraphQL(configsDoc);
     const page = await loadPage({ local: stored(), session: signedIn });
     await page.requestGraphQL(configsDoc, { extra: 1 });
-    const [first, second] = server.requestsFor('Configs');
+    const [first, second] = server().requestsFor('Configs');
     expect(first.valid).toBe(true);
     expect(first.headers.authorization).toBeUndefined();
     expect(first.body).toEqual({ query: configsDoc, variables: { source: 'Quiosque 1' }, operationName: 'Configs' });
@@ -44,22 +36,22 @@ describe('requests as the server records them', () => {
   ])('leave the operation name out for %s', async (_, document) => {
     const page = await loadPage({ local: stored() });
     await page.requestGraphQL(document).catch(() => undefined);
-    expect(server.requests.at(-1)?.body).not.toHaveProperty('operationName');
+    expect(server().requests.at(-1)?.body).not.toHaveProperty('operationName');
   });
 
   it('read the name and the address from the native file when the store has none', async () => {
     const page = await loadPage();
-    const calls = installBridge({ read_quarn_config: () => ({ serverAddress: server.url, name: 'Do arquivo' }) });
+    const { calls } = installBridge({ read_quarn_config: () => ({ serverAddress: server().url, name: 'Do arquivo' }) });
     await page.requestGraphQL(configsDoc);
-    expect(server.requests[0].body.variables).toEqual({ source: 'Do arquivo' });
+    expect(server().requests[0].body.variables).toEqual({ source: 'Do arquivo' });
     expect(calls.map((call) => call.cmd)).toEqual(['read_quarn_config', 'read_quarn_config']);
   });
 
   it('leave `source` out when no name is known anywhere', async () => {
-    const page = await loadPage({ local: { quarn_config: { serverAddress: server.url } } });
+    const page = await loadPage({ local: { quarn_config: { serverAddress: server().url } } });
     installBridge({ read_quarn_config: () => ({}) });
     await page.requestGraphQL(configsDoc, { source: 'stale' });
-    expect(server.requests[0].body.variables).toEqual({});
+    expect(server().requests[0].body.variables).toEqual({});
   });
 
   it('send nothing without a server address', async () => {
@@ -68,7 +60,7 @@ describe('requests as the server records them', () => {
     installBridge({ read_quarn_config: () => ({ name: 'K' }) });
     const failure = await page.requestGraphQL(configsDoc).catch((error: unknown) => error);
     expect(failure).toEqual(new TypeError('SERVER_ADDRESS variable must be defined!'));
-    expect(server.requests).toHaveLength(0);
+    expect(server().requests).toHaveLength(0);
   });
 });
 
@@ -82,11 +74,11 @@ describe('replies and the ServerError table', () => {
   };
 
   it('a reply delivers the value of its first field, in the reply order, null included', async () => {
-    server.inject({ operationName: 'Configs', reply: { data: { second: 2, first: 1 } } });
+    server().inject({ operationName: 'Configs', reply: { data: { second: 2, first: 1 } } });
     expect(await run()).toEqual({ value: 2 });
-    server.inject({ operationName: 'Configs', reply: { data: { configs: null } } });
+    server().inject({ operationName: 'Configs', reply: { data: { configs: null } } });
     expect(await run()).toEqual({ value: null });
-    expect(await run()).toEqual({ value: server.data.configs });
+    expect(await run()).toEqual({ value: server().data.configs });
   });
 
   it.each([
@@ -109,14 +101,14 @@ describe('replies and the ServerError table', () => {
     ['a reply without data', { reply: {} }, ['Unknown error', 'UNKNOWN_ERROR', {}]],
     ['a reply that is not an object', { reply: [1, 2] }, ['Unknown error', 'UNKNOWN_ERROR', {}]],
   ])('%s', async (_, injection, [message, code, data]) => {
-    server.inject({ operationName: 'Configs', ...injection });
+    server().inject({ operationName: 'Configs', ...injection });
     const { error } = (await run()) as { error: { message: string; code: string; data: unknown; error: unknown } };
     expect({ message: error.message, code: error.code, data: error.data }).toEqual({ message, code, data });
     expect(error.error).toBeDefined();
   });
 
   it('the raw failure of a reply without data is "Invalid response format"', async () => {
-    server.inject({ operationName: 'Configs', reply: { errors: [] } });
+    server().inject({ operationName: 'Configs', reply: { errors: [] } });
     const { error } = (await run()) as { error: { error: Error } };
     expect(error.error.message).toBe('Invalid response format');
   });

@@ -14,6 +14,3 @@ export * from './navigation';
 export * from './images';
 export * from './theme';
 export * from './routes';
-export { AppLayout, PublicLayout, RequireAuthUser } from './layouts';
-export { NotFoundPage, RouteErrorPage } from './error-pages';
-export { AppProviders, DevelopmentWrapper, createQueryClient } from './providers';

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { installBridge, loadPage, removeBridge } from './test-support';
+import { installBridge, loadPage, removeBridge } from '@web/testing';
 
 afterEach(() => {
   removeBridge();
@@ -126,7 +126,7 @@ describe('local and native settings', () => {
   ])('loadKioskSettings: %s', async (_, native, expected) => {
     const page = await loadPage({ local: { quarn_config: { name: 'local', serverAddress: 'http://local' } } });
     const errors = vi.spyOn(console, 'error').mockImplementation(() => {});
-    const calls = installBridge({
+    const { calls } = installBridge({
       read_quarn_config: () => {
         if (native === null) throw 'File not found';
         return native;

@@ -1,19 +1,13 @@
 import { act, render, renderHook, screen, waitFor } from '@testing-library/react';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { useEffect, useState } from 'react';
-import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { startTestServer, type TestServer } from '../../tests/server/server.mjs';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { KioskSettings } from './native';
-import { installBridge, loadPage, removeBridge } from './test-support';
+import { installBridge, loadPage, removeBridge, setUpPageServer } from '@web/testing';
 
-let server: TestServer;
-beforeAll(async () => {
-  server = await startTestServer();
-});
-afterAll(() => server.close());
+const server = setUpPageServer({ sockets: true });
 afterEach(() => {
   vi.useRealTimers();
-  server.reset();
   removeBridge();
   vi.restoreAllMocks();
 });
@@ -38,7 +32,7 @@ async function mount(options: {
   native?: Record<string, unknown> | null;
 }) {
   const page: Page = await loadPage({
-    local: { quarn_config: { serverAddress: server.url, name: 'K1', ...(options.local ?? {}) } },
+    local: { quarn_config: { serverAddress: server().url, name: 'K1', ...(options.local ?? {}) } },
     session: options.session,
   });
   installBridge({
@@ -90,7 +84,7 @@ describe('combined settings and write-back', () => {
       name: 'native over local over server',
       native: { c: 'native', locationId: 4 },
       expected: () => ({
-        serverAddress: server.url,
+        serverAddress: server().url,
         name: 'K1',
         a: 'server',
         b: 'local',
@@ -108,7 +102,7 @@ describe('combined settings and write-back', () => {
     },
   ])('$name', async ({ native, expected, stored }) => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    server.data.configs = { a: 'server', b: 'server', c: 'server' };
+    server().data.configs = { a: 'server', b: 'server', c: 'server' };
     const { combined } = await mount({
       local: { b: 'local', c: 'local', keep: 'x' },
       session: { authUser: authUser() },
@@ -117,7 +111,7 @@ describe('combined settings and write-back', () => {
     expect(await combined()).toEqual(expected());
     await waitFor(() =>
       expect(JSON.parse(localStorage.getItem('quarn_config')!)).toEqual({
-        serverAddress: server.url,
+        serverAddress: server().url,
         name: 'K1',
         ...stored,
       }),
@@ -128,32 +122,32 @@ describe('combined settings and write-back', () => {
     ['an empty object', {}],
     ['null', null],
   ])('a Configs value of %s is combined too, so sign-in does not wait forever', async (_, configs) => {
-    server.data.configs = configs;
+    server().data.configs = configs;
     const { combined } = await mount({ session: { authUser: authUser() }, native: { locationId: 2 } });
-    expect(await combined()).toEqual({ serverAddress: server.url, name: 'K1', locationId: 2 });
+    expect(await combined()).toEqual({ serverAddress: server().url, name: 'K1', locationId: 2 });
   });
 
   it('signed out, nothing is fetched; setAuthUser stores the result and Configs goes out with its token', async () => {
     const { session, combined } = await mount({});
     await new Promise((resolve) => setTimeout(resolve, 100));
-    expect(server.requests).toHaveLength(0);
+    expect(server().requests).toHaveLength(0);
     expect(session().authUser).toBeUndefined();
     act(() => session().setAuthUser(authUser()));
     expect(JSON.parse(sessionStorage.getItem('authUser')!).accessToken).toBe('tok-9');
     await combined();
-    expect(server.requestsFor('Configs')[0].headers.authorization).toBe('Bearer tok-9');
+    expect(server().requestsFor('Configs')[0].headers.authorization).toBe('Bearer tok-9');
     expect(session().currentLocation?.code).toBe('STOCK');
     expect(session().currentProfile?.alwaysConnected).toBe(false);
   });
 
   it('a failing Configs leaves the settings pending and writes nothing back', async () => {
-    server.inject({ operationName: 'Configs', times: Infinity, error: { message: 'down', code: 'DOWN' } });
+    server().inject({ operationName: 'Configs', times: Infinity, error: { message: 'down', code: 'DOWN' } });
     const { session } = await mount({ local: { keep: 'x' }, session: { authUser: authUser() } });
-    await waitFor(() => expect(server.requestsFor('Configs')).toHaveLength(1));
+    await waitFor(() => expect(server().requestsFor('Configs')).toHaveLength(1));
     await new Promise((resolve) => setTimeout(resolve, 100));
     expect(session().quarnConfig).toBeUndefined();
     expect(JSON.parse(localStorage.getItem('quarn_config')!)).toEqual({
-      serverAddress: server.url,
+      serverAddress: server().url,
       name: 'K1',
       keep: 'x',
     });
@@ -175,7 +169,7 @@ describe('idle sign-out', () => {
       shouldAdvanceTime: true,
       toFake: ['setTimeout', 'clearTimeout', 'setInterval', 'clearInterval', 'Date'],
     });
-    server.data.configs = configs;
+    server().data.configs = configs;
     const mounted = await mount({ session: { authUser: authUser(profile) } });
     await mounted.combined();
     return mounted;
@@ -211,7 +205,7 @@ describe('idle sign-out', () => {
   it('a new Configs value restarts the countdown from the full period', async () => {
     const { replaced, client, combined } = await signedInWith({ inactivityMinutes: 5 });
     act(() => vi.advanceTimersByTime(4 * MINUTE));
-    server.data.configs = { inactivityMinutes: 5, quarnType: 'LITE' };
+    server().data.configs = { inactivityMinutes: 5, quarnType: 'LITE' };
     await act(() => client.refetchQueries());
     await waitFor(async () => expect((await combined()).quarnType).toBe('LITE'));
     act(() => vi.advanceTimersByTime(4 * MINUTE));

@@ -53,6 +53,7 @@ export { colorFromText, toggleVariant } from './dialogs/colors';
 export { NotFoundPage } from './errors/NotFoundPage';
 export { RouteErrorPage } from './errors/RouteErrorPage';
 
+export { KioskNameTag } from './pieces/KioskNameTag';
 export { InfoTag, LabelChip, type InfoTagProps } from './pieces/InfoTag';
 export { BackBar, type BackBarProps } from './pieces/BackBar';
 export { SelectViewCard, type SelectViewCardProps } from './pieces/SelectViewCard';

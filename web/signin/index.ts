@@ -1,6 +1,5 @@
 // The one import point of the sign-in screens.
 export { signInRoutes } from './routes';
-export { KioskNameTag } from './components/KioskNameTag';
 export { LanguageSelector, languageShortLabels } from './components/LanguageSelector';
 export { PasswordLoginScreen } from './screens/PasswordLoginScreen';
 export { FaceLoginScreen } from './screens/FaceLoginScreen';

@@ -12,11 +12,11 @@ export const DRAFT_DATABASE_PREFIX = 'quarn-drafts-';
 /** Opens its database only at the first operation, so a page that never drafts opens none. */
 export function createDraftStore(name: string): DraftStore {
   let store: UseStore | undefined;
-  const use = () => (store ??= createStore(`${DRAFT_DATABASE_PREFIX}${name}`, name));
+  const database = () => (store ??= createStore(`${DRAFT_DATABASE_PREFIX}${name}`, name));
   return {
-    get: (key) => get(key, use()),
-    set: (key, value) => set(key, value, use()),
-    del: (key) => del(key, use()),
+    get: (key) => get(key, database()),
+    set: (key, value) => set(key, value, database()),
+    del: (key) => del(key, database()),
   };
 }
 

@@ -4,7 +4,7 @@ import { FormContainer } from '../form/FormContainer';
 import { useFormContext } from '../form/FormContext';
 import { TextField } from '../form/fields';
 import { FormMode } from '../form/formMode';
-import { deferred, memoryDraftStore, renderControl } from '../test-utils';
+import { deferred, memoryDraftStore, renderPage } from '@web/testing';
 import { createDraftStore } from './draftStore';
 import type { FormDraftOptions } from './useFormDraft';
 
@@ -36,13 +36,20 @@ function openForm(
   } = {},
 ) {
   const { defaults = { name: '' }, path = '/kits/new', route = '/kits/new', ...draft } = options;
-  return renderControl(
+  const form = (
     <FormContainer action={FormMode.CREATE} indexDBStore={store} defaultValues={defaults} {...draft}>
       <TextField name="name" />
       <Controls />
-    </FormContainer>,
-    { path, route },
+    </FormContainer>
   );
+  return renderPage(form, {
+    authUser: null,
+    path,
+    routes: [
+      { path: route, element: form },
+      { path: '/home', element: <div data-testid="home" /> },
+    ],
+  });
 }
 
 const nameInput = () => document.querySelector('input[name="name"]') as HTMLInputElement;
@@ -87,11 +94,17 @@ describe('the restore question', () => {
   });
 
   it('continue restores the values without marking them changed', async () => {
-    const store = memoryDraftStore({ creation: { name: 'Kit salvo' } });
-    openForm(store);
-    fireEvent.click(await screen.findByRole('button', { name: 'Continuar Cadastro' }));
-    await waitFor(() => expect(nameInput().value).toBe('Kit salvo'));
-    expect(store.log.filter((entry) => entry.startsWith('set'))).toEqual([]);
+    // Only a change may save here: the periodic save is held back, however slow the machine.
+    vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval'] });
+    try {
+      const store = memoryDraftStore({ creation: { name: 'Kit salvo' } });
+      openForm(store);
+      fireEvent.click(await screen.findByRole('button', { name: 'Continuar Cadastro' }));
+      await waitFor(() => expect(nameInput().value).toBe('Kit salvo'));
+      expect(store.log.filter((entry) => entry.startsWith('set'))).toEqual([]);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it("with the screen's own deletion, start-new hands over to it and the question stays open", async () => {

@@ -1,7 +1,6 @@
 import { act, renderHook } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { describe, expect, it } from 'vitest';
-import '../test-utils';
 import { commonOrderOptions, FilterProvider, getCountLabel, useFilterContext, useSearch } from './FilterContext';
 import type { FilterDefinition } from './where';
 

@@ -1,8 +1,8 @@
-import { act, fireEvent, screen, waitFor } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { useEffect, useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { string } from 'yup';
-import { memoryDraftStore, renderControl } from '../test-utils';
+import { memoryDraftStore, renderPage } from '@web/testing';
 import { FormContainer } from './FormContainer';
 import { useFormContext } from './FormContext';
 import { TextAreaField, TextField } from './fields';
@@ -24,7 +24,7 @@ describe('form container and fields', () => {
       return null;
     }
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    expect(() => renderControl(<Outside />)).toThrow('useFormContext must be used within a FormProvider');
+    expect(() => render(<Outside />)).toThrow('useFormContext must be used within a FormProvider');
   });
 
   it.each([
@@ -33,7 +33,7 @@ describe('form container and fields', () => {
   ])(
     'with shouldFocusError $shouldFocusError the error is shown: $shown, and the form is invalid',
     async ({ shouldFocusError, shown }) => {
-      renderControl(
+      renderPage(
         <FormContainer
           formSchema={schema()}
           defaultValues={{ name: '' }}
@@ -54,7 +54,7 @@ describe('form container and fields', () => {
   );
 
   it('the required mark follows the property, not the schema', () => {
-    renderControl(
+    renderPage(
       <FormContainer formSchema={schema()} defaultValues={{ name: '' }}>
         <TextField name="name" required={false} />
         <TextField name="barcode" />
@@ -65,7 +65,7 @@ describe('form container and fields', () => {
   });
 
   it('a text field keeps the case typed and takes 70 characters unless told otherwise; a text area shows its limit', () => {
-    renderControl(
+    renderPage(
       <FormContainer defaultValues={{ name: '', code: '', notes: '' }}>
         <TextField name="name" />
         <TextField name="code" maxLenght={5} />
@@ -86,7 +86,7 @@ describe('form container and fields', () => {
       useEffect(() => form.setValue('photo', 'data:image/png;base64,x'), [form]);
       return <p data-testid="dirty">{JSON.stringify(form.formState.dirtyFields)}</p>;
     }
-    renderControl(
+    renderPage(
       <FormContainer defaultValues={{ photo: '' }}>
         <SetsPhoto />
       </FormContainer>,
@@ -104,7 +104,7 @@ describe('form container and fields', () => {
       });
       return <p data-testid="read-once">{first}</p>;
     }
-    renderControl(
+    renderPage(
       <FormContainer
         action={FormMode.CREATE}
         indexDBStore={memoryDraftStore({ creation: { name: 'do rascunho' } })}
@@ -122,7 +122,7 @@ describe('form container and fields', () => {
   });
 
   it('a success dialog without onConfirm offers only its confirm button', async () => {
-    renderControl(
+    renderPage(
       <FormContainer defaultValues={{}}>
         <MutationResultDialog isSuccess />
       </FormContainer>,
@@ -140,7 +140,7 @@ describe('mutation result dialog on failure', () => {
   it('shows the try-again question, logs the error, and confirming submits the form again', async () => {
     const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined);
     const onSubmit = vi.fn();
-    renderControl(
+    renderPage(
       <FormContainer
         defaultValues={{ name: 'Kit' }}
         formSchema={labeledSchema({ name: string().required() })}

@@ -6,7 +6,7 @@ import { FormContainer } from '../form/FormContainer';
 import { useFormContext } from '../form/FormContext';
 import { TextField } from '../form/fields';
 import { labeledSchema } from '../form/schema';
-import { renderControl } from '../test-utils';
+import { renderPage } from '@web/testing';
 import { blockNonNumericKeys, digitsOnly } from './digits';
 import { KeyboardLayout } from './layouts';
 import { maskPhone, PhoneField } from './PhoneField';
@@ -35,7 +35,7 @@ describe('number and digit inputs', () => {
   });
 
   it('typing "1,5" into a number input yields 15 and "1.5" stays', () => {
-    renderControl(<input type="text" data-testid="weight" onKeyDown={blockNonNumericKeys} />);
+    renderPage(<input type="text" data-testid="weight" onKeyDown={blockNonNumericKeys} />);
     const input = screen.getByTestId('weight') as HTMLInputElement;
     const typeKeys = (text: string) => {
       input.value = '';
@@ -47,7 +47,7 @@ describe('number and digit inputs', () => {
   });
 
   it('pasting "12a3" into a digits-only input leaves 123', () => {
-    renderControl(<input data-testid="batch" onInput={digitsOnly} />);
+    renderPage(<input data-testid="batch" onInput={digitsOnly} />);
     const input = screen.getByTestId('batch') as HTMLInputElement;
     fireEvent.input(input, { target: { value: '12a3' } });
     expect(input.value).toBe('123');
@@ -65,7 +65,7 @@ describe('phone mask', () => {
   });
 
   it('shows the phone that the form holds from its defaults', async () => {
-    renderControl(
+    renderPage(
       <FormContainer defaultValues={{ phone: '(11) 9 9999-0000' }}>
         <PhoneField name="phone" />
       </FormContainer>,
@@ -89,7 +89,7 @@ const key = (button: string) => {
 };
 
 function openKeyboardForm(onSubmit = vi.fn(), defaults = { name: 'xy' }) {
-  renderControl(
+  renderPage(
     <FormContainer
       defaultValues={defaults}
       formSchema={labeledSchema({ name: string().required() })}

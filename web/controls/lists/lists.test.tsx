@@ -1,7 +1,7 @@
 import { act, fireEvent, screen, within } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
 import { FilterProvider, useFilterContext } from '../filters/FilterContext';
-import { renderControl } from '../test-utils';
+import { renderPage } from '@web/testing';
 import { EntityCard, EntityList, MaterialCard, MaterialList } from './cards';
 import type { MaterialRecord } from './entities';
 import { ImageViewer } from './ImageViewer';
@@ -25,7 +25,7 @@ function TableMode() {
 }
 
 function inTable(ui: React.ReactNode) {
-  renderControl(
+  renderPage(
     <FilterProvider>
       <TableMode />
       {ui}
@@ -39,7 +39,7 @@ describe('cards', () => {
   it('the delete button deletes without opening the card; the eye opens only the viewer', () => {
     const onClick = vi.fn();
     const onDelete = vi.fn();
-    renderControl(<EntityCard data={item} onClick={onClick} onDelete={onDelete} />);
+    renderPage(<EntityCard data={item} onClick={onClick} onDelete={onDelete} />);
     fireEvent.click(screen.getByRole('button', { name: 'Delete' }));
     expect(onDelete).toHaveBeenCalledTimes(1);
     expect(onClick).not.toHaveBeenCalled();
@@ -49,7 +49,7 @@ describe('cards', () => {
   });
 
   it('an item whose linked group holds three items shows 2 on its card and 3 in its table row', () => {
-    renderControl(<MaterialCard data={item} showItemCount />);
+    renderPage(<MaterialCard data={item} showItemCount />);
     expect(document.querySelector('[data-card-text]')?.textContent).toBe('2 Itens vinculados');
     inTable(<EntityList entity="Item" data={[item]} />);
     expect(document.querySelector('[data-linked-count]')?.textContent).toBe('3');
@@ -65,7 +65,7 @@ describe('cards', () => {
 
   it('deleting a read material asks first and passes the position', async () => {
     const onDelete = vi.fn();
-    renderControl(<MaterialList entities={[kitWithoutItems, { ...item, id: 1 }]} onDelete={onDelete} />);
+    renderPage(<MaterialList entities={[kitWithoutItems, { ...item, id: 1 }]} onDelete={onDelete} />);
     fireEvent.click(screen.getAllByRole('button', { name: 'Delete' })[1]);
     expect(onDelete).not.toHaveBeenCalled();
     const dialog = await screen.findByRole('dialog');
@@ -88,7 +88,7 @@ describe('entity list without records', () => {
         </button>
       );
     }
-    renderControl(
+    renderPage(
       <FilterProvider>
         <Search />
         <EntityList entity="Kit" data={[]} fallback="Leia um kit" />
@@ -103,7 +103,7 @@ describe('entity list without records', () => {
 describe('image viewer', () => {
   it('one image without a name: no previous or next, "Imagem" as title; the wheel never zooms below 1', async () => {
     vi.useFakeTimers();
-    renderControl(<ImageViewer images={[{ photo: '/img/a.png' }]} onClose={vi.fn()} />);
+    renderPage(<ImageViewer images={[{ photo: '/img/a.png' }]} onClose={vi.fn()} />);
     const viewer = document.querySelector('[data-image-viewer]') as HTMLElement;
     expect(viewer.querySelector('[data-image-title]')?.textContent).toBe('Imagem');
     expect(viewer.dataset.phase).toBe('1');

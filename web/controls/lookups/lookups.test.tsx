@@ -4,7 +4,7 @@ import { describe, expect, it } from 'vitest';
 import { serverQueryKey } from '@web/foundation';
 import { FormContainer } from '../form/FormContainer';
 import { useFormContext } from '../form/FormContext';
-import { renderControl } from '../test-utils';
+import { renderPage } from '@web/testing';
 import { grownWindow, matchingSuggestions } from './AutocompleteField';
 import { LookupSelect, lookupOptions } from './LookupSelect';
 
@@ -46,7 +46,7 @@ describe('lookup select', () => {
       chosen: undefined,
     },
   ])('with $records.length record(s) an empty field becomes $chosen', async ({ records, chosen }) => {
-    renderControl(
+    renderPage(
       <FormContainer defaultValues={{}}>
         <LookupSelect name="type" query={Document} />
         <Values />
@@ -57,7 +57,7 @@ describe('lookup select', () => {
   });
 
   it('a stored record { id, name } shows as the choice, in capitals', async () => {
-    renderControl(
+    renderPage(
       <FormContainer defaultValues={{ type: { id: 5, name: 'Plasma' } }}>
         <LookupSelect name="type" query={Document} />
       </FormContainer>,

@@ -2,7 +2,7 @@ import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
 import { FormContainer } from '../form/FormContainer';
 import { useFormContext } from '../form/FormContext';
-import { renderControl } from '../test-utils';
+import { renderPage } from '@web/testing';
 import { DateTimePicker, parseDateValue } from './DateTimePicker';
 import { stepTime } from './TimeWheel';
 
@@ -29,7 +29,7 @@ function openPicker(
   props: Partial<Parameters<typeof DateTimePicker>[0]> = {},
   defaults = { date: '2026-03-04', time: '10:30' },
 ) {
-  renderControl(
+  renderPage(
     <FormContainer defaultValues={defaults}>
       <DateTimePicker name="date" fieldNameTime="time" {...props} />
       <DateTimePicker name="date" fieldNameTime="time" isTimeInput disabled />

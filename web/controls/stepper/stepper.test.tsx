@@ -1,7 +1,7 @@
-import { act, fireEvent, screen } from '@testing-library/react';
+import { act, fireEvent, render, screen } from '@testing-library/react';
 import { useEffect } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { renderControl } from '../test-utils';
+import { renderPage } from '@web/testing';
 import { STEP_DELAY_MS, useStepperContext, type Step } from './StepperContext';
 import { StepperPanel } from './StepperPanel';
 
@@ -30,11 +30,11 @@ describe('stepper', () => {
       return null;
     }
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    expect(() => renderControl(<Outside />)).toThrow('useStepperContext must be used within a StepperProvider');
+    expect(() => render(<Outside />)).toThrow('useStepperContext must be used within a StepperProvider');
   });
 
   it('shows nothing of the step until 150 ms after each change', async () => {
-    renderControl(<StepperPanel steps={steps()} />);
+    renderPage(<StepperPanel steps={steps()} />);
     expect(document.querySelector('[data-stepper-spinner]')).not.toBeNull();
     expect(document.querySelector('[data-stepper-footer]')).toBeNull();
     await act(async () => vi.advanceTimersByTime(STEP_DELAY_MS - 1));
@@ -45,7 +45,7 @@ describe('stepper', () => {
 
   it('without customFinalColor the last step is green; with it the flow keeps its colour', async () => {
     for (const custom of [false, true]) {
-      const view = renderControl(
+      const view = renderPage(
         <StepperPanel customFinalColor={custom} steps={steps(custom ? <Colour color="purple" /> : <p>last</p>)} />,
       );
       await passStepDelay();
@@ -59,7 +59,7 @@ describe('stepper', () => {
   });
 
   it('with neither onClose nor confirmBeforeClose the close icon does nothing', async () => {
-    renderControl(<StepperPanel steps={steps()} />);
+    renderPage(<StepperPanel steps={steps()} />);
     await passStepDelay();
     fireEvent.click(screen.getAllByRole('button', { name: 'Close' })[0]);
     await passStepDelay();
@@ -68,7 +68,7 @@ describe('stepper', () => {
   });
 
   it('next never goes beyond the number of steps, which leaves only a spinner', async () => {
-    renderControl(<StepperPanel steps={steps()} />);
+    renderPage(<StepperPanel steps={steps()} />);
     for (let press = 0; press < 3; press += 1) {
       await passStepDelay();
       fireEvent.click(next());

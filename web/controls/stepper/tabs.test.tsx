@@ -1,7 +1,7 @@
-import { fireEvent, screen } from '@testing-library/react';
+import { fireEvent, render, screen } from '@testing-library/react';
 import { useEffect } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import { renderControl } from '../test-utils';
+import { renderPage } from '@web/testing';
 import { TabsFooter, TabsPage, useTabsContext } from './TabsPage';
 
 const next = vi.fn();
@@ -23,17 +23,17 @@ describe('tabs page', () => {
       return null;
     }
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    expect(() => renderControl(<Outside />)).toThrow('useTabsContext must be used within a TabsProvider');
+    expect(() => render(<Outside />)).toThrow('useTabsContext must be used within a TabsProvider');
   });
 
   it('a tab sets the footer labels and action; a TabsFooter child replaces the whole footer', () => {
-    const first = renderControl(<TabsPage tabs={[{ value: 'details', content: <Labels /> }]} />);
+    const first = renderPage(<TabsPage tabs={[{ value: 'details', content: <Labels /> }]} />);
     const footer = () => document.querySelector('[data-tabs-footer]')!;
     expect([...footer().querySelectorAll('button')].map((button) => button.textContent)).toEqual(['Voltar', 'Avançar']);
     expect(footer().querySelectorAll('button[type="submit"]')).toHaveLength(0);
     first.unmount();
 
-    renderControl(
+    renderPage(
       <TabsPage tabs={[{ value: 'details', content: <p>d</p> }]}>
         <TabsFooter>
           <button type="button">own</button>
@@ -45,7 +45,7 @@ describe('tabs page', () => {
 
   it('onSubmit becomes the next action', () => {
     const onSubmit = vi.fn();
-    renderControl(<TabsPage tabs={[{ value: 'details', content: <p>d</p> }]} onSubmit={onSubmit} />);
+    renderPage(<TabsPage tabs={[{ value: 'details', content: <p>d</p> }]} onSubmit={onSubmit} />);
     fireEvent.click(screen.getByRole('button', { name: 'Salvar' }));
     expect(onSubmit).toHaveBeenCalledTimes(1);
   });

@@ -1,11 +1,13 @@
 import { act, fireEvent, screen } from '@testing-library/react';
 import { useState } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { installBridge, renderFrame } from '../testing/harness';
+import { installBridge, renderPage, setUpPageServer } from '@web/testing';
 import { AppDialog, type AppDialogProps } from './AppDialog';
 import { colorFromText, toggleVariant } from './colors';
 import { DialogFooter, DialogFooterLabel } from './footerRegistration';
 import { ErrorDialog, SuccessDialog } from './ResultDialogs';
+
+setUpPageServer();
 
 const footerButtons = () =>
   Array.from(document.querySelectorAll('.chakra-dialog__footer button')).map((button) => button.textContent);
@@ -13,7 +15,7 @@ const header = () => document.querySelector('.chakra-dialog__header');
 
 async function show(element: React.ReactNode) {
   installBridge();
-  return renderFrame(element);
+  return renderPage(element);
 }
 
 afterEach(() => vi.restoreAllMocks());

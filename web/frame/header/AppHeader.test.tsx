@@ -4,9 +4,11 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 // The folder setting is read once, when the page's script loads.
 vi.hoisted(() => localStorage.setItem('quarn_config', JSON.stringify({ thermometerDirectory: 'C:\\logger' })));
 
-import { authUserFixture, installBridge, renderFrame } from '../testing/harness';
+import { installBridge, renderPage, signedInAt, setUpPageServer } from '@web/testing';
 import { AppHeader } from './AppHeader';
 import { initialsOf } from './UserAvatar';
+
+setUpPageServer();
 
 const flush = () => act(() => vi.advanceTimersByTimeAsync(0));
 const advance = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));
@@ -33,7 +35,7 @@ describe('header temperature', () => {
       humidity: 0,
     });
     installBridge({ get_temperature: read });
-    await renderFrame(<AppHeader />);
+    await renderPage(<AppHeader />);
     await flush();
     expect(read).toHaveBeenCalledTimes(1);
     expect(read).toHaveBeenCalledWith({ filePath: 'C:\\logger' });
@@ -54,7 +56,7 @@ describe('header temperature', () => {
 
   it('shows no reading before the first success, and a whole number without decimals', async () => {
     installBridge({ get_temperature: readings('No data file', { datetime: '', temperature: 23.0, humidity: 40 }) });
-    await renderFrame(<AppHeader />);
+    await renderPage(<AppHeader />);
     await flush();
     expect(screen.queryByText(/ºC/)).not.toBeInTheDocument();
     expect(screen.queryByText(/%$/)).not.toBeInTheDocument();
@@ -66,7 +68,7 @@ describe('header temperature', () => {
 describe('header clock and user', () => {
   it('ticks: the clock text follows the minute within a second', async () => {
     installBridge();
-    await renderFrame(<AppHeader />);
+    await renderPage(<AppHeader />);
     await flush();
     expect(screen.getByText('Segunda-feira - 05/01/2026 - 10:59')).toBeInTheDocument();
     await advance(2_000);
@@ -75,7 +77,7 @@ describe('header clock and user', () => {
 
   it('greets the user and shows the location with its department, and initials without a photo', async () => {
     installBridge();
-    await renderFrame(<AppHeader />);
+    await renderPage(<AppHeader />);
     await flush();
     expect(screen.getByText('Maria da Silva Souza')).toBeInTheDocument();
     expect(screen.getByText(/^Olá,/)).toBeInTheDocument();
@@ -88,7 +90,9 @@ describe('header clock and user', () => {
     ['a location without department', { department: null }, 'Inspeção - '],
   ])('with %s the location line is %j', async (_name, location, line) => {
     installBridge();
-    await renderFrame(<AppHeader />, { authUser: authUserFixture(location) });
+    await renderPage(<AppHeader />, {
+      authUser: location === null ? signedInAt(null) : signedInAt('INSPECTION', { location }),
+    });
     await flush();
     const matches = screen.getAllByText((_, element) => element?.tagName === 'P' && element.textContent === line);
     expect(matches).toHaveLength(1);
@@ -96,7 +100,7 @@ describe('header clock and user', () => {
 
   it('draws nothing while signed out', async () => {
     installBridge();
-    const { container } = await renderFrame(<AppHeader />, { authUser: null });
+    const { container } = await renderPage(<AppHeader />, { authUser: null });
     await flush();
     expect(container).toBeEmptyDOMElement();
   });

@@ -1,8 +1,10 @@
 import { act, fireEvent, screen, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { authUserFixture, installBridge, renderFrame } from '../testing/harness';
+import { installBridge, renderPage, signedInAt, setUpPageServer } from '@web/testing';
 import { NotificationBell } from './NotificationBell';
 import { splitLastBadge, splitTemplate } from './notificationText';
+
+setUpPageServer();
 
 const flush = () => act(() => vi.advanceTimersByTimeAsync(0));
 // A reply reaches the screen through a few zero-delay hops of the query cache; let them run.
@@ -39,9 +41,9 @@ function notification(overrides: Record<string, unknown> = {}) {
   };
 }
 
-async function showBell(list: object[], configs?: Record<string, unknown>, authUser = authUserFixture()) {
+async function showBell(list: object[], configs?: Record<string, unknown>, authUser = signedInAt()) {
   installBridge();
-  const frame = await renderFrame(<NotificationBell />, { configs, authUser, data: { notifications: list } });
+  const frame = await renderPage(<NotificationBell />, { configs, authUser, data: { notifications: list } });
   await advance(0);
   return frame;
 }
@@ -79,14 +81,18 @@ describe('polling', () => {
   });
 
   it('asks for the empty location code without a current location', async () => {
-    const { server } = await showBell([], {}, authUserFixture(null));
-    expect(server.requestsFor('Notifications')[0].variables.location).toBe('');
+    const { server } = await showBell([], {}, signedInAt(null));
+    expect(server.requestsFor('Notifications')[0].variables?.location).toBe('');
   });
 
   it('a failed poll keeps the last list and polling goes on', async () => {
     const { server } = await showBell([notification()]);
     expect(dot()).not.toBeNull();
-    server.fail('Notifications');
+    server.inject({
+      operationName: 'Notifications',
+      times: Infinity,
+      error: { message: 'Injected failure', code: 'INTERNAL_SERVER_ERROR' },
+    });
     await advance(15_000);
     expect(dot()).not.toBeNull();
     server.recover('Notifications');

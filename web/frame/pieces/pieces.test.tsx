@@ -1,19 +1,23 @@
 import { fireEvent, screen } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
-import { authUserFixture, installBridge, renderFrame } from '../testing/harness';
+import { installBridge, renderPage, signedInAt, setUpPageServer } from '@web/testing';
 import { BackBar } from './BackBar';
 import { InfoTag } from './InfoTag';
 import { PrintLogo } from './PrintLogo';
 import { SelectViewCard } from './SelectViewCard';
 
+setUpPageServer();
+
 const noop = (): void => undefined;
 
 async function show(element: React.ReactNode, modules = ['/stock-list']) {
   installBridge();
-  return renderFrame(element, {
+  return renderPage(element, {
     path: '/stock-view',
-    authUser: authUserFixture({
-      profile: { alwaysConnected: true, modules: modules.map((path) => ({ name: path, path })) },
+    authUser: signedInAt('INSPECTION', {
+      location: {
+        profile: { alwaysConnected: true, modules: modules.map((path) => ({ name: path, path })) },
+      },
     }),
   });
 }

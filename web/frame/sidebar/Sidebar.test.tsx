@@ -1,8 +1,10 @@
 import { act, fireEvent, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it } from 'vitest';
-import { authUserFixture, installBridge, renderFrame } from '../testing/harness';
+import { installBridge, renderPage, signedInAt, setUpPageServer } from '@web/testing';
 import { Sidebar } from './Sidebar';
+
+setUpPageServer();
 
 const always = ['Configurações', 'Suporte', 'Sair'];
 
@@ -25,11 +27,12 @@ async function openAndExpandAll() {
 }
 
 function withModules(paths: string[] | null) {
-  return authUserFixture(
-    paths === null
-      ? { profile: null }
-      : { profile: { alwaysConnected: true, modules: paths.map((path) => ({ name: path, path })) } },
-  );
+  return signedInAt('INSPECTION', {
+    location:
+      paths === null
+        ? { profile: null }
+        : { profile: { alwaysConnected: true, modules: paths.map((path) => ({ name: path, path })) } },
+  });
 }
 
 beforeEach(() => {
@@ -91,20 +94,20 @@ describe('sidebar entries for the profile modules', () => {
       ],
     ],
   ])('%s', async (_name, modules, expected) => {
-    await renderFrame(<Sidebar />, { authUser: withModules(modules) });
+    await renderPage(<Sidebar />, { authUser: withModules(modules) });
     expect(await openAndExpandAll()).toEqual(expected);
     expect(within(screen.getByRole('menu')).getAllByRole('separator')).toHaveLength(2);
   });
 
   it('shows the kiosk name and the version in the footer', async () => {
-    await renderFrame(<Sidebar />, { authUser: withModules([]) });
+    await renderPage(<Sidebar />, { authUser: withModules([]) });
     expect(await screen.findByText('3.0.138', { exact: false })).toBeInTheDocument();
   });
 });
 
 describe('sidebar panel close rules', () => {
   async function openOn(path: string) {
-    const frame = await renderFrame(<Sidebar />, { authUser: withModules(['']), path });
+    const frame = await renderPage(<Sidebar />, { authUser: withModules(['']), path });
     const user = userEvent.setup();
     await user.click(screen.getAllByRole('button', { name: 'Menu' })[0]);
     expect(isOpen()).toBe(true);

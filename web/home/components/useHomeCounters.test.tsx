@@ -1,17 +1,17 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import { useTestServer, renderHome, signedInAt } from '../testing/renderHome';
+import { renderPage, signedInAt, setUpPageServer } from '@web/testing';
 import { HomePage } from '../screens/HomePage';
 import { countKits } from './useHomeCounters';
 
-const getServer = useTestServer();
+const getServer = setUpPageServer();
 
 const tile = (label: string) =>
   document.querySelector(`[data-counter-tile="${label}"] [data-counter-number]`)?.textContent;
 
 describe('home counters', () => {
   it('count the seeded kits by location flags and status', async () => {
-    renderHome(<HomePage />, { authUser: signedInAt('ADMINISTRATIVE') });
+    renderPage(<HomePage />, { authUser: signedInAt('ADMINISTRATIVE') });
     expect(tile('Centro Cirúrgico')).toBe('0');
     await waitFor(() => expect(tile('Centro Cirúrgico')).toBe('4'));
     expect(tile('Sala de Cirurgia')).toBe('3');
@@ -23,7 +23,7 @@ describe('home counters', () => {
     ['SURGERY_ROOM', ['Em Saída', '2'], ['Em Transporte', '1']],
     ['STOCK', ['Em Limpeza', '2'], ['Em Autoclave', '1']],
   ])('%s shows its pair from the same answer', async (code, left, right) => {
-    renderHome(<HomePage />, { authUser: signedInAt(code) });
+    renderPage(<HomePage />, { authUser: signedInAt(code) });
     await waitFor(() => expect(tile(left[0])).toBe(left[1]));
     expect(tile(right[0])).toBe(right[1]);
   });
@@ -49,7 +49,7 @@ describe('home counters', () => {
   });
 
   it('keep the last values when a later read fails, and a tile opens the dashboard', async () => {
-    const { router, queryClient, server } = renderHome(<HomePage />, {
+    const { router, queryClient, server } = renderPage(<HomePage />, {
       authUser: signedInAt('TABLET'),
       routes: [
         { path: '/home', element: <HomePage /> },

@@ -2,17 +2,17 @@ import { fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { durationText, i18n } from '@web/foundation';
 import { describe, expect, it } from 'vitest';
 import { dashboardRoutes } from '../routes';
-import { renderHome, useTestServer } from '../testing/renderHome';
+import { renderPage, setUpPageServer } from '@web/testing';
 import { DashboardFormatter } from './DashboardFormatter';
 import { surgeryDuration } from './lists';
 
-const getServer = useTestServer();
+const getServer = setUpPageServer();
 
 const figure = (name: string) =>
   document.querySelector(`[data-dashboard-card="${name}"] [data-dashboard-figure]`)?.textContent;
 
 function openDashboard(path = '/dashboard') {
-  return renderHome(null, { routes: [...dashboardRoutes, { path: '*', element: <p>fora</p> }], path });
+  return renderPage(null, { routes: [...dashboardRoutes, { path: '*', element: <p>fora</p> }], path });
 }
 
 describe('dashboard cards', () => {

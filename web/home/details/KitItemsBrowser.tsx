@@ -20,7 +20,7 @@ export function KitItemsBrowser({ id }: KitItemsBrowserProps) {
     orderKitItems: orderBy,
   });
 
-  const answerItems = (kit?.kitItems ?? []) as KitItemRecord[];
+  const answerItems = useMemo(() => (kit?.kitItems ?? []) as KitItemRecord[], [kit]);
   useEffect(() => {
     if (kit !== undefined) setTotalItems(answerItems.length);
   }, [kit, answerItems.length, setTotalItems]);

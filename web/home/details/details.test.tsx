@@ -2,21 +2,21 @@ import { fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { commonOrderOptions, FilterProvider, useFilterContext } from '@web/controls';
 import { describe, expect, it } from 'vitest';
 import { dashboardRoutes } from '../routes';
-import { renderHome, useTestServer } from '../testing/renderHome';
+import { renderPage, setUpPageServer } from '@web/testing';
 import { itemFilterOptions } from './itemFilterOptions';
 import { KitDetails } from './KitDetails';
 import { KitItemDetails } from './KitItemDetails';
 import { KitItemPanel } from './KitItemPanel';
 import { KitItemsBrowser } from './KitItemsBrowser';
 
-const getServer = useTestServer();
+const getServer = setUpPageServer();
 
 const value = (label: string) => document.querySelector(`[data-detail-value="${label}"]`)?.textContent;
 
 describe('kit, item and kit item panels', () => {
   it('the kit panel counts its items or the fallback list, and shows observation and divergence only when set', () => {
     const kitItems = Array.from({ length: 5 }, (_, id) => ({ id }));
-    const { unmount } = renderHome(
+    const { unmount } = renderPage(
       <KitDetails kit={{ name: 'Kit Cardio', kitItems, status: { name: 'Disponível', variant: 'SUCCESS' } }} />,
     );
     expect(value('label:items')).toBe('5');
@@ -24,7 +24,7 @@ describe('kit, item and kit item panels', () => {
     expect(document.querySelector('[data-divergence]')).toBeNull();
     expect(document.querySelector('[data-status-badge]')?.textContent).toBe('Disponível');
     unmount();
-    renderHome(
+    renderPage(
       <KitDetails
         kit={{ kitItems, description: 'Conferir', hasWeightDivergence: true }}
         kitItems={[1, 2, 3]}
@@ -38,7 +38,7 @@ describe('kit, item and kit item panels', () => {
   });
 
   it('a kit item that is a package says so in capitals; without a kit there is no linked kit', () => {
-    renderHome(<KitItemDetails kitItem={{ id: 1, name: 'Pinça', isPackage: true }} />);
+    renderPage(<KitItemDetails kitItem={{ id: 1, name: 'Pinça', isPackage: true }} />);
     expect(value('label:isPackage')).toBe('Sim');
     expect(document.querySelector('[data-detail-value="label:isPackage"]')).toHaveStyle({ textTransform: 'uppercase' });
     expect(screen.queryByText('Kit vinculado ao Item')).toBeNull();
@@ -46,14 +46,14 @@ describe('kit, item and kit item panels', () => {
   });
 
   it('the kit item panel carries the status of its kit', () => {
-    renderHome(
+    renderPage(
       <KitItemPanel kitItem={{ id: 1, name: 'Pinça', kit: { status: { name: 'Expurgo', variant: 'DANGER' } } }} />,
     );
     expect(document.querySelector('[data-status-badge]')?.textContent).toBe('Expurgo');
   });
 
   it('pressing the linked kit without a close action opens the kit in the stock view', async () => {
-    const { router } = renderHome(
+    const { router } = renderPage(
       <KitItemDetails kitItem={{ id: 1, name: 'Pinça', kit: { id: 4, name: 'Kit Cardio' } }} />,
       { path: '/x' },
     );
@@ -72,7 +72,7 @@ function ChooseTypes({ ids }: { ids: number[] }) {
 }
 
 function browse(id: number, ids: number[] = []) {
-  return renderHome(
+  return renderPage(
     <FilterProvider filterOptions={itemFilterOptions} orderOptions={commonOrderOptions}>
       <ChooseTypes ids={ids} />
       <KitItemsBrowser id={id} />
@@ -137,13 +137,13 @@ describe('dashboard kit details', () => {
     '/dashboard/kit-details?id=abc',
     '/dashboard/kit-details?id=1.5',
   ])('%s shows not-found and asks the server nothing', async (path) => {
-    renderHome(null, { routes: dashboardRoutes, path });
+    renderPage(null, { routes: dashboardRoutes, path });
     await waitFor(() => expect(document.querySelector('[data-page="not-found"]')).not.toBeNull());
     expect(getServer().requestsFor('KitWithFilteredItems')).toHaveLength(0);
   });
 
   it('opens the kit with its items, and its history tab', async () => {
-    renderHome(null, {
+    renderPage(null, {
       routes: [...dashboardRoutes, { path: '*', element: <p>fora</p> }],
       path: '/dashboard/kit-details?id=1',
     });

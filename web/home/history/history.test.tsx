@@ -2,7 +2,7 @@ import { fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { FilterProvider } from '@web/controls';
 import { i18n } from '@web/foundation';
 import { describe, expect, it } from 'vitest';
-import { renderHome, useTestServer } from '../testing/renderHome';
+import { renderPage, setUpPageServer } from '@web/testing';
 import { EntityHistoryDescriber } from './EntityHistoryDescriber';
 import { EntityHistoryList } from './EntityHistoryList';
 import { HistoryChanges } from './HistoryChanges';
@@ -10,7 +10,7 @@ import { HistoryDetailsDialog } from './HistoryDetailsDialog';
 import { historyFilterOptions, historyOrderOptions } from './options';
 import type { EntityHistory } from './types';
 
-const getServer = useTestServer();
+const getServer = setUpPageServer();
 
 const history = (
   description: string | null,
@@ -60,7 +60,7 @@ describe('history descriptions', () => {
     expect(EntityHistoryDescriber.getDescription(history('Valor {status}', { status: 'common:true' }))).toBe(
       'Valor COMMON:TRUE',
     );
-    renderHome(<HistoryDetailsDialog open onClose={() => {}} history={history('Valor {status}', { status: raw })} />);
+    renderPage(<HistoryDetailsDialog open onClose={() => {}} history={history('Valor {status}', { status: raw })} />);
     const shown = document.querySelector('[data-history-section="information"] [data-history-description]')!;
     expect(shown.querySelector('b')?.textContent).toBe(raw.toUpperCase());
     expect(shown.querySelectorAll('b b')).toHaveLength(0);
@@ -105,7 +105,7 @@ describe('history data rows', () => {
   });
 
   it('the grid shows rows with a label text, pictures apart, and hides the others', () => {
-    renderHome(
+    renderPage(
       <HistoryChanges
         history={history(
           null,
@@ -138,7 +138,7 @@ describe('history data rows', () => {
 });
 
 function list(id = 1, isFullPage = false) {
-  return renderHome(
+  return renderPage(
     <FilterProvider filterOptions={historyFilterOptions} orderOptions={historyOrderOptions}>
       <EntityHistoryList id={id} entity="Kit" isFullPage={isFullPage} />
     </FilterProvider>,

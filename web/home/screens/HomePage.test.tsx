@@ -2,11 +2,11 @@ import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
 import { hasTranslation } from '@web/foundation';
 import { HomeScreen } from '../components/HomeScreen';
-import { renderHome, signedInAt, useTestServer } from '../testing/renderHome';
+import { renderPage, signedInAt, setUpPageServer } from '@web/testing';
 import { HomePage } from './HomePage';
 import { homeScreenOf } from './homeScreens';
 
-useTestServer();
+setUpPageServer();
 
 const surgery = ['Centro Cirúrgico', 'Sala de Cirurgia'];
 const process = ['Em Limpeza', 'Em Autoclave'];
@@ -80,7 +80,7 @@ const shownCounters = () =>
 describe('home screen by location and client variant', () => {
   it.each(cases)('$code for $client', ({ code, client, cards, counters }) => {
     const description = homeScreenOf(code, client === 'VESTRA')!;
-    renderHome(<HomeScreen description={description} />, { authUser: signedInAt(code) });
+    renderPage(<HomeScreen description={description} />, { authUser: signedInAt(code) });
     expect(shownCards()).toEqual(cards);
     expect(shownCounters()).toEqual(counters ?? []);
     expect(screen.queryByText('Caixas Cirúrgicas a Caminho') !== null).toBe(counters !== null);
@@ -92,14 +92,14 @@ describe('home screen by location and client variant', () => {
   });
 
   it('the card texts follow their keys, the equipment register card its own description', () => {
-    renderHome(<HomeScreen description={homeScreenOf('EQUIPMENT', false)!} />, { authUser: signedInAt('EQUIPMENT') });
+    renderPage(<HomeScreen description={homeScreenOf('EQUIPMENT', false)!} />, { authUser: signedInAt('EQUIPMENT') });
     expect(screen.getByText('Adicione novos equipamentos')).toBeInTheDocument();
     expect(screen.getByText('Equipamentos')).toBeInTheDocument();
     expect(screen.getByText('Confira todos os equipamentos cadastrados')).toBeInTheDocument();
   });
 
   it('shows the question and the screen of the signed-in location', async () => {
-    const { router } = renderHome(<HomePage />, {
+    const { router } = renderPage(<HomePage />, {
       authUser: signedInAt('SCHEDULING'),
       routes: [
         { path: '/home', element: <HomePage /> },
@@ -114,12 +114,12 @@ describe('home screen by location and client variant', () => {
   });
 
   it('an unknown code keeps the tag and the question only; no location leaves the page empty', () => {
-    const { unmount } = renderHome(<HomePage />, { authUser: signedInAt('NOWHERE') });
+    const { unmount } = renderPage(<HomePage />, { authUser: signedInAt('NOWHERE') });
     expect(screen.getByText('O que você quer fazer?')).toBeInTheDocument();
     expect(document.querySelector('[data-kiosk-name-tag]')).not.toBeNull();
     expect(document.querySelector('[data-home-screen]')).toBeNull();
     unmount();
-    renderHome(<HomePage />, { authUser: signedInAt(null) });
+    renderPage(<HomePage />, { authUser: signedInAt(null) });
     expect(screen.queryByText('O que você quer fazer?')).toBeNull();
     expect(document.querySelector('[data-kiosk-name-tag]')).toBeNull();
   });

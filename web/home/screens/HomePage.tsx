@@ -1,6 +1,6 @@
 import { Flex, Heading } from '@chakra-ui/react';
 import { isVestraClient, T, useSessionContext } from '@web/foundation';
-import { KioskNameTag } from '@web/signin';
+import { KioskNameTag } from '@web/frame';
 import { HomeScreen } from '../components/HomeScreen';
 import { homeScreenOf } from './homeScreens';
 

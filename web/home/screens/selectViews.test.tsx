@@ -1,10 +1,10 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { describe, expect, it } from 'vitest';
-import { renderHome, signedInAt, useTestServer } from '../testing/renderHome';
+import { renderPage, signedInAt, setUpPageServer } from '@web/testing';
 import { homeRoutes } from '../routes';
 
-useTestServer();
+setUpPageServer();
 
 const shownCards = () => [...document.querySelectorAll('[data-card]')].map((card) => card.getAttribute('data-card'));
 
@@ -14,8 +14,8 @@ function open(
 ) {
   const elsewhere = (name: string): ReactNode => <p data-elsewhere={name}>{name}</p>;
   const entries = options.from ? [options.from, path] : [path];
-  const view = renderHome(null, {
-    authUser: signedInAt('INSPECTION', options.modules),
+  const view = renderPage(null, {
+    authUser: signedInAt('INSPECTION', { modules: options.modules }),
     routes: [...homeRoutes, { path: '*', element: elsewhere('outra') }],
     path,
     state: options.state,

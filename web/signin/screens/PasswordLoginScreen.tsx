@@ -7,14 +7,13 @@ import {
   useSessionContext,
   type KioskSettings,
 } from '@web/foundation';
-import { ErrorDialog, LabeledDivider } from '@web/frame';
+import { ErrorDialog, KioskNameTag, LabeledDivider } from '@web/frame';
 import { FormContainer, labeledSchema, PasswordField, TextField } from '@web/controls';
 import { useEffect, useMemo, useState } from 'react';
 import type { UseFormReturn } from 'react-hook-form';
 import { LuScanFace } from 'react-icons/lu';
 import { string } from 'yup';
 import { useLogin, type UserAuthInput } from '../api/login';
-import { KioskNameTag } from '../components/KioskNameTag';
 import { LanguageSelector } from '../components/LanguageSelector';
 import { toResponseKey } from '../responseKey';
 

@@ -1,6 +1,6 @@
 import { Icon } from '@chakra-ui/react';
 import { T } from '@web/foundation';
-import { InfoTag } from '@web/frame';
+import { InfoTag } from './InfoTag';
 import { LuFingerprint } from 'react-icons/lu';
 
 /** Names the device as a touch terminal on large screens short of extra-large. */

@@ -4,8 +4,10 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 // The environment is read once, when the page's script loads.
 vi.hoisted(() => localStorage.setItem('quarn_config', JSON.stringify({ tauriEnvironment: 'development' })));
 
-import { installBridge, renderFrame } from '../testing/harness';
-import { frameRoutes } from '../testing/routes';
+import { installBridge, renderPage, setUpPageServer } from '@web/testing';
+import { standInRoutes } from './standInScreens';
+
+setUpPageServer();
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -16,7 +18,7 @@ describe('route error page in development', () => {
   ])('shows %s', async (_name, failure, detail) => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
     installBridge();
-    const { router } = await renderFrame(null, { path: '/home', routes: frameRoutes(failure) });
+    const { router } = await renderPage(null, { path: '/home', routes: standInRoutes(failure) });
     await screen.findByText('home screen');
     await act(() => router.navigate('/stock-view'));
     expect(await screen.findByText('Ops, um erro ocorreu!')).toBeInTheDocument();

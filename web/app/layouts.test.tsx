@@ -1,8 +1,10 @@
 import { act, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installBridge, renderFrame } from '../testing/harness';
-import { frameRoutes } from '../testing/routes';
+import { installBridge, renderPage, setUpPageServer } from '@web/testing';
+import { standInRoutes } from './standInScreens';
+
+setUpPageServer();
 
 const notFound = 'Ops, página não encontrada!';
 const logoLink = () => screen.getAllByRole('img', { name: 'Logo' })[0].closest('a')!;
@@ -17,14 +19,14 @@ afterEach(() => vi.restoreAllMocks());
 
 describe('the two layouts', () => {
   it('signed out, a signed-in path is replaced by /login', async () => {
-    const { router } = await renderFrame(null, { authUser: null, path: '/home', routes: frameRoutes() });
+    const { router } = await renderPage(null, { authUser: null, path: '/home', routes: standInRoutes() });
     expect(await screen.findByText('sign-in screen')).toBeInTheDocument();
     expect(router.state.location.pathname).toBe('/login');
     expect(router.state.historyAction).toBe('REPLACE');
   });
 
   it('signed in, the frame has the header and a logo linking home', async () => {
-    await renderFrame(null, { path: '/home', routes: frameRoutes() });
+    await renderPage(null, { path: '/home', routes: standInRoutes() });
     expect(await screen.findByText('home screen')).toBeInTheDocument();
     expect(screen.getAllByRole('button', { name: 'Notificações' }).length).toBeGreaterThan(0);
     expect(logoLink()).toHaveAttribute('href', '/home');
@@ -32,7 +34,7 @@ describe('the two layouts', () => {
   });
 
   it('the sign-in page shows the kiosk name and the version; its sub-pages and first access do not', async () => {
-    const { router } = await renderFrame(null, { authUser: null, path: '/login', routes: frameRoutes() });
+    const { router } = await renderPage(null, { authUser: null, path: '/login', routes: standInRoutes() });
     expect(await screen.findByText('Quiosque da CME')).toBeInTheDocument();
     expect(screen.getByText('3.0.138').parentElement).toHaveTextContent('Versão: 3.0.138');
     expect(logoLink()).toHaveAttribute('href', '/login');
@@ -50,7 +52,7 @@ describe('the two layouts', () => {
       read_quarn_config: () => Promise.reject('Failed to read config file'),
     });
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    await renderFrame(null, { authUser: null, path: '/login', routes: frameRoutes() });
+    await renderPage(null, { authUser: null, path: '/login', routes: standInRoutes() });
     expect(await screen.findByText('3.0.138')).toBeInTheDocument();
   });
 });
@@ -63,14 +65,14 @@ describe('not-found page', () => {
     ['/no/such/screen', 'signed in', undefined],
     ['/homes', 'signed in', undefined],
   ])('%s shows it in the public layout, %s', async (path, _name, authUser) => {
-    await renderFrame(null, { authUser, path, routes: frameRoutes() });
+    await renderPage(null, { authUser, path, routes: standInRoutes() });
     expect(await screen.findByText(notFound)).toBeInTheDocument();
     expect(screen.queryByRole('button', { name: 'Notificações' })).not.toBeInTheDocument();
     expect(screen.getByRole('img', { name: 'Logo' })).toHaveAttribute('src', '/img/logo-vertical.png');
   });
 
   it('its button leads home, which for a signed-out user ends at /login', async () => {
-    const { router } = await renderFrame(null, { authUser: null, path: '/nowhere', routes: frameRoutes() });
+    const { router } = await renderPage(null, { authUser: null, path: '/nowhere', routes: standInRoutes() });
     await userEvent.click(await screen.findByRole('button', { name: 'Voltar' }));
     expect(await screen.findByText('sign-in screen')).toBeInTheDocument();
     expect(router.state.location.pathname).toBe('/login');
@@ -80,7 +82,7 @@ describe('not-found page', () => {
 describe('route error page', () => {
   it('replaces the layout, logs the failure and shows no detail outside development', async () => {
     const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    const { router } = await renderFrame(null, { path: '/home', routes: frameRoutes() });
+    const { router } = await renderPage(null, { path: '/home', routes: standInRoutes() });
     await screen.findByText('home screen');
     await act(() => router.navigate('/stock-view'));
     expect(await screen.findByText('Ops, um erro ocorreu!')).toBeInTheDocument();

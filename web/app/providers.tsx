@@ -1,13 +1,12 @@
 import { ChakraProvider } from '@chakra-ui/react';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
+import { SessionProvider, system } from '@web/foundation';
 import { StrictMode, type ReactNode } from 'react';
 import { RouterProvider } from 'react-router';
-import { SessionProvider } from './session';
-import { system } from './theme';
 
 type Router = Parameters<typeof RouterProvider>[0]['router'];
 
-/** Every screen runs inside these four, from the outside in. */
+/** Every screen runs inside these, from the outside in; the router is the innermost. */
 export function AppProviders({ queryClient, router }: { queryClient: QueryClient; router: Router }) {
   return (
     <QueryClientProvider client={queryClient}>

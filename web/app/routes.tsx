@@ -1,0 +1,74 @@
+// The page's route table: the frame's two layouts and every feature's screens.
+import type { RouteTable } from '@web/foundation';
+import { AppLayout, NotFoundPage, PublicLayout, RouteErrorPage } from '@web/frame';
+import { dashboardRoutes, homeRoutes } from '@web/home';
+import { signInRoutes } from '@web/signin';
+import { createBrowserRouter, type RouteObject } from 'react-router';
+
+/** The route tables of the features, in the order the signed-in branch lists them. */
+export interface RouteTables {
+  equipmentRoutes: RouteTable;
+  complianceRoutes: RouteTable;
+  configurationRoutes: RouteTable;
+  registerRoutes: RouteTable;
+  dashboardRoutes: RouteTable;
+  editRoutes: RouteTable;
+  homeRoutes: RouteTable;
+  inspectionRoutes: RouteTable;
+  manualLabelRoutes: RouteTable;
+  stockInputRoutes: RouteTable;
+  stockListRoutes: RouteTable;
+  stockOutputRoutes: RouteTable;
+  stockViewRoutes: RouteTable;
+  surgeryCenterRoutes: RouteTable;
+  surgeryRoomRoutes: RouteTable;
+  surgeryRoutes: RouteTable;
+  supportRoutes: RouteTable;
+  purgeCmeRoutes: RouteTable;
+  signInRoutes: RouteTable;
+}
+
+// A feature mounts here with one line.
+export const featureRoutes: Partial<RouteTables> = { signInRoutes, homeRoutes, dashboardRoutes };
+
+const signedInTables: (keyof RouteTables)[] = [
+  'equipmentRoutes',
+  'complianceRoutes',
+  'configurationRoutes',
+  'registerRoutes',
+  'dashboardRoutes',
+  'editRoutes',
+  'homeRoutes',
+  'inspectionRoutes',
+  'manualLabelRoutes',
+  'stockInputRoutes',
+  'stockListRoutes',
+  'stockOutputRoutes',
+  'stockViewRoutes',
+  'surgeryCenterRoutes',
+  'surgeryRoomRoutes',
+  'surgeryRoutes',
+  'supportRoutes',
+  'purgeCmeRoutes',
+];
+
+/** The signed-in branch at the root and the public branch, which ends with the not-found page. */
+export function appRoutes(tables: Partial<RouteTables> = featureRoutes): RouteObject[] {
+  return [
+    {
+      path: '',
+      element: <AppLayout />,
+      errorElement: <RouteErrorPage />,
+      children: signedInTables.flatMap((name) => tables[name] ?? []),
+    },
+    {
+      element: <PublicLayout />,
+      errorElement: <RouteErrorPage />,
+      children: [...(tables.signInRoutes ?? []), { path: '*', element: <NotFoundPage /> }],
+    },
+  ];
+}
+
+export function createAppRouter(tables?: Partial<RouteTables>) {
+  return createBrowserRouter(appRoutes(tables));
+}

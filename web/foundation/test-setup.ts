@@ -1,7 +1,0 @@
-import '@testing-library/jest-dom/vitest';
-import 'fake-indexeddb/auto';
-import { cleanup } from '@testing-library/react';
-import { afterEach } from 'vitest';
-
-// Vitest runs without globals, so Testing Library cannot unmount on its own between tests.
-afterEach(() => cleanup());

@@ -1,0 +1,7 @@
+// The one import point of the page's unit tests.
+export { installBridge, installedBridge, removeBridge, type BridgeHandler, type FakeBridge } from './bridge';
+export { memoryDraftStore } from './drafts';
+export { deferred, signedInAt, type SignInOptions } from './fixtures';
+export { loadPage } from './loadPage';
+export { renderPage, testServerAddress, type PageOptions } from './render';
+export { activeServer, setUpPageServer, type PageServer } from './server';

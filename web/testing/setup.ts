@@ -1,0 +1,33 @@
+// The one setup of every page unit test: jsdom's missing pieces, the texts, the clean-up and the wait.
+import '@testing-library/jest-dom/vitest';
+import 'fake-indexeddb/auto';
+import { notifyManager } from '@tanstack/react-query';
+import { cleanup, configure } from '@testing-library/react';
+import { afterEach, vi } from 'vitest';
+import { initTranslation } from '@web/foundation/i18n';
+
+initTranslation({ language: 'pt' });
+
+// Answers from the test server cross real sockets or a loaded machine: wait longer than one second.
+configure({ asyncUtilTimeout: 5000 });
+
+// The cache hands results to the screen through zero-delay timers, which a fake-timer advance
+// can leave behind; deliver them at once instead.
+notifyManager.setScheduler((callback) => callback());
+
+// jsdom measures nothing; the toolkit's popovers and tab indicator only need the observer to exist.
+globalThis.ResizeObserver ??= class {
+  observe() {}
+  unobserve() {}
+  disconnect() {}
+} as unknown as typeof ResizeObserver;
+
+// jsdom only reports that it cannot scroll (files that run in plain Node have no window).
+if (typeof window !== 'undefined') window.scrollTo = (() => undefined) as typeof window.scrollTo;
+
+// Vitest runs without globals, so Testing Library cannot unmount on its own between tests.
+afterEach(() => {
+  cleanup();
+  vi.unstubAllGlobals();
+  if (typeof window !== 'undefined') delete window.__quarnBridge;
+});
