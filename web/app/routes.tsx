@@ -1,8 +1,8 @@
 // The page's route table: the frame's two layouts and every feature's screens.
-import type { RouteTable } from '@web/foundation';
-import { AppLayout, NotFoundPage, PublicLayout, RouteErrorPage } from '@web/frame';
-import { dashboardRoutes, homeRoutes } from '@web/home';
-import { signInRoutes } from '@web/signin';
+import { lazyScreen, type RouteTable } from '@web/foundation';
+import { NotFoundPage, PublicLayout, RouteErrorPage } from '@web/frame';
+import { dashboardRoutes, homeRoutes } from '@web/home/routes';
+import { signInRoutes } from '@web/signin/routes';
 import { createBrowserRouter, type RouteObject } from 'react-router';
 
 /** The route tables of the features, in the order the signed-in branch lists them. */
@@ -57,7 +57,11 @@ export function appRoutes(tables: Partial<RouteTables> = featureRoutes): RouteOb
   return [
     {
       path: '',
-      element: <AppLayout />,
+      // The signed-in frame (menu, header, notifications) comes when first needed, after sign-in.
+      ...lazyScreen(
+        () => import('@web/frame/layout/AppLayout'),
+        (m) => <m.AppLayout />,
+      ),
       errorElement: <RouteErrorPage />,
       children: signedInTables.flatMap((name) => tables[name] ?? []),
     },

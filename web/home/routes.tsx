@@ -1,29 +1,32 @@
-import type { RouteTable } from '@web/foundation';
-import { DashboardKitDetailsPage } from './dashboard/DashboardKitDetailsPage';
-import { DashboardPage } from './dashboard/DashboardPage';
-import { KitsInCleaningList, KitsInStockList, KitsInSurgeryList, SurgeriesDoneList } from './dashboard/lists';
-import { HomePage } from './screens/HomePage';
-import {
-  InspectionSelectView,
-  RegisterSelectView,
-  ScheduleSelectView,
-  StockOutputContainerSelectView,
-  StockOutputSelectView,
-  StockSelectView,
-} from './screens/selectViews';
+import { lazyScreen, type RouteTable } from '@web/foundation';
+
+const selectViews = () => import('./screens/selectViews');
+const lists = () => import('./dashboard/lists');
 
 export const homeRoutes: RouteTable = [
   {
     path: 'home',
     children: [
-      { index: true, element: <HomePage /> },
-      { path: 'register-select-view', element: <RegisterSelectView /> },
-      { path: 'stock-select-view', element: <StockSelectView /> },
-      { path: 'stock-output-select-view', element: <StockOutputSelectView /> },
-      { path: 'inspection-select-view', element: <InspectionSelectView /> },
-      { path: 'schedule-select-view', element: <ScheduleSelectView /> },
-      { path: 'schedule-select-view-home', element: <ScheduleSelectView onBackUrl="/home" /> },
-      { path: 'stock-output-container-select-view', element: <StockOutputContainerSelectView /> },
+      {
+        index: true,
+        ...lazyScreen(
+          () => import('./screens/HomePage'),
+          (m) => <m.HomePage />,
+        ),
+      },
+      { path: 'register-select-view', ...lazyScreen(selectViews, (m) => <m.RegisterSelectView />) },
+      { path: 'stock-select-view', ...lazyScreen(selectViews, (m) => <m.StockSelectView />) },
+      { path: 'stock-output-select-view', ...lazyScreen(selectViews, (m) => <m.StockOutputSelectView />) },
+      { path: 'inspection-select-view', ...lazyScreen(selectViews, (m) => <m.InspectionSelectView />) },
+      { path: 'schedule-select-view', ...lazyScreen(selectViews, (m) => <m.ScheduleSelectView />) },
+      {
+        path: 'schedule-select-view-home',
+        ...lazyScreen(selectViews, (m) => <m.ScheduleSelectView onBackUrl="/home" />),
+      },
+      {
+        path: 'stock-output-container-select-view',
+        ...lazyScreen(selectViews, (m) => <m.StockOutputContainerSelectView />),
+      },
     ],
   },
 ];
@@ -32,12 +35,24 @@ export const dashboardRoutes: RouteTable = [
   {
     path: 'dashboard',
     children: [
-      { index: true, element: <DashboardPage /> },
-      { path: 'surgeries-done', element: <SurgeriesDoneList /> },
-      { path: 'kit-details', element: <DashboardKitDetailsPage /> },
-      { path: 'kits-in-stock', element: <KitsInStockList /> },
-      { path: 'kits-in-surgery', element: <KitsInSurgeryList /> },
-      { path: 'kits-in-cleaning', element: <KitsInCleaningList /> },
+      {
+        index: true,
+        ...lazyScreen(
+          () => import('./dashboard/DashboardPage'),
+          (m) => <m.DashboardPage />,
+        ),
+      },
+      { path: 'surgeries-done', ...lazyScreen(lists, (m) => <m.SurgeriesDoneList />) },
+      {
+        path: 'kit-details',
+        ...lazyScreen(
+          () => import('./dashboard/DashboardKitDetailsPage'),
+          (m) => <m.DashboardKitDetailsPage />,
+        ),
+      },
+      { path: 'kits-in-stock', ...lazyScreen(lists, (m) => <m.KitsInStockList />) },
+      { path: 'kits-in-surgery', ...lazyScreen(lists, (m) => <m.KitsInSurgeryList />) },
+      { path: 'kits-in-cleaning', ...lazyScreen(lists, (m) => <m.KitsInCleaningList />) },
     ],
   },
 ];

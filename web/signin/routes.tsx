@@ -1,14 +1,35 @@
-import type { RouteTable } from '@web/foundation';
-import { FaceEnrolmentScreen } from './screens/FaceEnrolmentScreen';
-import { FaceLoginScreen } from './screens/FaceLoginScreen';
-import { FaceScanInstructionsScreen } from './screens/FaceScanInstructionsScreen';
-import { FirstAccessScreen } from './screens/FirstAccessScreen';
+import { lazyScreen, type RouteTable } from '@web/foundation';
 import { PasswordLoginScreen } from './screens/PasswordLoginScreen';
 
+// The password screen is the kiosk's first screen: it comes with the page, the others when visited.
 export const signInRoutes: RouteTable = [
   { path: '/login', element: <PasswordLoginScreen /> },
-  { path: '/login/face-scan', element: <FaceLoginScreen /> },
-  { path: '/first-access', element: <FirstAccessScreen /> },
-  { path: '/first-access/face-scan-instructions', element: <FaceScanInstructionsScreen /> },
-  { path: '/first-access/face-scan', element: <FaceEnrolmentScreen /> },
+  {
+    path: '/login/face-scan',
+    ...lazyScreen(
+      () => import('./screens/FaceLoginScreen'),
+      (m) => <m.FaceLoginScreen />,
+    ),
+  },
+  {
+    path: '/first-access',
+    ...lazyScreen(
+      () => import('./screens/FirstAccessScreen'),
+      (m) => <m.FirstAccessScreen />,
+    ),
+  },
+  {
+    path: '/first-access/face-scan-instructions',
+    ...lazyScreen(
+      () => import('./screens/FaceScanInstructionsScreen'),
+      (m) => <m.FaceScanInstructionsScreen />,
+    ),
+  },
+  {
+    path: '/first-access/face-scan',
+    ...lazyScreen(
+      () => import('./screens/FaceEnrolmentScreen'),
+      (m) => <m.FaceEnrolmentScreen />,
+    ),
+  },
 ];

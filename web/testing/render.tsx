@@ -1,12 +1,12 @@
 // Renders a screen the way the page does: the app's providers, the session from a stored sign-in,
 // a memory router, the fake bridge and the file's test server.
-import { render } from '@testing-library/react';
+import { act, render, waitFor } from '@testing-library/react';
 import { AppProviders } from '@web/app/providers';
 import { AUTH_USER_KEY, type AuthUser } from '@web/foundation';
 import { QueryClient } from '@tanstack/react-query';
 import type { ReactNode } from 'react';
 import { createMemoryRouter, type RouteObject } from 'react-router';
-import { vi } from 'vitest';
+import { expect, vi } from 'vitest';
 import { installBridge, installedBridge, type BridgeHandlers } from './bridge';
 import { signedInAt } from './fixtures';
 import { activeServer, type PageServer } from './server';
@@ -65,4 +65,11 @@ export function renderPage(element: ReactNode, options: PageOptions = {}) {
       return server;
     },
   };
+}
+
+/** Waits until the router has loaded the screens of its location (screens load when first visited). */
+export async function routesSettled(router: ReturnType<typeof renderPage>['router']) {
+  await waitFor(() => expect(router.state.initialized && router.state.navigation.state === 'idle').toBe(true));
+  // The router has its state; let the screen render it.
+  await act(async () => undefined);
 }

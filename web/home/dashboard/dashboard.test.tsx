@@ -2,7 +2,7 @@ import { fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { durationText, i18n } from '@web/foundation';
 import { describe, expect, it } from 'vitest';
 import { dashboardRoutes } from '../routes';
-import { renderPage, setUpPageServer } from '@web/testing';
+import { renderPage, routesSettled, setUpPageServer } from '@web/testing';
 import { DashboardFormatter } from './DashboardFormatter';
 import { surgeryDuration } from './lists';
 
@@ -11,8 +11,10 @@ const getServer = setUpPageServer();
 const figure = (name: string) =>
   document.querySelector(`[data-dashboard-card="${name}"] [data-dashboard-figure]`)?.textContent;
 
-function openDashboard(path = '/dashboard') {
-  return renderPage(null, { routes: [...dashboardRoutes, { path: '*', element: <p>fora</p> }], path });
+async function openDashboard(path = '/dashboard') {
+  const view = renderPage(null, { routes: [...dashboardRoutes, { path: '*', element: <p>fora</p> }], path });
+  await routesSettled(view.router);
+  return view;
 }
 
 describe('dashboard cards', () => {
@@ -54,7 +56,7 @@ describe('dashboard cards', () => {
   });
 
   it('the page shows the seeded figures and a card opens its list', async () => {
-    const { router } = openDashboard();
+    const { router } = await openDashboard();
     expect(screen.getByRole('heading', { name: 'Dashboard' })).toBeInTheDocument();
     await waitFor(() => expect(figure('arsenal')).toBe('3/15'));
     expect(figure('surgeryDone')).toBe('2');
@@ -68,6 +70,7 @@ describe('dashboard cards', () => {
     getServer().inject({ operationName: 'Dashboard', delayMs: 1000 });
     fireEvent.click(document.querySelector('[data-dashboard-card="kitsInCleaning"]')!);
     await waitFor(() => expect(router.state.location.pathname).toBe('/dashboard/kits-in-cleaning'));
+    await routesSettled(router);
     expect(screen.getByText('Kit Alfa')).toBeInTheDocument();
     expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(2);
     // Let the slow second answer land before the next test.
@@ -78,7 +81,7 @@ describe('dashboard cards', () => {
 
   it('a failed answer shows no cards and no message', async () => {
     getServer().inject({ operationName: 'Dashboard', error: { message: 'down', code: 'INTERNAL' } });
-    openDashboard();
+    await openDashboard();
     await waitFor(() => expect(getServer().requestsFor('Dashboard')).toHaveLength(1));
     await new Promise((resolve) => setTimeout(resolve, 50));
     expect(document.querySelectorAll('[data-dashboard-card]')).toHaveLength(0);
@@ -86,7 +89,7 @@ describe('dashboard cards', () => {
   });
 
   it('pressing a legend entry hides its series and dims the entry', async () => {
-    openDashboard();
+    await openDashboard();
     await waitFor(() => expect(document.querySelectorAll('.recharts-bar-rectangle').length).toBe(8));
     const legend = document.querySelector('[data-legend="success"]') as HTMLElement;
     fireEvent.click(legend);
@@ -99,7 +102,7 @@ describe('dashboard cards', () => {
 
 describe('drill-down lists', () => {
   it('the kit lists keep the kits whose name holds the search, ignoring case', async () => {
-    const { router } = openDashboard('/dashboard/kits-in-stock');
+    const { router } = await openDashboard('/dashboard/kits-in-stock');
     expect(screen.getByRole('heading', { name: 'Kits no Arsenal' })).toBeInTheDocument();
     await screen.findByText('Caixa Ortopédica');
     expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(15);
@@ -116,7 +119,7 @@ describe('drill-down lists', () => {
   it('the kits-in-surgery list keeps its Portuguese title in English', async () => {
     await i18n.changeLanguage('en');
     try {
-      openDashboard('/dashboard/kits-in-surgery');
+      await openDashboard('/dashboard/kits-in-surgery');
       expect(screen.getByRole('heading', { name: 'Kits na Sala de Cirurgia' })).toBeInTheDocument();
       await screen.findByText('Kit Otorrino');
       expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(3);
@@ -126,7 +129,7 @@ describe('drill-down lists', () => {
   });
 
   it('surgeries done: type, room, duration in whole minutes, kits, and the details link', async () => {
-    const { router } = openDashboard('/dashboard/surgeries-done');
+    const { router } = await openDashboard('/dashboard/surgeries-done');
     await screen.findByText('Apendicectomia');
     const row = document.querySelector('[data-surgery-row="1"]') as HTMLElement;
     expect(within(row).getByText('Eletiva')).toBeInTheDocument();

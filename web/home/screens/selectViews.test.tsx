@@ -1,14 +1,14 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { describe, expect, it } from 'vitest';
-import { renderPage, signedInAt, setUpPageServer } from '@web/testing';
+import { renderPage, routesSettled, setUpPageServer, signedInAt } from '@web/testing';
 import { homeRoutes } from '../routes';
 
 setUpPageServer();
 
 const shownCards = () => [...document.querySelectorAll('[data-card]')].map((card) => card.getAttribute('data-card'));
 
-function open(
+async function open(
   path: string,
   options: { modules?: { name: string; path: string }[]; state?: unknown; from?: string } = {},
 ) {
@@ -20,9 +20,10 @@ function open(
     path,
     state: options.state,
   });
+  await routesSettled(view.router);
   if (entries.length > 1) {
-    void view.router.navigate(entries[0], { replace: true });
-    void view.router.navigate(entries[1], { state: options.state });
+    await view.router.navigate(entries[0], { replace: true });
+    await view.router.navigate(entries[1], { state: options.state });
   }
   return view;
 }
@@ -34,7 +35,7 @@ describe('select views', () => {
     ['/home/stock-output-select-view', 'O que deseja visualizar?', ['/stock-scheduled-output', '/stock-single-output']],
     ['/home/schedule-select-view', 'O que deseja agendar?', ['/surgery/creation', '/surgery/unit-creation']],
   ])('%s offers its cards under its heading', async (path, heading, cards) => {
-    const { router } = open(path);
+    const { router } = await open(path);
     expect(screen.getByRole('heading', { name: heading })).toBeInTheDocument();
     expect(shownCards()).toEqual(cards);
     fireEvent.click(document.querySelector(`[data-card="${cards[1]}"]`)!);
@@ -51,8 +52,8 @@ describe('select views', () => {
       ['/inspection-full'],
     ],
     [[], []],
-  ])('the inspection view shows only the cards the modules allow (%j)', (modules, cards) => {
-    open('/home/inspection-select-view', { modules });
+  ])('the inspection view shows only the cards the modules allow (%j)', async (modules, cards) => {
+    await open('/home/inspection-select-view', { modules });
     expect(screen.getByRole('heading', { name: 'Qual inspeção deseja realizar?' })).toBeInTheDocument();
     expect(shownCards()).toEqual(cards);
     expect(screen.getByRole('button', { name: 'Sair' })).toBeInTheDocument();
@@ -63,13 +64,13 @@ describe('select views', () => {
     ['/home/schedule-select-view-home', '/home'],
     ['/home/stock-output-select-view', '/home'],
   ])('the back arrow of %s opens %s', async (path, target) => {
-    const { router } = open(path, { from: '/elsewhere' });
+    const { router } = await open(path, { from: '/elsewhere' });
     fireEvent.click(screen.getByRole('button', { name: 'Voltar' }));
     await waitFor(() => expect(router.state.location.pathname).toBe(target));
   });
 
   it('the register view steps back in history and leave goes home', async () => {
-    const { router } = open('/home/register-select-view', { from: '/elsewhere' });
+    const { router } = await open('/home/register-select-view', { from: '/elsewhere' });
     await waitFor(() => expect(router.state.location.pathname).toBe('/home/register-select-view'));
     fireEvent.click(screen.getByRole('button', { name: 'Voltar' }));
     await waitFor(() => expect(router.state.location.pathname).toBe('/elsewhere'));
@@ -79,15 +80,17 @@ describe('select views', () => {
   });
 
   it('the container view leads on with the surgery and its entity count', async () => {
-    const { router } = open('/home/stock-output-container-select-view', { state: { surgeryId: 7, entityCount: 3 } });
+    const { router } = await open('/home/stock-output-container-select-view', {
+      state: { surgeryId: 7, entityCount: 3 },
+    });
     expect(screen.getByText('Materiais com Container')).toBeInTheDocument();
     expect(shownCards()).toEqual(['/stock-output-container-steps/7/3', '/stock-scheduled-output-steps/7/3']);
     fireEvent.click(screen.getByText('Materiais sem Container'));
     await waitFor(() => expect(router.state.location.pathname).toBe('/stock-scheduled-output-steps/7/3'));
   });
 
-  it('the container view without its state offers nothing to open', () => {
-    open('/home/stock-output-container-select-view');
+  it('the container view without its state offers nothing to open', async () => {
+    await open('/home/stock-output-container-select-view');
     expect(screen.getByRole('heading', { name: 'O que você quer fazer?' })).toBeInTheDocument();
     expect(shownCards()).toEqual([]);
   });

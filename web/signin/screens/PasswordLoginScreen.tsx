@@ -8,7 +8,10 @@ import {
   type KioskSettings,
 } from '@web/foundation';
 import { ErrorDialog, KioskNameTag, LabeledDivider } from '@web/frame';
-import { FormContainer, labeledSchema, PasswordField, TextField } from '@web/controls';
+// Deep imports: the first screen's script carries only the form, not every control.
+import { FormContainer } from '@web/controls/form/FormContainer';
+import { PasswordField, TextField } from '@web/controls/form/fields';
+import { labeledSchema } from '@web/controls/form/schema';
 import { useEffect, useMemo, useState } from 'react';
 import type { UseFormReturn } from 'react-hook-form';
 import { LuScanFace } from 'react-icons/lu';
