@@ -68,7 +68,8 @@ export function NotificationBell({ isSidebar = false }: NotificationBellProps) {
           {open && <Box position="fixed" inset="0" bg="blackAlpha.600" zIndex={1000} />}
           <Popover.Positioner zIndex={1001}>
             <Popover.Content
-              minW="900px"
+              // At least 900 px where the screen allows it; never wider than 90 % of it.
+              minW="min(900px, 90vw)"
               maxW="90vw"
               maxH="30vh"
               overflowY="auto"
@@ -88,7 +89,7 @@ export function NotificationBell({ isSidebar = false }: NotificationBellProps) {
                   {notifications.map((notification, index) => (
                     <Fragment key={String(notification.id)}>
                       <Stack gap="2" data-notification={String(notification.id)}>
-                        <Flex justify="space-between" align="center">
+                        <Flex justify="space-between" align="center" wrap="wrap" gap="2">
                           <Text
                             color="black"
                             fontSize="md"
