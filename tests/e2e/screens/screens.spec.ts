@@ -21,7 +21,6 @@ for (const screen of screens) {
     bridge.reply('plugin:app|version', '3.0.138');
     bridge.reply('get_temperature', { datetime: '15/12/2026 03:00', temperature: 22.5, humidity: 55 });
     bridge.nativeSettings = { name: 'Quiosque da Central de Material', locationId: 3 };
-    server.data.notifications = notificationsOf('ADMINISTRATIVE');
     const session =
       screen.user === 'staff'
         ? { authUser: staffUser() }
@@ -32,6 +31,9 @@ for (const screen of screens) {
     for (const size of sizes) {
       await test.step(size.name, async () => {
         const context: ScreenContext = { page, app, bridge, server, size };
+        // Afresh at every size: opening the list marks them read.
+        server.data.notifications = notificationsOf('ADMINISTRATIVE');
+        screen.prepare?.(context);
         await page.setViewportSize({ width: size.width, height: size.height });
         await app.open(screen.path, {
           local: {

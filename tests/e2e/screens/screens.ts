@@ -31,6 +31,8 @@ export interface Screen {
   user?: 'staff' | 'newcomer';
   /** Shown once the screen has its data. */
   ready: string;
+  /** Sets the server's records up before the screen opens. */
+  prepare?: (context: ScreenContext) => void;
   /** The presses that bring the screen up from `path` (a panel, a tab, a dialog); ends when it shows. */
   reach?: (context: ScreenContext) => Promise<void>;
   /** Elements the first view must hold whole, before any scroll. */
@@ -127,9 +129,14 @@ async function openSidebar({ page }: ScreenContext) {
   await expect(page.locator('[data-open] [role="menu"]')).toBeVisible();
 }
 
-async function openNotifications({ page }: ScreenContext) {
+/** Opens the list; one that arrives meanwhile shows in it, and the page under it, header row too, stays dimmed. */
+async function openNotifications({ page, server }: ScreenContext) {
   await page.locator('[data-layout="app"] > header').getByRole('button', { name: 'Notificações' }).last().click();
   await expect(page.locator('[data-notification]').first()).toBeVisible();
+  const [arrival] = notificationsOf('ADMINISTRATIVE');
+  server.data.notifications.unshift({ ...arrival, id: 799, read: false, createdAt: '2026-12-15T09:00:00' });
+  await expect(page.locator('[data-notification="799"]')).toBeVisible();
+  await headerDimmed(page);
 }
 
 /** Every entry of the open menu can be scrolled to and pressed, none under the panel's footer. */
@@ -145,16 +152,19 @@ async function everyMenuEntryReachable({ page }: ScreenContext) {
 }
 
 /** With the list open, the whole page under it is dimmed: the header row too. */
-async function headerDimmed({ page }: ScreenContext) {
+async function headerDimmed(page: Page) {
   const covered = await page.evaluate(() => {
     const header = document.querySelector('[data-layout="app"] > header')!;
     return [...header.querySelectorAll('img, p, [data-part="root"]')]
       .map((element) => element.getBoundingClientRect())
       .filter((box) => box.width > 0 && box.top >= 0)
-      .map((box) => header.contains(document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2)));
+      .map((box) => document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2))
+      .map((top) =>
+        top?.closest('[data-notifications-dim], [data-scope="popover"]') ? '' : top?.outerHTML.slice(0, 120),
+      );
   });
   expect(covered.length).toBeGreaterThan(0);
-  expect(covered.every((shows) => !shows)).toBe(true);
+  expect(covered.filter(Boolean)).toEqual([]);
 }
 
 /** A home that fits the screen keeps its counters at the foot of the column. */
@@ -249,8 +259,9 @@ export const screens: Screen[] = [
     path: '/home',
     user: 'staff',
     ready: '[data-home-screen]',
+    // Polled every second, so an arrival shows while the list is open.
+    prepare: ({ server }) => (server.data.configs = { ...server.data.configs, notificationSecondsInterval: 1 }),
     reach: openNotifications,
-    use: headerDimmed,
   },
   { name: 'register-select-view', path: '/home/register-select-view', user: 'staff', ready: '[data-card]' },
   { name: 'stock-select-view', path: '/home/stock-select-view', user: 'staff', ready: '[data-card]' },
