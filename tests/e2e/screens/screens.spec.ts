@@ -17,7 +17,8 @@ for (const screen of screens) {
   test(`${screen.name} at every size`, async ({ page, app, server, bridge }) => {
     test.slow();
     // The face models are not needed to lay the face screens out, and would only load the machine.
-    await page.route('**/models/**', (route) => route.abort());
+    // (A route turns the browser's cache off for the page: only where a camera is on.)
+    if (screen.camera) await page.route('**/models/**', (route) => route.abort());
     bridge.reply('plugin:app|version', '3.0.138');
     bridge.reply('get_temperature', { datetime: '15/12/2026 03:00', temperature: 22.5, humidity: 55 });
     bridge.nativeSettings = { name: 'Quiosque da Central de Material', locationId: 3 };

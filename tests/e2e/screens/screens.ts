@@ -27,6 +27,8 @@ export interface ScreenContext {
 export interface Screen {
   name: string;
   path: string;
+  /** The screen opens the camera. */
+  camera?: boolean;
   /** Who is signed in when the screen opens: nobody by default. */
   user?: 'staff' | 'newcomer';
   /** Shown once the screen has its data. */
@@ -224,7 +226,7 @@ export const screens: Screen[] = [
     ready: '[data-screen="password-login"]',
     reach: signInWrongly,
   },
-  { name: 'face-sign-in', path: '/login/face-scan', ready: '[data-face-oval][data-ready="true"]' },
+  { name: 'face-sign-in', path: '/login/face-scan', camera: true, ready: '[data-face-oval][data-ready="true"]' },
   { name: 'first-access', path: '/first-access', user: 'newcomer', ready: 'input[name="email"]' },
   {
     name: 'face-scan-instructions',
@@ -235,6 +237,7 @@ export const screens: Screen[] = [
   {
     name: 'face-enrolment',
     path: '/first-access/face-scan',
+    camera: true,
     user: 'newcomer',
     ready: '[data-face-oval][data-ready="true"]',
   },
