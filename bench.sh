@@ -11,7 +11,9 @@ echo "== Embedded page: start-up against a bare window serving from memory; scri
 tools/context-bench/run.sh
 echo "== Serial scale: one weight exchange against the bare protocol"
 build/quarn-scale-bench
-echo "== Label printing and the data logger"
+echo "== Label printing: a kit tag to ZPL against the PNG decode alone"
 build/quarn-bench-devices
+echo "== Data logger: the newest reading of a 50 MB log against a plain read of the file"
+build/quarn-logger-bench
 echo "== Page: script size and first screen"
 node scripts/bench-page.mjs
