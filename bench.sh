@@ -7,7 +7,7 @@ scripts/install-deps.sh >/dev/null
 scripts/build.sh >/dev/null
 echo "== Bridge: greet round trip from a page in the real window against a bare WebKitGTK handler"
 tools/bridge-bench/run.sh
-echo "== Embedded page: start-up against a bare window serving from memory; script serve time"
+echo "== Embedded page: start-up and memory against a bare window serving from memory; script serve time, executable size, resident memory"
 tools/context-bench/run.sh
 echo "== Serial scale: one weight exchange against the bare protocol"
 build/quarn-scale-bench
