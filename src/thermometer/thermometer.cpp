@@ -227,7 +227,7 @@ std::expected<ThermometerData, std::string> last_reading(const std::string& path
           static_cast<std::size_t>(std::min<off_t>(start, static_cast<off_t>(std::max(block_size, held))));
       if (low < n) {
         std::vector<char> grown(n + held);
-        std::memcpy(grown.data() + n, data + low, held);
+        if (held > 0) std::memcpy(grown.data() + n, data + low, held);
         buffer.swap(grown);
         low = n;
         high = n + held;
