@@ -209,44 +209,36 @@ std::expected<ThermometerData, std::string> last_reading(const std::string& path
   LineReader reader;
   if (auto ready = reader.parse({}); !ready) return std::unexpected(ready.error());
 
-  // buffer[low, high) holds the file's bytes from `start` on that are not yet looked at; the
-  // last of their lines ends at `high`, followed by a line feed unless it ends the file.
+  // buffer[0, held) holds the file's bytes from `start` on that are not yet looked at; the last
+  // of their lines ends at `held`, followed by a line feed unless it ends the file.
   block_size = std::max<std::size_t>(block_size, 1);
   std::vector<char> buffer;
-  std::size_t low = 0, high = 0;
+  std::size_t held = 0;
   off_t start = status.st_size;
   bool line_feed_follows = false;
   for (;;) {
-    const char* data = buffer.data();
-    const void* feed = high > low ? ::memrchr(data + low, '\n', high - low) : nullptr;
+    const char* feed = held > 0 ? static_cast<const char*>(::memrchr(buffer.data(), '\n', held)) : nullptr;
     if (!feed && start > 0) {
-      // The line begins in an earlier block: put that block in front, at least as much again as
-      // is held, so a long line is read in a few steps.
-      const std::size_t held = high - low;
+      // The line begins in an earlier block: put that block in front, at least as long as what
+      // is held, so a long line takes a few reads rather than one per block.
       const std::size_t n =
           static_cast<std::size_t>(std::min<off_t>(start, static_cast<off_t>(std::max(block_size, held))));
-      if (low < n) {
-        std::vector<char> grown(n + held);
-        if (held > 0) std::memcpy(grown.data() + n, data + low, held);
-        buffer.swap(grown);
-        low = n;
-        high = n + held;
-      }
+      std::vector<char> grown(n + held);
+      if (held > 0) std::memcpy(grown.data() + n, buffer.data(), held);
+      buffer.swap(grown);
+      held += n;
       start -= static_cast<off_t>(n);
-      low -= n;
-      if (auto read = read_at(file.fd, buffer.data() + low, n, start); !read)
-        return std::unexpected(read.error());
+      if (auto read = read_at(file.fd, buffer.data(), n, start); !read) return std::unexpected(read.error());
       continue;
     }
-    const std::size_t begin =
-        feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1 : low;
-    std::string_view line(data + begin, high - begin);
+    const std::size_t begin = feed ? static_cast<std::size_t>(feed - buffer.data()) + 1 : 0;
+    std::string_view line(buffer.data() + begin, held - begin);
     if (line_feed_follows && line.ends_with('\r')) line.remove_suffix(1);
     auto reading = reader.parse(line);
     if (!reading) return std::unexpected(reading.error());
     if (*reading) return std::move(**reading);
     if (!feed) break;  // that was the file's first line
-    high = begin - 1;
+    held = begin - 1;
     line_feed_follows = true;
   }
   return std::unexpected(std::string("No valid data found in the CSV file"));
