@@ -2,6 +2,7 @@
 // already held in memory, with what that costs in size and memory: the executable, the table,
 // and this process's resident memory as the table's cache fills.
 //   bench-context-serve [rounds] [executable]
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -44,6 +45,10 @@ double resident_bytes() {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+  // Buffers of a few MB from the heap, never handed back: otherwise each side mostly times the
+  // kernel faulting in fresh pages, which on a loaded machine swamps the copy both sides make.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   const AssetTable& table = generated::page_assets;
   const double resident_at_start = resident_bytes();
   // The page's one script is the largest .js under /assets/; the stand-in page has none.
@@ -63,20 +68,30 @@ int main(int argc, char** argv) {
   const double resident_after_script = resident_bytes();
   const std::vector<unsigned char> plain = first->bytes;
   const auto window_source = quarn::page_asset_source(table);
-  std::vector<double> table_ms, memory_ms, window_ms;
   size_t sink = 0;
+  auto copy_ms = [&] {
+    auto t0 = clock_type::now();
+    std::vector<unsigned char> copy(plain.size());
+    std::memcpy(copy.data(), plain.data(), plain.size());
+    const double ms = ms_since(t0);
+    sink += copy[copy.size() / 2];
+    return ms;
+  };
+  // Each measure alternates with its floor.
+  std::vector<double> table_ms, memory_ms, window_ms;
   for (int i = 0; i < rounds; ++i) {
     t0 = clock_type::now();
     auto s = serve(key);
     table_ms.push_back(ms_since(t0));
-    t0 = clock_type::now();
-    std::vector<unsigned char> copy(plain.size());
-    std::memcpy(copy.data(), plain.data(), plain.size());
-    memory_ms.push_back(ms_since(t0));
+    sink += s->bytes.size();
+    memory_ms.push_back(copy_ms());
+  }
+  for (int i = 0; i < rounds; ++i) {
     t0 = clock_type::now();
     auto a = window_source(key);
     window_ms.push_back(ms_since(t0));
-    sink += s->bytes.size() + copy[copy.size() / 2] + a->body.size();
+    sink += a->body.size();
+    memory_ms.push_back(copy_ms());
   }
   const double t = median(table_ms), m = median(memory_ms), w = median(window_ms);
   std::printf("script %s: %zu bytes plain, %zu compressed\n", key.c_str(), script->plain_length,
