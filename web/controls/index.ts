@@ -110,6 +110,7 @@ export {
   type MaterialRecord,
 } from './lists/entities';
 
+export type { LookupDocument, LookupRecord } from './lookups/lookupDocument';
 export { LookupSelect, lookupOptions, chosenLookupId, type LookupSelectProps } from './lookups/LookupSelect';
 export {
   AutocompleteField,
