@@ -35,7 +35,7 @@ export type ResultOf<D> = D extends TypedDocument<infer Result, object | void> ?
 /** The variables a document takes. */
 export type VariablesOf<D> = D extends TypedDocument<unknown, infer Vars> ? Vars : never;
 
-const definedDocuments = new Set<string>();
+const declared = new Set<string>();
 
 /**
  * Declares a document with its result and variable types, e.g.
@@ -44,13 +44,13 @@ const definedDocuments = new Set<string>();
 export function typedDocument<Result, Vars extends object | void = NoVariables>(
   text: string,
 ): TypedDocument<Result, Vars> {
-  definedDocuments.add(text);
+  declared.add(text);
   return text as TypedDocument<Result, Vars>;
 }
 
 /** Every document declared so far, so a test can check each against the server's schema. */
 export function declaredDocuments(): string[] {
-  return [...definedDocuments];
+  return [...declared];
 }
 
 /** Variables may be left out when every one of them is optional. */
