@@ -46,7 +46,7 @@ interface ListSettings<Result, Vars, Row> {
   rows?: (answer: Result) => readonly Row[] | null | undefined;
   /** Defaults to `server`. */
   paging?: ListPaging;
-  /** The search in the page (not with server paging): by default the filter context's `applySearch`. */
+  /** The search in the page (not with server paging): by default the filter context's `applySearch`. Declare it outside the component too. */
   search?: (rows: Row[], searchTerm: string) => Row[];
   options?: ServerQueryOptions<Result>;
 }
@@ -58,7 +58,7 @@ type SettingsFor<Result, Vars, Row> = ListSettings<Result, Vars, Row> &
 export interface FilteredList<Result, Row> {
   /** The rows to show: the answer's page, or the searched window of the whole answer. */
   rows: Row[];
-  /** The count reported to the filter context. */
+  /** The count of the answer, reported to the filter context (0 until an answer arrives). */
   total: number;
   data: Result | undefined;
   isLoading: boolean;
@@ -89,7 +89,7 @@ export function useFilteredList<Result, Vars extends object, Row>(
 ): FilteredList<Result, Row>;
 export function useFilteredList(
   document: TypedDocument<unknown, object>,
-  // eslint-disable-next-line @typescript-eslint/no-explicit-any -- the overloads above carry the types
+  // The overloads above carry the types.
   given?: any,
 ): FilteredList<unknown, object> {
   const settings: ListSettings<unknown, object, object> = given ?? {};
