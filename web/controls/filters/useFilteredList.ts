@@ -46,7 +46,10 @@ interface ListSettings<Result, Vars, Row> {
   rows?: (answer: Result) => readonly Row[] | null | undefined;
   /** Defaults to `server`. */
   paging?: ListPaging;
-  /** The search in the page (not with server paging): by default the filter context's `applySearch`. Declare it outside the component too. */
+  /**
+   * The search in the page (not with server paging): by default the filter context's `applySearch`.
+   * Declare it outside the component too.
+   */
   search?: (rows: Row[], searchTerm: string) => Row[];
   options?: ServerQueryOptions<Result>;
 }
