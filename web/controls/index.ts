@@ -78,6 +78,13 @@ export {
   type SelectedOption,
   type Where,
 } from './filters/where';
+export {
+  useFilteredList,
+  type FilteredList,
+  type ListAnswer,
+  type ListPaging,
+  type ListState,
+} from './filters/useFilteredList';
 export { ListHeader, ListSearchBar, FilterTags, FilterDialog, ViewModeToggle } from './filters/ListHeader';
 export { SearchInput } from './filters/SearchInput';
 export { FilterSelect } from './filters/FilterSelect';
@@ -110,6 +117,7 @@ export {
   type MaterialRecord,
 } from './lists/entities';
 
+export type { LookupDocument, LookupRecord } from './lookups/lookupDocument';
 export { LookupSelect, lookupOptions, chosenLookupId, type LookupSelectProps } from './lookups/LookupSelect';
 export {
   AutocompleteField,
