@@ -59,6 +59,9 @@ export function FacePanel({
         data-ready={detection.isReady || undefined}
         data-face-detected={detection.isFaceDetected || undefined}
         data-border={border}
+        data-face-models={detection.models}
+        data-face-backend={detection.backend}
+        data-face-passes={detection.passes}
       >
         <Webcam
           key={cameraId ?? 'user'}
