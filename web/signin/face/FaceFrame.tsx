@@ -64,6 +64,7 @@ export function FaceFrame({ cornerSize = 10, cornerScale = 1.2, rounded = 'xl', 
           willChange="transform, opacity"
           {...corner}
           style={{ animation: `${cornerAnimation} 1.8s ease-in-out infinite` }}
+          data-face-corner
         />
       ))}
     </Box>

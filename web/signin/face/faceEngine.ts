@@ -71,6 +71,12 @@ async function warmUp(side: number) {
 
 let backendChoice: Promise<string> | undefined;
 
+/** The backend the page's passes run on, chosen once per page: it cannot be set up again after it started. */
+export function chooseBackend(): Promise<string> {
+  backendChoice ??= selectBackend(faceapi.tf as unknown as NumericLibrary);
+  return backendChoice;
+}
+
 export interface FaceEngine {
   backend: string;
   detect: typeof detectBestFace;
@@ -81,9 +87,7 @@ export interface FaceEngine {
  * on a picture of the camera's size (none with `warmSide` 0).
  */
 export async function startFaceEngine(warmSide = 768): Promise<FaceEngine> {
-  // Once per page: the backend cannot be set up again after it started.
-  backendChoice ??= selectBackend(faceapi.tf as unknown as NumericLibrary);
-  const backend = await backendChoice;
+  const backend = await chooseBackend();
   await faceapi.nets.tinyFaceDetector.loadFromUri(FACE_MODELS_PATH);
   await faceapi.nets.faceLandmark68Net.loadFromUri(FACE_MODELS_PATH);
   await faceapi.nets.faceRecognitionNet.loadFromUri(FACE_MODELS_PATH);

@@ -4,11 +4,19 @@ import type { FaceEngine } from './faceEngine';
 
 export type { FaceEngine };
 
+let faceModule: Promise<typeof import('./faceEngine')> | undefined;
 let engine: Promise<FaceEngine> | undefined;
 
+const face = () => (faceModule ??= import('./faceEngine'));
+
+/** The numeric backend the passes run on, known before the models have loaded. */
+export function faceBackend(): Promise<string> {
+  return face().then((module) => module.chooseBackend());
+}
+
 export function loadFaceEngine(): Promise<FaceEngine> {
-  engine ??= import('./faceEngine')
-    .then((face) => face.startFaceEngine())
+  engine ??= face()
+    .then((module) => module.startFaceEngine())
     .catch((error: unknown) => {
       // A failed load is tried again by the next face screen.
       engine = undefined;

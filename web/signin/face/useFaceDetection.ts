@@ -2,7 +2,7 @@ import { T } from '@web/foundation';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import type Webcam from 'react-webcam';
 import { faceHintKey, faceOutcome, type FaceDetectionResult, type FaceOutcome } from './faceRules';
-import { loadFaceEngine, type FaceEngine } from './faceModels';
+import { faceBackend, loadFaceEngine, type FaceEngine } from './faceModels';
 
 export interface FaceDetectionOptions {
   onFaceDetected?: (result: FaceDetectionResult) => void;
@@ -15,6 +15,7 @@ export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: Fa
   const webcamRef = useRef<Webcam>(null);
   const [engine, setEngine] = useState<FaceEngine>();
   const [models, setModels] = useState<FaceModelsState>('loading');
+  const [backend, setBackend] = useState<string>();
   const [isReady, setIsReady] = useState(false);
   const [outcome, setOutcome] = useState<FaceOutcome>('noFace');
   // Finished passes, shown on the oval so that a check of the hint knows one has run.
@@ -27,6 +28,10 @@ export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: Fa
 
   useEffect(() => {
     let alive = true;
+    faceBackend().then(
+      (name) => alive && setBackend(name),
+      () => undefined,
+    );
     loadFaceEngine().then(
       (loaded) => {
         if (!alive) return;
@@ -100,7 +105,7 @@ export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: Fa
     isFaceDetected: outcome === 'holdStill',
     hint,
     models,
-    backend: engine?.backend,
+    backend,
     passes,
     /** Bound to the camera element's playing and emptied events. */
     onPlaying: () => setIsReady(true),
