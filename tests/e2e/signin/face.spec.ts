@@ -346,8 +346,11 @@ test.describe('the enrolled face', () => {
     await page.getByRole('button', { name: 'Continuar' }).click();
     await expect(page).toHaveURL(/\/first-access\/face-scan$/);
 
-    // Waiting: the camera shows, nothing is detected until the countdown has run.
+    // Waiting: the camera shows, nothing is detected until the countdown has run. The countdown is
+    // timed once the models have loaded and warmed up, work that holds the page's thread a while.
     await expect(oval(page)).toHaveAttribute('data-ready', 'true', DETECTION);
+    await expect(oval(page)).toHaveAttribute('data-face-models', 'loaded', DETECTION);
+    await expect(oval(page)).toHaveAttribute('data-face-passes', '0');
     await expect(hint(page)).toHaveText('');
     await page.getByRole('button', { name: 'Fotografar' }).click();
     await expect(page.locator('[data-countdown]')).toHaveText('Sua foto será tirada em: 3');

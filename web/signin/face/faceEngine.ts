@@ -53,8 +53,11 @@ export function detectBestFace(input: faceapi.TNetInput) {
   return faceapi.detectSingleFace(input, detectorOptions()).withFaceLandmarks().withFaceDescriptor();
 }
 
-/** One pass of every model over a blank picture, so the first camera pass is as quick as the next. */
-async function warmUp(side: number) {
+/**
+ * One pass of every model over a blank picture, so that the first camera pass is about as quick as
+ * the next (the backend prepares each layer's weights at its first use).
+ */
+export async function warmUp(side: number) {
   const blank = document.createElement('canvas');
   blank.width = side;
   blank.height = side;
