@@ -55,6 +55,9 @@ export function FacePanel({
         rounded="full"
         overflow="hidden"
         bg="black"
+        // The frame's scan line blends with the camera picture: keeping that blend inside the oval
+        // spares the compositor a blended redraw of the whole screen at every animation frame.
+        isolation="isolate"
         data-face-oval
         data-ready={detection.isReady || undefined}
         data-face-detected={detection.isFaceDetected || undefined}
