@@ -15,3 +15,5 @@ echo "== Label printing and the data logger"
 build/quarn-bench-devices
 echo "== Page: script size and first screen"
 node scripts/bench-page.mjs
+echo "== Face detection: engine passes on a still picture, the face screen's first hint, the oval's processor time"
+tools/face-bench/run.sh
