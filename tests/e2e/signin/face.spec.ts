@@ -5,6 +5,10 @@ import { chromiumFlags } from '../../../playwright.config';
 import { expect, test as base } from '../fixtures';
 import { cameraArgs } from '../support/face-video.mjs';
 
+// A detecting page keeps a processor core busy (one pass per display frame): these tests run one
+// after another in one worker, beside the other specs, rather than four detecting browsers at once.
+base.describe.configure({ mode: 'default' });
+
 type Picture = 'enrolled' | 'enrolledFar' | 'enrolledClose' | 'stranger' | 'noFace' | 'farThenNobody' | 'none';
 
 // A browser of its own per test: the fake camera's picture is a launch flag.
@@ -56,10 +60,10 @@ function watchFacialLogins(page: Page) {
   page.on('request', (request) => {
     if (request.method() !== 'POST' || !request.postData()?.includes('"operationName":"FacialLogin"')) return;
     sent.push(
-      request.response().then(
-        async (response) => Boolean((await response?.json())?.data?.facialLogin),
-        () => false,
-      ),
+      request
+        .response()
+        .then(async (response) => Boolean((await response?.json())?.data?.facialLogin))
+        .catch(() => false),
     );
   });
   return { settled: () => Promise.all(sent) };
