@@ -160,6 +160,14 @@ test.describe('the aiming frame', () => {
     await app.open('/login/face-scan', { local: { quarn_config: app.settings() } });
     const frame = page.locator('[data-face-frame]');
     await expect(frame.locator('[data-face-corner]')).toHaveCount(4);
+    // The dialog's own opening (a scale) has ended: only endless animations still run.
+    await page.waitForFunction(() =>
+      document
+        .getAnimations()
+        .every(
+          (animation) => animation.playState !== 'running' || animation.effect?.getTiming().iterations === Infinity,
+        ),
+    );
     // Every animation of the frame held at a moment of its cycle.
     const at = (ms: number) =>
       frame.evaluate((element, time) => {
