@@ -17,3 +17,5 @@ echo "== Data logger: the newest reading of a 50 MB log against a plain read of 
 build/quarn-logger-bench
 echo "== Page: script size and first screen"
 node scripts/bench-page.mjs
+echo "== Face detection: engine passes on a still picture, the face screen's first hint, the oval's processor time"
+tools/face-bench/run.sh

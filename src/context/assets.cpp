@@ -94,6 +94,7 @@ std::string_view by_extension(std::string_view path) {
   if (ext == "rtf") return "application/rtf";
   if (ext == "svg") return "image/svg+xml";
   if (ext == "txt") return "text/plain";
+  if (ext == "wasm") return "application/wasm";
   return "text/html";
 }
 

@@ -98,6 +98,7 @@ TEST(AssetTable, BinaryAndTextFilesComeBackByteForByte) {
       {"/img/logo-vertical.png", "image/png"},
       {"/assets/index-Fx1.css", "text/css"},
       {"/img/placeholder.svg", "image/svg+xml"},
+      {"/wasm/tfjs-backend-wasm-simd.wasm", "application/wasm"},
   };
   for (const auto& c : cases) {
     auto s = get(c.path);
@@ -210,6 +211,9 @@ TEST(ContentType, SignatureFirstThenExtension) {
       {"/a.gif", bytes("plain"), "text/html"},
       {"/dir.v2/file", bytes("plain"), "text/html"},
       {"/models/x-shard1", bytes("\xa6\x87\x9e\x9d"), "text/html"},
+      {"/wasm/a.wasm", bytes(std::string_view("\0asm\1\0\0\0", 8)), "application/wasm"},
+      {"/wasm/b", bytes(std::string_view("\0asm\1\0\0\0", 8)), "application/wasm"},
+      {"/wasm/c.WASM", bytes("truncated"), "application/wasm"},
   };
   for (const auto& c : cases) EXPECT_EQ(content_type_for(c.path, c.data), c.type) << c.path;
 }
