@@ -10,6 +10,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "json/json.h"
 #include "logging/logging.h"
 #include "platform/folders.h"
 #include "platform/process.h"
@@ -146,8 +147,8 @@ std::expected<nlohmann::json, std::string> list_through_powershell() {
   const std::string text = to_valid_utf8(run->out);
   auto list = nlohmann::json::array();
   for (std::string_view line : split_lines(text)) {
-    auto value = nlohmann::json::parse(line, nullptr, false);
-    if (!value.is_discarded()) list.push_back(std::move(value));
+    auto value = json::parse(line);
+    if (value) list.push_back(std::move(*value));
   }
   return list;
 }

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json/json.h"
 #include "platform/folders.h"
 #include "updater/build_settings.h"
 #include "updater/minisign.h"
@@ -131,9 +132,10 @@ std::expected<std::optional<Release>, UpdateError> read_feed(const UpdaterSettin
                                                              const std::string& url,
                                                              const FeedAnswer& answer) {
   if (answer.status == 204) return std::nullopt;
-  auto feed = nlohmann::json::parse(answer.body, nullptr, false);
-  if (feed.is_discarded() || !feed.is_object())
+  auto parsed = json::parse(answer.body);
+  if (!parsed || !parsed->is_object())
     return std::unexpected(error(UpdateError::Kind::Feed, "the feed is not a JSON object: " + url));
+  const nlohmann::json& feed = *parsed;
   auto version_text = feed.find("version");
   if (version_text == feed.end() || !version_text->is_string())
     return std::unexpected(error(UpdateError::Kind::Feed, "the feed has no version text: " + url));

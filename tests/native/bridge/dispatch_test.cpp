@@ -155,6 +155,43 @@ TEST_F(Dispatch, RepliesComeInRequestOrderWhateverFinishesFirst) {
   }
 }
 
+// `levels` arrays one inside the other.
+std::string nested(std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+TEST_F(Dispatch, NestingBeyondTheBoundIsRefusedWhereverItSits) {
+  const std::string refusal = "invalid request: nesting deeper than 512 levels";
+  // The request object and "args" are two levels: 510 more reach the bound exactly.
+  const std::vector<std::pair<std::string, json>> cases{
+      {R"({"cmd":"greet","args":{"name":"Ana","unused":)" + nested(510) + "}}",
+       json{{"ok", true}, {"value", "Hello, Ana! You've been greeted from C++!"}}},
+      {R"({"cmd":"greet","args":{"name":"Ana","unused":)" + nested(511) + "}}",
+       json{{"ok", false}, {"error", refusal}}},
+      {R"({"cmd":"greet","args":{"name":"Ana","unused":)" + nested(300000) + "}}",
+       json{{"ok", false}, {"error", refusal}}},
+      {R"({"cmd":"greet","args":{"name":)" + nested(300000) + "}}", json{{"ok", false}, {"error", refusal}}},
+      {R"({"cmd":"plugin:app|version","args":{"unused":)" + nested(300000) + "}}",
+       json{{"ok", false}, {"error", refusal}}},
+      {R"({"cmd":"plugin:shell|open","args":{"path":"tel:1","with":)" + nested(300000) + "}}",
+       json{{"ok", false}, {"error", refusal}}},
+      {R"({"cmd":"read_quarn_config","args":)" + nested(300000) + "}",
+       json{{"ok", false}, {"error", refusal}}},
+      {R"({"cmd":"print_zpl","args":{"base64Image":"","printer":)" + nested(300000) + "}}",
+       json{{"ok", false}, {"error", refusal}}},
+      {nested(300000), json{{"ok", false}, {"error", refusal}}},
+      // Brackets inside a text are no nesting.
+      {R"({"cmd":"greet","args":{"name":")" + std::string(300000, '[') + R"("}})",
+       json{{"ok", true},
+            {"value", "Hello, " + std::string(300000, '[') + "! You've been greeted from C++!"}}},
+      {R"({"cmd":"greet","args":{"name":"Bo"}})",
+       json{{"ok", true}, {"value", "Hello, Bo! You've been greeted from C++!"}}},
+  };
+  std::vector<std::string> lines;
+  for (const auto& c : cases) lines.push_back(c.first);
+  const auto replies = invoke(lines, home);
+  ASSERT_EQ(replies.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(replies[i], cases[i].second) << "case " << i;
+}
+
 TEST_F(Dispatch, MalformedRequestLinesAreAnsweredNotFatal) {
   const auto replies =
       invoke({"not json", R"({"args":{}})", R"({"cmd":"greet","args":{"name":"Bo"}})"}, home);
