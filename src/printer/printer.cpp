@@ -39,7 +39,7 @@ const std::string listing_script =
 // PowerShell answers in seconds; a hung one must not hold the window for ever.
 constexpr auto listing_time_limit = std::chrono::seconds(60);
 
-// Every print writes the one label.zpl: writing it and copying it are one step per print.
+// Every print writes the one label.zpl: decoding, writing it and copying it are one step per print.
 std::mutex print_mutex;
 
 std::string system_message(int error) { return std::system_category().message(error); }
@@ -190,6 +190,8 @@ std::expected<nlohmann::json, std::string> list_printers() {
 std::expected<void, std::string> print_zpl(const Printer& printer, const std::string& base64_image) {
   auto log = logging::target("quarn_lib::printer");
   log->info("Starting print_zpl command for printer: {}", printer.id);
+  // Held from the decoding on: one picture in memory, one writer of label.zpl.
+  std::lock_guard lock(print_mutex);
 
   auto bytes = decode_base64(base64_image);
   if (!bytes) return std::unexpected("Base64 decode error: " + bytes.error());
@@ -203,7 +205,6 @@ std::expected<void, std::string> print_zpl(const Printer& printer, const std::st
   const auto temp_path = platform::temp_dir() / "label.zpl";
   log->info("Temp ZPL path: {}", temp_path.string());
 
-  std::lock_guard lock(print_mutex);
   auto fd = open_temp_file(temp_path);
   if (!fd) return std::unexpected("Failed to create temp file: " + fd.error());
   auto written = write_all(*fd, zpl->text);
