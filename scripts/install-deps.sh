@@ -9,6 +9,7 @@ packages=(
   libcurl4-openssl-dev libsodium-dev libbrotli-dev libpcre2-dev libcups2-dev cups-daemon
   libpng-dev libjpeg62-turbo-dev libgif-dev
   libgtest-dev libgmock-dev xvfb xauth socat minisign chromium ffmpeg openssl
+  clang-16 libclang-rt-16-dev
 )
 missing=()
 for p in "${packages[@]}"; do
