@@ -5,17 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <png.h>
+
 #include "printer/zpl.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
@@ -53,12 +51,15 @@ int main() {
   stbi_write_png_to_func(append, &png, w, h, 4, rgba.data(), w * 4);
 
   size_t sink = 0;
+  // The floor: the same library's plain decode to RGBA.
+  std::vector<unsigned char> decoded(static_cast<size_t>(w) * h * 4);
   const double decode_ms = best_of(7, 40, [&] {
-    int pw, ph, pc;
-    unsigned char* p = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(png.data()),
-                                             static_cast<int>(png.size()), &pw, &ph, &pc, 0);
-    sink += p[0];
-    stbi_image_free(p);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    png_image_begin_read_from_memory(&image, png.data(), png.size());
+    image.format = PNG_FORMAT_RGBA;
+    png_image_finish_read(&image, nullptr, decoded.data(), 0, nullptr);
+    sink += decoded[0];
   });
   const double zpl_ms = best_of(7, 40, [&] { sink += quarn::printer::zpl_from_picture(png)->text.size(); });
   std::printf("kit tag 560x280: PNG decode %.3f ms, to ZPL %.3f ms, ratio %.2f (goal at most 1.5)\n",
