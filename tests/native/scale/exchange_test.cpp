@@ -307,7 +307,8 @@ TEST(Settings, EachCommandReadsTheSettingsFileOnce) {
       {"tare", [] { return show(tare_scale()); }},
       {"probe", [] { return std::string(is_scale_port_available() ? "available" : "not available"); }},
   };
-  const std::map<std::string, std::string> answers{{"weight", "1.5"}, {"tare", "1.5"}, {"probe", "available"}};
+  const std::map<std::string, std::string> answers{
+      {"weight", "1.5"}, {"tare", "1.5"}, {"probe", "available"}};
   for (const auto& [what, command] : commands) {
     Rig rig({"ok", "weight 1.5"}, {{"scaleDebug", true}});
     std::string answer;
