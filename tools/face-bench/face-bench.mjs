@@ -57,7 +57,7 @@ try {
   }
   const box = first.found?.detection.box;
   console.log('BENCH ' + JSON.stringify({
-    backend: engine.backend + (simd ? ' with SIMD' : ''), loadedMs: loaded, warmUpMs: ready - loaded,
+    backend: engine.backend + (engine.backend === 'wasm' && simd ? ' with SIMD' : ''), loadedMs: loaded, warmUpMs: ready - loaded,
     firstResultMs: first.at, passesMs: times,
     face: box ? { score: first.found.detection.score, ratio: (box.width * box.height) / (768 * 768) } : null,
   }));
