@@ -162,18 +162,14 @@ export { SensorCheckStep } from './weighing/SensorCheckStep';
 export { usePrinters, printElementAsZPL, generateBase64FromElement, type PrinterListing } from './printing/usePrinters';
 export { PrinterSelect, type PrinterSelectProps } from './printing/PrinterSelect';
 
+export { InspectKitDocument, useInspectKit, type InspectKitInput } from './verdict/api/inspectKit';
+export { InspectItemDocument, useInspectItem, type InspectItemInput } from './verdict/api/inspectItem';
 export {
-  InspectKitDocument,
-  InspectItemDocument,
   InspectLinkedItemsDocument,
-  useInspectKit,
-  useInspectItem,
   useInspectLinkedItems,
-  type InspectKitInput,
-  type InspectItemInput,
   type InspectLinkedItemsInput,
-  type InspectedRecord,
-} from './verdict/api/inspect';
+} from './verdict/api/inspectLinkedItems';
+export type { InspectedRecord } from './verdict/api/inspectedRecord';
 export {
   useInspectionWeighing,
   missingItemCandidates,

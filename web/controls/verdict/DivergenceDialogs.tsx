@@ -7,7 +7,7 @@ import { FormContainer } from '../form/FormContainer';
 import { useFormContext } from '../form/FormContext';
 import { TextAreaField } from '../form/fields';
 import { labeledSchema } from '../form/schema';
-import { useInspectKit } from './api/inspect';
+import { useInspectKit } from './api/inspectKit';
 
 export const REASON_MIN_LENGTH = 12;
 export const REASON_MAX_LENGTH = 195;

@@ -3,7 +3,7 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import { inspectionPrecision, type ServerError } from '@web/foundation';
 import { compareWithTolerance, isWithinTolerance, roundToCents } from '../weighing/tolerance';
 import type { MissingItem } from '../weighing/WeightResult';
-import { useInspectKit, type InspectKitInput } from './api/inspect';
+import { useInspectKit, type InspectKitInput } from './api/inspectKit';
 
 export interface WeighedKit {
   id: number;
