@@ -103,7 +103,7 @@ export function QRAlreadyReadDialog({
     >
       <Flex justify="center" w="full" data-already-read={entity.id}>
         <ImageCard
-          image={entity.photo}
+          image={entity.photo || '/img/placeholder.svg'}
           title={entity.name}
           previewItems={{ name: entity.name ?? undefined, photo: entity.photo }}
           w="20rem"
