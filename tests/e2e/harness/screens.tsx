@@ -25,6 +25,7 @@ import {
   type FilterDefinition,
   type MaterialRecord,
 } from '@web/controls';
+import { inspectionHarnessRoutes } from './inspection';
 
 export const HarnessNamesDocument = /* GraphQL */ `
   query HarnessNames($search: String, $where: JSON) {
@@ -262,6 +263,7 @@ function Page({ children }: { children: ReactNode }) {
 }
 
 export const harnessRoutes: RouteObject[] = [
+  ...inspectionHarnessRoutes,
   {
     path: '/kits/new',
     element: (
