@@ -87,6 +87,7 @@ export function KitTag({ qrCodeText, name, kitItemsCount = 0 }: KitTagProps) {
       p="0.5rem"
       bg="white"
       color="black"
+      fontFamily="Inter, Arial, Helvetica, sans-serif"
       data-kit-tag={qrCodeText ?? ''}
     >
       <Flex direction="column" h="full" borderWidth="2px" borderColor="black" rounded="xl" overflow="hidden">
