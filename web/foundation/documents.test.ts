@@ -5,10 +5,14 @@ import { describe, expect, it } from 'vitest';
 import { loadSchema } from '../../tests/server/schema.mjs';
 import { declaredDocuments, operationNameOf } from './graphql';
 
-// Loading every module of the page declares its documents; the entry would mount the app.
-import.meta.glob(['/web/**/*.{ts,tsx}', '!**/*.test.{ts,tsx}', '!**/testing/**', '!**/test-*', '!**/main.tsx'], {
-  eager: true,
-});
+// Loading every module of the page declares its documents; the entry would mount the app, and the
+// face engine loads the face package's Node build here (no documents live there).
+import.meta.glob(
+  ['/web/**/*.{ts,tsx}', '!**/*.test.{ts,tsx}', '!**/testing/**', '!**/test-*', '!**/main.tsx', '!/web/signin/face/**'],
+  {
+    eager: true,
+  },
+);
 
 const schema = loadSchema();
 

@@ -28,6 +28,7 @@ import {
   type Where,
 } from '@web/controls';
 import { typedDocument } from '@web/foundation';
+import { inspectionHarnessRoutes } from './inspection';
 
 export const HarnessNamesDocument = typedDocument<LookupRecord[], { search?: string; where?: Where }>(/* GraphQL */ `
   query HarnessNames($search: String, $where: JSON) {
@@ -265,6 +266,7 @@ function Page({ children }: { children: ReactNode }) {
 }
 
 export const harnessRoutes: RouteObject[] = [
+  ...inspectionHarnessRoutes,
   {
     path: '/kits/new',
     element: (
