@@ -7,11 +7,15 @@ scripts/install-deps.sh >/dev/null
 scripts/build.sh >/dev/null
 echo "== Bridge: greet round trip from a page in the real window against a bare WebKitGTK handler"
 tools/bridge-bench/run.sh
-echo "== Embedded page: start-up against a bare window serving from memory; script serve time"
+echo "== Embedded page: start-up and memory against a bare window serving from memory; script serve time, executable size, resident memory"
 tools/context-bench/run.sh
 echo "== Serial scale: one weight exchange against the bare protocol"
 build/quarn-scale-bench
-echo "== Label printing and the data logger"
+echo "== Label printing: a kit tag to ZPL against the PNG decode alone"
 build/quarn-bench-devices
+echo "== Data logger: the newest reading of a 50 MB log against a plain read of the file"
+build/quarn-logger-bench
 echo "== Page: script size and first screen"
 node scripts/bench-page.mjs
+echo "== Face detection: engine passes on a still picture, the face screen's first hint, the oval's processor time"
+tools/face-bench/run.sh

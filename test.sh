@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every suite:
-# native (CTest, the real window under Xvfb), page unit (Vitest), end to end (Playwright + Chromium).
+# native (CTest, the real window under Xvfb), the fuzz targets (scripts/fuzz.sh, about 20 s each),
+# page unit (Vitest), end to end (Playwright + Chromium).
 # Ends with one line "N passed, N failed". QUARN_SANITIZE=1 runs the native suites on an ASan+UBSan build.
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -20,6 +21,14 @@ if [ -f "$out/native.xml" ]; then
   add $((t - f - s)) "$f"
 fi
 [ $native_rc -ne 0 ] && [ ! -f "$out/native.xml" ] && add 0 1
+
+# Fuzz targets under ASan + UBSan: one test each, failed by a crash, a leak or a time-out.
+scripts/fuzz.sh | tee "$out/fuzz.txt"
+if read -r p _ f _ < <(tail -1 "$out/fuzz.txt") && [[ "$p" =~ ^[0-9]+$ && "$f" =~ ^[0-9]+$ ]]; then
+  add "$p" "$f"
+else
+  add 0 1
+fi
 
 # Page unit tests.
 if [ -f vitest.config.ts ]; then

@@ -25,6 +25,12 @@ console.log(
   `page script: ${kib(totals.js[0])} plain, ${kib(totals.js[1])} Brotli (limit 2.6 MB plain when every screen is in)`,
 );
 console.log(`page style:  ${kib(totals.css[0])} plain, ${kib(totals.css[1])} Brotli`);
+// Each script a route loads when first visited (the entry is what every screen loads).
+const chunks = readdirSync(assets)
+  .filter((name) => name.endsWith('.js'))
+  .map((name) => [name.replace(/-[\w-]{8}\.js$/, ''), statSync(join(assets, name)).size])
+  .sort((a, b) => b[1] - a[1]);
+console.log(`scripts: ${chunks.map(([name, size]) => `${name} ${kib(size)}`).join(', ')}`);
 
 const dist = await startStaticServer(join(root, 'dist'));
 const server = await startTestServer();
@@ -41,11 +47,15 @@ const browser = await chromium.launch({
   ],
 });
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
-async function measure(path, selector) {
+async function measure(path, selector, loaded = new Map()) {
   const times = [];
   for (let run = 0; run < 7; run++) {
     const context = await browser.newContext();
     const page = await context.newPage();
+    page.on('response', async (response) => {
+      if (response.request().resourceType() === 'script')
+        loaded.set(response.url(), (await response.body().catch(() => Buffer.alloc(0))).length);
+    });
     await page.addInitScript(() => {
       window.__quarnBridge = {
         invoke: async (cmd) => (cmd === 'read_quarn_config' ? {} : Promise.reject(`Command ${cmd} not found`)),
@@ -65,7 +75,10 @@ async function measure(path, selector) {
 }
 try {
   const floor = await measure('/__blank', 'title');
-  const signIn = await measure('/', '[data-layout="public"]');
+  const signInScripts = new Map();
+  const signIn = await measure('/', '[data-layout="public"] input[name="password"]', signInScripts);
+  const signInBytes = [...signInScripts.values()].reduce((sum, size) => sum + size, 0);
+  console.log(`scripts the sign-in screen loads: ${kib(signInBytes)} plain in ${signInScripts.size} files (goal 1 MB)`);
   console.log(
     `page start to sign-in screen: ${signIn.toFixed(0)} ms; blank page: ${floor.toFixed(0)} ms; ratio ${(signIn / floor).toFixed(2)}`,
   );

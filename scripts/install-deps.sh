@@ -7,7 +7,9 @@ packages=(
   g++ cmake ninja-build pkg-config nodejs npm
   libwebkit2gtk-4.1-dev nlohmann-json3-dev libspdlog-dev libserialport-dev libstb-dev
   libcurl4-openssl-dev libsodium-dev libbrotli-dev libpcre2-dev libcups2-dev cups-daemon
+  libpng-dev libjpeg62-turbo-dev libgif-dev
   libgtest-dev libgmock-dev xvfb xauth socat minisign chromium ffmpeg openssl clang-format
+  clang-16 libclang-rt-16-dev
 )
 missing=()
 for p in "${packages[@]}"; do

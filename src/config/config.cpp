@@ -1,15 +1,29 @@
 #include "config/config.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "json/json.h"
 #include "platform/folders.h"
 
 namespace quarn::config {
 
 namespace {
+
+// Far above any real settings file; a bigger one (or a device such as /dev/zero linked in its
+// place) is refused instead of read without end.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+// The reading that lookups on this thread answer from while a ScopedReading lives.
+thread_local const std::expected<nlohmann::json, std::string>* held_reading = nullptr;
+
+std::string os_error(int err) {
+  return std::string(std::strerror(err)) + " (os error " + std::to_string(err) + ")";
+}
 
 bool valid_utf8(const std::string& s) {
   size_t i = 0;
@@ -67,32 +81,62 @@ std::expected<nlohmann::json, std::string> load_config_file() {
     return std::unexpected("Failed to read file: " + cause + " at " + path.string());
   };
   if (std::filesystem::is_directory(path, ec)) return read_failure("Is a directory (os error 21)");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    const int err = errno;
-    return read_failure(std::string(std::strerror(err)) + " (os error " + std::to_string(err) + ")");
+  // Opened without waiting: a FIFO in the file's place would otherwise hold the caller (the
+  // window's own thread) until someone writes to it. Only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return read_failure(os_error(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return read_failure(os_error(errno));
+  if (!S_ISREG(st.st_mode)) return read_failure("not a regular file");
+  const std::string too_large = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) return read_failure(too_large);
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return read_failure(os_error(errno));
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > kMaxFileBytes) return read_failure(too_large);  // it grew while being read
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return read_failure("read error");
-  const std::string text = buffer.str();
   if (!valid_utf8(text)) return read_failure("stream did not contain valid UTF-8");
 
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    return std::unexpected(std::string("Failed to parse JSON: ") + e.what());
-  }
+  auto document = json::parse(text);
+  if (!document) return std::unexpected("Failed to parse JSON: " + document.error());
+  return document;
 }
 
-std::expected<nlohmann::json, std::string> read_quarn_config() { return load_config_file(); }
+ScopedReading::ScopedReading() : reading_(load_config_file()), outer_(held_reading) {
+  held_reading = &reading_;
+}
 
-std::optional<nlohmann::json> get_config_value(const std::string& key) {
-  auto doc = load_config_file();
+ScopedReading::~ScopedReading() { held_reading = outer_; }
+
+std::expected<nlohmann::json, std::string> read_quarn_config() {
+  if (held_reading != nullptr) return *held_reading;
+  return load_config_file();
+}
+
+namespace {
+std::optional<nlohmann::json> value_in(const std::expected<nlohmann::json, std::string>& doc,
+                                       const std::string& key) {
   if (!doc || !doc->is_object()) return std::nullopt;
   auto it = doc->find(key);
   if (it == doc->end()) return std::nullopt;
   return *it;
+}
+}  // namespace
+
+std::optional<nlohmann::json> get_config_value(const std::string& key) {
+  if (held_reading != nullptr) return value_in(*held_reading, key);
+  return value_in(load_config_file(), key);
 }
 
 bool is_true_value(const std::optional<nlohmann::json>& value) {

@@ -94,6 +94,7 @@ std::string_view by_extension(std::string_view path) {
   if (ext == "rtf") return "application/rtf";
   if (ext == "svg") return "image/svg+xml";
   if (ext == "txt") return "text/plain";
+  if (ext == "wasm") return "application/wasm";
   return "text/html";
 }
 
@@ -115,13 +116,18 @@ std::expected<Served, std::string> serve(const AssetTable& table, std::string_vi
 
   Served s;
   s.key = e->key;
-  s.bytes.resize(e->plain_length);
-  std::size_t out_len = s.bytes.size();
-  auto packed = table.compressed(*e);
-  if (BrotliDecoderDecompress(packed.size(), packed.data(), &out_len, s.bytes.data()) !=
-          BROTLI_DECODER_RESULT_SUCCESS ||
-      out_len != e->plain_length)
-    return std::unexpected("cannot decompress " + s.key);
+  if (auto kept = table.cache ? table.cache->find(*e) : nullptr) {
+    s.bytes = *kept;
+  } else {
+    s.bytes.resize(e->plain_length);
+    std::size_t out_len = s.bytes.size();
+    auto packed = table.compressed(*e);
+    if (BrotliDecoderDecompress(packed.size(), packed.data(), &out_len, s.bytes.data()) !=
+            BROTLI_DECODER_RESULT_SUCCESS ||
+        out_len != e->plain_length)
+      return std::unexpected("cannot decompress " + s.key);
+    if (table.cache) table.cache->keep(*e, std::make_shared<const std::vector<unsigned char>>(s.bytes));
+  }
   s.content_type = content_type_for(requested, s.bytes);
   return s;
 }

@@ -112,7 +112,7 @@ std::expected<nlohmann::json, std::string> run_plugin_command(std::string_view k
 std::expected<nlohmann::json, std::string> invoke_plugin(std::string_view key, const nlohmann::json& args,
                                                          std::string_view window, bool local);
 
-// The gate of the shell's `open`.
+// The gate of the shell's `open`; an address with a control character never passes.
 bool shell_open_allowed(std::string_view address);
 
 // ---- embedded assets ----

@@ -25,6 +25,19 @@ struct Gate {
   ~Gate() { pcre2_code_free(code); }
 };
 
+// C0 controls, DEL and the C1 controls (U+0080 to U+009F, two bytes in UTF-8). The gate's "."
+// takes them, and a line break would make the handler read what follows as a second address.
+bool has_control_character(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+        static_cast<unsigned char>(text[i + 1]) >= 0x80)
+      return true;
+  }
+  return false;
+}
+
 std::string framework_version() {
   return std::to_string(webkit_get_major_version()) + "." + std::to_string(webkit_get_minor_version()) + "." +
          std::to_string(webkit_get_micro_version());
@@ -37,7 +50,9 @@ std::expected<nlohmann::json, std::string> shell_open(const nlohmann::json& args
   const auto& path = args["path"];
   if (!path.is_string())
     return std::unexpected(prefix + "invalid type: " + std::string(path.type_name()) + ", expected a string");
-  const std::string address = path.get<std::string>();
+  const std::string& address = path.get_ref<const std::string&>();
+  if (has_control_character(address))
+    return std::unexpected(prefix + "the address contains a control character");
   if (!shell_open_allowed(address))
     return std::unexpected(prefix + "the address does not match " + std::string(open_gate));
   if (auto r = platform::open_with_system(address); !r) return std::unexpected(r.error());
@@ -48,7 +63,7 @@ std::expected<nlohmann::json, std::string> shell_open(const nlohmann::json& args
 
 bool shell_open_allowed(std::string_view address) {
   static const Gate gate;
-  if (!gate.code) return false;
+  if (!gate.code || has_control_character(address)) return false;
   std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> md(
       pcre2_match_data_create_from_pattern(gate.code, nullptr), pcre2_match_data_free);
   int rc = pcre2_match(gate.code, reinterpret_cast<PCRE2_SPTR>(address.data()), address.size(), 0, 0,

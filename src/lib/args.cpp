@@ -20,17 +20,16 @@ std::string invalid_args(const std::string& key, const std::string& command, con
   return "invalid args `" + key + "` for command `" + command + "`: " + reason;
 }
 
-std::expected<std::optional<nlohmann::json>, std::string> arg_value(const CommandCall& call,
-                                                                    const std::string& key) {
+std::expected<const nlohmann::json*, std::string> arg_value(const CommandCall& call, const std::string& key) {
   const auto* json = std::get_if<nlohmann::json>(&call.body());
   if (json == nullptr)
     return std::unexpected(invalid_args(key, call.command(),
                                         "command " + call.command() + " expected a value for key " + key +
                                             " but the IPC call used a bytes payload"));
-  if (!json->is_object()) return std::optional<nlohmann::json>{};
+  if (!json->is_object()) return nullptr;
   auto it = json->find(key);
-  if (it == json->end()) return std::optional<nlohmann::json>{};
-  return std::optional<nlohmann::json>{*it};
+  if (it == json->end()) return nullptr;
+  return &*it;
 }
 
 std::expected<std::string, std::string> read_string_arg(const CommandCall& call, const std::string& key) {

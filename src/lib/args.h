@@ -16,10 +16,9 @@ std::string describe_json(const nlohmann::json& value);
 
 std::string invalid_args(const std::string& key, const std::string& command, const std::string& reason);
 
-// The raw value under `key`: none when absent (or when the body is not an object).
-// Fails only for a byte body.
-std::expected<std::optional<nlohmann::json>, std::string> arg_value(const CommandCall& call,
-                                                                    const std::string& key);
+// The raw value under `key`, inside the call's body: null when absent (or when the body is not an
+// object). Fails only for a byte body.
+std::expected<const nlohmann::json*, std::string> arg_value(const CommandCall& call, const std::string& key);
 
 std::expected<std::string, std::string> read_string_arg(const CommandCall& call, const std::string& key);
 // Absent or null: no value.

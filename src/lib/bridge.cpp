@@ -4,6 +4,7 @@
 #include <set>
 
 #include "context/context.h"
+#include "json/json.h"
 #include "lib/plugins.h"
 
 namespace quarn {
@@ -63,6 +64,9 @@ class DuplicateKeyTracker {
 }  // namespace
 
 std::expected<ParsedRequest, std::string> parse_request(std::string_view text) {
+  // Refused before any tree is built: every later step (copies, replies) is then bounded too.
+  if (auto depth = json::check_depth(text); !depth)
+    return std::unexpected("invalid request: " + depth.error());
   DuplicateKeyTracker tracker;
   nlohmann::json request;
   try {

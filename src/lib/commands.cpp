@@ -135,7 +135,10 @@ bool list_printers_command_wrapper(const CommandCall& call) {
 }
 
 bool print_zpl_command_wrapper(const CommandCall& call) {
-  spawn_task([call] { print_zpl_command_future(call); });
+  // One printer path and one picture in memory at a time: prints wait their turn without
+  // taking a worker each.
+  static auto* prints = new TaskLane();  // outlives exit: a print may still run
+  prints->spawn([call] { print_zpl_command_future(call); });
   return true;
 }
 

@@ -56,8 +56,10 @@ platform::AssetSource page_asset_source(const context::AssetTable& table, std::o
     auto served = context::serve(table, percent_decoded(path));
     if (!served) return std::nullopt;
     if (index && served->key == "/index.html") return platform::Asset{"text/html", *index};
-    return platform::Asset{std::move(served->content_type),
-                           std::string(served->bytes.begin(), served->bytes.end())};
+    // One block copy: a reload serves the 2 MB script again.
+    return platform::Asset{
+        std::move(served->content_type),
+        std::string(reinterpret_cast<const char*>(served->bytes.data()), served->bytes.size())};
   };
 }
 

@@ -40,7 +40,9 @@ bool context_command(const CommandCall& call) {
         "used a bytes payload");
     return true;
   }
-  auto value = context::run_plugin_command(call.command(), args != nullptr ? *args : nlohmann::json());
+  static const nlohmann::json none;
+  // The body is passed as it is: a copy would recurse through every level of it.
+  auto value = context::run_plugin_command(call.command(), args != nullptr ? *args : none);
   if (value)
     call.resolve(*value);
   else

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarn::platform {
@@ -63,7 +64,8 @@ class WebViewHost {
 std::expected<std::unique_ptr<WebViewHost>, std::string> open_webview_host();
 
 // The script placed in the page before any of its own scripts: defines
-// window.__quarnBridge.invoke(cmd, args) -> Promise over the handler `quarnBridge`.
-const std::string& bridge_script();
+// window.__quarnBridge.invoke(cmd, args) -> Promise over the handler `quarnBridge`, each message
+// led by `key` (the window's key of this start; the host refuses messages without it).
+std::string bridge_script(std::string_view key);
 
 }  // namespace quarn::platform

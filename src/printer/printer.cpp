@@ -10,6 +10,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "json/json.h"
 #include "logging/logging.h"
 #include "platform/folders.h"
 #include "platform/process.h"
@@ -38,40 +39,10 @@ const std::string listing_script =
 // PowerShell answers in seconds; a hung one must not hold the window for ever.
 constexpr auto listing_time_limit = std::chrono::seconds(60);
 
-// Every print writes the one label.zpl: writing it and copying it are one step per print.
+// Every print writes the one label.zpl: decoding, writing it and copying it are one step per print.
 std::mutex print_mutex;
 
 std::string system_message(int error) { return std::system_category().message(error); }
-
-// The JSON reader's wording for a value that is not of the expected type.
-std::string unexpected_value(const nlohmann::json& v) {
-  switch (v.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean:
-      return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "integer `" + v.dump() + "`";
-    case nlohmann::json::value_t::number_float: return "floating point `" + v.dump() + "`";
-    case nlohmann::json::value_t::string: return "string " + v.dump();
-    case nlohmann::json::value_t::array: return "sequence";
-    case nlohmann::json::value_t::object: return "map";
-    default: return "value";
-  }
-}
-
-std::string invalid_type(const nlohmann::json& v, const std::string& expected) {
-  return "invalid type: " + unexpected_value(v) + ", expected " + expected;
-}
-
-std::expected<std::string, std::string> read_text(const nlohmann::json& v) {
-  if (!v.is_string()) return std::unexpected(invalid_type(v, "a string"));
-  return v.get<std::string>();
-}
-
-std::expected<bool, std::string> read_flag(const nlohmann::json& v) {
-  if (!v.is_boolean()) return std::unexpected(invalid_type(v, "a boolean"));
-  return v.get<bool>();
-}
 
 // Splits at line feeds, drops a carriage return before one; no empty line after a final feed.
 std::vector<std::string_view> split_lines(std::string_view text) {
@@ -146,8 +117,8 @@ std::expected<nlohmann::json, std::string> list_through_powershell() {
   const std::string text = to_valid_utf8(run->out);
   auto list = nlohmann::json::array();
   for (std::string_view line : split_lines(text)) {
-    auto value = nlohmann::json::parse(line, nullptr, false);
-    if (!value.is_discarded()) list.push_back(std::move(value));
+    auto value = json::parse(line);
+    if (value) list.push_back(std::move(*value));
   }
   return list;
 }
@@ -210,49 +181,6 @@ std::expected<void, std::string> send_to_printer(const Printer& printer, std::st
 
 }  // namespace
 
-std::expected<Printer, std::string> read_printer(const nlohmann::json& value,
-                                                 std::span<const std::string> duplicated_keys) {
-  static const std::array<std::string, 4> fields = {"id", "name", "server", "network"};
-  Printer printer;
-  auto assign = [&](size_t field, const nlohmann::json& v) -> std::expected<void, std::string> {
-    if (field == 3) {
-      auto flag = read_flag(v);
-      if (!flag) return std::unexpected(flag.error());
-      printer.network = *flag;
-      return {};
-    }
-    auto text = read_text(v);
-    if (!text) return std::unexpected(text.error());
-    (field == 0 ? printer.id : field == 1 ? printer.name : printer.server) = std::move(*text);
-    return {};
-  };
-
-  if (value.is_array()) {
-    for (size_t i = 0; i < value.size() && i < fields.size(); ++i)
-      if (auto r = assign(i, value[i]); !r) return std::unexpected(r.error());
-    if (value.size() < fields.size())
-      return std::unexpected("invalid length " + std::to_string(value.size()) +
-                             ", expected struct Printer with 4 elements");
-    if (value.size() > fields.size())
-      return std::unexpected("invalid length " + std::to_string(value.size()) +
-                             ", expected fewer elements in array");
-    return printer;
-  }
-  if (!value.is_object()) return std::unexpected(invalid_type(value, "struct Printer"));
-
-  for (const auto& key : duplicated_keys)
-    if (std::find(fields.begin(), fields.end(), key) != fields.end())
-      return std::unexpected("duplicate field `" + key + "`");
-  for (size_t i = 0; i < fields.size(); ++i) {
-    auto it = value.find(fields[i]);
-    if (it == value.end()) continue;
-    if (auto r = assign(i, *it); !r) return std::unexpected(r.error());
-  }
-  for (const auto& key : fields)
-    if (!value.contains(key)) return std::unexpected("missing field `" + key + "`");
-  return printer;
-}
-
 std::expected<nlohmann::json, std::string> list_printers() {
   if (platform::spooler::backend() == platform::spooler::Backend::cups)
     return platform::spooler::list_cups_queues();
@@ -262,6 +190,8 @@ std::expected<nlohmann::json, std::string> list_printers() {
 std::expected<void, std::string> print_zpl(const Printer& printer, const std::string& base64_image) {
   auto log = logging::target("quarn_lib::printer");
   log->info("Starting print_zpl command for printer: {}", printer.id);
+  // Held from the decoding on: one picture in memory, one writer of label.zpl.
+  std::lock_guard lock(print_mutex);
 
   auto bytes = decode_base64(base64_image);
   if (!bytes) return std::unexpected("Base64 decode error: " + bytes.error());
@@ -275,7 +205,6 @@ std::expected<void, std::string> print_zpl(const Printer& printer, const std::st
   const auto temp_path = platform::temp_dir() / "label.zpl";
   log->info("Temp ZPL path: {}", temp_path.string());
 
-  std::lock_guard lock(print_mutex);
   auto fd = open_temp_file(temp_path);
   if (!fd) return std::unexpected("Failed to create temp file: " + fd.error());
   auto written = write_all(*fd, zpl->text);

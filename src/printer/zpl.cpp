@@ -3,31 +3,11 @@
 #include <array>
 #include <memory>
 
-// Our own private copy of the decoder, limited to formats told by their leading bytes.
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_NO_STDIO
-#define STBI_NO_HDR
-#define STBI_NO_LINEAR
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_BMP
-#define STBI_ONLY_GIF
-#define STBI_ONLY_PNM
-#define STBI_MAX_DIMENSIONS 16384
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "printer/picture.h"
 
 namespace quarn::printer {
 
 namespace {
-
-// Far above any label (a tag is 560 by 280) yet small enough to refuse a picture that
-// claims gigabytes before a byte of it is decoded.
-constexpr uint64_t max_pixels = 16u * 1024 * 1024;
 
 constexpr std::array<int8_t, 256> base64_table() {
   std::array<int8_t, 256> t{};
@@ -41,7 +21,7 @@ constexpr auto base64_values = base64_table();
 // grey = (2126 R + 7152 G + 722 B) / 10000 rounded down is below 128 exactly when the sum is
 // below 1,280,000: no division per pixel.
 template <int Channels>
-inline bool dot(const stbi_uc* p) {
+inline bool dot(const uint8_t* p) {
   if constexpr (Channels >= 3)
     return 2126u * p[0] + 7152u * p[1] + 722u * p[2] < 1280000u;
   else
@@ -51,7 +31,7 @@ inline bool dot(const stbi_uc* p) {
 // Packs each row at one bit per pixel (leftmost pixel in the top bit, rows padded to whole
 // bytes) and writes the bytes as upper-case hex digits in the same pass.
 template <int Channels>
-void pack(const stbi_uc* p, uint32_t width, uint32_t height, std::string& out) {
+void pack(const uint8_t* p, uint32_t width, uint32_t height, std::string& out) {
   static constexpr char hex[] = "0123456789ABCDEF";
   for (uint32_t y = 0; y < height; ++y) {
     uint32_t x = 0;
@@ -73,7 +53,7 @@ void pack(const stbi_uc* p, uint32_t width, uint32_t height, std::string& out) {
 }
 
 // 1 grey, 2 grey and alpha, 3 RGB, 4 RGBA; alpha plays no part.
-void pack_rows(const stbi_uc* p, uint32_t width, uint32_t height, int channels, std::string& out) {
+void pack_rows(const uint8_t* p, uint32_t width, uint32_t height, int channels, std::string& out) {
   switch (channels) {
     case 1: return pack<1>(p, width, height, out);
     case 2: return pack<2>(p, width, height, out);
@@ -120,32 +100,18 @@ std::expected<std::string, std::string> decode_base64(std::string_view text) {
 }
 
 std::expected<Zpl, std::string> zpl_from_picture(std::string_view bytes) {
-  if (bytes.size() > static_cast<size_t>(INT32_MAX)) return std::unexpected(std::string("picture too large"));
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(bytes.size());
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(data, length, &w, &h, &channels))
-    return std::unexpected(std::string(stbi_failure_reason() ? stbi_failure_reason() : "unknown image type"));
-  if (w <= 0 || h <= 0 || static_cast<uint64_t>(w) * static_cast<uint64_t>(h) > max_pixels)
-    return std::unexpected("picture of " + std::to_string(w) + "x" + std::to_string(h) +
-                           " pixels is larger than a label can be");
-  // 8 bits per sample; 16-bit samples keep their high byte.
-  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_memory(data, length, &w, &h, &channels, 0),
-                                                   stbi_image_free);
-  if (!pixels)
-    return std::unexpected(std::string(stbi_failure_reason() ? stbi_failure_reason() : "corrupt image"));
-
-  const uint32_t width = static_cast<uint32_t>(w), height = static_cast<uint32_t>(h);
+  auto picture = decode_picture(bytes);
+  if (!picture) return std::unexpected(picture.error());
+  const uint32_t width = picture->width, height = picture->height;
   const size_t bytes_per_row = (static_cast<size_t>(width) + 7) / 8;
   const size_t bitmap_size = bytes_per_row * height;
-  const stbi_uc* p = pixels.get();
 
   const std::string head = "^XA^FO0,0^GFA," + std::to_string(bitmap_size) + "," +
                            std::to_string(bitmap_size) + "," + std::to_string(bytes_per_row) + ",";
   Zpl zpl{width, height, {}};
   zpl.text.reserve(head.size() + bitmap_size * 2 + 3);
   zpl.text += head;
-  pack_rows(p, width, height, channels, zpl.text);
+  pack_rows(picture->pixels.data(), width, height, picture->channels, zpl.text);
   zpl.text += "^XZ";
   return zpl;
 }

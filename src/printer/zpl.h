@@ -16,8 +16,9 @@ struct Zpl {
   std::string text;  // ^XA^FO0,0^GFA,<bytes>,<bytes>,<bytes per row>,<hex>^XZ
 };
 
-// Decodes a picture (PNG, JPEG, BMP, GIF, PNM), turns it to grey and packs one bit per pixel,
-// grey below 128 being a printed dot. The error is the decoder's message.
+// Decodes a picture (decode_picture: PNG, JPEG, GIF, BMP, PNM), turns it to grey and packs one bit
+// per pixel, grey below 128 being a printed dot. The error is the decoder's message; a truncated
+// or corrupt picture gives no label.
 std::expected<Zpl, std::string> zpl_from_picture(std::string_view bytes);
 
 }  // namespace quarn::printer

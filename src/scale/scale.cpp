@@ -210,6 +210,7 @@ std::expected<WeightReading, std::string> read_weight(platform::SerialPort& port
 }
 
 std::expected<WeightReading, std::string> get_scale_weight(std::optional<bool> check_removed) {
+  const config::ScopedReading settings;  // one reading for the port, the gate and every line
   if (config::is_development_environment()) {
     std::this_thread::sleep_for(kDevelopmentWait);
     return check_removed.value_or(false) ? 0.0f : 300.0f;
@@ -220,6 +221,7 @@ std::expected<WeightReading, std::string> get_scale_weight(std::optional<bool> c
 }
 
 std::expected<WeightReading, std::string> tare_scale() {
+  const config::ScopedReading settings;
   if (config::is_development_environment()) {
     std::this_thread::sleep_for(kDevelopmentWait);
     return 0.0f;
@@ -238,6 +240,7 @@ std::expected<WeightReading, std::string> tare_scale() {
 }
 
 bool is_scale_port_available() {
+  const config::ScopedReading settings;
   const auto port = find_scale_port();
   return platform::open_serial_port(port, {9600, kProbeTimeout}).has_value();
 }

@@ -31,8 +31,8 @@ inline constexpr std::size_t kReplyBufferSize = 100;
 inline constexpr int kMaxWeightRounds = 30;
 inline constexpr const char* kDefaultPort = "COM1";
 
-// Console: whole lines on standard output. Diagnostic lines only while scaleDebug is on,
-// the setting read anew before each line.
+// Console: whole lines on standard output. Diagnostic lines only while scaleDebug is on, the
+// setting looked up before each line (in the command's one reading of the settings file).
 void write_console_line(const std::string& line);
 void diagnostic(const std::string& line);
 

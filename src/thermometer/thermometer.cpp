@@ -3,13 +3,19 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace quarn::thermometer {
 
@@ -47,23 +53,113 @@ std::expected<double, std::string> read_decimal(const std::string& text) {
   return value;
 }
 
-struct Code {
+// The data line's expression, compiled once for the process: matching only reads it.
+struct Pattern {
   pcre2_code* code = nullptr;
-  pcre2_match_data* match = nullptr;
-  ~Code() {
-    if (match) pcre2_match_data_free(match);
+  std::string error;  // why it did not compile
+  int groups[5] = {};
+
+  Pattern() {
+    int error_code = 0;
+    PCRE2_SIZE error_offset = 0;
+    code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(data_line_pattern), PCRE2_ZERO_TERMINATED,
+                         PCRE2_UTF | PCRE2_UCP, &error_code, &error_offset, nullptr);
+    if (!code) {
+      error = "Failed to compile regex: " + pcre2_message(error_code);
+      return;
+    }
+    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);  // only speed: without JIT it still matches
+    const char* names[5] = {"datetime", "temp_int", "temp_dec", "hum_int", "hum_dec"};
+    for (int i = 0; i < 5; ++i)
+      groups[i] = pcre2_substring_number_from_name(code, reinterpret_cast<PCRE2_SPTR>(names[i]));
+  }
+  ~Pattern() {
     if (code) pcre2_code_free(code);
   }
 };
 
-struct File {
-  FILE* f = nullptr;
-  char* line = nullptr;
-  ~File() {
-    free(line);
-    if (f) fclose(f);
+const Pattern& pattern() {
+  static const Pattern p;
+  return p;
+}
+
+// Match data of one read, reused from line to line.
+class LineReader {
+ public:
+  LineReader() {
+    if (pattern().code) match_ = pcre2_match_data_create_from_pattern(pattern().code, nullptr);
+  }
+  ~LineReader() {
+    if (match_) pcre2_match_data_free(match_);
+  }
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  std::expected<std::optional<ThermometerData>, std::string> parse(std::string_view line) {
+    const Pattern& p = pattern();
+    if (!p.code) return std::unexpected(p.error);
+    if (!match_) return std::unexpected(std::string("Failed to compile regex: out of memory"));
+    if (line.empty()) return std::nullopt;
+    // Most lines read from the end hold no reading: plain ASCII without the humidity unit can
+    // neither match nor be invalid UTF-8, so it needs no match.
+    if (line.find("%RH") == std::string_view::npos &&
+        std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+      return std::nullopt;
+    // The match checks the whole line's UTF-8 before searching it.
+    int rc =
+        pcre2_match(p.code, reinterpret_cast<PCRE2_SPTR>(line.data()), line.size(), 0, 0, match_, nullptr);
+    if (rc == PCRE2_ERROR_NOMATCH) return std::nullopt;
+    if (rc <= PCRE2_ERROR_UTF8_ERR1 && rc >= PCRE2_ERROR_UTF8_ERR21)
+      return std::unexpected(std::string("Failed to read line: stream did not contain valid UTF-8"));
+    if (rc < 0) return std::unexpected("Failed to read line: " + pcre2_message(rc));
+
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match_);
+    auto group = [&](int which) {
+      const int n = p.groups[which];
+      return line.substr(ovector[2 * n], ovector[2 * n + 1] - ovector[2 * n]);
+    };
+    auto joined = [](std::string_view a, std::string_view b) {
+      std::string text;
+      text.reserve(a.size() + b.size() + 1);
+      text.append(a).append(".").append(b);
+      return text;
+    };
+    auto temperature = read_decimal(joined(group(1), group(2)));
+    if (!temperature) return std::unexpected("Failed to parse temperature: " + temperature.error());
+    auto humidity = read_decimal(joined(group(3), group(4)));
+    if (!humidity) return std::unexpected("Failed to parse humidity: " + humidity.error());
+    return ThermometerData{std::string(group(0)), *temperature, *humidity};
+  }
+
+ private:
+  pcre2_match_data* match_ = nullptr;
+};
+
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
   }
 };
+
+std::string system_message(int code) { return std::system_category().message(code); }
+
+// Fills `out` with the `n` bytes at `offset`; the file may not have become shorter meanwhile.
+std::expected<void, std::string> read_at(int fd, char* out, std::size_t n, off_t offset) {
+  while (n > 0) {
+    ssize_t got = ::pread(fd, out, n, offset);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected("Failed to read line: " + system_message(errno));
+    }
+    if (got == 0)
+      return std::unexpected(std::string("Failed to read line: the file became shorter while it was read"));
+    out += got;
+    n -= static_cast<std::size_t>(got);
+    offset += got;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -96,68 +192,56 @@ std::expected<ThermometerData, std::string> get_temperature(const std::string& f
   if (!highest) return std::unexpected(std::string("No CSV files found in the directory"));
 
   // The entry that was chosen is the one opened, so a zero-padded name reads its own file.
-  const std::string path = file_path + "/" + chosen_name;
-  File file;
-  file.f = std::fopen(path.c_str(), "rbe");
-  if (!file.f) return std::unexpected("Failed to open file: " + std::system_category().message(errno));
+  return last_reading(file_path + "/" + chosen_name);
+}
 
-  Code re;
-  int error_code = 0;
-  PCRE2_SIZE error_offset = 0;
-  re.code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(data_line_pattern), PCRE2_ZERO_TERMINATED,
-                          PCRE2_UTF | PCRE2_UCP, &error_code, &error_offset, nullptr);
-  if (!re.code) return std::unexpected("Failed to compile regex: " + pcre2_message(error_code));
-  pcre2_jit_compile(re.code, PCRE2_JIT_COMPLETE);  // only speed: without JIT it still matches
-  re.match = pcre2_match_data_create_from_pattern(re.code, nullptr);
-  if (!re.match) return std::unexpected(std::string("Failed to compile regex: out of memory"));
+std::expected<std::optional<ThermometerData>, std::string> parse_line(std::string_view line) {
+  LineReader reader;
+  return reader.parse(line);
+}
 
-  int groups[5];
-  const char* names[5] = {"datetime", "temp_int", "temp_dec", "hum_int", "hum_dec"};
-  for (int i = 0; i < 5; ++i)
-    groups[i] = pcre2_substring_number_from_name(re.code, reinterpret_cast<PCRE2_SPTR>(names[i]));
-  const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(re.match);
-  auto group = [&](int which) {
-    const int n = groups[which];
-    return std::string_view(file.line + ovector[2 * n], ovector[2 * n + 1] - ovector[2 * n]);
-  };
-  auto joined = [](std::string_view a, std::string_view b) {
-    std::string text;
-    text.reserve(a.size() + b.size() + 1);
-    text.append(a).append(".").append(b);
-    return text;
-  };
+std::expected<ThermometerData, std::string> last_reading(const std::string& path, std::size_t block_size) {
+  Descriptor file;
+  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file.fd < 0) return std::unexpected("Failed to open file: " + system_message(errno));
+  struct stat status {};
+  if (::fstat(file.fd, &status) != 0) return std::unexpected("Failed to read line: " + system_message(errno));
+  LineReader reader;
+  if (auto ready = reader.parse({}); !ready) return std::unexpected(ready.error());
 
-  std::optional<ThermometerData> latest;
-  size_t capacity = 0;
+  // buffer[0, held) holds the file's bytes from `start` on that are not yet looked at; the last
+  // of their lines ends at `held`, followed by a line feed unless it ends the file.
+  block_size = std::max<std::size_t>(block_size, 1);
+  std::vector<char> buffer;
+  std::size_t held = 0;
+  off_t start = status.st_size;
+  bool line_feed_follows = false;
   for (;;) {
-    errno = 0;
-    ssize_t got = ::getline(&file.line, &capacity, file.f);
-    if (got < 0) {
-      if (std::ferror(file.f))
-        return std::unexpected("Failed to read line: " + std::system_category().message(errno));
-      break;
+    const char* feed = held > 0 ? static_cast<const char*>(::memrchr(buffer.data(), '\n', held)) : nullptr;
+    if (!feed && start > 0) {
+      // The line begins in an earlier block: put that block in front, at least as long as what
+      // is held, so a long line takes a few reads rather than one per block.
+      const std::size_t n =
+          static_cast<std::size_t>(std::min<off_t>(start, static_cast<off_t>(std::max(block_size, held))));
+      std::vector<char> grown(n + held);
+      if (held > 0) std::memcpy(grown.data() + n, buffer.data(), held);
+      buffer.swap(grown);
+      held += n;
+      start -= static_cast<off_t>(n);
+      if (auto read = read_at(file.fd, buffer.data(), n, start); !read) return std::unexpected(read.error());
+      continue;
     }
-    size_t length = static_cast<size_t>(got);
-    if (length > 0 && file.line[length - 1] == '\n') {
-      --length;
-      if (length > 0 && file.line[length - 1] == '\r') --length;
-    }
-    if (length == 0) continue;
-    // The match checks the whole line's UTF-8 before searching it.
-    int rc = pcre2_match(re.code, reinterpret_cast<PCRE2_SPTR>(file.line), length, 0, 0, re.match, nullptr);
-    if (rc == PCRE2_ERROR_NOMATCH) continue;
-    if (rc <= PCRE2_ERROR_UTF8_ERR1 && rc >= PCRE2_ERROR_UTF8_ERR21)
-      return std::unexpected(std::string("Failed to read line: stream did not contain valid UTF-8"));
-    if (rc < 0) return std::unexpected("Failed to read line: " + pcre2_message(rc));
-
-    auto temperature = read_decimal(joined(group(1), group(2)));
-    if (!temperature) return std::unexpected("Failed to parse temperature: " + temperature.error());
-    auto humidity = read_decimal(joined(group(3), group(4)));
-    if (!humidity) return std::unexpected("Failed to parse humidity: " + humidity.error());
-    latest = ThermometerData{std::string(group(0)), *temperature, *humidity};
+    const std::size_t begin = feed ? static_cast<std::size_t>(feed - buffer.data()) + 1 : 0;
+    std::string_view line(buffer.data() + begin, held - begin);
+    if (line_feed_follows && line.ends_with('\r')) line.remove_suffix(1);
+    auto reading = reader.parse(line);
+    if (!reading) return std::unexpected(reading.error());
+    if (*reading) return std::move(**reading);
+    if (!feed) break;  // that was the file's first line
+    held = begin - 1;
+    line_feed_follows = true;
   }
-  if (!latest) return std::unexpected(std::string("No valid data found in the CSV file"));
-  return *latest;
+  return std::unexpected(std::string("No valid data found in the CSV file"));
 }
 
 }  // namespace quarn::thermometer

@@ -1,7 +1,10 @@
 #pragma once
-// The temperature and humidity data logger: reads the newest CSV file of its folder.
+// The temperature and humidity data logger: the newest reading of the newest CSV file of its folder.
+#include <cstddef>
 #include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +20,19 @@ inline void to_json(nlohmann::json& j, const ThermometerData& d) {
   j = nlohmann::json{{"datetime", d.datetime}, {"temperature", d.temperature}, {"humidity", d.humidity}};
 }
 
+// The logger folder's highest-numbered CSV file, its last line that holds a reading.
 std::expected<ThermometerData, std::string> get_temperature(const std::string& file_path);
+
+// One line of a logger file, its line end removed: the reading it holds, none (empty lines and
+// lines without a reading), or the error that fails the whole read (not UTF-8, numbers that do
+// not read as decimals). Safe to call from several threads.
+std::expected<std::optional<ThermometerData>, std::string> parse_line(std::string_view line);
+
+// The last line of the file at `path` that holds a reading, looked for from the end of the file
+// in blocks of `block_size` bytes (more for a line longer than that). Lines after it must still
+// be text: one that is not UTF-8 fails the read, as it would reading from the start.
+inline constexpr std::size_t read_block_size = 64 * 1024;
+std::expected<ThermometerData, std::string> last_reading(const std::string& path,
+                                                         std::size_t block_size = read_block_size);
 
 }  // namespace quarn::thermometer

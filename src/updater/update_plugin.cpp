@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json/json.h"
 #include "platform/folders.h"
 #include "updater/build_settings.h"
 #include "updater/minisign.h"
@@ -127,13 +128,16 @@ std::expected<FeedAnswer, UpdateError> fetch_feed(const UpdaterSettings& setting
   return answer;
 }
 
+}  // namespace
+
 std::expected<std::optional<Release>, UpdateError> read_feed(const UpdaterSettings& settings,
-                                                             const std::string& url,
-                                                             const FeedAnswer& answer) {
-  if (answer.status == 204) return std::nullopt;
-  auto feed = nlohmann::json::parse(answer.body, nullptr, false);
-  if (feed.is_discarded() || !feed.is_object())
+                                                             const std::string& url, long status,
+                                                             std::string_view body) {
+  if (status == 204) return std::nullopt;
+  auto parsed = json::parse(body);
+  if (!parsed || !parsed->is_object())
     return std::unexpected(error(UpdateError::Kind::Feed, "the feed is not a JSON object: " + url));
+  const nlohmann::json& feed = *parsed;
   auto version_text = feed.find("version");
   if (version_text == feed.end() || !version_text->is_string())
     return std::unexpected(error(UpdateError::Kind::Feed, "the feed has no version text: " + url));
@@ -161,6 +165,8 @@ std::expected<std::optional<Release>, UpdateError> read_feed(const UpdaterSettin
   return Release{version_text->get<std::string>(), package_url->get<std::string>(),
                  signature->get<std::string>()};
 }
+
+namespace {
 
 // A temporary file removed when it goes out of scope.
 class TempFile {
@@ -296,7 +302,7 @@ std::expected<std::optional<Release>, UpdateError> Updater::check() const {
       last = answer.error();
       continue;
     }
-    return read_feed(settings_, endpoint, *answer);
+    return read_feed(settings_, endpoint, answer->status, answer->body);
   }
   return std::unexpected(last);
 }

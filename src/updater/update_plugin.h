@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/installer.h"
@@ -49,6 +50,12 @@ struct Release {
 using ChunkCallback =
     std::function<void(std::size_t chunk_length, std::optional<std::uint64_t> content_length)>;
 using FinishCallback = std::function<void()>;
+
+// The release a feed's answer offers (`status` and `body` as fetched from `url`): none for a 204
+// or a version that is not newer than the running one.
+std::expected<std::optional<Release>, UpdateError> read_feed(const UpdaterSettings& settings,
+                                                             const std::string& url, long status,
+                                                             std::string_view body);
 
 class Updater {
  public:

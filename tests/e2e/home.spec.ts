@@ -1,7 +1,27 @@
+import type { Page } from '@playwright/test';
 import { expect, pathOf, test } from './fixtures';
 
+type Fixtures = Parameters<Parameters<typeof test>[2]>[0];
+
+// The settings file puts this kiosk in the arsenal (location 2, STOCK); staff sign in by password.
+async function signIn({ page, app, bridge }: Pick<Fixtures, 'page' | 'app' | 'bridge'>) {
+  bridge.nativeSettings = { locationId: 2, name: 'Quiosque de teste' };
+  await app.open('/login', { local: { quarn_config: app.settings() } });
+  await page.locator('input[name="username"]').fill('operador');
+  await page.locator('input[name="password"]').fill('senha123');
+  await page.getByRole('button', { name: 'Entrar', exact: true }).click();
+  await expect(page).toHaveURL(/\/home$/);
+}
+
+async function openDashboard(page: Page) {
+  await page.locator('[data-counter-tile]').nth(0).click();
+  await expect.poll(() => pathOf(page)).toBe('/dashboard');
+  await expect(page.getByRole('heading', { name: 'Dashboard' })).toBeVisible();
+  await expect(page.locator('[data-dashboard-card="arsenal"] [data-dashboard-figure]')).toHaveText('3/15');
+}
+
 test.describe('home and dashboard', () => {
-  test('signed in, the kiosk lands on its location home, opens the dashboard and a kit history', async ({
+  test('signed in, the kiosk lands on its location home and its counters lead to the dashboard', async ({
     page,
     app,
     server,
@@ -9,14 +29,7 @@ test.describe('home and dashboard', () => {
   }) => {
     const origins = new Set<string>();
     page.on('request', (request) => origins.add(new URL(request.url()).origin));
-    // The settings file puts this kiosk in the arsenal (location 2, STOCK).
-    bridge.nativeSettings = { locationId: 2, name: 'Quiosque de teste' };
-    await app.open('/login', { local: { quarn_config: app.settings() } });
-    await page.locator('input[name="username"]').fill('operador');
-    await page.locator('input[name="password"]').fill('senha123');
-    await page.getByRole('button', { name: 'Entrar', exact: true }).click();
-    await expect(page).toHaveURL(/\/home$/);
-
+    await signIn({ page, app, bridge });
     const home = page.locator('[data-home-screen="StockHome"]');
     await expect(home).toBeVisible();
     await expect(home.locator('[data-card]')).toHaveCount(4);
@@ -27,11 +40,19 @@ test.describe('home and dashboard', () => {
     await expect(tiles.nth(1)).toContainText('1');
     await expect(tiles.nth(1)).toContainText('Em Autoclave');
 
-    await tiles.nth(0).click();
-    await expect.poll(() => pathOf(page)).toBe('/dashboard');
-    await expect(page.getByRole('heading', { name: 'Dashboard' })).toBeVisible();
-    await expect(page.locator('[data-dashboard-card="arsenal"] [data-dashboard-figure]')).toHaveText('3/15');
+    await openDashboard(page);
 
+    expect(server.requestsFor('Dashboard').every((request) => request.valid)).toBe(true);
+    expect([...origins].every((origin) => origin === app.url || origin === server.url)).toBe(true);
+  });
+
+  test('the dashboard chart opens a month on a press, not on hover, and hides a series', async ({
+    page,
+    app,
+    bridge,
+  }) => {
+    await signIn({ page, app, bridge });
+    await openDashboard(page);
     // The chart: no tooltip on hover; a press on a month opens it with both series.
     const chart = page.locator('[data-chart-area] .recharts-surface');
     await expect(page.locator('[data-chart-area] .recharts-bar-rectangle path')).toHaveCount(8);
@@ -61,7 +82,11 @@ test.describe('home and dashboard', () => {
     await expect(tooltip).toContainText('Inspeções com sucesso: 12');
     await page.getByRole('heading', { name: 'Dashboard' }).click();
     await expect(tooltip).toHaveCount(0);
+  });
 
+  test('a dashboard list leads to a kit and its history', async ({ page, app, bridge }) => {
+    await signIn({ page, app, bridge });
+    await openDashboard(page);
     // Into a list, a kit, and its history.
     await page.locator('[data-dashboard-card="kitsInCleaning"]').click();
     await expect(page.getByRole('heading', { name: 'Kits em Limpeza' })).toBeVisible();
@@ -75,8 +100,5 @@ test.describe('home and dashboard', () => {
     await expect(dialog).toBeVisible();
     await expect(dialog.getByText('Com Sucesso')).toBeVisible();
     await expect(dialog.getByText('Status alterado para')).toBeVisible();
-
-    expect(server.requestsFor('Dashboard').every((request) => request.valid)).toBe(true);
-    expect([...origins].every((origin) => origin === app.url || origin === server.url)).toBe(true);
   });
 });

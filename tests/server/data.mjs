@@ -1,4 +1,5 @@
 import { homeSeed } from './home-data.mjs';
+import { inspectionSeed } from './inspection-data.mjs';
 
 // Seeded in-memory records. Tests change `server.data` directly; the demonstration adds sample records.
 
@@ -66,6 +67,7 @@ export function seedData({ demo = false } = {}) {
     tokens: new Map(),
     uploads: new Map(),
     ...homeSeed(),
+    ...inspectionSeed(),
   };
   if (demo) {
     data.users.push({

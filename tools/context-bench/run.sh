@@ -12,4 +12,4 @@ trap 'rm -rf "$work"' EXIT
 # One kiosk home for every quarn run: the steady state of a kiosk, website data included.
 LOCALAPPDATA="$work/home" build/bench-context-startup build/quarn build/bench-context-bare-window \
   "${QUARN_BENCH_ROUNDS:-10}"
-build/bench-context-serve 50
+build/bench-context-serve 50 build/quarn

@@ -2,6 +2,7 @@
 import { lazyScreen, type RouteTable } from '@web/foundation';
 import { NotFoundPage, PublicLayout, RouteErrorPage } from '@web/frame';
 import { dashboardRoutes, homeRoutes } from '@web/home/routes';
+import { inspectionRoutes } from '@web/inspection/routes';
 import { signInRoutes } from '@web/signin/routes';
 import { createBrowserRouter, type RouteObject } from 'react-router';
 
@@ -29,7 +30,7 @@ export interface RouteTables {
 }
 
 // A feature mounts here with one line.
-export const featureRoutes: Partial<RouteTables> = { signInRoutes, homeRoutes, dashboardRoutes };
+export const featureRoutes: Partial<RouteTables> = { signInRoutes, homeRoutes, dashboardRoutes, inspectionRoutes };
 
 const signedInTables: (keyof RouteTables)[] = [
   'equipmentRoutes',

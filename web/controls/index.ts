@@ -78,6 +78,13 @@ export {
   type SelectedOption,
   type Where,
 } from './filters/where';
+export {
+  useFilteredList,
+  type FilteredList,
+  type ListAnswer,
+  type ListPaging,
+  type ListState,
+} from './filters/useFilteredList';
 export { ListHeader, ListSearchBar, FilterTags, FilterDialog, ViewModeToggle } from './filters/ListHeader';
 export { SearchInput } from './filters/SearchInput';
 export { FilterSelect } from './filters/FilterSelect';
@@ -110,6 +117,7 @@ export {
   type MaterialRecord,
 } from './lists/entities';
 
+export type { LookupDocument, LookupRecord } from './lookups/lookupDocument';
 export { LookupSelect, lookupOptions, chosenLookupId, type LookupSelectProps } from './lookups/LookupSelect';
 export {
   AutocompleteField,
@@ -118,3 +126,70 @@ export {
   SUGGESTION_WINDOW,
   type AutocompleteFieldProps,
 } from './lookups/AutocompleteField';
+
+export {
+  useQRCodeReader,
+  isMaterialCode,
+  isContainerCode,
+  isTypingTarget,
+  QR_PAUSE_MS,
+  QR_DEVELOPMENT_DELAY_MS,
+  type QRCodeReader,
+} from './reading/useQRCodeReader';
+export {
+  ConsultBarcodeDocument,
+  useConsultBarcode,
+  type ConsultResult,
+  type ConsultKitItem,
+  type BarcodeVariables,
+} from './reading/api/consultBarcode';
+export {
+  QRReadPanel,
+  QR_LOOKUP_TIMEOUT_MS,
+  type QRReadPanelProps,
+  type BarcodeLookupHook,
+} from './reading/QRReadPanel';
+export {
+  InvalidQRDialog,
+  QRNotFoundDialog,
+  QRAlreadyReadDialog,
+  QRLookupErrorDialog,
+  type QRAlreadyReadDialogProps,
+} from './reading/QRDialogs';
+export { EntitySummary, type EntitySummaryProps } from './reading/EntitySummary';
+
+export { toleranceRange, isWithinTolerance, compareWithTolerance, roundToCents } from './weighing/tolerance';
+export { scaleExchange, readingOf } from './weighing/scaleExchange';
+export { useScale, REMOVAL_POLL_MS, type Scale, type ScaleOptions, type ScaleState } from './weighing/useScale';
+export { ScalePicture, type ScalePictureProps } from './weighing/ScalePicture';
+export { TareDialog, ScaleConnectionErrorDialog, type TareDialogProps } from './weighing/ScaleDialogs';
+export { WeighingPanel, type WeighingPanelProps } from './weighing/WeighingPanel';
+export { WeightResult, type WeightResultProps, type MissingItem } from './weighing/WeightResult';
+export { SensorCheckStep } from './weighing/SensorCheckStep';
+
+export { usePrinters, printElementAsZPL, generateBase64FromElement, type PrinterListing } from './printing/usePrinters';
+export { PrinterSelect, type PrinterSelectProps } from './printing/PrinterSelect';
+
+export { InspectKitDocument, useInspectKit, type InspectKitInput } from './verdict/api/inspectKit';
+export { InspectItemDocument, useInspectItem, type InspectItemInput } from './verdict/api/inspectItem';
+export {
+  InspectLinkedItemsDocument,
+  useInspectLinkedItems,
+  type InspectLinkedItemsInput,
+} from './verdict/api/inspectLinkedItems';
+export type { InspectedRecord } from './verdict/api/inspectedRecord';
+export {
+  useInspectionWeighing,
+  missingItemCandidates,
+  type WeighedKit,
+  type InspectionWeighingOptions,
+} from './verdict/useInspectionWeighing';
+export {
+  DivergenceReasonDialog,
+  DivergenceWarningDialog,
+  InspectionRecordErrorDialog,
+  REASON_MIN_LENGTH,
+  REASON_MAX_LENGTH,
+  type DivergenceReasonDialogProps,
+  type DivergenceWarningDialogProps,
+} from './verdict/DivergenceDialogs';

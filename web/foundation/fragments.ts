@@ -91,3 +91,14 @@ export const listVariables = `$skip: Int, $take: Int, $orderBy: JSON, $where: JS
 
 /** The list field's arguments bound to those variables. */
 export const ListArguments = `skip: $skip, take: $take, orderBy: $orderBy, where: $where`;
+
+/** The values of the list variables; a list that pages in the page leaves `skip` and `take` out. */
+export type ListQueryVariables = {
+  skip?: number;
+  take?: number;
+  orderBy?: Record<string, unknown>;
+  where?: Record<string, unknown>;
+};
+
+/** What a paginated list field delivers: one page of records and the count of all that match. */
+export type PagedList<Row> = { total: number; list: Row[] };

@@ -67,7 +67,7 @@ describe('requests as the server records them', () => {
 describe('replies and the ServerError table', () => {
   const run = async () => {
     const page = await loadPage({ local: stored() });
-    return page.runDocument(configsDoc, {}).then(
+    return page.runDocument(page.typedDocument(configsDoc), {}).then(
       (value) => ({ value }),
       (error: unknown) => ({ error }),
     );
@@ -117,7 +117,7 @@ describe('replies and the ServerError table', () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const page = await loadPage({ local: { quarn_config: { name: 'K' } } });
     installBridge({});
-    const error = (await page.runDocument(configsDoc).catch((failure: unknown) => failure)) as {
+    const error = (await page.runDocument(page.typedDocument(configsDoc)).catch((failure: unknown) => failure)) as {
       code: string;
       error: Error;
     };

@@ -9,11 +9,52 @@ import {
   type UseQueryOptions,
   type UseQueryResult,
 } from '@tanstack/react-query';
-import { loadKioskSettings, readNativeSettings } from './native';
+import { loadKioskSettings, readNativeSettings, type KioskSettings } from './native';
 import { loadedName, loadedServerAddress } from './settings';
 import { readAccessToken } from './session-storage';
 
 export type Variables = Record<string, unknown>;
+
+/** What a document without variables takes. */
+export type NoVariables = Record<string, never>;
+
+declare const documentTypes: unique symbol;
+
+/**
+ * A document's text that also carries, for the compiler only, what it delivers (the value of the
+ * reply's first field, as `runDocument` unwraps it) and the variables it takes. At run time it is
+ * the very text, so what is sent is the text as written.
+ */
+export type TypedDocument<Result, Vars extends object | void = NoVariables> = string & {
+  readonly [documentTypes]: { result: Result; variables: Vars };
+};
+
+/** What a document delivers. */
+export type ResultOf<D> = D extends TypedDocument<infer Result, object | void> ? Result : never;
+
+/** The variables a document takes. */
+export type VariablesOf<D> = D extends TypedDocument<unknown, infer Vars> ? Vars : never;
+
+const declared = new Set<string>();
+
+/**
+ * Declares a document with its result and variable types, e.g.
+ * `typedDocument<AuthUser, { input: UserAuthInput }>(\`mutation Login(...) { ... }\`)`.
+ */
+export function typedDocument<Result, Vars extends object | void = NoVariables>(
+  text: string,
+): TypedDocument<Result, Vars> {
+  declared.add(text);
+  return text as TypedDocument<Result, Vars>;
+}
+
+/** Every document declared so far, so a test can check each against the server's schema. */
+export function declaredDocuments(): string[] {
+  return [...declared];
+}
+
+/** Variables may be left out when every one of them is optional. */
+type VariablesArgument<Vars> = Record<never, never> extends Vars ? [variables?: Vars] : [variables: Vars];
 
 export interface GraphQLErrorEntry {
   message?: string;
@@ -135,51 +176,63 @@ export function toServerError(failure: unknown): ServerError {
   };
 }
 
-/** Sends a document and delivers the first field of the reply, failing with a `ServerError`. */
-export async function runDocument<T>(document: string, variables?: Variables): Promise<T> {
+async function run<Result>(document: TypedDocument<Result, object | void>, variables?: object | void): Promise<Result> {
   try {
-    return unwrapResult<T>(await requestGraphQL(document, variables));
+    return unwrapResult<Result>(await requestGraphQL(document, (variables ?? undefined) as Variables | undefined));
   } catch (failure) {
     throw toServerError(failure);
   }
 }
 
+/** Sends a document and delivers the first field of the reply, failing with a `ServerError`. */
+export function runDocument<Result, Vars extends object | void>(
+  document: TypedDocument<Result, Vars>,
+  ...[variables]: VariablesArgument<Vars>
+): Promise<Result> {
+  return run(document, variables);
+}
+
 export type ServerQueryOptions<T> = Partial<UseQueryOptions<T, ServerError, T, QueryKey>>;
 
-export function serverQueryKey(document: string, variables?: Variables): QueryKey {
+export function serverQueryKey(document: string, variables?: object): QueryKey {
   return [document, variables];
 }
 
-export function useServerQuery<T = unknown>(
-  document: string,
-  variables?: Variables,
-  options?: ServerQueryOptions<T>,
-): UseQueryResult<T, ServerError> {
-  return useQuery<T, ServerError, T, QueryKey>({
+export function useServerQuery<Result, Vars extends object>(
+  document: TypedDocument<Result, Vars>,
+  ...[variables, options]: [...VariablesArgument<Vars>, options?: ServerQueryOptions<Result>]
+): UseQueryResult<Result, ServerError> {
+  return useQuery<Result, ServerError, Result, QueryKey>({
     queryKey: serverQueryKey(document, variables),
-    queryFn: () => runDocument<T>(document, variables),
+    queryFn: () => run(document, variables),
     ...options,
   });
 }
 
-export type ServerMutationOptions<T, V extends Variables | void = Variables> = Partial<
+export type ServerMutationOptions<T, V extends object | void = Variables> = Partial<
   UseMutationOptions<T, ServerError, V>
 >;
 
-export function useServerMutation<T = unknown, V extends Variables | void = Variables>(
-  document: string,
-  options?: ServerMutationOptions<T, V>,
-): UseMutationResult<T, ServerError, V> {
-  return useMutation<T, ServerError, V>({
+/** The query options of a document's hook. */
+export type QueryOptionsOf<D> = ServerQueryOptions<ResultOf<D>>;
+
+/** The mutation options of a document's hook. */
+export type MutationOptionsOf<D> = ServerMutationOptions<ResultOf<D>, VariablesOf<D>>;
+
+export function useServerMutation<Result, Vars extends object | void>(
+  document: TypedDocument<Result, Vars>,
+  options?: ServerMutationOptions<Result, Vars>,
+): UseMutationResult<Result, ServerError, Vars> {
+  return useMutation<Result, ServerError, Vars>({
     mutationKey: [document],
-    mutationFn: (variables: V) => runDocument<T>(document, (variables ?? undefined) as Variables | undefined),
+    mutationFn: (variables: Vars) => run(document, variables),
     ...options,
   });
 }
 
 /** The server-side kiosk settings. */
-export const ConfigsDocument = /* GraphQL */ `
+export const ConfigsDocument = typedDocument<KioskSettings | null>(/* GraphQL */ `
   query Configs {
     configs
   }
-`;
+`);

@@ -73,7 +73,7 @@ export function SessionProvider({ children }: { children: ReactNode }) {
     storeAuthUser(value);
   }, []);
 
-  const configs = useServerQuery<KioskSettings | null>(ConfigsDocument, {}, { enabled: !!authUser });
+  const configs = useServerQuery(ConfigsDocument, {}, { enabled: !!authUser });
   const serverSettings = configs.data;
 
   // An empty value is combined too, so sign-in never waits for settings that will not come.

@@ -31,6 +31,8 @@ export interface PageOptions {
 
 export const testServerAddress = 'http://server.test';
 
+let rendered: HTMLElement | undefined;
+
 export function renderPage(element: ReactNode, options: PageOptions = {}) {
   const server = activeServer();
   if (server?.fetch) vi.stubGlobal('fetch', server.fetch);
@@ -55,6 +57,7 @@ export function renderPage(element: ReactNode, options: PageOptions = {}) {
     initialEntries: [{ pathname, search: search === undefined ? '' : `?${search}`, state: options.state }],
   });
   const view = render(<AppProviders queryClient={queryClient} router={router} />);
+  rendered = view.container;
   return {
     ...view,
     router,
@@ -70,6 +73,7 @@ export function renderPage(element: ReactNode, options: PageOptions = {}) {
 /** Waits until the router has loaded the screens of its location (screens load when first visited). */
 export async function routesSettled(router: ReturnType<typeof renderPage>['router']) {
   await waitFor(() => expect(router.state.initialized && router.state.navigation.state === 'idle').toBe(true));
-  // The router has its state; let the screen render it.
+  // The router has its state; wait until the screen has rendered it.
   await act(async () => undefined);
+  await waitFor(() => expect(rendered?.childElementCount ?? 0).toBeGreaterThan(0));
 }

@@ -325,9 +325,10 @@ int assets(const fs::path& page_dir, const fs::path& out_dir, const std::string&
     << "#include \"context/asset_table.h\"\n\n"
     << incbin(sym, blob_path) << "\nnamespace {\nconstexpr quarn::context::AssetEntry entries[] = {\n"
     << entries.str() << "};\nconstexpr std::string_view global_hashes[] = {" << cxx_string(csp) << "};\n"
+    << "quarn::context::AssetCache cache{quarn::context::served_bytes_limit};\n"
     << "}  // namespace\n\nnamespace quarn::context::generated {\n"
     << "extern const AssetTable " << name << ";\nconst AssetTable " << name << "{entries, " << sym
-    << ", global_hashes, " << cxx_string(page_dir.generic_string()) << "};\n}\n";
+    << ", global_hashes, " << cxx_string(page_dir.generic_string()) << ", &cache};\n}\n";
   write_if_changed(out_dir / (name + ".cpp"), o.str());
   std::cout << "assets " << name << ": " << files.size() << " files, " << blob.size()
             << " bytes compressed\n";

@@ -1,6 +1,9 @@
 // Web view host on GTK 3 + WebKitGTK 4.1.
 #include "platform/webview_host.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,8 +20,10 @@ namespace {
 
 constexpr const char* kHandlerName = "quarnBridge";
 
+// The key is written into the script where the "@KEY@" stands; it lives in this closure only.
 const char* kBridgeScript = R"JS((function () {
   if (window.__quarnBridge) return;
+  var key = '@KEY@';
   // Taken now, before any page script runs, so the page cannot swap the channel.
   var channel = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.quarnBridge;
   var post = channel ? channel.postMessage.bind(channel) : null;
@@ -35,7 +40,7 @@ const char* kBridgeScript = R"JS((function () {
         message = stringify({ cmd: String(cmd), args: args === undefined ? {} : args });
       }
     } catch (e) { return Promise.reject(String(e)); }
-    return post(message).then(function (text) {
+    return post(key + message).then(function (text) {
       var reply;
       try { reply = parse(text); } catch (e) { throw 'Invalid reply from the native side'; }
       if (reply.ok) return reply.value;
@@ -47,6 +52,30 @@ const char* kBridgeScript = R"JS((function () {
   });
 })();
 )JS";
+
+// The bridge's key of this start: 32 random bytes as hexadecimal. Every message must begin with
+// it; the script that holds it is placed in the app's top frame only, so a message without it
+// comes from elsewhere (another frame, or page code posting to the handler by hand).
+std::string new_bridge_key() {
+  unsigned char bytes[32];
+  for (std::size_t got = 0; got < sizeof bytes;) {
+    const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0 && errno != EINTR) std::abort();  // no randomness: no key can be trusted
+    if (n > 0) got += static_cast<std::size_t>(n);
+  }
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string key;
+  for (unsigned char b : bytes) key += {digits[b >> 4], digits[b & 15]};
+  return key;
+}
+
+// Compared in a time that does not tell how much of the key a guess got right.
+bool starts_with_key(std::string_view text, std::string_view key) {
+  if (text.size() < key.size()) return false;
+  unsigned char differ = 0;
+  for (std::size_t i = 0; i < key.size(); ++i) differ |= static_cast<unsigned char>(text[i] ^ key[i]);
+  return differ == 0;
+}
 
 std::string origin_of(const char* uri) {
   if (uri == nullptr) return {};
@@ -86,6 +115,7 @@ struct Window {
   GtkWebViewHost* host = nullptr;
   WindowOptions options;
   std::string app_origin;  // "quarn://localhost"
+  std::string bridge_key;
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
   std::string last_uri, last_origin;  // the view's address and its origin, kept between calls
@@ -155,25 +185,31 @@ gboolean GtkWebViewHost::on_message(WebKitUserContentManager*, JSCValue* value,
     g_object_unref(answer);
   };
   // The bridge is injected into the app's top frame only and navigation elsewhere is refused,
-  // so the view's current origin is the caller's.
+  // so the view's current origin is the caller's, once the message carries the key. Without it,
+  // the sender is no frame we can vouch for: its origin is opaque, "null".
   const char* uri = webkit_web_view_get_uri(w->view);
   if (uri == nullptr) uri = "";
   if (w->last_uri != uri) {
     w->last_uri = uri;
     w->last_origin = origin_of(uri);
   }
-  const std::string& caller = w->last_origin;
+  std::string request;
+  if (jsc_value_is_string(value)) {
+    gchar* text = jsc_value_to_string(value);
+    request = text != nullptr ? text : "";
+    g_free(text);
+  }
+  const bool keyed = starts_with_key(request, w->bridge_key);
+  const std::string caller = keyed ? w->last_origin : std::string("null");
   if (caller != w->app_origin) {
     send(error_reply("Calls from origin " + caller + " are refused"));
     return TRUE;
   }
-  if (!jsc_value_is_string(value) || !w->options.bridge) {
+  if (!w->options.bridge) {
     send(error_reply("invalid request: expected the text of a JSON object"));
     return TRUE;
   }
-  gchar* text = jsc_value_to_string(value);
-  std::string request = text != nullptr ? text : "";
-  g_free(text);
+  request.erase(0, w->bridge_key.size());
   webkit_script_message_reply_ref(reply);
   g_object_ref(context);
   w->options.bridge(std::move(request), [reply, context](std::string answer) {
@@ -241,6 +277,7 @@ std::expected<void, std::string> GtkWebViewHost::create_window(const WindowOptio
   w->host = this;
   w->options = options;
   w->app_origin = options.scheme + "://" + options.host;
+  w->bridge_key = new_bridge_key();
 
   WebKitWebsiteDataManager* data_manager = nullptr;
   if (options.data_dir) {
@@ -264,8 +301,9 @@ std::expected<void, std::string> GtkWebViewHost::create_window(const WindowOptio
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   const std::string pattern = w->app_origin + "/*";
   const gchar* allow[] = {pattern.c_str(), nullptr};
+  const std::string bridge = bridge_script(w->bridge_key);
   WebKitUserScript* script =
-      webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
@@ -328,8 +366,9 @@ std::expected<std::unique_ptr<WebViewHost>, std::string> open_webview_host() {
   return std::make_unique<GtkWebViewHost>();
 }
 
-const std::string& bridge_script() {
-  static const std::string script = kBridgeScript;
+std::string bridge_script(std::string_view key) {
+  std::string script = kBridgeScript;
+  script.replace(script.find("@KEY@"), 5, key);
   return script;
 }
 

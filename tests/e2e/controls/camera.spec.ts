@@ -16,17 +16,24 @@ test.describe('photo capture through the fake camera', () => {
     await harness.open('/camera');
     const capture = page.locator('[data-capture]');
     await expect(capture).toBeEnabled({ timeout: 10_000 });
+    // The page notes when each step first shows, so a busy test process does not skew the times.
+    await page.evaluate(() => {
+      const seen: Record<string, number> = {};
+      Object.defineProperty(window, '__seen', { value: seen });
+      const selectors = ['[data-countdown="3"]', '[data-countdown="2"]', '[data-countdown="1"]', '[data-crop-dialog]'];
+      new MutationObserver(() => {
+        for (const selector of selectors)
+          if (!(selector in seen) && document.querySelector(selector)) seen[selector] = performance.now();
+      }).observe(document.body, { childList: true, subtree: true, attributes: true });
+    });
     await capture.click();
-    const counts: { count: string; at: number }[] = [];
-    const started = Date.now();
-    for (const count of ['3', '2', '1']) {
-      await expect(page.locator(`[data-countdown="${count}"]`)).toBeVisible();
-      counts.push({ count, at: Date.now() - started });
-    }
+    for (const count of ['3', '2', '1']) await expect(page.locator(`[data-countdown="${count}"]`)).toBeVisible();
     await expect(page.locator('[data-crop-dialog] .cropper-canvas')).toBeVisible();
-    const openedAt = Date.now() - started;
-    expect(openedAt).toBeGreaterThanOrEqual(2900);
-    expect(counts[2].at - counts[0].at).toBeGreaterThanOrEqual(1800);
+    const seen = await page.evaluate(() => (window as unknown as { __seen: Record<string, number> }).__seen);
+    const three = seen['[data-countdown="3"]'];
+    expect(seen['[data-crop-dialog]'] - three).toBeGreaterThanOrEqual(2900);
+    expect(seen['[data-countdown="1"]'] - three).toBeGreaterThanOrEqual(1800);
+    expect(seen['[data-countdown="2"]']).toBeGreaterThan(three);
 
     // The zoom ratio is the cropped canvas' width over the picture's own width.
     const ratio = () =>
@@ -77,7 +84,8 @@ test.describe('photo capture through the fake camera', () => {
     await harness.open('/camera');
     await expect(page.locator('[data-capture]')).toBeEnabled({ timeout: 10_000 });
     await page.locator('[data-capture]').click();
-    await expect(page.locator('[data-crop-dialog] .cropper-canvas')).toBeVisible({ timeout: 6000 });
+    await expect(page.locator('[data-countdown="1"]')).toBeVisible();
+    await expect(page.locator('[data-crop-dialog] .cropper-canvas')).toBeVisible();
     await page.getByRole('button', { name: 'Sair' }).click();
     await expect(page.locator('[data-camera] video')).toBeVisible();
     expect(await harness.json('cropped')).toBeNull();

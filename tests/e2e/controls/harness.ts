@@ -11,7 +11,10 @@ const root = fileURLToPath(new URL('../../../', import.meta.url));
 export interface Harness {
   url: string;
   /** Sets the language and the server address, then opens the harness route. */
-  open(path: string, options?: { lang?: string; local?: Record<string, unknown> }): Promise<void>;
+  open(
+    path: string,
+    options?: { lang?: string; local?: Record<string, unknown>; session?: Record<string, unknown> },
+  ): Promise<void>;
   json<T = unknown>(name: string): Promise<T>;
 }
 
@@ -31,15 +34,20 @@ export const test = base.extend<{ harness: Harness }, { harnessDist: { url: stri
     void bridge;
     const harness: Harness = {
       url: harnessDist.url,
-      async open(path, { lang = 'pt', local = {} } = {}) {
+      async open(path, { lang = 'pt', local = {}, session = {} } = {}) {
         await page.goto(`${harnessDist.url}/__blank`);
         await page.evaluate(
-          ({ entries }) => {
+          ({ entries, sessionEntries }) => {
             localStorage.clear();
-            for (const [key, value] of Object.entries(entries))
-              localStorage.setItem(key, typeof value === 'string' ? value : JSON.stringify(value));
+            sessionStorage.clear();
+            const text = (value: unknown) => (typeof value === 'string' ? value : JSON.stringify(value));
+            for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, text(value));
+            for (const [key, value] of Object.entries(sessionEntries)) sessionStorage.setItem(key, text(value));
           },
-          { entries: { lang, quarn_config: { serverAddress: server.url, name: 'Quiosque de teste' }, ...local } },
+          {
+            entries: { lang, quarn_config: { serverAddress: server.url, name: 'Quiosque de teste' }, ...local },
+            sessionEntries: session,
+          },
         );
         await page.goto(`${harnessDist.url}${path}`);
         await page.locator('[data-harness]').waitFor({ state: 'attached' });

@@ -23,10 +23,14 @@ import {
   useStepperContext,
   type CameraCaptureHandle,
   type FilterDefinition,
+  type LookupRecord,
   type MaterialRecord,
+  type Where,
 } from '@web/controls';
+import { typedDocument } from '@web/foundation';
+import { inspectionHarnessRoutes } from './inspection';
 
-export const HarnessNamesDocument = /* GraphQL */ `
+export const HarnessNamesDocument = typedDocument<LookupRecord[], { search?: string; where?: Where }>(/* GraphQL */ `
   query HarnessNames($search: String, $where: JSON) {
     harnessNames(search: $search, where: $where) {
       id
@@ -34,7 +38,7 @@ export const HarnessNamesDocument = /* GraphQL */ `
       code
     }
   }
-`;
+`);
 
 function Json({ name, value }: { name: string; value: unknown }) {
   return <pre data-json={name}>{JSON.stringify(value ?? null)}</pre>;
@@ -262,6 +266,7 @@ function Page({ children }: { children: ReactNode }) {
 }
 
 export const harnessRoutes: RouteObject[] = [
+  ...inspectionHarnessRoutes,
   {
     path: '/kits/new',
     element: (

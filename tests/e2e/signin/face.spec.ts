@@ -5,6 +5,10 @@ import { chromiumFlags } from '../../../playwright.config';
 import { expect, test as base } from '../fixtures';
 import { cameraArgs } from '../support/face-video.mjs';
 
+// A detecting page keeps a processor core busy (one pass per display frame): these tests run one
+// after another in one worker, beside the other specs, rather than four detecting browsers at once.
+base.describe.configure({ mode: 'default' });
+
 type Picture = 'enrolled' | 'enrolledFar' | 'enrolledClose' | 'stranger' | 'noFace' | 'farThenNobody' | 'none';
 
 // A browser of its own per test: the fake camera's picture is a launch flag.
@@ -42,6 +46,36 @@ function withCamera(picture: Picture) {
 const hint = (page: Page) => page.locator('[data-face-hint]');
 const oval = (page: Page) => page.locator('[data-face-oval]');
 const DETECTION = { timeout: 45_000 };
+const passes = async (page: Page) => Number(await oval(page).getAttribute('data-face-passes'));
+
+/** Waits until `count` more detection passes have finished than when it was called. */
+async function morePasses(page: Page, count: number) {
+  const start = await passes(page);
+  await expect.poll(() => passes(page), DETECTION).toBeGreaterThanOrEqual(start + count);
+}
+
+/** Every `FacialLogin` the page sends, each settling to whether the server signed the face in. */
+function watchFacialLogins(page: Page) {
+  const sent: Promise<boolean>[] = [];
+  page.on('request', (request) => {
+    if (request.method() !== 'POST' || !request.postData()?.includes('"operationName":"FacialLogin"')) return;
+    sent.push(
+      request
+        .response()
+        .then(async (response) => Boolean((await response?.json())?.data?.facialLogin))
+        .catch(() => false),
+    );
+  });
+  return { settled: () => Promise.all(sent) };
+}
+
+/** Once the face screen has gone, exactly one request signed in, and it was the last one sent. */
+async function expectOneSignIn(page: Page, logins: ReturnType<typeof watchFacialLogins>) {
+  await expect(oval(page)).toHaveCount(0);
+  const outcomes = await logins.settled();
+  expect(outcomes.filter(Boolean)).toHaveLength(1);
+  expect(outcomes.at(-1)).toBe(true);
+}
 const cameraRequests = (page: Page) =>
   page.evaluate(() => (window as unknown as { __cameraRequests: unknown[] }).__cameraRequests);
 
@@ -69,10 +103,12 @@ test.describe('face hints', () => {
       test(`shows "${text}" and sends nothing`, async ({ page, app, server }) => {
         await app.open('/login/face-scan', { local: { quarn_config: app.settings() } });
         await expect(oval(page)).toHaveAttribute('data-ready', 'true', DETECTION);
-        await expect(hint(page)).toHaveText(text, DETECTION);
+        // The default hint shows before any pass too: only a finished pass makes the hint its outcome.
+        await expect(oval(page)).toHaveAttribute('data-face-passes', /^[1-9]\d*$/, DETECTION);
+        await expect(hint(page)).toHaveText(text);
         await expect(oval(page)).toHaveAttribute('data-border', border);
         // A few more passes over the same picture still send nothing.
-        await page.waitForTimeout(1500);
+        await morePasses(page, 5);
         await expect(hint(page)).toHaveText(text);
         expect(server.requestsFor('FacialLogin')).toHaveLength(0);
         // No camera id anywhere in the settings: the camera facing the user, square, 768 wide, no sound.
@@ -114,6 +150,100 @@ test.describe('without a usable camera', () => {
   });
 });
 
+test.describe('the aiming frame', () => {
+  withCamera('none');
+
+  test('animates only transform and opacity: the line sweeps down the frame, the corners pulse', async ({
+    page,
+    app,
+  }) => {
+    await app.open('/login/face-scan', { local: { quarn_config: app.settings() } });
+    const frame = page.locator('[data-face-frame]');
+    await expect(frame.locator('[data-face-corner]')).toHaveCount(4);
+    // The dialog's own opening (a scale) has ended: only endless animations still run.
+    await page.waitForFunction(() =>
+      document
+        .getAnimations()
+        .every(
+          (animation) => animation.playState !== 'running' || animation.effect?.getTiming().iterations === Infinity,
+        ),
+    );
+    // Every animation of the frame held at a moment of its cycle.
+    const at = (ms: number) =>
+      frame.evaluate((element, time) => {
+        const animations = element.getAnimations({ subtree: true });
+        for (const animation of animations) {
+          animation.pause();
+          animation.currentTime = time;
+        }
+        const box = element.getBoundingClientRect();
+        const scan = element.querySelector('[data-face-scan]') as HTMLElement;
+        const line = (scan.firstElementChild as HTMLElement).getBoundingClientRect();
+        const corners = Array.from(element.querySelectorAll<HTMLElement>('[data-face-corner]')).map((corner) => {
+          const style = getComputedStyle(corner);
+          return { scale: new DOMMatrix(style.transform).a, opacity: Number(style.opacity) };
+        });
+        const properties = new Set<string>();
+        for (const animation of animations)
+          for (const keyframe of (animation.effect as KeyframeEffect).getKeyframes())
+            for (const key of Object.keys(keyframe))
+              if (!['offset', 'computedOffset', 'easing', 'composite'].includes(key)) properties.add(key);
+        return {
+          count: animations.length,
+          properties: [...properties].sort(),
+          frameHeight: box.height,
+          lineTop: line.top - box.top,
+          lineHeight: line.height,
+          lineOpacity: Number(getComputedStyle(scan).opacity),
+          blend: getComputedStyle(scan).mixBlendMode,
+          corners,
+        };
+      }, ms);
+
+    const start = await at(0);
+    expect(start.count).toBe(5);
+    expect(start.properties).toEqual(['opacity', 'transform']);
+    expect(start.blend).toBe('screen');
+    expect(start.lineHeight).toBeCloseTo(2, 1);
+    const height = start.frameHeight;
+    // The 2.4 s sweep: from 2 px above the frame, faded in by 10 %, at the bottom edge half way, faded out there.
+    const sweep: [number, number, number][] = [
+      [0, -2, 0],
+      [240, -2 + 0.2 * height, 0.7],
+      [1200, height - 2, 0.7],
+      [1800, height - 2, 0.35],
+    ];
+    for (const [ms, top, opacity] of sweep) {
+      const moment = await at(ms);
+      expect(moment.lineTop, `line at ${ms} ms`).toBeCloseTo(top, 0);
+      expect(moment.lineOpacity, `line at ${ms} ms`).toBeCloseTo(opacity, 2);
+    }
+    // The 1.8 s pulse: at rest at the start, 1.2 times larger and opaque half way.
+    expect(start.corners).toEqual(Array(4).fill({ scale: 1, opacity: 0.7 }));
+    const pulse = await at(900);
+    for (const corner of pulse.corners) {
+      expect(corner.scale).toBeCloseTo(1.2, 3);
+      expect(corner.opacity).toBeCloseTo(1, 3);
+    }
+  });
+});
+
+test.describe('a numeric backend that cannot start', () => {
+  withCamera('none');
+
+  test("without its WebAssembly files the library's own backend takes over", async ({ page, app }) => {
+    const asked: string[] = [];
+    await page.route('**/wasm/**', (route) => {
+      asked.push(new URL(route.request().url()).pathname);
+      return route.abort();
+    });
+    await app.open('/login/face-scan', { local: { quarn_config: app.settings() } });
+    await expect(oval(page)).toHaveAttribute('data-face-backend', /^(webgl|cpu)$/, DETECTION);
+    // One thread, with SIMD where the engine has it.
+    expect(asked).toEqual(['/wasm/tfjs-backend-wasm-simd.wasm']);
+  });
+});
+
 test.describe('models that cannot be loaded', () => {
   withCamera('enrolled');
 
@@ -125,7 +255,8 @@ test.describe('models that cannot be loaded', () => {
     await page.route('**/models/**', (route) => route.abort());
     await app.open('/login/face-scan', { local: { quarn_config: app.settings() } });
     await expect(oval(page)).toHaveAttribute('data-ready', 'true', DETECTION);
-    await page.waitForTimeout(3000);
+    await expect(oval(page)).toHaveAttribute('data-face-models', 'failed', DETECTION);
+    await expect(oval(page)).toHaveAttribute('data-face-passes', '0');
     await expect(hint(page)).toHaveText('Enquadre seu rosto até o círculo ficar verde');
     await expect(oval(page)).toHaveAttribute('data-border', 'primary.500');
     expect(server.requestsFor('FacialLogin')).toHaveLength(0);
@@ -177,7 +308,9 @@ test.describe('the enrolled face', () => {
     app,
     server,
   }) => {
+    const logins = watchFacialLogins(page);
     await app.open('/login/face-scan', { local: { quarn_config: app.settings() } });
+    await expect(oval(page)).toHaveAttribute('data-face-backend', 'wasm', DETECTION);
     await expect.poll(() => server.requestsFor('FacialLogin').length, DETECTION).toBeGreaterThan(0);
     const [first] = server.requestsFor('FacialLogin') as unknown as FacialLoginRecord[];
     expectPlainDescriptor(first.variables.input.photoDescriptor);
@@ -185,6 +318,8 @@ test.describe('the enrolled face', () => {
     const newcomer = server.data.users.find((user: { id: number }) => user.id === 4);
     newcomer.photoDescriptor = first.variables.input.photoDescriptor;
     await expect(page).toHaveURL(/\/first-access$/, DETECTION);
+    await expectOneSignIn(page, logins);
+    expect(server.requestsFor('FacialLogin').length).toBe((await logins.settled()).length);
     expect(await page.evaluate(() => JSON.parse(sessionStorage.getItem('authUser') ?? 'null')?.user?.id)).toBe(4);
     await expect(page.getByText('Nova Colaboradora')).toBeVisible();
   });
@@ -223,8 +358,11 @@ test.describe('the enrolled face', () => {
     await page.getByRole('button', { name: 'Continuar' }).click();
     await expect(page).toHaveURL(/\/first-access\/face-scan$/);
 
-    // Waiting: the camera shows, nothing is detected until the countdown has run.
+    // Waiting: the camera shows, nothing is detected until the countdown has run. The countdown is
+    // timed once the models have loaded and warmed up, work that holds the page's thread a while.
     await expect(oval(page)).toHaveAttribute('data-ready', 'true', DETECTION);
+    await expect(oval(page)).toHaveAttribute('data-face-models', 'loaded', DETECTION);
+    await expect(oval(page)).toHaveAttribute('data-face-passes', '0');
     await expect(hint(page)).toHaveText('');
     await page.getByRole('button', { name: 'Fotografar' }).click();
     await expect(page.locator('[data-countdown]')).toHaveText('Sua foto será tirada em: 3');
@@ -313,9 +451,11 @@ test.describe('the enrolled face', () => {
     await page.getByRole('button', { name: 'OK' }).click();
     await expect(page).toHaveURL(/\/home$/);
 
-    // Signed out, the same face now signs in straight away.
+    // Signed out, the same face now signs in straight away, with one request.
+    const logins = watchFacialLogins(page);
     await app.open('/login/face-scan', { local: { quarn_config: app.settings() } });
     await expect(page).toHaveURL(/\/home$/, DETECTION);
+    await expectOneSignIn(page, logins);
     expect(server.requestsFor('FacialLogin')).toHaveLength(1);
   });
 

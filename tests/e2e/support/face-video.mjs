@@ -3,7 +3,7 @@
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const samples = fileURLToPath(new URL('../../../node_modules/@vladmandic/face-api/demo/', import.meta.url));
@@ -86,6 +86,15 @@ export function faceVideo(name) {
     '2',
     file,
   ]);
+  return file;
+}
+
+/** The named picture as one 768-pixel JPEG still (for benchmarks); returns its path. */
+export function faceStill(name) {
+  const file = join(dirname(faceVideo(name)), `${name}.jpg`);
+  if (existsSync(file)) return file;
+  const [input, filter] = pictureOf(name);
+  execFileSync('ffmpeg', ['-loglevel', 'error', '-y', '-i', input, '-vf', filter, '-frames:v', '1', '-q:v', '2', file]);
   return file;
 }
 

@@ -15,6 +15,7 @@ const TYPES = {
   '.woff2': 'font/woff2',
   '.ico': 'image/x-icon',
   '.bin': 'application/octet-stream',
+  '.wasm': 'application/wasm',
 };
 
 async function isFile(path) {

@@ -2,8 +2,12 @@
 // replies and their order.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "../printer/support.h"
 #include "../support/process.h"
 
 using nlohmann::json;
@@ -153,6 +157,109 @@ TEST_F(Dispatch, RepliesComeInRequestOrderWhateverFinishesFirst) {
     EXPECT_EQ(replies[2 * i + 1].at("value"),
               "Hello, " + std::to_string(i) + "! You've been greeted from C++!");
   }
+}
+
+// `levels` arrays one inside the other.
+std::string nested(std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+TEST_F(Dispatch, NestingBeyondTheBoundIsRefusedWhereverItSits) {
+  const std::string refusal = "invalid request: nesting deeper than 512 levels";
+  // The request object and "args" are two levels: 510 more reach the bound exactly.
+  const std::vector<std::pair<std::string, json>> cases{
+      {R"({"cmd":"greet","args":{"name":"Ana","unused":)" + nested(510) + "}}",
+       json{{"ok", true}, {"value", "Hello, Ana! You've been greeted from C++!"}}},
+      {R"({"cmd":"greet","args":{"name":"Ana","unused":)" + nested(511) + "}}",
+       json{{"ok", false}, {"error", refusal}}},
+      {R"({"cmd":"greet","args":{"name":"Ana","unused":)" + nested(300000) + "}}",
+       json{{"ok", false}, {"error", refusal}}},
+      {R"({"cmd":"greet","args":{"name":)" + nested(300000) + "}}", json{{"ok", false}, {"error", refusal}}},
+      {R"({"cmd":"plugin:app|version","args":{"unused":)" + nested(300000) + "}}",
+       json{{"ok", false}, {"error", refusal}}},
+      {R"({"cmd":"plugin:shell|open","args":{"path":"tel:1","with":)" + nested(300000) + "}}",
+       json{{"ok", false}, {"error", refusal}}},
+      {R"({"cmd":"read_quarn_config","args":)" + nested(300000) + "}",
+       json{{"ok", false}, {"error", refusal}}},
+      {R"({"cmd":"print_zpl","args":{"base64Image":"","printer":)" + nested(300000) + "}}",
+       json{{"ok", false}, {"error", refusal}}},
+      {nested(300000), json{{"ok", false}, {"error", refusal}}},
+      // Brackets inside a text are no nesting.
+      {R"({"cmd":"greet","args":{"name":")" + std::string(300000, '[') + R"("}})",
+       json{{"ok", true},
+            {"value", "Hello, " + std::string(300000, '[') + "! You've been greeted from C++!"}}},
+      {R"({"cmd":"greet","args":{"name":"Bo"}})",
+       json{{"ok", true}, {"value", "Hello, Bo! You've been greeted from C++!"}}},
+  };
+  std::vector<std::string> lines;
+  for (const auto& c : cases) lines.push_back(c.first);
+  const auto replies = invoke(lines, home);
+  ASSERT_EQ(replies.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(replies[i], cases[i].second) << "case " << i;
+}
+
+// A white RGBA picture, deflated as a real encoder would: small to send, big to decode.
+std::string white_png(uint32_t w, uint32_t h) {
+  std::string raw;
+  const std::string row = '\0' + std::string(w * 4, '\xff');
+  for (uint32_t y = 0; y < h; ++y) raw += row;
+  uLongf size = compressBound(raw.size());
+  std::string z(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), raw.size(),
+            1);
+  z.resize(size);
+  namespace png = fixture::png;
+  return std::string("\x89PNG\r\n\x1a\n") +
+         png::chunk("IHDR", png::be32(w) + png::be32(h) + char(8) + char(6) + '\0' + '\0' + '\0') +
+         png::chunk("IDAT", z) + png::chunk("IEND", "");
+}
+
+// One field of /proc/<pid>/status, as a number.
+long status_field(pid_t pid, const std::string& name) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with(name + ":")) return std::stol(line.substr(name.size() + 1));
+  return -1;
+}
+
+TEST_F(Dispatch, AFloodOfDeviceCallsKeepsThreadsAndPicturesBounded) {
+  // Prints go to a share folder; each picture decodes to 16 MiB of pixels.
+  TempDir shares, temp;
+  write_file(shares.path() / "localhost" / "ETIQ1", "");
+  const std::string picture = fixture::base64(white_png(2048, 2048));
+  const std::string print = R"({"cmd":"print_zpl","args":{"printer":{"id":"E","name":"ETIQ1","server":"K",)"
+                            R"("network":false},"base64Image":")" +
+                            picture + R"("}})";
+  Child quarn(build_dir() / "quarn-invoke", {},
+              {{"LOCALAPPDATA", home.path().string()},
+               {"QUARN_PRINTER_BACKEND", "share"},
+               {"QUARN_PRINTER_SHARE_ROOT", shares.path().string()},
+               {"TMPDIR", temp.path().string()},
+               {"ASAN_OPTIONS", "quarantine_size_mb=1"}});
+  quarn.write_stdin(std::string(R"({"cmd":"greet","args":{"name":"first"}})") + "\n");
+  ASSERT_TRUE(quarn.wait_for_line("Hello, first!", std::chrono::seconds(30)));
+  const long threads_before = status_field(quarn.pid(), "Threads");
+  const long peak_before = status_field(quarn.pid(), "VmHWM");
+  // Each weight or tare call meets a port that never opens and holds its worker about 0.6 s.
+  std::string input;
+  for (int i = 0; i < 8; ++i) input += print + "\n";
+  for (int i = 0; i < 48; ++i)
+    input += i % 2 ? "{\"cmd\":\"tare_scale\"}\n" : "{\"cmd\":\"get_scale_weight\"}\n";
+  input += std::string(R"({"cmd":"greet","args":{"name":"last"}})") + "\n";
+  quarn.write_stdin(input);
+  for (int i = 0; i < 8; ++i) {
+    const auto reply = quarn.wait_for_line("\"ok\"", std::chrono::minutes(2));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(json::parse(*reply), (json{{"ok", true}, {"value", nullptr}}));
+  }
+  ASSERT_TRUE(quarn.wait_for_line("Hello, last!", std::chrono::minutes(2)));
+  // Workers stay once started: the count now is the most there were.
+  EXPECT_LE(status_field(quarn.pid(), "Threads") - threads_before, 16);
+  // The peak grows by a few pictures' worth at most, however many prints were waiting (eight at
+  // once took four times as much).
+  EXPECT_LT(status_field(quarn.pid(), "VmHWM") - peak_before, 3 * 16 * 1024) << "kB";
+  quarn.close_stdin();
+  EXPECT_EQ(quarn.wait(std::chrono::seconds(30)).exit_code, 0);
+  EXPECT_EQ(std::filesystem::file_size(shares.path() / "localhost" / "ETIQ1"),
+            8 * std::filesystem::file_size(temp.path() / "label.zpl"));
 }
 
 TEST_F(Dispatch, MalformedRequestLinesAreAnsweredNotFatal) {

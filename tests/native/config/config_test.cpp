@@ -1,7 +1,10 @@
 // The kiosk settings file: where it is looked for, its failures, and the lookups' truthiness.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <thread>
 
 #include "../support/process.h"
 #include "config/config.h"
@@ -59,6 +62,35 @@ TEST_F(Settings, FailuresOfTheFile) {
       {"not JSON", [&] { write("{\"name\": "); }, "Failed to parse JSON: ", false},
       {"empty file", [&] { write(""); }, "Failed to parse JSON: ", false},
       {"two documents", [&] { write("{} {}"); }, "Failed to parse JSON: ", false},
+      // Whatever the reader refuses is a parse failure, never an end of the program.
+      {"a number beyond a double", [&] { write(R"({"scalePrecision":1e400})"); },
+       "Failed to parse JSON: ", false},
+      {"a negative one, nested", [&] { write(R"({"scalePrecision":{"inspection":[-1e400]}})"); },
+       "Failed to parse JSON: ", false},
+      {"nesting past the bound", [&] { write(std::string(100000, '[') + std::string(100000, ']')); },
+       "Failed to parse JSON: nesting deeper than 512 levels", true},
+      {"objects nested past the bound",
+       [&] {
+         std::string text;
+         for (int i = 0; i < 600; ++i) text += R"({"a":)";
+         write(text + "1" + std::string(600, '}'));
+       },
+       "Failed to parse JSON: nesting deeper than 512 levels", true},
+      // Neither blocks nor reads without end.
+      {"a FIFO in the file's place",
+       [&] {
+         std::filesystem::create_directories(file.parent_path());
+         ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+       },
+       "Failed to read file: not a regular file at " + path, true},
+      {"a link to /dev/zero",
+       [&] {
+         std::filesystem::create_directories(file.parent_path());
+         std::filesystem::create_symlink("/dev/zero", file);
+       },
+       "Failed to read file: not a regular file at " + path, true},
+      {"a file over 1 MiB", [&] { write(R"({"name":")" + std::string(1 << 20, 'x') + R"("})"); },
+       "Failed to read file: larger than 1048576 bytes at " + path, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,6 +108,18 @@ TEST_F(Settings, FailuresOfTheFile) {
     EXPECT_FALSE(config::scale_debug_enabled());
     EXPECT_FALSE(config::is_development_environment());
   }
+}
+
+TEST_F(Settings, DepthAndSizeUpToTheirBoundsAreRead) {
+  const std::string deep = std::string(511, '[') + "1" + std::string(511, ']');
+  write(R"({"deep":)" + deep + "}");
+  EXPECT_EQ(config::read_quarn_config()->dump(), R"({"deep":)" + deep + "}");
+  // Brackets inside texts are no nesting.
+  write(R"({"name":")" + std::string(5000, '[') + R"("})");
+  EXPECT_EQ(config::get_config_value("name"), json(std::string(5000, '[')));
+  const std::string head = R"({"name":")", tail = R"("})";
+  write(head + std::string((1 << 20) - head.size() - tail.size(), 'x') + tail);
+  ASSERT_TRUE(config::read_quarn_config()) << config::read_quarn_config().error();
 }
 
 TEST_F(Settings, DocumentIsReturnedUnchangedAndLookupsSeeTopLevelKeys) {
@@ -100,6 +144,32 @@ TEST_F(Settings, EveryLookupReadsTheFileAnew) {
   write(R"({"tauriEnableUpdate":false})");
   EXPECT_FALSE(config::update_enabled());
   std::filesystem::remove(file);
+  EXPECT_EQ(config::read_quarn_config().error(), "Config file not found: " + file.string());
+  EXPECT_FALSE(config::update_enabled());
+}
+
+TEST_F(Settings, OneReadingServesEveryLookupWhileItLives) {
+  write(R"({"tauriEnableUpdate":true,"scaleDebug":true})");
+  {
+    const config::ScopedReading reading;
+    write(R"({"tauriEnableUpdate":false})");
+    EXPECT_TRUE(config::update_enabled());
+    EXPECT_TRUE(config::scale_debug_enabled());
+    EXPECT_EQ(config::read_quarn_config()->at("tauriEnableUpdate"), true);
+    std::thread other([] { EXPECT_FALSE(config::update_enabled()) << "another thread reads the file"; });
+    other.join();
+    {
+      const config::ScopedReading inner;
+      EXPECT_FALSE(config::update_enabled());
+    }
+    EXPECT_TRUE(config::update_enabled());
+  }
+  EXPECT_FALSE(config::update_enabled());
+  EXPECT_FALSE(config::scale_debug_enabled());
+  // A failed reading is held as it is.
+  std::filesystem::remove(file);
+  const config::ScopedReading missing;
+  write(R"({"tauriEnableUpdate":true})");
   EXPECT_EQ(config::read_quarn_config().error(), "Config file not found: " + file.string());
   EXPECT_FALSE(config::update_enabled());
 }

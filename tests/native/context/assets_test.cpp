@@ -5,6 +5,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -97,6 +98,7 @@ TEST(AssetTable, BinaryAndTextFilesComeBackByteForByte) {
       {"/img/logo-vertical.png", "image/png"},
       {"/assets/index-Fx1.css", "text/css"},
       {"/img/placeholder.svg", "image/svg+xml"},
+      {"/wasm/tfjs-backend-wasm-simd.wasm", "application/wasm"},
   };
   for (const auto& c : cases) {
     auto s = get(c.path);
@@ -104,6 +106,79 @@ TEST(AssetTable, BinaryAndTextFilesComeBackByteForByte) {
     EXPECT_EQ(s.content_type, c.type) << c.path;
     EXPECT_EQ(text(s), file_bytes(fixture / std::string(c.path).substr(1))) << c.path;
   }
+}
+
+// The fixture's table with a cache of its own, bounded by `limit` bytes.
+struct CachedTable {
+  AssetCache cache;
+  AssetTable table = generated::fixture_assets;
+  explicit CachedTable(size_t limit) : cache(limit) { table.cache = &cache; }
+  const AssetEntry& entry(std::string_view key) const { return *table.find(key); }
+  std::string served(std::string_view path) {
+    auto s = serve(table, path);
+    return s ? std::string(s->bytes.begin(), s->bytes.end()) : "error: " + s.error();
+  }
+};
+
+TEST(AssetCache, ServedAgainFromWhatWasKept) {
+  CachedTable t(1 << 20);
+  const char* paths[] = {"/assets/index-Fx1.js", "/img/logo-vertical.png", "/docs", "/assets/index-Fx1.js",
+                         "/home"};
+  for (const char* path : paths) {
+    const std::string key = get(path).key;
+    EXPECT_EQ(t.served(path), file_bytes(fixture / key.substr(1))) << path;
+    EXPECT_NE(t.cache.find(t.entry(key)), nullptr) << path;
+  }
+  // Each entry once, whatever path reached it.
+  size_t expected = 0;
+  for (auto key : {"/assets/index-Fx1.js", "/img/logo-vertical.png", "/docs/index.html", "/index.html"})
+    expected += t.entry(key).plain_length;
+  EXPECT_EQ(t.cache.held(), expected);
+  auto again = serve(t.table, "/img/logo-vertical.png");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->content_type, "image/png");
+}
+
+TEST(AssetCache, StaysWithinItsLimitDroppingTheLeastRecentlyServed) {
+  const char *a = "/assets/index-Fx1.js", *b = "/notes.txt", *c = "/index.html";
+  const auto& table = generated::fixture_assets;
+  ASSERT_LT(table.find(b)->plain_length, table.find(c)->plain_length);
+  CachedTable t(table.find(a)->plain_length + table.find(c)->plain_length);
+  for (const char* path : {a, b, a, c}) {
+    EXPECT_EQ(t.served(path), file_bytes(fixture / std::string(path).substr(1))) << path;
+    EXPECT_LE(t.cache.held(), t.cache.limit()) << path;
+  }
+  EXPECT_NE(t.cache.find(t.entry(a)), nullptr);
+  EXPECT_EQ(t.cache.find(t.entry(b)), nullptr);
+  EXPECT_NE(t.cache.find(t.entry(c)), nullptr);
+
+  // A file larger than the whole limit is still served, only not kept.
+  const char* shard = "/models/tiny_face_detector_model-shard1";
+  CachedTable small(table.find(shard)->plain_length - 1);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(small.served(shard), file_bytes(fixture / std::string(shard).substr(1)));
+  EXPECT_EQ(small.cache.held(), 0u);
+}
+
+TEST(AssetCache, ThreadsServingWhileEntriesAreDropped) {
+  const char* paths[] = {"/assets/index-Fx1.js", "/img/logo-vertical.png", "/index.html",
+                         "/models/tiny_face_detector_model-shard1", "/assets/index-Fx1.css"};
+  std::vector<std::string> expected;
+  for (const char* path : paths) expected.push_back(file_bytes(fixture / std::string(path).substr(1)));
+  // Room for the shard and little else: serving one drops another that a thread may be copying.
+  CachedTable t(generated::fixture_assets.find(paths[3])->plain_length + 4096);
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(6, 0);
+  for (int n = 0; n < 6; ++n)
+    threads.emplace_back([&, n] {
+      for (int i = 0; i < 60; ++i) {
+        const size_t which = static_cast<size_t>(n + i) % std::size(paths);
+        if (t.served(paths[which]) != expected[which]) ++wrong[static_cast<size_t>(n)];
+      }
+    });
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(6, 0));
+  EXPECT_LE(t.cache.held(), t.cache.limit());
 }
 
 TEST(ContentType, SignatureFirstThenExtension) {
@@ -136,6 +211,9 @@ TEST(ContentType, SignatureFirstThenExtension) {
       {"/a.gif", bytes("plain"), "text/html"},
       {"/dir.v2/file", bytes("plain"), "text/html"},
       {"/models/x-shard1", bytes("\xa6\x87\x9e\x9d"), "text/html"},
+      {"/wasm/a.wasm", bytes(std::string_view("\0asm\1\0\0\0", 8)), "application/wasm"},
+      {"/wasm/b", bytes(std::string_view("\0asm\1\0\0\0", 8)), "application/wasm"},
+      {"/wasm/c.WASM", bytes("truncated"), "application/wasm"},
   };
   for (const auto& c : cases) EXPECT_EQ(content_type_for(c.path, c.data), c.type) << c.path;
 }

@@ -58,8 +58,18 @@ TEST(ShellOpen, Gate) {
       {" https://example.org", false},
       {"https://çedilha.br/x", true},
       {"", false},
+      // Control characters, wherever they are.
+      {"https://ok.example\nfile:///etc/passwd", false},
+      {"https://ok.example/\r", false},
+      {"https://ok.example/a\tb", false},
+      {"mailto:a\x01@example.org", false},
+      {"tel:5511\x7f", false},
+      {"https://ok.example/\u0085", false},
+      {"https://ok.example/\u009f", false},
+      {"https://ok.example/\u00a0", true},
   };
   for (const auto& c : cases) EXPECT_EQ(shell_open_allowed(c.address), c.allowed) << c.address;
+  EXPECT_FALSE(shell_open_allowed(std::string_view("https://ok.example\0/x", 20)));
 }
 
 // A fake xdg-open first on PATH records what it was handed.
@@ -107,6 +117,12 @@ TEST_F(ShellOpenLaunch, AddressOutsideTheGateIsRefusedAndNothingStarts) {
   EXPECT_EQ(r.error(),
             "invalid args `path` for command `open`: the address does not match "
             "^((mailto:\\w+)|(tel:\\w+)|(https?://\\w+)).+");
+  for (const char* address : {"https://ok.example\nfile:///etc/passwd", "https://ok.example\r\n-x"}) {
+    auto broken = invoke_plugin("plugin:shell|open", {{"path", address}}, "main", true);
+    ASSERT_FALSE(broken.has_value());
+    EXPECT_EQ(broken.error(),
+              "invalid args `path` for command `open`: the address contains a control character");
+  }
   auto missing = invoke_plugin("plugin:shell|open", {{"with", "firefox"}}, "main", true);
   ASSERT_FALSE(missing.has_value());
   EXPECT_EQ(missing.error(),

@@ -57,6 +57,8 @@ TEST(FixtureWindow, EveryRequestIsAnsweredFromTheTable) {
   EXPECT_EQ(r["origin"], "quarn://localhost");
   EXPECT_EQ(r["version"], (json{{"value", "3.0.138"}}));
   EXPECT_EQ(r["styled"], "0px") << "the style sheet applies";
+  // Streaming compilation takes only a response typed application/wasm.
+  EXPECT_EQ(r["wasmStreamed"], true) << r["wasmStreamed"].dump();
   struct C {
     const char* path;
     const char* file;
@@ -74,6 +76,7 @@ TEST(FixtureWindow, EveryRequestIsAnsweredFromTheTable) {
       {"/assets/index-Fx1.css", "assets/index-Fx1.css", "text/css"},
       {"/img/placeholder.svg", "img/placeholder.svg", "image/svg+xml"},
       {"/assets/index-Fx1.js", "assets/index-Fx1.js", "text/javascript"},
+      {"/wasm/tfjs-backend-wasm-simd.wasm", "wasm/tfjs-backend-wasm-simd.wasm", "application/wasm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

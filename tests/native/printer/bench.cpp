@@ -1,24 +1,19 @@
-// Device benchmarks: a kit tag to ZPL against decoding the same PNG alone, and reading the
-// last line of a large data-logger file. Prints ratios so a busy machine does not skew them.
+// Device benchmark: a kit tag to ZPL against decoding the same PNG alone. Prints the ratio so a
+// busy machine does not skew it. The data logger's benchmark is tools/logger-bench.
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "printer/zpl.h"
-#include "thermometer/thermometer.h"
+#include <png.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_NO_STDIO
+#include "printer/zpl.h"
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
@@ -56,38 +51,19 @@ int main() {
   stbi_write_png_to_func(append, &png, w, h, 4, rgba.data(), w * 4);
 
   size_t sink = 0;
+  // The floor: the same library's plain decode to RGBA.
+  std::vector<unsigned char> decoded(static_cast<size_t>(w) * h * 4);
   const double decode_ms = best_of(7, 40, [&] {
-    int pw, ph, pc;
-    unsigned char* p = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(png.data()),
-                                             static_cast<int>(png.size()), &pw, &ph, &pc, 0);
-    sink += p[0];
-    stbi_image_free(p);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    png_image_begin_read_from_memory(&image, png.data(), png.size());
+    image.format = PNG_FORMAT_RGBA;
+    png_image_finish_read(&image, nullptr, decoded.data(), 0, nullptr);
+    sink += decoded[0];
   });
   const double zpl_ms = best_of(7, 40, [&] { sink += quarn::printer::zpl_from_picture(png)->text.size(); });
   std::printf("kit tag 560x280: PNG decode %.3f ms, to ZPL %.3f ms, ratio %.2f (goal at most 1.5)\n",
               decode_ms, zpl_ms, zpl_ms / decode_ms);
 
-  // A 50 MB logger file, one reading per line.
-  namespace fs = std::filesystem;
-  std::string tmpl = (fs::temp_directory_path() / "quarn-bench-XXXXXX").string();
-  fs::path dir = ::mkdtemp(tmpl.data());
-  {
-    std::ofstream out(dir / "1.csv", std::ios::binary);
-    const std::string line = "12345,2024-05-01 10:00:00,23,5\u2103,61,2%RH\r\n";
-    for (size_t written = 0; written < 50u * 1000 * 1000; written += line.size()) out << line;
-    out << "99999,2024-05-02 11:22:33,19,8\u2103,55,1%RH\r\n";
-  }
-  std::string last;
-  const double read_ms =
-      best_of(3, 1, [&] { last = quarn::thermometer::get_temperature(dir.string())->datetime; });
-  // The floor: reading the same bytes from the page cache.
-  const double floor_ms = best_of(3, 1, [&] {
-    std::ifstream in(dir / "1.csv", std::ios::binary);
-    std::vector<char> buffer(1 << 16);
-    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) sink += static_cast<size_t>(in.gcount());
-  });
-  std::printf("data logger 50 MB: last reading %s in %.1f ms (plain read of the file %.1f ms, ratio %.2f)\n",
-              last.c_str(), read_ms, floor_ms, read_ms / floor_ms);
-  fs::remove_all(dir);
   return sink == 0;
 }

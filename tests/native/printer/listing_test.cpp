@@ -75,7 +75,10 @@ TEST_F(Listing, PassesExactlyTheScript) {
 
 TEST_F(Listing, KeepsEveryLineThatIsJson) {
   output_is(local_printer + "\r\n" + "WARNING: the RPC server is unavailable\r\n" + "{\"id\": \"half\r\n" +
-            "\r\n   \n" + shared_printer + "\n" + "[1,2]\n" + R"({"id":"last","name":"no final line feed"})");
+            "\r\n   \n" + shared_printer + "\n" + "[1,2]\n" +
+            // Too deep to be a printer; a tree like it would end the kiosk when sent to the page.
+            std::string(200000, '[') + std::string(200000, ']') + "\n" +
+            R"({"id":"last","name":"no final line feed"})");
   auto list = quarn::printer::list_printers();
   ASSERT_TRUE(list) << list.error();
   ASSERT_EQ(list->size(), 4u) << list->dump();

@@ -108,7 +108,11 @@ TEST_F(Print, DecodeFailuresStopBeforeAnyFile) {
   for (const Case& c :
        {Case{"data:image/png;base64," + fixture::base64(ten_black), "Base64 decode error: ", 1},
         Case{fixture::base64(ten_black).insert(8, "\n"), "Base64 decode error: ", 1},
-        Case{fixture::base64("plain text, not a picture\n"), "Image decode error: ", 2}}) {
+        Case{fixture::base64("plain text, not a picture\n"), "Image decode error: ", 2},
+        // Headers without their pixels: nothing may be printed from bytes the file does not hold.
+        Case{fixture::base64("P5\n4 4\n255\n"), "Image decode error: ", 2},
+        Case{fixture::base64(ten_black.substr(0, ten_black.size() / 2)), "Image decode error: ", 2},
+        Case{fixture::base64(fixture::bmp_header_only(64, 64)), "Image decode error: ", 2}}) {
     log_text.str("");
     auto result = print_zpl(local, c.base64);
     ASSERT_FALSE(result);

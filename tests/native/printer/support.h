@@ -134,4 +134,16 @@ inline std::string grey(uint32_t w, uint32_t h, const std::vector<uint8_t>& pixe
 }
 }  // namespace png
 
+// A 24-bit BMP's two headers, announcing `w` by `h` pixels that do not follow.
+inline std::string bmp_header_only(uint32_t w, uint32_t h) {
+  auto le = [](uint32_t v, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += char((v >> (8 * i)) & 255);
+    return s;
+  };
+  const uint32_t stride = (w * 3 + 3) / 4 * 4;
+  return "BM" + le(54 + stride * h, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(w, 4) + le(h, 4) + le(1, 2) +
+         le(24, 2) + le(0, 4) + le(stride * h, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4);
+}
+
 }  // namespace fixture

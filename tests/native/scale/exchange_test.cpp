@@ -2,11 +2,15 @@
 // failures with their texts, the console lines, exclusive use and the development scale.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <future>
+#include <map>
 #include <thread>
 
 #include "platform/serial_port.h"
@@ -275,6 +279,47 @@ TEST(IsScalePortAvailable, OneQuickOpenWithoutRequests) {
   EXPECT_FALSE(available);
   EXPECT_LT(Clock::now() - t0, 200ms);  // no retry, no pause
   EXPECT_EQ(lines, Lines{"Using port specified in config: /dev/ttyQUARN-none"});
+}
+
+// How many times the settings file is opened while `f` runs: the kernel queues one event per
+// opening as it happens, so all of them are there when `f` returns. Closings are watched too, as
+// the kernel merges an event into an unread one just like it.
+template <typename F>
+int openings_of(const std::filesystem::path& file, F&& f) {
+  const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  EXPECT_GE(fd, 0);
+  EXPECT_GE(::inotify_add_watch(fd, file.c_str(), IN_OPEN | IN_CLOSE), 0);
+  f();
+  int count = 0;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+    for (char* p = buffer; p < buffer + n;
+         p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+      if (reinterpret_cast<inotify_event*>(p)->mask & IN_OPEN) ++count;
+  ::close(fd);
+  return count;
+}
+
+TEST(Settings, EachCommandReadsTheSettingsFileOnce) {
+  // With the debug lines on, one command looks the settings up many times.
+  const std::pair<const char*, std::function<std::string()>> commands[] = {
+      {"weight", [] { return show(get_scale_weight(std::nullopt)); }},
+      {"tare", [] { return show(tare_scale()); }},
+      {"probe", [] { return std::string(is_scale_port_available() ? "available" : "not available"); }},
+  };
+  const std::map<std::string, std::string> answers{
+      {"weight", "1.5"}, {"tare", "1.5"}, {"probe", "available"}};
+  for (const auto& [what, command] : commands) {
+    Rig rig({"ok", "weight 1.5"}, {{"scaleDebug", true}});
+    std::string answer;
+    int openings = 0;
+    const auto lines = console_lines_of([&] {
+      openings = openings_of(rig.settings.dir() / "quarn" / "quarn.config.json", [&] { answer = command(); });
+    });
+    EXPECT_EQ(answer, answers.at(what));
+    EXPECT_EQ(openings, 1) << what;
+    EXPECT_GE(lines.size(), 1u) << what;
+  }
 }
 
 TEST(DevelopmentScale, AnswersAfterTheWaitWithoutThePort) {

@@ -10,6 +10,9 @@
 
 namespace fs = std::filesystem;
 using quarn::thermometer::get_temperature;
+using quarn::thermometer::last_reading;
+using quarn::thermometer::parse_line;
+using quarn::thermometer::read_block_size;
 
 namespace {
 
@@ -32,6 +35,12 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 const std::string line_a = "2024-05-01 10:00:00,23,5\u2103,61,2%RH\n";
 const std::string line_b = "2024-05-01 10:05:00,24,0\u2103,60,0%RH\n";
+
+std::string repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
 
 struct Folder {
   fs::path path;
@@ -176,11 +185,46 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              "No valid data found in the CSV file"},
         Case{"not_utf8_after_good_lines",
-             {{"1.csv", line_a + "bad \xff byte\n" + line_b}},
+             {{"1.csv", line_a + line_b + "bad \xff byte\n"}},
              "",
              0,
              0,
              "Failed to read line: "},
+        // Only the newest reading and the lines after it are read: older damage does not hide it.
+        Case{"not_utf8_before_the_newest_reading",
+             {{"1.csv", line_a + "bad \xff byte\n" + line_b}},
+             "2024-05-01 10:05:00",
+             24.0,
+             60.0},
+        Case{"unreadable_number_before_the_newest_reading",
+             {{"1.csv", "2024-05-01 10:00:00,\u0662\u0663,5\u2103,61,2%RH\n" + line_b}},
+             "2024-05-01 10:05:00",
+             24.0,
+             60.0},
+        Case{"header_without_line_feed",
+             {{"1.csv", "Date,Temperature,Humidity"}},
+             "",
+             0,
+             0,
+             "No valid data found in the CSV file"},
+        // More lines without a reading than one block holds: the reader looks further back.
+        Case{"reading_blocks_before_the_end",
+             {{"1.csv", line_a + repeated("2024-05-01 10:06:00,sensor lost\r\n", 5000)}},
+             "2024-05-01 10:00:00",
+             23.5,
+             61.2},
+        // The newest reading starts in the block before the last one and ends in it.
+        Case{"reading_across_the_block_boundary",
+             {{"1.csv", line_b + line_a + std::string(read_block_size - 10, '\n')}},
+             "2024-05-01 10:00:00",
+             23.5,
+             61.2},
+        Case{"line_longer_than_blocks",
+             {{"1.csv", line_b + "2024-05-01 10:00:00,23,5\u2103,61,2%RH" +
+                            std::string(3 * read_block_size, ' ') + "\n\n"}},
+             "2024-05-01 10:00:00",
+             23.5,
+             61.2},
         // Arabic-Indic digits match the pattern but are no decimal number.
         Case{"unicode_digits_in_temperature",
              {{"1.csv", "2024-05-01 10:00:00,\u0662\u0663,5\u2103,61,2%RH\n"}},
@@ -227,4 +271,73 @@ TEST(LoggerReply, HasExactlyItsThreeKeys) {
   ASSERT_TRUE(reading) << reading.error();
   EXPECT_EQ(nlohmann::json(*reading).dump(),
             R"({"datetime":"2024-05-01 10:00:00","humidity":61.2,"temperature":23.5})");
+}
+
+// The answer does not depend on where the blocks read from the end fall: every split of lines,
+// line ends and multi-byte characters across them.
+TEST(LoggerFile, SameAnswerForEveryBlockSize) {
+  struct C {
+    const char* what;
+    std::string text;
+    std::string answer;  // a datetime, or an error text's beginning
+  } cases[] = {
+      {"crlf_lines", line_a + "2024-05-01 10:05:00,24,0\u2103,60,0%RH\r\n" + "x\r\n\r\n",
+       "2024-05-01 10:05:00"},
+      {"no_final_line_feed", line_a + "2024-05-01 10:07:00,1,5\u2103,2,5%RH", "2024-05-01 10:07:00"},
+      {"carriage_return_last", line_a + "2024-05-01 10:07:00,1,5\u2103,2,5%RH\r", "2024-05-01 10:07:00"},
+      {"bom_and_row_numbers",
+       "\xef\xbb\xbf"
+       "1;" +
+           line_a + "2;" + line_b + "3;-\n",
+       "2024-05-01 10:05:00"},
+      {"non_reading_lines_after", line_a + repeated("\u00b0C \u2103 %RH,,\n", 40), "2024-05-01 10:00:00"},
+      {"only_line_feeds", std::string(100, '\n'), "No valid data found in the CSV file"},
+      {"empty", "", "No valid data found in the CSV file"},
+      {"header_only", "Date,Temperature,Humidity\n", "No valid data found in the CSV file"},
+      {"not_utf8_after", line_a + "\xe2\x84\n", "Failed to read line: "},
+      {"unreadable_newest", line_a + "2024-05-01 10:00:00,\u0662,5\u2103,61,2%RH",
+       "Failed to parse temperature: "},
+  };
+  const size_t blocks[] = {1, 2, 3, 5, 16, 47, read_block_size};
+  for (const auto& c : cases) {
+    Folder folder({{"1.csv", c.text}});
+    for (size_t block : blocks) {
+      auto reading = last_reading((folder.path / "1.csv").string(), block);
+      const std::string got = reading ? reading->datetime : reading.error();
+      EXPECT_TRUE(got.starts_with(c.answer)) << c.what << " in blocks of " << block << ": " << got;
+    }
+  }
+}
+
+TEST(LoggerLine, ReadingNoneOrFailure) {
+  struct C {
+    std::string line;
+    std::string answer;  // a datetime, "" for none, or an error text's beginning
+  } cases[] = {
+      {"", ""},
+      {"\r", ""},
+      {"Date,Temperature,Humidity", ""},
+      {"2024-05-01 10:00:00,23,5\u2103,61,2%RH\r", "2024-05-01 10:00:00"},
+      {std::string("2024-05-01 10:00:00,23,5\u2103,61,2%RH\0tail", 40), "2024-05-01 10:00:00"},
+      {"2024-05-01 10:00:00,23,5\u2103,61,2%RH \xff", "Failed to read line: "},
+      {"2024-05-01 10:00:00,23,5\u2103,\u0666,2%RH", "Failed to parse humidity: "},
+  };
+  for (const auto& c : cases) {
+    auto parsed = parse_line(c.line);
+    const std::string got = !parsed ? parsed.error() : *parsed ? (*parsed)->datetime : "";
+    if (c.answer.empty())
+      EXPECT_EQ(got, "") << c.line;
+    else
+      EXPECT_TRUE(got.starts_with(c.answer)) << c.line << ": " << got;
+  }
+  auto reading = parse_line("2024-05-01 10:00:00,23,05\u2103,61,20%RH");
+  ASSERT_TRUE(reading && *reading);
+  EXPECT_DOUBLE_EQ((*reading)->temperature, 23.05);
+  EXPECT_DOUBLE_EQ((*reading)->humidity, 61.2);
+}
+
+TEST(LoggerFile, MissingFile) {
+  auto reading = last_reading("/nonexistent/quarn-logger/1.csv");
+  ASSERT_FALSE(reading);
+  EXPECT_TRUE(reading.error().starts_with("Failed to open file: ")) << reading.error();
 }

@@ -49,6 +49,45 @@ constexpr const char* kPage = R"HTML(<!doctype html>
 </script></body></html>
 )HTML";
 
+// Calls that do not come through the app's own bridge in its top frame: a sandboxed inline
+// frame and the page itself posting straight to the message handler. Each answer is recorded.
+constexpr const char* kHostilePage = R"HTML(<!doctype html>
+<html><head><meta charset="utf-8"><title>hostile callers</title></head><body>
+<iframe sandbox="allow-scripts" srcdoc="<script>
+  const handler = window.webkit.messageHandlers.quarnBridge;
+  const raw = (request) => handler.postMessage(request).then((value) => ({ value }), (error) => ({ error: String(error) }));
+  (async () => {
+    parent.postMessage({
+      settings: await raw(JSON.stringify({ cmd: 'read_quarn_config' })),
+      open: await raw(JSON.stringify({ cmd: 'plugin:shell|open', args: { path: 'https://example.org/x' } })),
+      guessed: await raw('0'.repeat(64) + JSON.stringify({ cmd: 'read_quarn_config' })),
+    }, '*');
+  })();
+</script>"></iframe>
+<script>
+const framed = new Promise((resolve) => addEventListener('message', (e) => resolve(e.data)));
+(async () => {
+  const b = window.__quarnBridge;
+  const handler = window.webkit.messageHandlers.quarnBridge;
+  const raw = (request) => handler.postMessage(request).then((value) => ({ value }), (error) => ({ error: String(error) }));
+  const settle = (p) => p.then((value) => ({ value }), (error) => ({ error: String(error) }));
+  const deep = '{"cmd":"greet","args":{"name":"Ana","x":' + '['.repeat(300000) + ']'.repeat(300000) + '}}';
+  // Deep enough for the host's bound, shallow enough for the page's own JSON writer.
+  let nested = 1;
+  for (let i = 0; i < 2000; ++i) nested = [nested];
+  const out = {
+    frame: await framed,
+    rawGreet: await raw(JSON.stringify({ cmd: 'greet', args: { name: 'Ana' } })),
+    rawObject: await raw({ cmd: 'greet', args: { name: 'Ana' } }),
+    rawDeep: await raw(deep),
+    bridgeDeep: await settle(b.invoke('greet', { name: 'Ana', x: nested })),
+    after: await settle(b.invoke('greet', { name: 'Ana' })),
+  };
+  console.log('QUARN-RESULT ' + JSON.stringify(out));
+})();
+</script></body></html>
+)HTML";
+
 using quarn::test::close_window;
 using quarn::test::find_window;
 
@@ -109,6 +148,44 @@ TEST_F(RealWindow, PageCallsTheBridgeAndClosingTheWindowExitsZero) {
 
   const auto done = quarn.wait(30s);
   EXPECT_EQ(done.exit_code, 0) << done.err;
+}
+
+TEST_F(RealWindow, OnlyTheAppsOwnBridgeReachesTheHost) {
+  write_file(page, kHostilePage);
+  // Anything handed to the desktop's address handler would land here.
+  const auto opened = dir.path() / "opened";
+  write_file(dir.path() / "bin" / "xdg-open",
+             "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened.string() + "'\n");
+  std::filesystem::permissions(dir.path() / "bin" / "xdg-open", std::filesystem::perms::owner_all);
+  Child quarn(build_dir() / "quarn", {},
+              {{"LOCALAPPDATA", home.path().string()},
+               {"QUARN_TEST_PAGE", page.string()},
+               {"PATH", (dir.path() / "bin").string() + ":" + std::getenv("PATH")}});
+  auto line = quarn.wait_for_line("QUARN-RESULT ", 90s, Child::Stream::err);
+  if (!line) {
+    const auto done = quarn.wait(1s);
+    FAIL() << "no result from the page; output:\n" << done.out << "\nerrors:\n" << done.err;
+  }
+  const auto r = json::parse(line->substr(line->find("QUARN-RESULT ") + 13));
+  const json refused = {{"value", R"({"ok":false,"error":"Calls from origin null are refused"})"}};
+  EXPECT_EQ(r["frame"]["settings"], refused) << "a sandboxed frame reads no settings";
+  EXPECT_EQ(r["frame"]["open"], refused) << "nor opens addresses";
+  EXPECT_EQ(r["frame"]["guessed"], refused);
+  EXPECT_EQ(r["rawGreet"], refused) << "the page itself must go through the bridge";
+  EXPECT_EQ(r["rawObject"], refused);
+  EXPECT_EQ(r["rawDeep"], refused);
+  EXPECT_EQ(r["bridgeDeep"], (json{{"error", "invalid request: nesting deeper than 512 levels"}}));
+  EXPECT_EQ(r["after"], (json{{"value", "Hello, Ana! You've been greeted from C++!"}}))
+      << "the window stays up";
+  EXPECT_FALSE(std::filesystem::exists(opened));
+
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  const Window window = find_window(display, DefaultRootWindow(display), "Velora Desk");
+  ASSERT_NE(window, 0u);
+  close_window(display, window);
+  XCloseDisplay(display);
+  EXPECT_EQ(quarn.wait(30s).exit_code, 0);
 }
 
 TEST_F(RealWindow, WithoutADisplayStartUpFailsWith101) {

@@ -9,6 +9,17 @@ export function harnessNames(count = 50) {
   }));
 }
 
+/** Names containing `where.name.contains`, ordered by `orderBy.name`, one page of them and their count. */
+function harnessNamePage({ skip, take, orderBy, where }, data) {
+  const needle = String(where?.name?.contains ?? '').toLowerCase();
+  const found = (data.harnessNames ?? harnessNames()).filter((entry) => entry.name.toLowerCase().includes(needle));
+  const sign = orderBy?.name === 'desc' ? -1 : 1;
+  if (orderBy?.name) found.sort((a, b) => sign * a.name.localeCompare(b.name));
+  const start = skip ?? 0;
+  return { total: found.length, list: found.slice(start, take == null ? undefined : start + take) };
+}
+
 export const handlers = {
   HarnessNames: (_variables, { data }) => ({ harnessNames: data.harnessNames ?? harnessNames() }),
+  HarnessNamePage: (variables, { data }) => ({ harnessNamePage: harnessNamePage(variables, data) }),
 };

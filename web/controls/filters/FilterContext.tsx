@@ -44,7 +44,7 @@ export interface FilterContextValue {
   orderBy?: Record<string, unknown>;
   searchTerm: string;
   handleSearchChange: (text: string) => void;
-  applySearch: <R extends Record<string, unknown>>(records?: R[] | null) => R[];
+  applySearch: <R extends object>(records?: R[] | null) => R[];
   page: number;
   setPage: (page: number) => void;
   itemsPerPage: number;
@@ -155,7 +155,7 @@ export function FilterProvider({
     setPage(1);
   }, []);
   const applySearch = useCallback(
-    <R extends Record<string, unknown>>(records?: R[] | null) => searchRecords(records, searchTerm, searchFields),
+    <R extends object>(records?: R[] | null) => searchRecords(records, searchTerm, searchFields),
     [searchTerm, searchFields],
   );
 
@@ -205,8 +205,7 @@ export function useSearch(searchFields: string[] = DEFAULT_SEARCH_FIELDS) {
   return {
     searchTerm,
     handleSearchChange: setSearchTerm,
-    applySearch: <R extends Record<string, unknown>>(records?: R[] | null) =>
-      searchRecords(records, searchTerm, searchFields),
+    applySearch: <R extends object>(records?: R[] | null) => searchRecords(records, searchTerm, searchFields),
     getSearchQuery: () => buildWhere({}, [], searchTerm, searchFields[0] ?? 'name'),
     searchQuery,
   };

@@ -9,6 +9,7 @@ import { CheckboxCard } from '../lists/CheckboxCard';
 import { FilterSelect } from './FilterSelect';
 import { useFilterContext, type ListViewMode } from './FilterContext';
 import { SearchInput } from './SearchInput';
+import type { LookupDocument } from '../lookups/lookupDocument';
 import type { FilterDefinition, SelectedFilters, SelectedOption } from './where';
 
 const viewModeIcons: Record<ListViewMode, ReactNode> = {
@@ -102,13 +103,10 @@ function FilterOptionPicker({
   onChange: (options: SelectedOption[]) => void;
 }) {
   const [search, setSearch] = useState('');
-  const lookup = useServerQuery<{ id: number; name: string; code?: string }[]>(
-    definition.query ?? '',
-    definition.variables,
-    {
-      enabled: Boolean(definition.query),
-    },
-  );
+  // Without a lookup the query stays disabled, so the empty text is never sent.
+  const lookup = useServerQuery(definition.query ?? ('' as LookupDocument), definition.variables, {
+    enabled: Boolean(definition.query),
+  });
   const records = lookup.data ?? [];
   const shown = records.filter((record) => record.name.toLowerCase().includes(search.toLowerCase()));
   const isChosen = (id: number) => chosen.some((option) => option.id === id || option.value === id);

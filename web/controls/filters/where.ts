@@ -1,4 +1,6 @@
 // The server filter ("where"), order and paging of a list, built from the list's state.
+import type { LookupDocument } from '../lookups/lookupDocument';
+
 export type Where = Record<string, unknown>;
 
 export interface SelectedOption {
@@ -15,7 +17,7 @@ export interface FilterDefinition {
   name: string;
   label?: string;
   placeholder?: string;
-  query?: string;
+  query?: LookupDocument;
   variables?: Record<string, unknown>;
   isEnum?: boolean;
   isDisabled?: boolean;
@@ -69,7 +71,7 @@ export function narrowDefinitions(definitions: FilterDefinition[], where: Where)
   });
 }
 
-export function searchRecords<R extends Record<string, unknown>>(
+export function searchRecords<R extends object>(
   records: R[] | null | undefined,
   searchTerm: string,
   fields: string[],
@@ -78,10 +80,10 @@ export function searchRecords<R extends Record<string, unknown>>(
   if (!records) return [];
   const needle = searchTerm.toLowerCase();
   return records.filter((record) =>
-    fields.some(
-      (field) =>
-        record[field] !== undefined && record[field] !== null && String(record[field]).toLowerCase().includes(needle),
-    ),
+    fields.some((field) => {
+      const value = (record as Record<string, unknown>)[field];
+      return value !== undefined && value !== null && String(value).toLowerCase().includes(needle);
+    }),
   );
 }
 

@@ -10,7 +10,7 @@ import { ImageViewer } from './ImageViewer';
 import { EmptyState, ExpandableText, TableBody, TableFrame, TableHeaderRow } from './pieces';
 import { useImagePreview } from './useImagePreview';
 
-const variantColor = (variant?: string) => messageTypeColors[variant as MessageType] ?? 'gray';
+const variantColor = (variant?: string | null) => messageTypeColors[variant as MessageType] ?? 'gray';
 
 function Preview({ preview }: { preview: ReturnType<typeof useImagePreview> }) {
   if (!preview.selectedItem) return null;
@@ -28,7 +28,7 @@ export interface ImageCardProps extends Omit<BoxProps, 'title'> {
   title?: ReactNode;
   withQRCode?: boolean;
   index?: number;
-  previewItems?: { name?: string; photo?: string | null } | { name?: string; photo?: string | null }[];
+  previewItems?: { name?: string | null; photo?: string | null } | { name?: string | null; photo?: string | null }[];
   onDelete?: () => void;
   onEdit?: () => void;
   onPreview?: () => void;
@@ -436,7 +436,9 @@ export function MaterialList({
             description={
               entry.entity === EntityType.KIT
                 ? T('plural:itemWithCount', { count: entry.kitItems?.length ?? 0 })
-                : (entry.itemType ?? '')
+                : typeof entry.itemType === 'object'
+                  ? (entry.itemType?.name ?? '')
+                  : (entry.itemType ?? '')
             }
             onDelete={onDelete ? () => setAsking(index) : undefined}
           />

@@ -1,19 +1,19 @@
 import { EntityType } from '@web/foundation';
 
+// What the lists read of a kit, an item or a kit item; the server may leave any field null.
 export interface MaterialRecord {
   id: number;
-  name?: string;
+  name?: string | null;
   photo?: string | null;
   entity?: string;
   barcode?: string | null;
-  medicalSpecialty?: { name?: string } | null;
-  status?: { name?: string; variant?: string } | null;
-  location?: { name?: string } | null;
-  kitItems?: { name?: string; photo?: string | null }[] | null;
+  medicalSpecialty?: { name?: string | null } | null;
+  status?: { name?: string | null; variant?: string | null } | null;
+  location?: { name?: string | null } | null;
+  kitItems?: { name?: string | null; photo?: string | null }[] | null;
   linkedItem?: { items?: unknown[] | null } | null;
   hasWeightDivergence?: boolean | null;
-  itemType?: string | null;
-  [field: string]: unknown;
+  itemType?: string | { name?: string | null } | null;
 }
 
 export const isKitEntity = (entity?: string | null) => entity === EntityType.KIT;
@@ -32,6 +32,6 @@ export const itemIdsOf = <R extends { entity?: string; id: number }>(list: R[] =
   itemEntities(list).map((record) => record.id);
 
 /** The record's photo followed by the photos of its kit items. */
-export function previewImagesOf(record: MaterialRecord): { name?: string; photo?: string | null }[] {
+export function previewImagesOf(record: MaterialRecord): { name?: string | null; photo?: string | null }[] {
   return [{ name: record.name, photo: record.photo }, ...(record.kitItems ?? [])];
 }

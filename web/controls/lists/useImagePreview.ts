@@ -2,13 +2,13 @@ import { useCallback, useState } from 'react';
 import { imageUrl } from '@web/foundation';
 
 export interface PreviewImage {
-  name?: string;
+  name?: string | null;
   photo: string;
 }
 
 export function useImagePreview() {
   const [selectedItem, setSelectedItem] = useState<{ images: PreviewImage[]; initialIndex: number }>();
-  const handlePreview = useCallback((records: { name?: string; photo?: string | null }[], initialIndex = 0) => {
+  const handlePreview = useCallback((records: { name?: string | null; photo?: string | null }[], initialIndex = 0) => {
     setSelectedItem({
       images: records.map((record) => ({ name: record.name, photo: imageUrl(record.photo) })),
       initialIndex,

@@ -6,11 +6,11 @@ import { useFormContext } from '../form/FormContext';
 
 export const SUGGESTION_WINDOW = 20;
 
-type LookupRecord = { id: number; name: string };
+import type { LookupDocument, LookupRecord } from './lookupDocument';
 
 export interface AutocompleteFieldProps {
   name: string;
-  query: string;
+  query: LookupDocument;
   params?: Variables;
   maxLenght?: number;
   debounceMs?: number;
@@ -68,7 +68,7 @@ export function AutocompleteField({
   }, [text, debounceMs]);
 
   const variables = useMemo(() => ({ ...(params ?? {}), search }), [params, search]);
-  const lookup = useServerQuery<LookupRecord[]>(query, variables);
+  const lookup = useServerQuery(query, variables);
   const suggestions = useMemo(() => matchingSuggestions(lookup.data, search), [lookup.data, search]);
 
   const change = (next: string) => {

@@ -5,10 +5,10 @@ import { FieldErrorText, FieldLabel, useShownError } from '../form/FormField';
 import { useFormContext } from '../form/FormContext';
 import type { Option } from '../form/schema';
 
-type LookupRecord = { id: number; name: string };
+import type { LookupDocument, LookupRecord } from './lookupDocument';
 
 export interface LookupSelectProps {
-  query: string;
+  query: LookupDocument;
   params?: Variables;
   name: string;
   label?: string;
@@ -42,7 +42,7 @@ export function LookupSelect({
   shouldFocusError = true,
 }: LookupSelectProps) {
   const { form } = useFormContext();
-  const lookup = useServerQuery<LookupRecord[]>(query, params);
+  const lookup = useServerQuery(query, params);
   const options = useMemo(() => lookupOptions(lookup.data), [lookup.data]);
   const current = chosenLookupId(form.watch(name));
   const { error, shown } = useShownError(name, shouldFocusError);

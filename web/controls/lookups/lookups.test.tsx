@@ -1,14 +1,14 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { QueryClient } from '@tanstack/react-query';
 import { describe, expect, it } from 'vitest';
-import { serverQueryKey } from '@web/foundation';
+import { serverQueryKey, typedDocument } from '@web/foundation';
 import { FormContainer } from '../form/FormContainer';
 import { useFormContext } from '../form/FormContext';
 import { renderPage } from '@web/testing';
 import { grownWindow, matchingSuggestions } from './AutocompleteField';
 import { LookupSelect, lookupOptions } from './LookupSelect';
 
-const Document = 'query Types { types { id name } }';
+const Document = typedDocument<{ id: number; name: string }[]>('query Types { types { id name } }');
 
 function Values() {
   const { form } = useFormContext();

@@ -1,4 +1,4 @@
-import { IdName, isVestraClient, useServerQuery } from '@web/foundation';
+import { IdName, isVestraClient, typedDocument, useServerQuery } from '@web/foundation';
 
 const DashboardKitFields = `
   id
@@ -14,7 +14,7 @@ const DashboardKitFields = `
 // The one text field of a surgery follows the client variant, fixed when the page loads.
 const surgeryTextField = isVestraClient() ? 'observation' : 'description';
 
-export const DashboardDocument = /* GraphQL */ `
+export const DashboardDocument = typedDocument<DashboardAnswer>(/* GraphQL */ `
   query Dashboard {
     dashboard {
       recentSurgeries {
@@ -40,7 +40,7 @@ export const DashboardDocument = /* GraphQL */ `
       averageSurgeryTimeMinutes
     }
   }
-`;
+`);
 
 export interface NamedRecord {
   id: number;
@@ -93,5 +93,5 @@ export interface DashboardAnswer {
 }
 
 export function useDashboardQuery() {
-  return useServerQuery<DashboardAnswer>(DashboardDocument);
+  return useServerQuery(DashboardDocument);
 }

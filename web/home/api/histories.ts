@@ -5,8 +5,10 @@ import {
   KitItemFields,
   ListArguments,
   listVariables,
+  typedDocument,
   useServerQuery,
-  type ServerQueryOptions,
+  type ListQueryVariables,
+  type QueryOptionsOf,
 } from '@web/foundation';
 import type { EntityHistory } from '../history/types';
 
@@ -22,7 +24,7 @@ const EntityHistoryFields = `
   createdByUser { id name photo }
 `;
 
-export const KitHistoriesDocument = /* GraphQL */ `
+export const KitHistoriesDocument = typedDocument<EntityHistory[], ListQueryVariables>(/* GraphQL */ `
   query KitHistories(${listVariables}) {
     entityHistories(${ListArguments}) {
       ${EntityHistoryFields}
@@ -32,16 +34,18 @@ export const KitHistoriesDocument = /* GraphQL */ `
       }
     }
   }
-`;
+`);
 
-export const ItemHistoriesDocument = /* GraphQL */ `
+export const ItemHistoriesDocument = typedDocument<EntityHistory[], ListQueryVariables>(/* GraphQL */ `
   query ItemHistories(${listVariables}) {
     entityHistories(${ListArguments}) {
       ${EntityHistoryFields}
       item { ${ItemFields} }
     }
   }
-`;
+`);
+
+export type HistoriesDocument = typeof KitHistoriesDocument;
 
 export interface HistoryListVariables {
   orderBy?: Record<string, unknown>;
@@ -49,25 +53,29 @@ export interface HistoryListVariables {
 }
 
 /** The whole history in one answer: no skip or take; the search text stays on the page. */
+export function entityHistoryVariables(
+  id: number,
+  entityType: EntityType,
+  variables: HistoryListVariables = {},
+): ListQueryVariables {
+  const { name: _search, ...where } = variables.where ?? {};
+  return { orderBy: variables.orderBy, where: { ...where, entityType, entityId: id } };
+}
+
 export function useEntityHistories(
   id: number,
   entityType: EntityType,
-  document: string,
+  document: HistoriesDocument,
   variables: HistoryListVariables = {},
-  options?: ServerQueryOptions<EntityHistory[]>,
+  options?: QueryOptionsOf<HistoriesDocument>,
 ) {
-  const { name: _search, ...where } = variables.where ?? {};
-  return useServerQuery<EntityHistory[]>(
-    document,
-    { orderBy: variables.orderBy, where: { ...where, entityType, entityId: id } },
-    options,
-  );
+  return useServerQuery(document, entityHistoryVariables(id, entityType, variables), options);
 }
 
 export function useKitHistories(
   id: number,
   variables?: HistoryListVariables,
-  options?: ServerQueryOptions<EntityHistory[]>,
+  options?: QueryOptionsOf<HistoriesDocument>,
 ) {
   return useEntityHistories(id, EntityType.KIT, KitHistoriesDocument, variables, options);
 }
@@ -75,7 +83,7 @@ export function useKitHistories(
 export function useItemHistories(
   id: number,
   variables?: HistoryListVariables,
-  options?: ServerQueryOptions<EntityHistory[]>,
+  options?: QueryOptionsOf<HistoriesDocument>,
 ) {
   return useEntityHistories(id, EntityType.ITEM, ItemHistoriesDocument, variables, options);
 }

@@ -1,7 +1,7 @@
-import { IdName, KitItemFields, useServerQuery, type ServerQueryOptions } from '@web/foundation';
+import { IdName, KitItemFields, typedDocument, useServerQuery, type QueryOptionsOf } from '@web/foundation';
 import type { KitItemRecord } from '../details/types';
 
-export const KitItemDocument = /* GraphQL */ `
+export const KitItemDocument = typedDocument<KitItemRecord | null, { id?: number; barcode?: string }>(/* GraphQL */ `
   query KitItem($id: Int, $barcode: String) {
     kitItem(id: $id, barcode: $barcode) {
       ${KitItemFields}
@@ -22,13 +22,13 @@ export const KitItemDocument = /* GraphQL */ `
       photo
     }
   }
-`;
+`);
 
 export type KitItemVariables = { id: number; barcode?: never } | { barcode: string; id?: never };
 
 export function useKitItem(
   variables: KitItemVariables | { id?: number },
-  options?: ServerQueryOptions<KitItemRecord | null>,
+  options?: QueryOptionsOf<typeof KitItemDocument>,
 ) {
-  return useServerQuery<KitItemRecord | null>(KitItemDocument, variables as Record<string, unknown>, options);
+  return useServerQuery(KitItemDocument, variables, options);
 }

@@ -1,7 +1,7 @@
-import { useServerQuery } from '@web/foundation';
+import { typedDocument, useServerQuery } from '@web/foundation';
 
 /** Only the status and the two profile flags of each kit: the page counts on its own side. */
-export const KitsWithLocationsDocument = /* GraphQL */ `
+export const KitsWithLocationsDocument = typedDocument<KitWithLocation[]>(/* GraphQL */ `
   query KitsWithLocations {
     kits {
       status {
@@ -17,7 +17,7 @@ export const KitsWithLocationsDocument = /* GraphQL */ `
       }
     }
   }
-`;
+`);
 
 export interface KitWithLocation {
   status?: { name?: string | null; code?: string | null } | null;
@@ -27,5 +27,5 @@ export interface KitWithLocation {
 }
 
 export function useKitsWithLocations() {
-  return useServerQuery<KitWithLocation[]>(KitsWithLocationsDocument);
+  return useServerQuery(KitsWithLocationsDocument);
 }

@@ -1,26 +1,27 @@
 // Lookups without variables that feed the item and history filters.
-import { IdName } from '@web/foundation';
+import type { LookupRecord } from '@web/controls';
+import { IdName, typedDocument } from '@web/foundation';
 
-export const ItemTypesDocument = /* GraphQL */ `
+export const ItemTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
   query ItemTypes {
     itemTypes { ${IdName} }
   }
-`;
+`);
 
-export const PackageTypesDocument = /* GraphQL */ `
+export const PackageTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
   query PackageTypes {
     packageTypes { ${IdName} }
   }
-`;
+`);
 
-export const UsersDocument = /* GraphQL */ `
+export const UsersDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
   query Users {
     users { ${IdName} }
   }
-`;
+`);
 
-export const EntityHistoryTypesDocument = /* GraphQL */ `
+export const EntityHistoryTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
   query EntityHistoryTypes {
     entityHistoryTypes { ${IdName} }
   }
-`;
+`);

@@ -1,14 +1,6 @@
 // The dashboard's drill-down lists: kits behind three cards and the surgeries done.
 import { Badge, Flex, IconButton, Table, Text } from '@chakra-ui/react';
-import {
-  KitCard,
-  SearchInput,
-  TableBody,
-  TableFrame,
-  TableHeaderRow,
-  useSearch,
-  type MaterialRecord,
-} from '@web/controls';
+import { KitCard, SearchInput, TableBody, TableFrame, TableHeaderRow, useSearch } from '@web/controls';
 import { BackBar } from '@web/frame';
 import { durationText, EntityType, T, toDate } from '@web/foundation';
 import { useNavigate } from 'react-router';
@@ -28,9 +20,7 @@ function KitsList({
   const { data } = useDashboard();
   const { handleSearchChange, applySearch } = useSearch(['name']);
   const navigate = useNavigate();
-  const kits = applySearch(
-    (data ? pick(data) : undefined) as unknown as Record<string, unknown>[] | undefined,
-  ) as unknown as MaterialRecord[];
+  const kits = applySearch(data ? pick(data) : undefined);
   return (
     <Flex direction="column" gap="6" w="full" data-dashboard-list={name}>
       <BackBar title={title} />
@@ -131,9 +121,7 @@ function SurgeryDoneRow({ surgery }: { surgery: DashboardSurgery }) {
 export function SurgeriesDoneList() {
   const { data } = useDashboard();
   const { handleSearchChange, applySearch } = useSearch(['name']);
-  const surgeries = applySearch(
-    data?.recentSurgeries as unknown as Record<string, unknown>[] | undefined,
-  ) as unknown as DashboardSurgery[];
+  const surgeries = applySearch(data?.recentSurgeries);
   return (
     <Flex direction="column" gap="6" w="full" data-dashboard-list="surgeries-done">
       <BackBar title={T('dashboard:surgeryDone:title')} />

@@ -1,38 +1,31 @@
 import { Flex, Spinner } from '@chakra-ui/react';
-import { EntityList, ImageCard, ListHeader, useFilterContext, type MaterialRecord } from '@web/controls';
+import { EntityList, ImageCard, ListHeader, useFilterContext, useFilteredList } from '@web/controls';
 import { EntityType, isEmptyObject, T } from '@web/foundation';
-import { useEffect, useMemo, useState } from 'react';
-import { useKitWithFilteredItems } from '../api/kitWithFilteredItems';
+import { useState } from 'react';
+import { KitWithFilteredItemsDocument } from '../api/kitWithFilteredItems';
 import { KitDetails } from './KitDetails';
 import { KitItemDialog } from './KitItemDialog';
-import type { KitItemRecord } from './types';
+import type { KitRecord } from './types';
 
 export interface KitItemsBrowserProps {
   id: number;
 }
 
+const itemsOf = (kit: KitRecord | null) => kit?.kitItems;
+
 export function KitItemsBrowser({ id }: KitItemsBrowserProps) {
-  const { adjustedFiltersQuery, orderBy, skip, take, applySearch, setTotalItems, searchTerm } = useFilterContext();
+  const { adjustedFiltersQuery, searchTerm } = useFilterContext();
   const [openItem, setOpenItem] = useState<number>();
-  const { data: kit, isLoading } = useKitWithFilteredItems({
-    id,
-    whereKitItems: adjustedFiltersQuery,
-    orderKitItems: orderBy,
+  // The server filters and orders the kit's items; the search and the page are applied here.
+  const {
+    rows: shown,
+    data: kit,
+    isLoading,
+  } = useFilteredList(KitWithFilteredItemsDocument, {
+    variables: ({ where, orderBy }) => ({ id, whereKitItems: where, orderKitItems: orderBy }),
+    rows: itemsOf,
+    paging: 'page',
   });
-
-  const answerItems = useMemo(() => (kit?.kitItems ?? []) as KitItemRecord[], [kit]);
-  useEffect(() => {
-    if (kit !== undefined) setTotalItems(answerItems.length);
-  }, [kit, answerItems.length, setTotalItems]);
-
-  const shown = useMemo(
-    () =>
-      applySearch(answerItems as unknown as Record<string, unknown>[]).slice(
-        skip,
-        skip + take,
-      ) as unknown as MaterialRecord[],
-    [answerItems, applySearch, skip, take],
-  );
   const unfiltered = isEmptyObject(adjustedFiltersQuery) && !searchTerm;
 
   return (

@@ -1,8 +1,8 @@
 import { Flex, Spinner, Text } from '@chakra-ui/react';
-import { EmptyState, ListHeader, useFilterContext } from '@web/controls';
+import { EmptyState, ListHeader, useFilteredList } from '@web/controls';
 import { EntityType, T } from '@web/foundation';
-import { useMemo, useState } from 'react';
-import { useItemHistories, useKitHistories } from '../api/histories';
+import { useState } from 'react';
+import { entityHistoryVariables, ItemHistoriesDocument, KitHistoriesDocument } from '../api/histories';
 import { EntityHistoryDescriber } from './EntityHistoryDescriber';
 import { HistoryDetailsDialog } from './HistoryDetailsDialog';
 import { HistoryTable } from './HistoryTable';
@@ -23,20 +23,23 @@ function matchesSearch(history: EntityHistory, search: string): boolean {
   );
 }
 
-export function EntityHistoryList({ id, entity, isFullPage }: EntityHistoryListProps) {
-  const { adjustedFiltersQuery, orderBy, searchTerm } = useFilterContext();
-  const variables = { where: adjustedFiltersQuery, orderBy: orderBy ?? newestFirst };
-  const isKit = entity === EntityType.KIT;
-  // Both hooks are called so the order of hooks never changes; only the one of this entity asks.
-  const kitQuery = useKitHistories(id, variables, { enabled: isKit });
-  const itemQuery = useItemHistories(id, variables, { enabled: !isKit });
-  const { data, isLoading } = isKit ? kitQuery : itemQuery;
-  const [opened, setOpened] = useState<EntityHistory>();
+const searchHistories = (histories: EntityHistory[], search: string) =>
+  search ? histories.filter((history) => matchesSearch(history, search)) : histories;
 
-  const kept = useMemo(() => {
-    const list = data ?? [];
-    return searchTerm ? list.filter((history) => matchesSearch(history, searchTerm)) : list;
-  }, [data, searchTerm]);
+export function EntityHistoryList({ id, entity, isFullPage }: EntityHistoryListProps) {
+  const isKit = entity === EntityType.KIT;
+  // The whole history comes in one answer, searched here; the table pages it.
+  const {
+    rows: kept,
+    data,
+    isLoading,
+  } = useFilteredList(isKit ? KitHistoriesDocument : ItemHistoriesDocument, {
+    variables: ({ where, orderBy }) =>
+      entityHistoryVariables(id, isKit ? EntityType.KIT : EntityType.ITEM, { where, orderBy: orderBy ?? newestFirst }),
+    paging: 'none',
+    search: searchHistories,
+  });
+  const [opened, setOpened] = useState<EntityHistory>();
   const owner = data?.[0]?.kit ?? data?.[0]?.item;
 
   return (

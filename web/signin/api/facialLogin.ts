@@ -1,4 +1,4 @@
-import { useServerMutation, type AuthUser, type ServerMutationOptions } from '@web/foundation';
+import { typedDocument, useServerMutation, type AuthUser, type MutationOptionsOf } from '@web/foundation';
 import { AuthUserFields } from './authUserFields';
 
 export interface FacialAuthInput {
@@ -6,14 +6,14 @@ export interface FacialAuthInput {
   locationId?: number | string;
 }
 
-export const FacialLoginDocument = /* GraphQL */ `
+export const FacialLoginDocument = typedDocument<AuthUser, { input: FacialAuthInput }>(/* GraphQL */ `
   mutation FacialLogin($input: FacialAuthInput!) {
     facialLogin(authInput: $input) {
       ${AuthUserFields}
     }
   }
-`;
+`);
 
-export function useFacialLogin(options?: ServerMutationOptions<AuthUser, { input: FacialAuthInput }>) {
-  return useServerMutation<AuthUser, { input: FacialAuthInput }>(FacialLoginDocument, options);
+export function useFacialLogin(options?: MutationOptionsOf<typeof FacialLoginDocument>) {
+  return useServerMutation(FacialLoginDocument, options);
 }

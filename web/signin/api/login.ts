@@ -1,4 +1,4 @@
-import { useServerMutation, type AuthUser, type ServerMutationOptions } from '@web/foundation';
+import { typedDocument, useServerMutation, type AuthUser, type MutationOptionsOf } from '@web/foundation';
 import { AuthUserFields } from './authUserFields';
 
 export interface UserAuthInput {
@@ -7,14 +7,14 @@ export interface UserAuthInput {
   locationId?: number | string;
 }
 
-export const LoginDocument = /* GraphQL */ `
+export const LoginDocument = typedDocument<AuthUser, { input: UserAuthInput }>(/* GraphQL */ `
   mutation Login($input: UserAuthInput!) {
     login(authInput: $input) {
       ${AuthUserFields}
     }
   }
-`;
+`);
 
-export function useLogin(options?: ServerMutationOptions<AuthUser, { input: UserAuthInput }>) {
-  return useServerMutation<AuthUser, { input: UserAuthInput }>(LoginDocument, options);
+export function useLogin(options?: MutationOptionsOf<typeof LoginDocument>) {
+  return useServerMutation(LoginDocument, options);
 }

@@ -1,4 +1,4 @@
-import { useServerMutation, type ServerMutationOptions } from '@web/foundation';
+import { typedDocument, useServerMutation, type MutationOptionsOf } from '@web/foundation';
 
 export interface SelfUpdateUserInput {
   email: string;
@@ -15,7 +15,7 @@ export interface SelfUpdatedUser {
   photo?: string | null;
 }
 
-export const SelfUpdateUserDocument = /* GraphQL */ `
+export const SelfUpdateUserDocument = typedDocument<SelfUpdatedUser, { input: SelfUpdateUserInput }>(/* GraphQL */ `
   mutation SelfUpdateUser($input: SelfUpdateUserInput!) {
     selfUpdateUser(updateUserInput: $input) {
       name
@@ -24,8 +24,8 @@ export const SelfUpdateUserDocument = /* GraphQL */ `
       photo
     }
   }
-`;
+`);
 
-export function useSelfUpdateUser(options?: ServerMutationOptions<SelfUpdatedUser, { input: SelfUpdateUserInput }>) {
-  return useServerMutation<SelfUpdatedUser, { input: SelfUpdateUserInput }>(SelfUpdateUserDocument, options);
+export function useSelfUpdateUser(options?: MutationOptionsOf<typeof SelfUpdateUserDocument>) {
+  return useServerMutation(SelfUpdateUserDocument, options);
 }

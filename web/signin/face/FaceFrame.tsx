@@ -6,12 +6,15 @@ export interface FaceFrameProps extends BoxProps {
   rounded?: BoxProps['rounded'];
 }
 
+// Only transform and opacity change, so the compositor runs both animations without repainting
+// the camera picture under them. The scan line rides a layer as high as the frame, whose own
+// height is what the percentage of its translation refers to.
 const keyframes = (scale: number) => `
 @keyframes quarn-face-scan {
-  0% { top: -2px; opacity: 0; }
+  0% { transform: translateY(-2px); opacity: 0; }
   10% { opacity: 0.7; }
-  50% { top: calc(100% - 2px); opacity: 0.7; }
-  100% { top: calc(100% - 2px); opacity: 0; }
+  50% { transform: translateY(calc(100% - 2px)); opacity: 0.7; }
+  100% { transform: translateY(calc(100% - 2px)); opacity: 0; }
 }
 @keyframes quarn-face-corner-${String(scale).replace('.', '-')} {
   0%, 100% { opacity: 0.7; transform: scale(1); }
@@ -33,14 +36,21 @@ export function FaceFrame({ cornerSize = 10, cornerScale = 1.2, rounded = 'xl', 
       <style>{keyframes(cornerScale)}</style>
       <Box
         position="absolute"
-        top="0"
-        left="6px"
-        right="6px"
-        h="2px"
-        bgImage="linear-gradient(90deg, transparent, currentColor, transparent)"
+        inset="0"
         mixBlendMode="screen"
+        willChange="transform, opacity"
         style={{ animation: 'quarn-face-scan 2.4s linear infinite' }}
-      />
+        data-face-scan
+      >
+        <Box
+          position="absolute"
+          top="0"
+          left="6px"
+          right="6px"
+          h="2px"
+          bgImage="linear-gradient(90deg, transparent, currentColor, transparent)"
+        />
+      </Box>
       {corners.map((corner, index) => (
         <Box
           key={index}
@@ -51,8 +61,10 @@ export function FaceFrame({ cornerSize = 10, cornerScale = 1.2, rounded = 'xl', 
           borderStyle="solid"
           borderWidth="0"
           rounded={rounded}
+          willChange="transform, opacity"
           {...corner}
           style={{ animation: `${cornerAnimation} 1.8s ease-in-out infinite` }}
+          data-face-corner
         />
       ))}
     </Box>

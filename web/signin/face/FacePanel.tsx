@@ -55,10 +55,16 @@ export function FacePanel({
         rounded="full"
         overflow="hidden"
         bg="black"
+        // The frame's scan line blends with the camera picture: keeping that blend inside the oval
+        // spares the compositor a blended redraw of the whole screen at every animation frame.
+        isolation="isolate"
         data-face-oval
         data-ready={detection.isReady || undefined}
         data-face-detected={detection.isFaceDetected || undefined}
         data-border={border}
+        data-face-models={detection.models}
+        data-face-backend={detection.backend}
+        data-face-passes={detection.passes}
       >
         <Webcam
           key={cameraId ?? 'user'}

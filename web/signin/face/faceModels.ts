@@ -1,20 +1,26 @@
-// The face package is large: it is fetched only when a face screen opens.
-export const FACE_MODELS_PATH = '/models';
+// The face package is large: its chunk is fetched when a face screen first opens, and the backend,
+// the models and the warm-up are done once per page, not at every visit.
+import type { FaceEngine } from './faceEngine';
 
-export type FaceApi = typeof import('@vladmandic/face-api');
+export type { FaceEngine };
 
-let facePackage: Promise<FaceApi> | undefined;
+let faceModule: Promise<typeof import('./faceEngine')> | undefined;
+let engine: Promise<FaceEngine> | undefined;
 
-export function faceApi(): Promise<FaceApi> {
-  facePackage ??= import('@vladmandic/face-api');
-  return facePackage;
+const face = () => (faceModule ??= import('./faceEngine'));
+
+/** The numeric backend the passes run on, known before the models have loaded. */
+export function faceBackend(): Promise<string> {
+  return face().then((module) => module.chooseBackend());
 }
 
-/** Detector, landmarks and recognition, one after the other. */
-export async function loadFaceModels(): Promise<FaceApi> {
-  const api = await faceApi();
-  await api.nets.tinyFaceDetector.loadFromUri(FACE_MODELS_PATH);
-  await api.nets.faceLandmark68Net.loadFromUri(FACE_MODELS_PATH);
-  await api.nets.faceRecognitionNet.loadFromUri(FACE_MODELS_PATH);
-  return api;
+export function loadFaceEngine(): Promise<FaceEngine> {
+  engine ??= face()
+    .then((module) => module.startFaceEngine())
+    .catch((error: unknown) => {
+      // A failed load is tried again by the next face screen.
+      engine = undefined;
+      throw error;
+    });
+  return engine;
 }

@@ -2,18 +2,24 @@ import { T } from '@web/foundation';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import type Webcam from 'react-webcam';
 import { faceHintKey, faceOutcome, type FaceDetectionResult, type FaceOutcome } from './faceRules';
-import { loadFaceModels, type FaceApi } from './faceModels';
+import { faceBackend, loadFaceEngine, type FaceEngine } from './faceModels';
 
 export interface FaceDetectionOptions {
   onFaceDetected?: (result: FaceDetectionResult) => void;
   shouldDetectFace?: boolean;
 }
 
+export type FaceModelsState = 'loading' | 'loaded' | 'failed';
+
 export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: FaceDetectionOptions) {
   const webcamRef = useRef<Webcam>(null);
-  const [api, setApi] = useState<FaceApi>();
+  const [engine, setEngine] = useState<FaceEngine>();
+  const [models, setModels] = useState<FaceModelsState>('loading');
+  const [backend, setBackend] = useState<string>();
   const [isReady, setIsReady] = useState(false);
   const [outcome, setOutcome] = useState<FaceOutcome>('noFace');
+  // Finished passes, shown on the oval so that a check of the hint knows one has run.
+  const [passes, setPasses] = useState(0);
   const running = useRef(false);
   const detecting = useRef(shouldDetectFace);
   detecting.current = shouldDetectFace;
@@ -22,22 +28,30 @@ export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: Fa
 
   useEffect(() => {
     let alive = true;
-    loadFaceModels().then(
-      (loaded) => alive && setApi(() => loaded),
-      (error) => console.error('Face models could not be loaded:', error),
+    faceBackend().then(
+      (name) => alive && setBackend(name),
+      () => undefined,
+    );
+    loadFaceEngine().then(
+      (loaded) => {
+        if (!alive) return;
+        setEngine(loaded);
+        setModels('loaded');
+      },
+      (error: unknown) => {
+        console.error('Face models could not be loaded:', error);
+        if (alive) setModels('failed');
+      },
     );
     return () => {
       alive = false;
     };
   }, []);
 
-  const detectOnce = useCallback(async (faces: FaceApi, isCurrent: () => boolean) => {
+  const detectOnce = useCallback(async (faces: FaceEngine, isCurrent: () => boolean) => {
     const video = webcamRef.current?.video;
     if (!video || !video.videoWidth || !video.videoHeight) return;
-    const found = await faces
-      .detectSingleFace(video, new faces.TinyFaceDetectorOptions({ inputSize: 416, scoreThreshold: 0.5 }))
-      .withFaceLandmarks()
-      .withFaceDescriptor();
+    const found = await faces.detect(video);
     if (!isCurrent()) return;
     const result = faceOutcome(found ? found.detection : undefined, {
       width: video.videoWidth,
@@ -48,10 +62,11 @@ export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: Fa
       report.current?.({ descriptor: Array.from(found.descriptor), imageBase64 });
     }
     setOutcome(result);
+    setPasses((count) => count + 1);
   }, []);
 
   useEffect(() => {
-    if (!api || !isReady || !shouldDetectFace) return;
+    if (!engine || !isReady || !shouldDetectFace) return;
     let current = true;
     let frame = 0;
     const pass = async () => {
@@ -60,7 +75,7 @@ export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: Fa
       if (!running.current) {
         running.current = true;
         try {
-          await detectOnce(api, () => current);
+          await detectOnce(engine, () => current);
         } catch (error) {
           console.error('Face detection failed:', error);
         } finally {
@@ -74,7 +89,7 @@ export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: Fa
       current = false;
       cancelAnimationFrame(frame);
     };
-  }, [api, isReady, shouldDetectFace, detectOnce]);
+  }, [engine, isReady, shouldDetectFace, detectOnce]);
 
   const hint = useCallback(
     (showDefaultInstructions: boolean) => {
@@ -89,6 +104,9 @@ export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: Fa
     isReady,
     isFaceDetected: outcome === 'holdStill',
     hint,
+    models,
+    backend,
+    passes,
     /** Bound to the camera element's playing and emptied events. */
     onPlaying: () => setIsReady(true),
     onEmptied: () => setIsReady(false),

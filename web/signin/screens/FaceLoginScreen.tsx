@@ -18,25 +18,31 @@ export function FaceLoginScreen() {
   const [retries, setRetries] = useState(0);
   const [paused, setPaused] = useState(false);
   const [redoOpen, setRedoOpen] = useState(false);
+  const [signedIn, setSignedIn] = useState(false);
   // Refs as well as state: two results can arrive before the next render.
   const pending = useRef(false);
   const blocked = useRef(false);
   blocked.current = paused || redoOpen;
+  // Set for good by a successful request: a pass that ends before the screen goes away sends nothing.
+  const done = useRef(false);
   const retriesRef = useRef(retries);
   retriesRef.current = retries;
   const pauseTimer = useRef<number>(undefined);
   useEffect(() => () => window.clearTimeout(pauseTimer.current), []);
 
-  const shouldDetectFace = retries <= maxFaceLoginRetries && !paused && !redoOpen && !facialLogin.isPending;
+  const shouldDetectFace =
+    retries <= maxFaceLoginRetries && !paused && !redoOpen && !facialLogin.isPending && !signedIn;
 
   const attempt = useCallback(
     async (result: FaceDetectionResult) => {
-      if (pending.current || blocked.current) return;
+      if (pending.current || blocked.current || done.current) return;
       pending.current = true;
       const input: FacialAuthInput = { photoDescriptor: result.descriptor };
       if (loadedLocationId !== undefined) input.locationId = loadedLocationId;
       try {
         const authUser = await facialLogin.mutateAsync({ input });
+        done.current = true;
+        setSignedIn(true);
         setAuthUser(authUser);
         navigate(authUser.user?.isFirstAccess ? '/first-access' : '/home');
       } catch {

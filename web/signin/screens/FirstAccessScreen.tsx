@@ -48,7 +48,8 @@ export function FirstAccessScreen() {
   return (
     <FormContainer<FirstAccessValues>
       formSchema={schema}
-      defaultValues={user as unknown as FirstAccessValues}
+      // The sign-in result may leave the contact fields null; the form edits texts.
+      defaultValues={{ ...user, email: user.email ?? '', phone: user.phone ?? '' }}
       onSubmit={submit}
     >
       <FirstAccessForm name={user.name} />

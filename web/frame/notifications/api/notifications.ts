@@ -1,12 +1,15 @@
 import {
+  typedDocument,
   useServerMutation,
   useServerQuery,
-  type ServerMutationOptions,
-  type ServerQueryOptions,
+  type MutationOptionsOf,
+  type QueryOptionsOf,
 } from '@web/foundation';
 import type { Notification } from '../types';
 
-export const NotificationsDocument = `
+export type NotificationsVariables = { location: string };
+
+export const NotificationsDocument = typedDocument<Notification[], NotificationsVariables>(`
   query Notifications($location: String!) {
     notifications(location: $location) {
       id
@@ -24,20 +27,21 @@ export const NotificationsDocument = `
       }
     }
   }
-`;
+`);
 
-export const MarkAllNotificationsAsReadDocument = `
+export const MarkAllNotificationsAsReadDocument = typedDocument<boolean | null, NotificationsVariables>(`
   mutation MarkAllNotificationsAsRead($location: String!) {
     markAllNotificationsAsRead(location: $location)
   }
-`;
+`);
 
-export type NotificationsVariables = { location: string };
-
-export function useNotificationsQuery(variables: NotificationsVariables, options?: ServerQueryOptions<Notification[]>) {
-  return useServerQuery<Notification[]>(NotificationsDocument, variables, options);
+export function useNotificationsQuery(
+  variables: NotificationsVariables,
+  options?: QueryOptionsOf<typeof NotificationsDocument>,
+) {
+  return useServerQuery(NotificationsDocument, variables, options);
 }
 
-export function useMarkAllNotificationsAsRead(options?: ServerMutationOptions<unknown, NotificationsVariables>) {
-  return useServerMutation<unknown, NotificationsVariables>(MarkAllNotificationsAsReadDocument, options);
+export function useMarkAllNotificationsAsRead(options?: MutationOptionsOf<typeof MarkAllNotificationsAsReadDocument>) {
+  return useServerMutation(MarkAllNotificationsAsReadDocument, options);
 }

@@ -41,6 +41,7 @@
     '/assets/index-Fx1.css',
     '/img/placeholder.svg',
     '/assets/index-Fx1.js',
+    '/wasm/tfjs-backend-wasm-simd.wasm',
   ];
   const out = { origin: location.origin, fetched: {} };
   for (const p of paths) out.fetched[p] = await probe(p);
@@ -52,6 +53,10 @@
     );
   }
   out.styled = getComputedStyle(document.body).margin;
+  out.wasmStreamed = await WebAssembly.compileStreaming(fetch('/wasm/tfjs-backend-wasm-simd.wasm')).then(
+    () => true,
+    (e) => String(e),
+  );
   console.log('QUARN-RESULT ' + JSON.stringify(out));
   location.assign('/home');
 })();

@@ -1,0 +1,79 @@
+import { expect, test } from '../controls/harness';
+import { localOnlyPrinter, openInspection, pngSize, scriptScale, sharedPrinter, typeCode } from './support';
+
+test.describe('printing tags through the fake bridge', () => {
+  // A screen of twice the density still prints one dot per tag pixel.
+  test.use({ deviceScaleFactor: 2 });
+
+  test('a passed kit prints a 560 × 280 tag on the chosen printer and records it 3 s later', async ({
+    page,
+    harness,
+    server,
+    bridge,
+  }) => {
+    scriptScale(bridge, [0, 1000.4]);
+    bridge.reply('list_printers', [localOnlyPrinter, sharedPrinter]);
+    let printedAt = 0;
+    bridge.handle('print_zpl', () => {
+      printedAt = Date.now();
+      return null;
+    });
+    await openInspection(harness, server, 'flow');
+    await expect(page.getByRole('heading', { name: 'Leia o código' })).toBeVisible();
+    await typeCode(page, 'VD-1001');
+    await page.getByRole('button', { name: 'Imprimir', exact: true }).click();
+
+    await expect(page.getByRole('heading', { name: 'Imprima o código' })).toBeVisible();
+    // Shared printers only.
+    await expect(page.locator('[data-printer]')).toHaveCount(1);
+    await page.getByRole('button', { name: 'Etiquetas CME' }).click();
+    await expect(page.getByRole('heading', { name: 'Impressão Concluída' })).toBeVisible({ timeout: 15_000 });
+
+    const prints = bridge.callsOf('print_zpl');
+    expect(prints).toHaveLength(1);
+    expect(prints[0].args.printer).toEqual(sharedPrinter);
+    expect(pngSize(String(prints[0].args.base64Image))).toEqual({ width: 560, height: 280 });
+    const records = server.requestsFor('InspectionKitPrintTag');
+    expect(records.map((request) => request.variables)).toEqual([{ id: 1001, source: 'Quiosque de teste' }]);
+    expect(records[0].at - printedAt).toBeGreaterThanOrEqual(2900);
+  });
+
+  test('three tags print in order and are recorded once; a failure stops at that tag', async ({
+    page,
+    harness,
+    server,
+    bridge,
+  }) => {
+    bridge.reply('list_printers', [sharedPrinter]);
+    let prints = 0;
+    bridge.handle('print_zpl', () => {
+      if (++prints === 2) throw 'Failed to copy to the printer share: Permission denied';
+      return null;
+    });
+    await openInspection(harness, server, 'batch');
+    await page.locator('[data-prepare]').click();
+    await expect(page.locator('[data-kit-tag]')).toHaveCount(3);
+    await page.getByRole('button', { name: 'Etiquetas CME' }).click();
+    await expect(page.getByRole('heading', { name: 'Erro ao imprimir' })).toBeVisible();
+    expect(bridge.callsOf('print_zpl')).toHaveLength(2);
+    await page.getByRole('button', { name: 'OK' }).click();
+
+    // Again, now without failures: three prints, three records, one move to the done step.
+    await page.getByRole('button', { name: 'Etiquetas CME' }).click();
+    await expect(page.getByRole('heading', { name: 'Impressão Concluída' })).toBeVisible({ timeout: 15_000 });
+    expect(bridge.callsOf('print_zpl')).toHaveLength(5);
+    await expect.poll(() => server.data.printedTags.length).toBe(3);
+    expect(server.requestsFor('InspectionKitPrintTag').map((request) => request.variables?.id)).toEqual([
+      1001, 1002, 1003,
+    ]);
+  });
+
+  test('a printer listing that fails shows its dialog', async ({ page, harness, server, bridge }) => {
+    bridge.reject('list_printers', 'Failed to start powershell');
+    await openInspection(harness, server, 'batch');
+    await page.locator('[data-prepare]').click();
+    await expect(page.getByRole('heading', { name: 'Erro ao listar impressoras' })).toBeVisible();
+    await page.getByRole('button', { name: 'Sair' }).last().click();
+    await expect(page.getByRole('heading', { name: 'Erro ao listar impressoras' })).toBeHidden();
+  });
+});

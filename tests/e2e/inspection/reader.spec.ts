@@ -1,0 +1,36 @@
+import { expect, test } from '../controls/harness';
+import { openInspection, typeCode } from './support';
+
+test.describe('the QR-code reader in Chromium', () => {
+  test('takes a keyboard scanner with and without Enter, never from a field, one code at a time', async ({
+    page,
+    harness,
+    server,
+  }) => {
+    await openInspection(harness, server, 'reader');
+    const held = async () => (await harness.json<{ qrCode: string | null; isValidQRCode: boolean }>('held')).qrCode;
+
+    await typeCode(page, 'vd-12');
+    await expect.poll(held).toBe('VD-12');
+    expect((await harness.json<{ isValidQRCode: boolean }>('held')).isValidQRCode).toBe(true);
+    // Held: later keys are lost.
+    await typeCode(page, 'vd-99');
+    await page.getByRole('button', { name: 'reset' }).click();
+    await expect.poll(held).toBeNull();
+
+    // A scanner without Enter: committed after the pause, as typed.
+    await typeCode(page, 'abc-12', false);
+    await expect.poll(held).toBe('abc-12');
+    await page.getByRole('button', { name: 'reset' }).click();
+    await expect.poll(held).toBeNull();
+
+    // Typing into a field reaches only the field.
+    await page.getByLabel('notes').click();
+    await typeCode(page, 'vd-7');
+    await expect(page.getByLabel('notes')).toHaveValue('vd-7');
+    // Had the field's keys reached the reader, this code would be refused or run into them.
+    await page.locator('[data-json="held"]').click();
+    await typeCode(page, 'vd-8');
+    await expect.poll(held).toBe('VD-8');
+  });
+});

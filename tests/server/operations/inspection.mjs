@@ -1,0 +1,70 @@
+// The look-up of a code and the inspection's verdicts and printed tags. Every call is kept in
+// `data.inspections` / `data.printedTags` (besides the request log) for the tests to read.
+import { ServerFailure } from '../server.mjs';
+
+const kitsOf = (data) => [...(data.inspectionKits ?? []), ...(data.kits ?? [])];
+const itemsOf = (data) => [...(data.inspectionItems ?? []), ...(data.items ?? [])];
+
+function findKit(data, id) {
+  const kit = kitsOf(data).find((record) => record.id === id);
+  if (!kit) throw new ServerFailure('Kit não encontrado', 'NOT_FOUND');
+  return kit;
+}
+
+function findItem(data, id) {
+  const item = itemsOf(data).find((record) => record.id === id);
+  if (!item) throw new ServerFailure('Item não encontrado', 'NOT_FOUND');
+  return item;
+}
+
+export function consult(data, barcode) {
+  const kit = kitsOf(data).find((record) => record.barcode === barcode);
+  if (kit) return { ...kit, entity: 'Kit', weight: kit.finalWeight };
+  const item = itemsOf(data).find((record) => record.barcode === barcode);
+  if (item) return { ...item, entity: 'Item', linkedItems: item.linkedItem?.items ?? [] };
+  for (const owner of kitsOf(data)) {
+    const kitItem = (owner.kitItems ?? []).find((record) => record.barcode === barcode);
+    if (kitItem) return { ...kitItem, entity: 'KitItem' };
+  }
+  return null;
+}
+
+export const handlers = {
+  ConsultBarcode: ({ barcode }, { data }) => {
+    const material = consult(data, barcode);
+    if (!material) throw new ServerFailure('QR Code inexistente', 'UNEXISTING_QR_CODE');
+    return { consultBarcode: material };
+  },
+  InspectKit: ({ input }, { data }) => {
+    const kit = findKit(data, input.id);
+    data.inspections.push({ document: 'InspectKit', ...input });
+    if (input.weightDivergenceReason) {
+      kit.hasWeightDivergence = true;
+      kit.weightDivergenceReason = input.weightDivergenceReason;
+    } else if (input.success) {
+      kit.hasWeightDivergence = false;
+      kit.weightDivergenceReason = null;
+    }
+    return { inspectKit: kit };
+  },
+  InspectItem: ({ input }, { data }) => {
+    const item = findItem(data, input.id);
+    data.inspections.push({ document: 'InspectItem', ...input });
+    return { inspectItem: item };
+  },
+  InspectLinkedItems: ({ input }, { data }) => {
+    const item = findItem(data, input.id);
+    data.inspections.push({ document: 'InspectLinkedItems', ...input });
+    return { inspectLinkedItems: item };
+  },
+  InspectionKitPrintTag: ({ id }, { data }) => {
+    const kit = findKit(data, id);
+    data.printedTags.push({ entity: 'Kit', id });
+    return { inspectionKitPrintTag: kit };
+  },
+  InspectionItemPrintTag: ({ id }, { data }) => {
+    const item = findItem(data, id);
+    data.printedTags.push({ entity: 'Item', id });
+    return { inspectionItemPrintTag: item };
+  },
+};

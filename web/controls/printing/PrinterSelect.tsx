@@ -1,0 +1,55 @@
+import { Flex, Grid, Spinner } from '@chakra-ui/react';
+import { useState } from 'react';
+import { LuPrinter } from 'react-icons/lu';
+import { ErrorDialog, PrimaryButton } from '@web/frame';
+import { usePrinters, type PrinterListing } from './usePrinters';
+
+// Fixed texts of the kiosk, in Portuguese in every language.
+const LIST_ERROR_TITLE = 'Erro ao listar impressoras';
+const LIST_ERROR_MESSAGE = 'Um erro ocorreu ao listar as impressoras, entre em contato com o suporte';
+
+export interface PrinterSelectProps {
+  handlePrint: (printer: PrinterListing) => void;
+  sharedPrintersOnly?: boolean;
+}
+
+export function PrinterSelect({ handlePrint, sharedPrintersOnly }: PrinterSelectProps) {
+  const { printersList, isFetching, fetchingError } = usePrinters();
+  const [errorClosed, setErrorClosed] = useState(false);
+  const printers = sharedPrintersOnly ? printersList.filter((printer) => printer.shared === true) : printersList;
+  if (isFetching) return <Spinner size="xl" data-printers-loading />;
+  return (
+    <Flex justify="center" w="full">
+      <Grid
+        w="66%"
+        gap="6"
+        templateColumns={`repeat(${Math.max(1, Math.min(printers.length, 3))}, minmax(0, 1fr))`}
+        data-printer-grid
+      >
+        {printers.map((printer, index) => (
+          <PrimaryButton
+            key={`${printer.id}-${index}`}
+            colorPalette="primary"
+            fontSize="2xl"
+            py="10"
+            data-printer={printer.id}
+            onClick={() => handlePrint(printer)}
+          >
+            <LuPrinter />
+            <Flex as="span" truncate>
+              {printer.shareName || printer.name}
+            </Flex>
+          </PrimaryButton>
+        ))}
+      </Grid>
+      <ErrorDialog
+        open={!!fetchingError && !errorClosed}
+        noConfirmButton
+        title={LIST_ERROR_TITLE}
+        message={LIST_ERROR_MESSAGE}
+        closeButtonLabel="leave"
+        onClose={() => setErrorClosed(true)}
+      />
+    </Flex>
+  );
+}

@@ -1,0 +1,101 @@
+// The keyboard-wedge scanner: it types a code's characters outside any field and, as a rule, presses
+// Enter. One code is held at a time; the screen releases it when it is done with it.
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { loadedEnvironment, loadedQrCodePrefix } from '@web/foundation';
+
+/** A scanner that sends no Enter is committed this long after its last character. */
+export const QR_PAUSE_MS = 500;
+/** In development a made-up code is held this long after the reader is free. */
+export const QR_DEVELOPMENT_DELAY_MS = 3000;
+
+const CONTAINER_PREFIX = 'CONTAINER-';
+
+/** Keys typed into a form field belong to that field, never to the reader. */
+export function isTypingTarget(target: EventTarget | null): boolean {
+  if (!(target instanceof Element)) return false;
+  if (target instanceof HTMLElement && target.isContentEditable) return true;
+  return target.closest('input, textarea, select, [contenteditable]:not([contenteditable="false"])') !== null;
+}
+
+export function isMaterialCode(code: string | undefined, prefix: string | undefined = loadedQrCodePrefix): boolean {
+  return !!code && prefix !== undefined && code.startsWith(`${prefix}-`);
+}
+
+export function isContainerCode(code: string | undefined, prefix: string | undefined = loadedQrCodePrefix): boolean {
+  return !!code && (code.startsWith(CONTAINER_PREFIX) || (prefix !== undefined && code.startsWith(prefix)));
+}
+
+export interface QRCodeReader {
+  qrCode: string | undefined;
+  resetQRCode: () => void;
+  isValidQRCode: boolean;
+  isValidContainerQRCode: boolean;
+}
+
+export function useQRCodeReader(enabled = true): QRCodeReader {
+  const development = loadedEnvironment === 'development';
+  const [qrCode, setQrCode] = useState<string>();
+  // Refs, not state: a scanner types faster than the screen renders, and no key may see a stale buffer.
+  const buffer = useRef('');
+  const lastKeyAt = useRef(0);
+  const held = useRef(false);
+  const pause = useRef<ReturnType<typeof setTimeout>>(undefined);
+
+  const hold = useCallback((code: string) => {
+    buffer.current = '';
+    clearTimeout(pause.current);
+    // A code of blanks only counts as none.
+    if (code === '') return;
+    held.current = true;
+    setQrCode(code);
+  }, []);
+
+  const resetQRCode = useCallback(() => {
+    held.current = false;
+    setQrCode(undefined);
+  }, []);
+
+  const listening = enabled && qrCode === undefined && !development;
+
+  useEffect(() => {
+    if (!listening) return;
+    const onKeyUp = (event: KeyboardEvent) => {
+      if (held.current) return;
+      if (isTypingTarget(event.target) || isTypingTarget(document.activeElement)) return;
+      if (event.key === 'Enter') {
+        if (buffer.current.trim() !== '') hold(buffer.current.trim().toUpperCase());
+        return;
+      }
+      if (event.key.length !== 1) return;
+      buffer.current += event.key;
+      lastKeyAt.current = Date.now();
+      clearTimeout(pause.current);
+      pause.current = setTimeout(() => {
+        if (held.current || buffer.current === '') return;
+        if (Date.now() - lastKeyAt.current >= QR_PAUSE_MS) hold(buffer.current.trim());
+      }, QR_PAUSE_MS);
+    };
+    window.addEventListener('keyup', onKeyUp);
+    return () => {
+      window.removeEventListener('keyup', onKeyUp);
+      clearTimeout(pause.current);
+    };
+  }, [listening, hold]);
+
+  // Development: no scanner; a code of the kiosk's prefix turns up 3 s after the reader is free.
+  useEffect(() => {
+    if (!development || qrCode !== undefined) return;
+    const timer = setTimeout(() => {
+      held.current = true;
+      setQrCode(`${loadedQrCodePrefix ?? ''}-${Date.now()}`);
+    }, QR_DEVELOPMENT_DELAY_MS);
+    return () => clearTimeout(timer);
+  }, [development, qrCode]);
+
+  return {
+    qrCode,
+    resetQRCode,
+    isValidQRCode: isMaterialCode(qrCode),
+    isValidContainerQRCode: isContainerCode(qrCode),
+  };
+}

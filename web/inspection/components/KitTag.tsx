@@ -1,0 +1,103 @@
+import { Box, Flex, Image, Text } from '@chakra-ui/react';
+import QRCode from 'qrcode';
+import { useMemo } from 'react';
+import { expiryDateText, formatDate, DateFormat, isDavroClient, T, useSessionContext } from '@web/foundation';
+import { PrintLogo } from '@web/frame';
+
+/** The tag's size in printer dots: one CSS pixel is one dot. */
+export const TAG_WIDTH = 560;
+export const TAG_HEIGHT = 280;
+const QR_WIDTH = 115;
+const LONG_NAME = 130;
+
+/** The code as an SVG picture (error correction M); none for a code that makes no QR picture. */
+export function qrPicture(text: string): string | undefined {
+  let picture: string | undefined;
+  QRCode.toString(text, { type: 'svg', width: QR_WIDTH, margin: 0, errorCorrectionLevel: 'M' }, (error, svg) => {
+    if (error) console.error('Failed to generate QR code:', error);
+    else picture = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
+  });
+  return picture;
+}
+
+export interface KitTagProps {
+  qrCodeText?: string | null;
+  name?: string | null;
+  kitItemsCount?: number;
+}
+
+function KitTagFooter({ name, kitItemsCount = 0 }: Pick<KitTagProps, 'name' | 'kitItemsCount'>) {
+  const user = useSessionContext().authUser?.user;
+  const davro = isDavroClient();
+  const text = name ?? '';
+  const fontSize = davro ? '13px' : text.length > LONG_NAME ? '14px' : '18px';
+  const today = new Date();
+  return (
+    <Flex
+      direction="column"
+      flex="1"
+      justify="center"
+      align="center"
+      borderTop="2px solid black"
+      textAlign="center"
+      textTransform="uppercase"
+      fontSize={fontSize}
+      fontWeight={davro ? 'semibold' : 'bold'}
+      lineHeight="1.2"
+      px="2"
+      overflow="hidden"
+      data-tag-footer
+    >
+      <Text lineClamp={2} data-tag-name>
+        {text}
+      </Text>
+      {kitItemsCount !== 0 && (
+        <Text data-tag-count>
+          {davro ? `${T('label:amount')}: ` : ''}
+          {`${kitItemsCount} ${T('label:items')}`}
+        </Text>
+      )}
+      {davro ? (
+        <>
+          <Flex gap="4" justify="center" data-tag-dates>
+            <Text>{`${T('common:currentDate')}: ${formatDate(today, DateFormat.DATE)}`}</Text>
+            <Text>{`${T('common:expirationDate')}: ${expiryDateText(today)}`}</Text>
+          </Flex>
+          {user?.name && <Text data-tag-responsible>{`${T('common:responsible')}: ${user.name}`}</Text>}
+        </>
+      ) : (
+        <Text lineClamp={1} wordBreak="break-all" data-tag-responsible>
+          {`${T('label:responsible')}: ${user?.name ?? ''}`}
+        </Text>
+      )}
+    </Flex>
+  );
+}
+
+/** The label stuck on the material's wrapping, drawn at the printer's resolution. */
+export function KitTag({ qrCodeText, name, kitItemsCount = 0 }: KitTagProps) {
+  const picture = useMemo(() => qrPicture(qrCodeText ?? ''), [qrCodeText]);
+  return (
+    <Box
+      w={`${TAG_WIDTH}px`}
+      h={`${TAG_HEIGHT}px`}
+      minW={`${TAG_WIDTH}px`}
+      flexShrink={0}
+      overflow="hidden"
+      p="0.5rem"
+      bg="white"
+      color="black"
+      fontFamily="Inter, Arial, Helvetica, sans-serif"
+      data-kit-tag={qrCodeText ?? ''}
+    >
+      <Flex direction="column" h="full" borderWidth="2px" borderColor="black" rounded="xl" overflow="hidden">
+        <Flex h="65%" align="center" justify="space-evenly" flexShrink={0}>
+          <PrintLogo h="90%" />
+          <Box w="2px" h="90%" bg="black" />
+          {picture ? <Image src={picture} h="90%" alt="QR Code" data-tag-qr /> : <Box h="90%" aspectRatio="1" />}
+        </Flex>
+        <KitTagFooter name={name} kitItemsCount={kitItemsCount} />
+      </Flex>
+    </Box>
+  );
+}

@@ -1,0 +1,106 @@
+// The face package with its numeric backend, models and one warm-up pass. This module is its own
+// chunk (the package is large), fetched when a face screen first opens and kept for the page.
+import * as faceapi from '@vladmandic/face-api';
+
+export const FACE_MODELS_PATH = '/models';
+// The numeric backend's WebAssembly files, copied beside the models at build time.
+export const FACE_WASM_PATH = '/wasm/';
+// The detector's options: the small detector at input size 416, only faces scoring 0.5 or more.
+export const DETECTOR_INPUT_SIZE = 416;
+export const DETECTOR_SCORE_THRESHOLD = 0.5;
+
+/** The parts of the bundled numeric library used here (the package's types leave them out). */
+export interface NumericLibrary {
+  env(): { set(flag: string, value: unknown): void };
+  setWasmPaths(prefix: string): void;
+  setBackend(name: string): Promise<boolean>;
+  removeBackend(name: string): void;
+  getBackend(): string;
+  ready(): Promise<void>;
+}
+
+/**
+ * WebAssembly where it starts, else the library's own choice. Without a GPU the default (WebGL on
+ * a software renderer) compiles hundreds of shaders in every new document before its first pass.
+ */
+export async function selectBackend(tf: NumericLibrary, wasmPath = FACE_WASM_PATH): Promise<string> {
+  try {
+    // Threads need a cross-origin isolated page, which the kiosk's page is not.
+    tf.env().set('WASM_HAS_MULTITHREAD_SUPPORT', false);
+    tf.setWasmPaths(wasmPath);
+    if (await tf.setBackend('wasm')) return tf.getBackend();
+  } catch (error) {
+    console.warn('The WebAssembly backend cannot start:', error);
+  }
+  try {
+    tf.removeBackend('wasm');
+  } catch {
+    // Not registered: nothing to leave out of the default choice.
+  }
+  await tf.ready();
+  return tf.getBackend();
+}
+
+export function detectorOptions() {
+  return new faceapi.TinyFaceDetectorOptions({
+    inputSize: DETECTOR_INPUT_SIZE,
+    scoreThreshold: DETECTOR_SCORE_THRESHOLD,
+  });
+}
+
+/** The best face of a picture with its landmarks and descriptor, if any. */
+export function detectBestFace(input: faceapi.TNetInput) {
+  return faceapi.detectSingleFace(input, detectorOptions()).withFaceLandmarks().withFaceDescriptor();
+}
+
+/**
+ * One pass of every model over a blank picture, so that the first camera pass is about as quick as
+ * the next (the backend prepares each layer's weights at its first use).
+ */
+export async function warmUp(side: number) {
+  const blank = document.createElement('canvas');
+  blank.width = side;
+  blank.height = side;
+  const drawing = blank.getContext('2d');
+  if (drawing) {
+    drawing.fillStyle = '#808080';
+    drawing.fillRect(0, 0, side, side);
+  }
+  await faceapi.detectSingleFace(blank, detectorOptions());
+  // A blank picture has no face: the landmark and recognition models run on it directly.
+  await faceapi.nets.faceLandmark68Net.detectLandmarks(blank);
+  await faceapi.nets.faceRecognitionNet.computeFaceDescriptor(blank);
+}
+
+let backendChoice: Promise<string> | undefined;
+
+/** The backend the page's passes run on, chosen once per page: it cannot be set up again after it started. */
+export function chooseBackend(): Promise<string> {
+  backendChoice ??= selectBackend(faceapi.tf as unknown as NumericLibrary);
+  return backendChoice;
+}
+
+export interface FaceEngine {
+  backend: string;
+  detect: typeof detectBestFace;
+}
+
+/**
+ * Backend, then the detector, landmark and recognition models one after the other, then a warm-up
+ * on a picture of the camera's size (none with `warmSide` 0).
+ */
+export async function startFaceEngine(warmSide = 768): Promise<FaceEngine> {
+  const backend = await chooseBackend();
+  await faceapi.nets.tinyFaceDetector.loadFromUri(FACE_MODELS_PATH);
+  await faceapi.nets.faceLandmark68Net.loadFromUri(FACE_MODELS_PATH);
+  await faceapi.nets.faceRecognitionNet.loadFromUri(FACE_MODELS_PATH);
+  if (warmSide > 0) {
+    try {
+      await warmUp(warmSide);
+    } catch (error) {
+      // Only the first pass is slower for it.
+      console.warn('The face models could not be warmed up:', error);
+    }
+  }
+  return { backend, detect: detectBestFace };
+}
