@@ -2,10 +2,14 @@
 import { repairLocalSettings } from './native';
 import { loadedEnvironment } from './settings';
 import { fixDateLocale } from './dates';
-import { initTranslation } from './i18n';
+import { i18n, initTranslation, loadLanguage } from './i18n';
 
 initTranslation();
 fixDateLocale();
+/** Settles once the chosen language's texts are in; a language that cannot load leaves the fallback's. */
+export const translationReady: Promise<void> = loadLanguage(i18n.language).catch((error: unknown) => {
+  console.error('Failed to load the texts of the chosen language:', error);
+});
 // The load-time values have been read (and logged) above; a damaged store is dropped for the next load.
 repairLocalSettings();
 

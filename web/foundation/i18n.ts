@@ -62,8 +62,23 @@ export function resourcesFromModules(modules: Record<string, unknown>): Resource
   return resources;
 }
 
+// Only the fallback's texts come with the page; another language's arrive with its own script.
 function bundledResources(): Resource {
-  return resourcesFromModules(import.meta.glob('../../locales/*/*.json', { eager: true }));
+  return resourcesFromModules(import.meta.glob('../../locales/pt/*.json', { eager: true }));
+}
+
+const catalogues: Record<Exclude<Language, typeof FALLBACK_LANGUAGE>, () => Promise<{ default: Resource }>> = {
+  en: () => import('./catalogues/en'),
+  es: () => import('./catalogues/es'),
+};
+
+/** Adds a language's texts unless they are already here; the fallback's always are. */
+export async function loadLanguage(language: string): Promise<void> {
+  if (!(language in catalogues) || i18n.hasResourceBundle(language, 'common')) return;
+  const { default: resources } = await catalogues[language as keyof typeof catalogues]();
+  for (const [namespace, texts] of Object.entries(resources[language] ?? {})) {
+    i18n.addResourceBundle(language, namespace, texts, true, true);
+  }
 }
 
 export const i18n: I18n = i18next.createInstance();
