@@ -1,7 +1,7 @@
 // Steps 1 to 3 of the boot, run while the script loads: load-time values, translation, date locale.
 import { repairLocalSettings } from './native';
 import { loadedEnvironment } from './settings';
-import { fixDateLocale } from './dates';
+import { fixDateLocale } from './dateLocale';
 import { i18n, initTranslation, loadLanguage } from './i18n';
 
 initTranslation();
