@@ -1,5 +1,5 @@
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { hasTranslation, initTranslation, T, formatI18nValue, i18n } from './i18n';
+import { hasTranslation, initTranslation, loadLanguage, T, formatI18nValue, i18n } from './i18n';
 
 const resources = {
   pt: {
@@ -96,5 +96,36 @@ describe("the document's language", () => {
     expect(document.documentElement.lang).toBe('es');
     await i18n.changeLanguage('en');
     expect(document.documentElement.lang).toBe('en-US');
+  });
+});
+
+describe("a language's texts", () => {
+  afterEach(async () => {
+    await i18n.changeLanguage('pt');
+    initTranslation({ language: 'pt', resources });
+  });
+
+  it('come with the page for the fallback only; another language adds its own when loaded', async () => {
+    localStorage.setItem('lang', 'en');
+    initTranslation();
+    localStorage.removeItem('lang');
+    expect(i18n.hasResourceBundle('pt', 'auth')).toBe(true);
+    expect(i18n.hasResourceBundle('en', 'auth')).toBe(false);
+    expect(i18n.hasResourceBundle('es', 'auth')).toBe(false);
+    const fallbackText = T('auth:signIn');
+
+    await loadLanguage('en');
+    expect(i18n.hasResourceBundle('en', 'auth')).toBe(true);
+    expect(i18n.hasResourceBundle('es', 'auth')).toBe(false);
+    expect(T('auth:signIn')).not.toBe(fallbackText);
+    expect(T('auth:signIn')).toBe(i18n.getResource('en', 'auth', 'signIn'));
+  });
+
+  it('of the fallback or an unknown language load nothing', async () => {
+    initTranslation({ language: 'pt', resources });
+    await loadLanguage('pt');
+    await loadLanguage('xx');
+    expect(i18n.getResource('pt', 'common', 'true')).toBe('Sim');
+    expect(i18n.hasResourceBundle('xx', 'common')).toBe(false);
   });
 });

@@ -1,5 +1,5 @@
 import { Button, Menu, Portal } from '@chakra-ui/react';
-import { i18n, LANGUAGE_KEY, shortScreen, T, useNavigation } from '@web/foundation';
+import { i18n, LANGUAGE_KEY, loadLanguage, shortScreen, T, useNavigation } from '@web/foundation';
 import { useTranslation } from 'react-i18next';
 import { LuGlobe } from 'react-icons/lu';
 
@@ -17,10 +17,12 @@ export function LanguageSelector() {
   const current = i18n.language;
 
   const choose = (code: string) => {
-    void i18n.changeLanguage(code);
     localStorage.setItem(LANGUAGE_KEY, code);
     // Schema messages and every text fixed at load time are built anew in the chosen language.
-    refreshPage();
+    void loadLanguage(code)
+      .catch((error: unknown) => console.error('Failed to load the texts of the chosen language:', error))
+      .then(() => i18n.changeLanguage(code))
+      .then(refreshPage);
   };
 
   return (
