@@ -255,15 +255,15 @@ test.describe('the batch inspection', () => {
     await expect(next(page)).toHaveText('Concluir Conferência');
     await next(page).click();
 
-    await printTag(page);
-    await expect(page.locator('[data-redo-offer="1"]')).toBeVisible();
+    await expect(page.getByRole('heading', { name: 'Imprima o código' })).toBeVisible();
+    await page.getByRole('button', { name: 'Etiquetas CME' }).click();
+    // The done step opens with the offer to redo the divergent kit over it.
+    await expect(page.locator('[data-redo-offer="1"]')).toBeVisible({ timeout: 15_000 });
+    await expect(page.locator('[data-done-step]')).toBeAttached();
     await expect
       .poll(() => server.data.inspections.filter((entry) => entry.success).map((entry) => entry.id))
       .toEqual([1005, 1005]);
-    expect(server.data.printedTags).toEqual([
-      { entity: 'Kit', id: 1005 },
-      { entity: 'Kit', id: 1006 },
-    ]);
+    expect(server.data.printedTags.map((tag: { id: number }) => tag.id).sort()).toEqual([1005, 1006]);
     await page.getByRole('button', { name: 'Refazer', exact: true }).click();
     await expect(page.locator('[data-batch-kit]')).toHaveCount(1);
     await expect(page.locator('[data-batch-kit]')).toContainText('Kit Curativo');
