@@ -193,3 +193,7 @@ export {
   type DivergenceReasonDialogProps,
   type DivergenceWarningDialogProps,
 } from './verdict/DivergenceDialogs';
+
+export { ChecklistRow, BottomHint, type ChecklistRowProps } from './checklist/ChecklistRow';
+export { useStaggeredAnimations, loadAnimatedBorderStyles, ROW_ANIMATION_MS } from './checklist/animations';
+export { ReadAnimation } from './checklist/ReadAnimation';

@@ -1,5 +1,5 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from 'react';
-import { useNavigation } from '@web/foundation';
+import { useNavigation, type TranslationValues } from '@web/foundation';
 
 export const STEP_DELAY_MS = 150;
 
@@ -19,9 +19,12 @@ export interface StepperContextValue {
   setStep: (index: number) => void;
   resetStep: () => void;
   prevLabel: string;
-  setPrevLabel: (label: string) => void;
+  prevLabelValues?: TranslationValues;
+  /** A key of the namespace "action", with the values its text takes ("Imprimir {{label}}"). */
+  setPrevLabel: (label: string, values?: TranslationValues) => void;
   nextLabel: string;
-  setNextLabel: (label: string) => void;
+  nextLabelValues?: TranslationValues;
+  setNextLabel: (label: string, values?: TranslationValues) => void;
   isPrevButtonDisabled: boolean;
   setIsPrevButtonDisabled: (disabled: boolean) => void;
   isNextButtonDisabled: boolean;
@@ -63,8 +66,10 @@ export interface StepperProviderProps {
 export function StepperProvider({ count, customFinalColor, children }: StepperProviderProps) {
   const { goBack } = useNavigation();
   const [value, setValue] = useState(0);
-  const [prevLabel, setPrevLabel] = useState('back');
-  const [nextLabel, setNextLabel] = useState('advance');
+  const [prev, setPrev] = useState<{ label: string; values?: TranslationValues }>({ label: 'back' });
+  const [next, setNext] = useState<{ label: string; values?: TranslationValues }>({ label: 'advance' });
+  const setPrevLabel = useCallback((label: string, values?: TranslationValues) => setPrev({ label, values }), []);
+  const setNextLabel = useCallback((label: string, values?: TranslationValues) => setNext({ label, values }), []);
   const [isPrevButtonDisabled, setIsPrevButtonDisabled] = useState(true);
   const [isNextButtonDisabled, setIsNextButtonDisabled] = useState(false);
   const [handlePrev, setHandlePrev] = useState<Action>();
@@ -78,8 +83,8 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
   // Reset before the new step exists, then show it: its own settings are never overwritten.
   useEffect(() => {
     setIsInitialized(false);
-    setPrevLabel('back');
-    setNextLabel('advance');
+    setPrev({ label: 'back' });
+    setNext({ label: 'advance' });
     setIsPrevButtonDisabled(value === 0);
     setIsNextButtonDisabled(false);
     setHandlePrev(undefined);
@@ -110,9 +115,11 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
       goToPrevStep,
       setStep,
       resetStep,
-      prevLabel,
+      prevLabel: prev.label,
+      prevLabelValues: prev.values,
       setPrevLabel,
-      nextLabel,
+      nextLabel: next.label,
+      nextLabelValues: next.values,
       setNextLabel,
       isPrevButtonDisabled,
       setIsPrevButtonDisabled,
@@ -140,8 +147,10 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
       goToPrevStep,
       setStep,
       resetStep,
-      prevLabel,
-      nextLabel,
+      prev,
+      next,
+      setPrevLabel,
+      setNextLabel,
       isPrevButtonDisabled,
       isNextButtonDisabled,
       handlePrev,

@@ -197,7 +197,9 @@ export function StepperFooter() {
   if (!context.isInitialized) return null;
   const {
     prevLabel,
+    prevLabelValues,
     nextLabel,
+    nextLabelValues,
     isPrevButtonDisabled,
     isNextButtonDisabled,
     handlePrev,
@@ -216,7 +218,7 @@ export function StepperFooter() {
         disabled={isPrevButtonDisabled}
         onClick={() => (handlePrev ?? goToPrevStep)()}
       >
-        {T(`action:${prevLabel}`)}
+        {T(`action:${prevLabel}`, prevLabelValues)}
       </SecondaryButton>
       <PrimaryButton
         data-step-next
@@ -226,7 +228,7 @@ export function StepperFooter() {
         disabled={isNextButtonDisabled}
         onClick={() => (handleNext ?? goToNextStep)()}
       >
-        {T(`action:${nextLabel}`)}
+        {T(`action:${nextLabel}`, nextLabelValues)}
       </PrimaryButton>
       {additionalFooterButton}
     </FooterButtons>
