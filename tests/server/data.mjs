@@ -1,6 +1,7 @@
 import { homeSeed } from './home-data.mjs';
 import { inspectionSeed } from './inspection-data.mjs';
 import { lookupSeed } from './lookup-data.mjs';
+import { surgerySeed } from './surgery-data.mjs';
 
 // Seeded in-memory records. Tests change `server.data` directly; the demonstration adds sample records.
 
@@ -70,6 +71,7 @@ export function seedData({ demo = false } = {}) {
     ...homeSeed(),
     ...inspectionSeed(),
     ...lookupSeed(),
+    ...surgerySeed(),
   };
   if (demo) {
     data.users.push({
