@@ -118,6 +118,7 @@ export function ScheduleCalendar() {
           endAccessor="end"
           toolbar={false}
           popup
+          messages={{ showMore: (count: number) => `+${count}` }}
           eventPropGetter={eventLook}
           components={{
             event: ({ event }) => (view === 'day' ? <DayEventCard event={event} /> : <MonthEventCard event={event} />),

@@ -24,7 +24,7 @@ export function SurgeryEventDialog({
   const locked = Boolean(event.resource.endedAt) || Boolean(event.resource.isCancelled);
   return (
     <>
-      <AppDialog open={!cancelling} noBackIcon onClose={onClose}>
+      <AppDialog open noBackIcon onClose={onClose}>
         <Heading size="3xl" textAlign="center">
           {T('surgery:details')}
         </Heading>
