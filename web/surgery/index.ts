@@ -31,3 +31,4 @@ export * from './components/SurgeryDetails';
 export { CancelSurgeryDialog, type CancelSurgeryDialogProps } from './components/CancelSurgeryDialog';
 export { UnitSurgeryDetails } from './components/UnitSurgeryDetails';
 export { surgeryRoutes } from './routes';
+export * from './components/SurgeryLists';
