@@ -38,13 +38,13 @@ describe('the surgery lists', () => {
     await waitFor(() => expect(pageServer().requestsFor('Surgeries')).toHaveLength(2));
     const [available, released] = pageServer()
       .requestsFor('Surgeries')
-      .map((request) => request.variables);
+      .map((request) => request.variables as { where: Record<string, unknown> });
     expect(available).toMatchObject({
       where: { endedAt: null, isCancelled: false, isReadyForRoom: true, ...scope },
       orderBy: { startDate: 'asc' },
     });
-    expect(released.where).toMatchObject({ endedAt: { gte: expect.any(String) }, ...scope });
-    if (!('locationId' in scope)) expect(available.where).not.toHaveProperty('locationId');
+    expect(released!.where).toMatchObject({ endedAt: { gte: expect.any(String) }, ...scope });
+    if (!('locationId' in scope)) expect(available!.where).not.toHaveProperty('locationId');
   });
 
   it('sends chosen departments under the room and lets the kiosk scope win', () => {
