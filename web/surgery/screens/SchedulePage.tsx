@@ -103,6 +103,7 @@ export function ScheduleCalendar() {
           '& .rbc-month-header': { display: 'none' },
           '& .rbc-time-header': { display: view === 'day' ? 'none' : undefined },
           '& .rbc-event': { overflow: 'visible' },
+          '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
         }}
       >
         <Calendar<CalendarEvent>

@@ -226,7 +226,8 @@ export function DayEventCard({ event }: { event: CalendarEvent }) {
 
 export function MonthEventCard({ event }: { event: CalendarEvent }) {
   return (
-    <Text truncate color="gray.800" fontSize="sm" data-month-event={event.id}>
+    // One line with an ellipsis; a long word breaks rather than running out sideways.
+    <Text lineClamp={1} wordBreak="break-word" color="gray.800" fontSize="sm" data-month-event={event.id}>
       {event.title}
     </Text>
   );
