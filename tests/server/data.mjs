@@ -1,5 +1,7 @@
 import { homeSeed } from './home-data.mjs';
 import { inspectionSeed } from './inspection-data.mjs';
+import { lookupSeed } from './lookup-data.mjs';
+import { surgerySeed } from './surgery-data.mjs';
 
 // Seeded in-memory records. Tests change `server.data` directly; the demonstration adds sample records.
 
@@ -68,6 +70,8 @@ export function seedData({ demo = false } = {}) {
     uploads: new Map(),
     ...homeSeed(),
     ...inspectionSeed(),
+    ...lookupSeed(),
+    ...surgerySeed(),
   };
   if (demo) {
     data.users.push({

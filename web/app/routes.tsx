@@ -4,6 +4,7 @@ import { NotFoundPage, PublicLayout, RouteErrorPage, SignedInGate } from '@web/f
 import { dashboardRoutes, homeRoutes } from '@web/home/routes';
 import { inspectionRoutes } from '@web/inspection/routes';
 import { signInRoutes } from '@web/signin/routes';
+import { surgeryRoutes } from '@web/surgery/routes';
 import { createBrowserRouter, type RouteObject } from 'react-router';
 
 /** The route tables of the features, in the order the signed-in branch lists them. */
@@ -30,7 +31,13 @@ export interface RouteTables {
 }
 
 // A feature mounts here with one line.
-export const featureRoutes: Partial<RouteTables> = { signInRoutes, homeRoutes, dashboardRoutes, inspectionRoutes };
+export const featureRoutes: Partial<RouteTables> = {
+  signInRoutes,
+  homeRoutes,
+  dashboardRoutes,
+  inspectionRoutes,
+  surgeryRoutes,
+};
 
 const signedInTables: (keyof RouteTables)[] = [
   'equipmentRoutes',

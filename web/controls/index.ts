@@ -118,6 +118,12 @@ export {
 } from './lists/entities';
 
 export type { LookupDocument, LookupRecord } from './lookups/lookupDocument';
+export {
+  ArsenalTypesDocument,
+  SterilizationTypesDocument,
+  MedicalSpecialtiesDocument,
+  DoctorNamesDocument,
+} from './lookups/api/materialLookups';
 export { LookupSelect, lookupOptions, chosenLookupId, type LookupSelectProps } from './lookups/LookupSelect';
 export {
   AutocompleteField,
@@ -157,6 +163,17 @@ export {
   type QRAlreadyReadDialogProps,
 } from './reading/QRDialogs';
 export { EntitySummary, type EntitySummaryProps } from './reading/EntitySummary';
+export {
+  KitDocument,
+  useKit,
+  useKitByBarcode,
+  type KitRecord,
+  type KitItemRecord,
+  type ItemRecord,
+  type MaterialState,
+  type NamedRef,
+  type KitVariables,
+} from './reading/api/kit';
 
 export { toleranceRange, isWithinTolerance, compareWithTolerance, roundToCents } from './weighing/tolerance';
 export { scaleExchange, readingOf } from './weighing/scaleExchange';
