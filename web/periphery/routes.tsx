@@ -1,0 +1,11 @@
+import { lazyScreen, type RouteTable } from '@web/foundation';
+
+export const configurationRoutes: RouteTable = [
+  {
+    path: 'configuration',
+    ...lazyScreen(
+      () => import('./screens/ConfigurationScreen'),
+      (m) => <m.ConfigurationScreen />,
+    ),
+  },
+];
