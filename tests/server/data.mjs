@@ -68,6 +68,12 @@ export function seedData({ demo = false } = {}) {
     uploads: new Map(),
     ...homeSeed(),
     ...inspectionSeed(),
+    manualLabelEntities: [
+      { id: 1, name: 'Cuba rim' },
+      { id: 2, name: 'Bandeja de instrumental' },
+      { id: 3, name: 'Campo cirúrgico' },
+    ],
+    manualLabels: [],
   };
   if (demo) {
     data.users.push({

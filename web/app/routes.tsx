@@ -3,7 +3,7 @@ import { lazyScreen, type RouteTable } from '@web/foundation';
 import { NotFoundPage, PublicLayout, RouteErrorPage } from '@web/frame';
 import { dashboardRoutes, homeRoutes } from '@web/home/routes';
 import { inspectionRoutes } from '@web/inspection/routes';
-import { configurationRoutes } from '@web/periphery/routes';
+import { configurationRoutes, manualLabelRoutes } from '@web/periphery/routes';
 import { signInRoutes } from '@web/signin/routes';
 import { createBrowserRouter, type RouteObject } from 'react-router';
 
@@ -37,6 +37,7 @@ export const featureRoutes: Partial<RouteTables> = {
   dashboardRoutes,
   inspectionRoutes,
   configurationRoutes,
+  manualLabelRoutes,
 };
 
 const signedInTables: (keyof RouteTables)[] = [

@@ -9,3 +9,13 @@ export const configurationRoutes: RouteTable = [
     ),
   },
 ];
+
+export const manualLabelRoutes: RouteTable = [
+  {
+    path: 'manual-label',
+    ...lazyScreen(
+      () => import('./screens/ManualLabelScreen'),
+      (m) => <m.ManualLabelScreen />,
+    ),
+  },
+];
