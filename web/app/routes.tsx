@@ -3,7 +3,13 @@ import { lazyScreen, type RouteTable } from '@web/foundation';
 import { NotFoundPage, PublicLayout, RouteErrorPage } from '@web/frame';
 import { dashboardRoutes, homeRoutes } from '@web/home/routes';
 import { inspectionRoutes } from '@web/inspection/routes';
-import { configurationRoutes, manualLabelRoutes } from '@web/periphery/routes';
+import {
+  complianceRoutes,
+  configurationRoutes,
+  demonstrationRoutes,
+  manualLabelRoutes,
+  supportRoutes,
+} from '@web/periphery/routes';
 import { signInRoutes } from '@web/signin/routes';
 import { createBrowserRouter, type RouteObject } from 'react-router';
 
@@ -26,6 +32,7 @@ export interface RouteTables {
   surgeryRoomRoutes: RouteTable;
   surgeryRoutes: RouteTable;
   supportRoutes: RouteTable;
+  demonstrationRoutes: RouteTable;
   purgeCmeRoutes: RouteTable;
   signInRoutes: RouteTable;
 }
@@ -38,6 +45,9 @@ export const featureRoutes: Partial<RouteTables> = {
   inspectionRoutes,
   configurationRoutes,
   manualLabelRoutes,
+  complianceRoutes,
+  supportRoutes,
+  demonstrationRoutes,
 };
 
 const signedInTables: (keyof RouteTables)[] = [
@@ -58,6 +68,7 @@ const signedInTables: (keyof RouteTables)[] = [
   'surgeryRoomRoutes',
   'surgeryRoutes',
   'supportRoutes',
+  'demonstrationRoutes',
   'purgeCmeRoutes',
 ];
 

@@ -1,5 +1,5 @@
 // The one import point of the configuration, manual-label, compliance, support and demonstration screens.
-export { configurationRoutes, manualLabelRoutes } from './routes';
+export { configurationRoutes, manualLabelRoutes, complianceRoutes, supportRoutes, demonstrationRoutes } from './routes';
 export { ConfigurationScreen, profileText } from './screens/ConfigurationScreen';
 export { kioskTypes, kioskTypeOf, assignCameras, type KioskType } from './components/kioskType';
 export { useVideoDevices } from './components/useVideoDevices';
@@ -12,3 +12,7 @@ export {
   type ManualLabel,
 } from './api/createManualLabel';
 export { ManualLabelEntitiesDocument } from './api/manualLabelEntities';
+export { ComplianceScreen } from './screens/ComplianceScreen';
+export { ComplianceAccordion, complianceEntries, type ComplianceEntry } from './components/ComplianceAccordion';
+export * from './screens/support';
+export * from './screens/marbeck';
