@@ -41,6 +41,17 @@ async function openAt(page: Page, app: { open: Function; settings: Function }, c
   await expect(page.locator('[data-home-screen]')).toBeVisible();
 }
 
+// What each kind of screen shows once it has loaded.
+const screenMarks = [
+  '[data-home-screen]',
+  '[data-select-view]',
+  '[data-support-screen]',
+  '[data-compliance-screen]',
+  '[data-manual-label-form]',
+  '[data-tabs-page]',
+  '[role="dialog"]',
+].join(', ');
+
 /** Opened the screen at this path: a screen of the app, not the not-found page. */
 async function expectScreen(page: Page, target: string) {
   await expect.poll(() => pathOf(page)).toBe(target);
@@ -49,9 +60,7 @@ async function expectScreen(page: Page, target: string) {
     return;
   }
   await expect(page.locator('[data-page="not-found"]')).toHaveCount(0);
-  await expect(
-    page.locator('main, [data-select-view], [data-support-screen], [role="dialog"], form').first(),
-  ).toBeVisible();
+  await expect(page.locator(screenMarks).first()).toBeVisible();
 }
 
 const homes: [string, string | undefined][] = [
@@ -87,33 +96,50 @@ test.describe('every way out of the home screens', () => {
     });
   }
 
-  test('every sidebar entry opens a screen', async ({ page, app }) => {
-    await openAt(page, app, 'ADMINISTRATIVE');
-    const menu = page.locator('[role="menu"]');
-    const openMenu = async () => {
+  // The side menu's entries with every group expanded, top to bottom ("Sair" signs out and is left out).
+  const sidebarTargets = [
+    '/home',
+    '/register/kit',
+    '/register/item',
+    '/stock-list/kits',
+    '/stock-list-light/kits',
+    '/stock-list/items',
+    '/stock-list-light/items',
+    '/stock-input',
+    '/stock-output',
+    '/inspection-light',
+    '/inspection-full',
+    '/inspection-batch',
+    '/inspection-qrcode',
+    '/manual-label',
+    '/surgery/schedule',
+    '/surgery-center',
+    '/surgery-room',
+    '/stock-view',
+    '/equipment/register',
+    '/equipment',
+    '/equipment/link-select-view',
+    '/equipment/history',
+    '/purge-cme',
+    '/configuration',
+    '/support',
+    '/compliance',
+  ];
+
+  for (const [index, target] of sidebarTargets.entries()) {
+    test(`the sidebar entry ${index + 1} opens ${target}`, async ({ page, app }) => {
+      await openAt(page, app, 'ADMINISTRATIVE');
       await page.getByRole('button', { name: 'Menu' }).first().click();
       await expect(page.locator('[data-open]')).toBeVisible();
-    };
-    await openMenu();
-    const parents = menu.locator('[role="menuitem"][aria-expanded]');
-    for (let index = 0; index < (await parents.count()); index++) await parents.nth(index).click();
-    const titles = await menu.locator('[role="menuitem"]:not([aria-expanded])').allInnerTexts();
-    expect(titles.length).toBeGreaterThan(10);
-    const seen: string[] = [];
-    for (let index = 0; index < titles.length; index++) {
-      if (titles[index].trim() === 'Sair') continue;
-      if (index > 0) {
-        await openMenu();
-        for (let parent = 0; parent < (await parents.count()); parent++)
-          if ((await parents.nth(parent).getAttribute('aria-expanded')) === 'false') await parents.nth(parent).click();
-      }
-      await menu.locator('[role="menuitem"]:not([aria-expanded])').nth(index).click();
+      const menu = page.locator('[role="menu"]');
+      const parents = menu.locator('[role="menuitem"][aria-expanded]');
+      for (let parent = 0; parent < (await parents.count()); parent++) await parents.nth(parent).click();
+      const leaves = menu.locator('[role="menuitem"]:not([aria-expanded])');
+      await expect(leaves).toHaveCount(sidebarTargets.length + 1);
+      await leaves.nth(index).click();
       // The panel closes once the entry has moved the page.
       await expect(page.locator('[data-open]')).toHaveCount(0);
-      const target = await pathOf(page);
-      seen.push(target);
       await expectScreen(page, target);
-    }
-    expect(seen).toEqual(expect.arrayContaining(['/configuration', '/support', '/compliance', '/manual-label']));
-  });
+    });
+  }
 });
