@@ -1,4 +1,4 @@
-import { beforeAll, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { hasTranslation, initTranslation, T, formatI18nValue, i18n } from './i18n';
 
 const resources = {
@@ -70,5 +70,31 @@ describe('T', () => {
     expect(T('action:init')).toBe('Iniciar');
     expect(T('common:true')).toBe('Yes');
     await i18n.changeLanguage('pt');
+  });
+});
+
+describe("the document's language", () => {
+  afterEach(() => {
+    localStorage.removeItem('lang');
+    initTranslation({ language: 'pt', resources });
+  });
+
+  it.each([
+    ['pt', 'pt-BR'],
+    ['en', 'en-US'],
+    ['es', 'es'],
+    ['xx', 'pt-BR'],
+  ])('a page loaded with the stored language %s is marked %s', (stored, tag) => {
+    localStorage.setItem('lang', stored);
+    initTranslation({ resources });
+    expect(document.documentElement.lang).toBe(tag);
+  });
+
+  it('follows a change of language', async () => {
+    initTranslation({ language: 'pt', resources });
+    await i18n.changeLanguage('es');
+    expect(document.documentElement.lang).toBe('es');
+    await i18n.changeLanguage('en');
+    expect(document.documentElement.lang).toBe('en-US');
   });
 });

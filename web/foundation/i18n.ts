@@ -123,6 +123,22 @@ const trimModule: PostProcessorModule = {
   process: (value: unknown) => (typeof value === 'string' ? value.trim() : value) as string,
 };
 
+/** The document's language tag for an interface language: screen readers and hyphenation read it. */
+export function documentLanguage(language: string): string {
+  switch (language) {
+    case 'en':
+      return 'en-US';
+    case 'es':
+      return 'es';
+    default:
+      return 'pt-BR';
+  }
+}
+
+function markDocumentLanguage(language: string): void {
+  if (typeof document !== 'undefined') document.documentElement.lang = documentLanguage(language);
+}
+
 export interface TranslationOptions {
   language?: string;
   resources?: Resource;
@@ -132,7 +148,10 @@ export interface TranslationOptions {
 export function initTranslation(options: TranslationOptions = {}): I18n {
   const language = options.language ?? storedLanguage();
   const lng = (LANGUAGES as readonly string[]).includes(language) ? language : FALLBACK_LANGUAGE;
-  if (!i18n.isInitialized) i18n.use(formatterModule).use(trimModule).use(initReactI18next);
+  if (!i18n.isInitialized) {
+    i18n.use(formatterModule).use(trimModule).use(initReactI18next);
+    i18n.on('languageChanged', markDocumentLanguage);
+  }
   void i18n.init({
     lng,
     fallbackLng: FALLBACK_LANGUAGE,
@@ -153,6 +172,7 @@ export function initTranslation(options: TranslationOptions = {}): I18n {
     react: { useSuspense: false },
     showSupportNotice: false,
   } as Parameters<I18n['init']>[0]);
+  markDocumentLanguage(i18n.language || lng);
   return i18n;
 }
 

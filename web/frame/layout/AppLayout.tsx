@@ -10,8 +10,8 @@ export function AppLayout() {
   if (!hasAuthUser()) return <Navigate to="/login" replace />;
   return (
     <Flex data-layout="app" direction="column" w="full" minH="100vh" gap="5">
-      <Flex as="header" w="full" align="center" justify="space-between" mb="5" px="5" py="2">
-        <HStack minW="72" gap="5">
+      <Flex as="header" w="full" align="center" justify="space-between" gap="5" mb="5" px="5" py="2">
+        <HStack minW="72" gap="5" flexShrink={0}>
           <Sidebar />
           <Logo variant="horizontal" maxW="16rem" py="2" />
         </HStack>

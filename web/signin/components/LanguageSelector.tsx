@@ -1,5 +1,5 @@
 import { Button, Menu, Portal } from '@chakra-ui/react';
-import { i18n, LANGUAGE_KEY, T, useNavigation } from '@web/foundation';
+import { i18n, LANGUAGE_KEY, shortScreen, T, useNavigation } from '@web/foundation';
 import { useTranslation } from 'react-i18next';
 import { LuGlobe } from 'react-icons/lu';
 
@@ -26,7 +26,14 @@ export function LanguageSelector() {
   return (
     <Menu.Root>
       <Menu.Trigger asChild>
-        <Button variant="outline" size="md" alignSelf="flex-end" data-language-button>
+        <Button
+          variant="outline"
+          size="md"
+          alignSelf="flex-end"
+          // The theme's padding makes it as tall as a field: a short screen needs those lines for the form.
+          css={{ [shortScreen]: { py: '2' } }}
+          data-language-button
+        >
           <LuGlobe /> {languageShortLabels[current] ?? current.toUpperCase()}
         </Button>
       </Menu.Trigger>
