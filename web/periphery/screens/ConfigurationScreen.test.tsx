@@ -1,10 +1,15 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { LOCAL_SETTINGS_KEY } from '@web/foundation';
 import { deferred, installBridge, renderPage, routesSettled, setUpPageServer, signedInAt } from '@web/testing';
 import { configurationRoutes } from '../routes';
 
 setUpPageServer();
+
+// The screens load lazily; load them once here, so a cold start on a busy machine does not count against a wait.
+beforeAll(async () => {
+  await import('./ConfigurationScreen');
+});
 
 const camera = (deviceId: string) => ({ kind: 'videoinput', deviceId, label: deviceId, groupId: '' });
 

@@ -1,9 +1,14 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { renderPage, routesSettled, setUpPageServer, signedInAt } from '@web/testing';
 import { manualLabelRoutes } from '../routes';
 
 const server = setUpPageServer();
+
+// The screens load lazily; load them once here, so a cold start on a busy machine does not count against a wait.
+beforeAll(async () => {
+  await import('./ManualLabelScreen');
+});
 
 // jsdom has no print dialog: each print frame's print is replaced by what the test decides.
 let printOutcome: 'printed' | 'fails' = 'printed';

@@ -1,11 +1,18 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { i18n } from '@web/foundation';
 import { renderPage, routesSettled, setUpPageServer } from '@web/testing';
 import { complianceEntries } from '../components/ComplianceAccordion';
 import { complianceRoutes, demonstrationRoutes, supportRoutes } from '../routes';
 
 const server = setUpPageServer();
+
+// The screens load lazily; load them once here, so a cold start on a busy machine does not count against a wait.
+beforeAll(async () => {
+  await import('./ComplianceScreen');
+  await import('./support');
+  await import('./marbeck');
+});
 
 afterEach(() => i18n.changeLanguage('pt'));
 
