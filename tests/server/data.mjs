@@ -72,6 +72,12 @@ export function seedData({ demo = false } = {}) {
     ...inspectionSeed(),
     ...lookupSeed(),
     ...surgerySeed(),
+    manualLabelEntities: [
+      { id: 1, name: 'Cuba rim' },
+      { id: 2, name: 'Bandeja de instrumental' },
+      { id: 3, name: 'Campo cirúrgico' },
+    ],
+    manualLabels: [],
   };
   if (demo) {
     data.users.push({

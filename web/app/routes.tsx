@@ -3,6 +3,13 @@ import type { RouteTable } from '@web/foundation';
 import { NotFoundPage, PublicLayout, RouteErrorPage, SignedInGate } from '@web/frame';
 import { dashboardRoutes, homeRoutes } from '@web/home/routes';
 import { inspectionRoutes } from '@web/inspection/routes';
+import {
+  complianceRoutes,
+  configurationRoutes,
+  demonstrationRoutes,
+  manualLabelRoutes,
+  supportRoutes,
+} from '@web/periphery/routes';
 import { signInRoutes } from '@web/signin/routes';
 import { surgeryRoutes } from '@web/surgery/routes';
 import { createBrowserRouter, type RouteObject } from 'react-router';
@@ -26,6 +33,7 @@ export interface RouteTables {
   surgeryRoomRoutes: RouteTable;
   surgeryRoutes: RouteTable;
   supportRoutes: RouteTable;
+  demonstrationRoutes: RouteTable;
   purgeCmeRoutes: RouteTable;
   signInRoutes: RouteTable;
 }
@@ -37,6 +45,11 @@ export const featureRoutes: Partial<RouteTables> = {
   dashboardRoutes,
   inspectionRoutes,
   surgeryRoutes,
+  configurationRoutes,
+  manualLabelRoutes,
+  complianceRoutes,
+  supportRoutes,
+  demonstrationRoutes,
 };
 
 const signedInTables: (keyof RouteTables)[] = [
@@ -57,6 +70,7 @@ const signedInTables: (keyof RouteTables)[] = [
   'surgeryRoomRoutes',
   'surgeryRoutes',
   'supportRoutes',
+  'demonstrationRoutes',
   'purgeCmeRoutes',
 ];
 

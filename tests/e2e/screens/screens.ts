@@ -212,6 +212,26 @@ export const notificationsOf = (location: string) =>
     },
   }));
 
+/** Shows a tab of a tabbed page. */
+const openTab =
+  (name: string, shown: string) =>
+  async ({ page }: ScreenContext) => {
+    await page.getByRole('tab', { name }).click();
+    await expect(page.locator(shown).first()).toBeVisible();
+  };
+
+/** A manual label created and printed, up to the question whether it came out. */
+async function printManualLabel({ page }: ScreenContext) {
+  await page.locator('input[name="entityName"]').fill('Cuba rim');
+  await page.getByRole('button', { name: 'Avançar' }).click();
+  await expect(page.locator('[data-manual-label-step="check"]')).toBeVisible();
+}
+
+async function openComplianceTopic({ page }: ScreenContext) {
+  await page.getByRole('button', { name: /Climatização/ }).click();
+  await expect(page.locator('[data-topic="climatizacao"][data-state="open"]')).toBeVisible();
+}
+
 export const screens: Screen[] = [
   {
     name: 'sign-in',
@@ -308,4 +328,66 @@ export const screens: Screen[] = [
   { name: 'surgery-schedule', path: '/surgery/schedule', user: 'staff', ready: '.surgery-event' },
   { name: 'surgery-creation', path: '/surgery/creation', user: 'staff', ready: 'input[name="name"]' },
   { name: 'unit-surgery-creation', path: '/surgery/unit-creation', user: 'staff', ready: 'select[name="location"]' },
+  { name: 'configuration', path: '/configuration', user: 'staff', ready: '[data-tab-content="general"]' },
+  {
+    name: 'configuration-cameras',
+    path: '/configuration',
+    camera: true,
+    user: 'staff',
+    ready: '[data-tab-content="general"]',
+    reach: openTab('Câmera', '[data-camera-preview]'),
+  },
+  {
+    name: 'configuration-calibration',
+    path: '/configuration',
+    user: 'staff',
+    ready: '[data-tab-content="general"]',
+    reach: openTab('Calibração', '[data-tare-button]'),
+  },
+  { name: 'manual-label', path: '/manual-label', user: 'staff', ready: '[data-manual-label-form]' },
+  {
+    name: 'manual-label-printed',
+    path: '/manual-label',
+    user: 'staff',
+    ready: '[data-manual-label-form]',
+    reach: printManualLabel,
+  },
+  { name: 'compliance', path: '/compliance', user: 'staff', ready: '[data-topic]' },
+  {
+    name: 'compliance-topic',
+    path: '/compliance',
+    user: 'staff',
+    ready: '[data-topic]',
+    reach: openComplianceTopic,
+  },
+  { name: 'support', path: '/support', user: 'staff', ready: '[data-card]' },
+  { name: 'support-tickets', path: '/support/tickets', user: 'staff', ready: '[data-support-screen] img' },
+  {
+    name: 'support-ticket-details',
+    path: '/support/ticket-details',
+    user: 'staff',
+    ready: '[data-support-screen] img',
+  },
+  { name: 'support-new-ticket', path: '/support/new-ticket', user: 'staff', ready: '[data-support-screen] img' },
+  { name: 'support-suggestions', path: '/support/suggestions', user: 'staff', ready: '[data-support-screen] img' },
+  {
+    name: 'support-suggestion-details',
+    path: '/support/suggestion-details',
+    user: 'staff',
+    ready: '[data-support-screen] img',
+  },
+  {
+    name: 'support-new-suggestion',
+    path: '/support/new-suggestion',
+    user: 'staff',
+    ready: '[data-support-screen] img',
+  },
+  { name: 'marbeck-select-view', path: '/home/marbeck-select-view', user: 'staff', ready: '[data-card]' },
+  { name: 'marbeck-catalog', path: '/home/marbeck-catalog', user: 'staff', ready: '[data-marbeck-catalog] object' },
+  {
+    name: 'marbeck-maintenance',
+    path: '/home/marbeck-maintenance',
+    user: 'staff',
+    ready: '[data-marbeck-maintenance]',
+  },
 ];
