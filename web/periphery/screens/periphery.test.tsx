@@ -114,7 +114,12 @@ describe('the demonstration screens', () => {
     const { router } = await open('/home/marbeck-select-view');
     fireEvent.click(await screen.findByRole('button', { name: /Catálogo/ }));
     await waitFor(() => expect(router.state.location.pathname).toBe('/home/marbeck-catalog'));
-    const viewer = await waitFor(() => document.querySelector('[data-marbeck-catalog] object')!);
+    // A null from the callback is no failure to waitFor: it must throw until the viewer is there.
+    const viewer = await waitFor(() => {
+      const found = document.querySelector('[data-marbeck-catalog] object');
+      expect(found).not.toBeNull();
+      return found!;
+    });
     expect(viewer.getAttribute('type')).toBe('application/pdf');
     expect(viewer.getAttribute('data')).toMatch(/^\/pdf\/.+\.pdf$/);
   });
