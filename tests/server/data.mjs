@@ -1,5 +1,6 @@
 import { homeSeed } from './home-data.mjs';
 import { inspectionSeed } from './inspection-data.mjs';
+import { registrationSeed } from './registration-data.mjs';
 
 // Seeded in-memory records. Tests change `server.data` directly; the demonstration adds sample records.
 
@@ -68,6 +69,7 @@ export function seedData({ demo = false } = {}) {
     uploads: new Map(),
     ...homeSeed(),
     ...inspectionSeed(),
+    ...registrationSeed(),
   };
   if (demo) {
     data.users.push({

@@ -3,6 +3,7 @@ import { lazyScreen, type RouteTable } from '@web/foundation';
 import { NotFoundPage, PublicLayout, RouteErrorPage } from '@web/frame';
 import { dashboardRoutes, homeRoutes } from '@web/home/routes';
 import { inspectionRoutes } from '@web/inspection/routes';
+import { editRoutes, registerRoutes } from '@web/registration/routes';
 import { signInRoutes } from '@web/signin/routes';
 import { createBrowserRouter, type RouteObject } from 'react-router';
 
@@ -30,7 +31,14 @@ export interface RouteTables {
 }
 
 // A feature mounts here with one line.
-export const featureRoutes: Partial<RouteTables> = { signInRoutes, homeRoutes, dashboardRoutes, inspectionRoutes };
+export const featureRoutes: Partial<RouteTables> = {
+  signInRoutes,
+  homeRoutes,
+  dashboardRoutes,
+  inspectionRoutes,
+  registerRoutes,
+  editRoutes,
+};
 
 const signedInTables: (keyof RouteTables)[] = [
   'equipmentRoutes',

@@ -118,6 +118,16 @@ export {
 } from './lists/entities';
 
 export type { LookupDocument, LookupRecord } from './lookups/lookupDocument';
+export {
+  ItemTypesDocument,
+  PackageTypesDocument,
+  ArsenalTypesDocument,
+  ItemNamesDocument,
+  SterilizationTypesDocument,
+  SuppliersDocument,
+  MedicalSpecialtiesDocument,
+  DoctorNamesDocument,
+} from './lookups/documents';
 export { LookupSelect, lookupOptions, chosenLookupId, type LookupSelectProps } from './lookups/LookupSelect';
 export {
   AutocompleteField,

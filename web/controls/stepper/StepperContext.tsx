@@ -21,7 +21,9 @@ export interface StepperContextValue {
   prevLabel: string;
   setPrevLabel: (label: string) => void;
   nextLabel: string;
-  setNextLabel: (label: string) => void;
+  /** Values of the next label's text, such as the `label` of "Concluir {{label}}". */
+  nextLabelValues: Record<string, unknown> | undefined;
+  setNextLabel: (label: string, values?: Record<string, unknown>) => void;
   isPrevButtonDisabled: boolean;
   setIsPrevButtonDisabled: (disabled: boolean) => void;
   isNextButtonDisabled: boolean;
@@ -64,7 +66,12 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
   const { goBack } = useNavigation();
   const [value, setValue] = useState(0);
   const [prevLabel, setPrevLabel] = useState('back');
-  const [nextLabel, setNextLabel] = useState('advance');
+  const [nextLabel, setNextLabelText] = useState('advance');
+  const [nextLabelValues, setNextLabelValues] = useState<Record<string, unknown>>();
+  const setNextLabel = useCallback((label: string, values?: Record<string, unknown>) => {
+    setNextLabelText(label);
+    setNextLabelValues(values);
+  }, []);
   const [isPrevButtonDisabled, setIsPrevButtonDisabled] = useState(true);
   const [isNextButtonDisabled, setIsNextButtonDisabled] = useState(false);
   const [handlePrev, setHandlePrev] = useState<Action>();
@@ -113,6 +120,7 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
       prevLabel,
       setPrevLabel,
       nextLabel,
+      nextLabelValues,
       setNextLabel,
       isPrevButtonDisabled,
       setIsPrevButtonDisabled,
@@ -142,6 +150,8 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
       resetStep,
       prevLabel,
       nextLabel,
+      nextLabelValues,
+      setNextLabel,
       isPrevButtonDisabled,
       isNextButtonDisabled,
       handlePrev,

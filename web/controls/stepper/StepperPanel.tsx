@@ -198,6 +198,7 @@ export function StepperFooter() {
   const {
     prevLabel,
     nextLabel,
+    nextLabelValues,
     isPrevButtonDisabled,
     isNextButtonDisabled,
     handlePrev,
@@ -226,7 +227,7 @@ export function StepperFooter() {
         disabled={isNextButtonDisabled}
         onClick={() => (handleNext ?? goToNextStep)()}
       >
-        {T(`action:${nextLabel}`)}
+        {T(`action:${nextLabel}`, nextLabelValues)}
       </PrimaryButton>
       {additionalFooterButton}
     </FooterButtons>
