@@ -28,7 +28,8 @@ export function RegisterWeightStep({ entity, fieldName, onConfirm }: RegisterWei
   }, [form, fieldName]);
 
   useEffect(() => {
-    weighAgain();
+    // The first panel is already reading: only the old value goes.
+    form.setValue(fieldName as never, undefined as never);
     setIsPrevButtonDisabled(true);
     setHandleNextAction(weighAgain);
     // eslint-disable-next-line react-hooks/exhaustive-deps
