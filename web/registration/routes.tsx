@@ -12,6 +12,13 @@ export const registerRoutes: RouteTable = [
           (m) => <m.ItemRegisterPage />,
         ),
       },
+      {
+        path: 'kit',
+        ...lazyScreen(
+          () => import('./screens/KitRegisterPage'),
+          (m) => <m.KitRegisterPage />,
+        ),
+      },
     ],
   },
 ];

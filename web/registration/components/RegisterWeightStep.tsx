@@ -14,7 +14,14 @@ export interface RegisterWeightStepProps {
  */
 export function RegisterWeightStep({ entity, fieldName, onConfirm }: RegisterWeightStepProps) {
   const { form } = useFormContext();
-  const { setIsPrevButtonDisabled, setHandleNextAction, setIsNextButtonDisabled, goToNextStep } = useStepperContext();
+  const {
+    setPrevLabel,
+    setNextLabel,
+    setIsPrevButtonDisabled,
+    setHandleNextAction,
+    setIsNextButtonDisabled,
+    goToNextStep,
+  } = useStepperContext();
   const [panel, setPanel] = useState(0);
   const [finished, setFinished] = useState(false);
   const value = form.watch(fieldName as never) as unknown as number | undefined;
@@ -30,6 +37,8 @@ export function RegisterWeightStep({ entity, fieldName, onConfirm }: RegisterWei
   useEffect(() => {
     // The first panel is already reading: only the old value goes.
     form.setValue(fieldName as never, undefined as never);
+    setPrevLabel('back');
+    setNextLabel('advance');
     setIsPrevButtonDisabled(true);
     setHandleNextAction(weighAgain);
     // eslint-disable-next-line react-hooks/exhaustive-deps
