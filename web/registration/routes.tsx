@@ -21,6 +21,13 @@ export const registerRoutes: RouteTable = [
       },
     ],
   },
+  {
+    path: 'equipment/register',
+    ...lazyScreen(
+      () => import('./screens/EquipmentRegisterPage'),
+      (m) => <m.EquipmentRegisterPage />,
+    ),
+  },
 ];
 
 export const editRoutes: RouteTable = [{ path: 'edit', children: [] }];
