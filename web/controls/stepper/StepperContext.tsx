@@ -86,7 +86,8 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
   useEffect(() => {
     setIsInitialized(false);
     setPrevLabel('back');
-    setNextLabel('advance');
+    setNextLabelText('advance');
+    setNextLabelValues(undefined);
     setIsPrevButtonDisabled(value === 0);
     setIsNextButtonDisabled(false);
     setHandlePrev(undefined);
