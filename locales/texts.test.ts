@@ -2,14 +2,15 @@
 import { createElement } from 'react';
 import { renderToStaticMarkup } from 'react-dom/server';
 import { describe, expect, it } from 'vitest';
-import { initTranslation, storedLanguage, T as realT } from '@web/foundation/i18n';
+import { initTranslation, loadLanguage, storedLanguage, T as realT } from '@web/foundation/i18n';
 import { RichText } from '@web/foundation/RichText';
 
 type Translate = (key: string, values?: Record<string, unknown>) => string;
 
-/** The page's own translation, started in one language over the bundled catalogues. */
-function translatorFor(language: string): Translate {
+/** The page's own translation, started in one language over the texts the page loads for it. */
+async function translatorFor(language: string): Promise<Translate> {
   initTranslation({ language });
+  await loadLanguage(language);
   return realT as Translate;
 }
 
@@ -253,8 +254,8 @@ const languages: Lang[] = ['pt', 'es', 'en'];
 const rows = cases.flatMap((c) => languages.map((language) => [language, c.name, c] as const));
 
 describe('texts through T', () => {
-  it.each(rows)('%s: %s', (language, _name, c) => {
-    const T = translatorFor(language);
+  it.each(rows)('%s: %s', async (language, _name, c) => {
+    const T = await translatorFor(language);
     const result = T(c.key, c.values?.(T));
     const expected = c.expect[language];
     if (typeof expected === 'function') expected(result);
@@ -262,11 +263,11 @@ describe('texts through T', () => {
     else expect(result).toBe(expected);
   });
 
-  it('a stored code other than the three gives the Portuguese texts', () => {
+  it('a stored code other than the three gives the Portuguese texts', async () => {
     localStorage.setItem('lang', 'fr');
     expect(storedLanguage()).toBe('pt');
     localStorage.removeItem('lang');
-    const T = translatorFor('fr');
+    const T = await translatorFor('fr');
     expect(T('action:save')).toBe('Salvar');
     expect(T('qrcode:printerSelect', { count: 2, entity: 'kit' })).toBe(
       'Selecione a impressora que deseja imprimir o código dos Kit',
@@ -366,8 +367,8 @@ const richCases: RichCase[] = [
 
 describe('rich texts', () => {
   const richRows = richCases.flatMap((c) => languages.map((language) => [language, c.name, c] as const));
-  it.each(richRows)('%s: %s', (language, _name, c) => {
-    const T = translatorFor(language);
+  it.each(richRows)('%s: %s', async (language, _name, c) => {
+    const T = await translatorFor(language);
     const html = renderToStaticMarkup(createElement(RichText, { i18nKey: c.key, values: c.values?.(T), count: c.count }));
     expect(html).toBe(c.expect[language]);
   });

@@ -79,6 +79,7 @@ try {
   const signIn = await measure('/', '[data-layout="public"] input[name="password"]', signInScripts);
   const signInBytes = [...signInScripts.values()].reduce((sum, size) => sum + size, 0);
   console.log(`scripts the sign-in screen loads: ${kib(signInBytes)} plain in ${signInScripts.size} files (goal 1 MB)`);
+  console.log(`  ${[...signInScripts].map(([name, size]) => `${name.replace(/^.*\//, '')} ${kib(size)}`).join(', ')}`);
   console.log(
     `page start to sign-in screen: ${signIn.toFixed(0)} ms; blank page: ${floor.toFixed(0)} ms; ratio ${(signIn / floor).toFixed(2)}`,
   );

@@ -1,6 +1,6 @@
 // The page's route table: the frame's two layouts and every feature's screens.
-import { lazyScreen, type RouteTable } from '@web/foundation';
-import { NotFoundPage, PublicLayout, RouteErrorPage } from '@web/frame';
+import type { RouteTable } from '@web/foundation';
+import { NotFoundPage, PublicLayout, RouteErrorPage, SignedInGate } from '@web/frame';
 import { dashboardRoutes, homeRoutes } from '@web/home/routes';
 import { inspectionRoutes } from '@web/inspection/routes';
 import { editRoutes, registerRoutes } from '@web/registration/routes';
@@ -66,11 +66,7 @@ export function appRoutes(tables: Partial<RouteTables> = featureRoutes): RouteOb
   return [
     {
       path: '',
-      // The signed-in frame (menu, header, notifications) comes when first needed, after sign-in.
-      ...lazyScreen(
-        () => import('@web/frame/layout/AppLayout'),
-        (m) => <m.AppLayout />,
-      ),
+      element: <SignedInGate />,
       errorElement: <RouteErrorPage />,
       children: signedInTables.flatMap((name) => tables[name] ?? []),
     },

@@ -1,13 +1,11 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import {
   combineDateTime,
-  dateLocale,
   dateTimeRange,
   dateTimeText,
   differenceAsTime,
   durationText,
   expiryDateText,
-  fixDateLocale,
   formatDate,
   formatDatePart,
   formatHourMinute,
@@ -18,6 +16,7 @@ import {
   relativeDayText,
   DateFormat,
 } from './dates';
+import { dateLocale, fixDateLocale } from './dateLocale';
 import { i18n, initTranslation } from './i18n';
 
 const resources = {

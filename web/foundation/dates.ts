@@ -9,10 +9,9 @@ import {
   isYesterday,
   parse,
   parseISO,
-  type Locale,
 } from 'date-fns';
-import { enUS, es, ptBR } from 'date-fns/locale';
-import { i18n, storedLanguage, T } from './i18n';
+import { dateLocale, formattingLocale } from './dateLocale';
+import { T } from './i18n';
 import { capitalize } from './text';
 
 export const DateFormat = {
@@ -29,29 +28,6 @@ export const DateFormat = {
 
 export type DateValue = Date | number | string;
 
-export function localeOf(language?: string): Locale {
-  switch (language) {
-    case 'en':
-      return enUS;
-    case 'es':
-      return es;
-    default:
-      return ptBR;
-  }
-}
-
-export function dateLocale(): Locale {
-  return localeOf(i18n.language || storedLanguage());
-}
-
-// Fixed when the script loads; the language changes only with a reload.
-let formattingLocale: Locale = localeOf(storedLanguage());
-
-/** Fixes the locale of the formatting functions from the language now in force. */
-export function fixDateLocale(language: string = i18n.language || storedLanguage()): void {
-  formattingLocale = localeOf(language);
-}
-
 export function toDate(value: DateValue | null | undefined): Date | undefined {
   if (value === null || value === undefined || value === '') return undefined;
   const date = typeof value === 'string' ? parseISO(value) : new Date(value);
@@ -60,19 +36,19 @@ export function toDate(value: DateValue | null | undefined): Date | undefined {
 
 export function formatDate(value: DateValue | null | undefined, pattern: string = DateFormat.SHORT): string {
   const date = toDate(value);
-  return date ? formatWith(date, pattern, { locale: formattingLocale }) : '';
+  return date ? formatWith(date, pattern, { locale: formattingLocale() }) : '';
 }
 
 export function formatDatePart(text: string | null | undefined, pattern: string = DateFormat.DATE): string {
   if (!text) return '';
   const date = parse(String(text).split('T')[0], 'yyyy-MM-dd', new Date());
-  return isValid(date) ? formatWith(date, pattern, { locale: formattingLocale }) : '';
+  return isValid(date) ? formatWith(date, pattern, { locale: formattingLocale() }) : '';
 }
 
 export function formatTime(value: DateValue | null | undefined, pattern: string = DateFormat.TIME): string {
   if (value === null || value === undefined || value === '') return '';
   const date = typeof value === 'string' ? parse(value, 'HH:mm', new Date()) : new Date(value);
-  return isValid(date) ? formatWith(date, pattern, { locale: formattingLocale }) : '';
+  return isValid(date) ? formatWith(date, pattern, { locale: formattingLocale() }) : '';
 }
 
 const pad = (value: number) => String(value).padStart(2, '0');
@@ -141,7 +117,7 @@ export function durationText(minutes: number): string {
 const unitToken = { days: 'xDays', hours: 'xHours', minutes: 'xMinutes' } as const;
 
 export function formatNow(pattern: string = DateFormat.FULL): string {
-  return capitalize(formatWith(new Date(), pattern, { locale: formattingLocale }));
+  return capitalize(formatWith(new Date(), pattern, { locale: formattingLocale() }));
 }
 
 /** Whole minutes between two instants, sign dropped, as a time of day. */

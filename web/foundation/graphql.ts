@@ -1,5 +1,4 @@
 // The one transport of every server request, the error shape of failures and the cache hooks.
-import { Kind, parse, type OperationDefinitionNode } from 'graphql';
 import {
   useMutation,
   useQuery,
@@ -92,16 +91,63 @@ export class HttpStatusError extends Error {
   }
 }
 
-/** The name of the document's only operation; none when unnamed, several or unparsable. */
+const OPERATION_KEYWORDS = new Set(['query', 'mutation', 'subscription']);
+const IGNORED = /[\s,\uFEFF]*/y;
+// A block string, a string, a comment, a name, or one punctuation character.
+const TOKEN = /"""(?:\\"""|[^])*?"""|"(?:\\.|[^"\\\n\r])*"|#[^\n\r]*|[_A-Za-z][_0-9A-Za-z]*|[^\s,\uFEFF]/y;
+
+/**
+ * The name of the document's only operation; none when unnamed, several or unbalanced. Only the top
+ * level is read, so the page need not carry a whole GraphQL parser for one name.
+ */
 export function operationNameOf(document: string): string | undefined {
-  try {
-    const operations = parse(document).definitions.filter(
-      (definition): definition is OperationDefinitionNode => definition.kind === Kind.OPERATION_DEFINITION,
-    );
-    return operations.length === 1 ? operations[0].name?.value : undefined;
-  } catch {
-    return undefined;
+  let braces = 0;
+  let parentheses = 0;
+  let operations = 0;
+  let name: string | undefined;
+  // Between a definition's keyword and its selection set; 'name' right after an operation keyword.
+  let header: 'none' | 'name' | 'rest' = 'none';
+  let at = 0;
+  for (;;) {
+    IGNORED.lastIndex = at;
+    IGNORED.exec(document);
+    at = IGNORED.lastIndex;
+    if (at >= document.length) break;
+    TOKEN.lastIndex = at;
+    const token = TOKEN.exec(document)?.[0];
+    if (token === undefined) return undefined;
+    at = TOKEN.lastIndex;
+    // A quote no string pattern took is a string left open.
+    if (token === '"') return undefined;
+    if (token.startsWith('#') || token.startsWith('"')) continue;
+    if (token === '(') parentheses++;
+    else if (token === ')' && --parentheses < 0) return undefined;
+    // Variables and their default values (which may hold braces) are not selections.
+    if (parentheses > 0 || token === ')') {
+      if (header === 'name') header = 'rest';
+      continue;
+    }
+    if (token === '{') {
+      if (braces === 0 && header === 'none') operations++;
+      braces++;
+      header = 'none';
+    } else if (token === '}') {
+      if (--braces < 0) return undefined;
+    } else if (braces > 0) {
+      continue;
+    } else if (header === 'name') {
+      if (/^[_A-Za-z]/.test(token)) name = token;
+      header = 'rest';
+    } else if (header === 'none' && OPERATION_KEYWORDS.has(token)) {
+      operations++;
+      name = undefined;
+      header = 'name';
+    } else if (header === 'none' && token === 'fragment') {
+      header = 'rest';
+    }
   }
+  if (braces !== 0 || parentheses !== 0) return undefined;
+  return operations === 1 ? name : undefined;
 }
 
 async function kioskName(): Promise<string | undefined> {

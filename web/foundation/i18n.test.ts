@@ -1,5 +1,5 @@
-import { beforeAll, describe, expect, it } from 'vitest';
-import { hasTranslation, initTranslation, T, formatI18nValue, i18n } from './i18n';
+import { afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { hasTranslation, initTranslation, loadLanguage, T, formatI18nValue, i18n } from './i18n';
 
 const resources = {
   pt: {
@@ -70,5 +70,62 @@ describe('T', () => {
     expect(T('action:init')).toBe('Iniciar');
     expect(T('common:true')).toBe('Yes');
     await i18n.changeLanguage('pt');
+  });
+});
+
+describe("the document's language", () => {
+  afterEach(() => {
+    localStorage.removeItem('lang');
+    initTranslation({ language: 'pt', resources });
+  });
+
+  it.each([
+    ['pt', 'pt-BR'],
+    ['en', 'en-US'],
+    ['es', 'es'],
+    ['xx', 'pt-BR'],
+  ])('a page loaded with the stored language %s is marked %s', (stored, tag) => {
+    localStorage.setItem('lang', stored);
+    initTranslation({ resources });
+    expect(document.documentElement.lang).toBe(tag);
+  });
+
+  it('follows a change of language', async () => {
+    initTranslation({ language: 'pt', resources });
+    await i18n.changeLanguage('es');
+    expect(document.documentElement.lang).toBe('es');
+    await i18n.changeLanguage('en');
+    expect(document.documentElement.lang).toBe('en-US');
+  });
+});
+
+describe("a language's texts", () => {
+  afterEach(async () => {
+    await i18n.changeLanguage('pt');
+    initTranslation({ language: 'pt', resources });
+  });
+
+  it('come with the page for the fallback only; another language adds its own when loaded', async () => {
+    localStorage.setItem('lang', 'en');
+    initTranslation();
+    localStorage.removeItem('lang');
+    expect(i18n.hasResourceBundle('pt', 'auth')).toBe(true);
+    expect(i18n.hasResourceBundle('en', 'auth')).toBe(false);
+    expect(i18n.hasResourceBundle('es', 'auth')).toBe(false);
+    const fallbackText = T('auth:signIn');
+
+    await loadLanguage('en');
+    expect(i18n.hasResourceBundle('en', 'auth')).toBe(true);
+    expect(i18n.hasResourceBundle('es', 'auth')).toBe(false);
+    expect(T('auth:signIn')).not.toBe(fallbackText);
+    expect(T('auth:signIn')).toBe(i18n.getResource('en', 'auth', 'signIn'));
+  });
+
+  it('of the fallback or an unknown language load nothing', async () => {
+    initTranslation({ language: 'pt', resources });
+    await loadLanguage('pt');
+    await loadLanguage('xx');
+    expect(i18n.getResource('pt', 'common', 'true')).toBe('Sim');
+    expect(i18n.hasResourceBundle('xx', 'common')).toBe(false);
   });
 });

@@ -1,6 +1,9 @@
 // Translation set-up: languages, the stored language, the bundled catalogues, trimming and the value formatter.
 import i18next, { type FormatterModule, type i18n as I18n, type PostProcessorModule, type Resource } from 'i18next';
 import { initReactI18next } from 'react-i18next';
+import { resourcesFromModules } from './catalogues/resources';
+
+export { resourcesFromModules };
 
 export const LANGUAGES = ['pt', 'en', 'es'] as const;
 export type Language = (typeof LANGUAGES)[number];
@@ -48,22 +51,23 @@ export function storedLanguage(): Language {
   return (LANGUAGES as readonly string[]).includes(stored ?? '') ? (stored as Language) : FALLBACK_LANGUAGE;
 }
 
-/** Builds language → namespace → key tree from files named <lang>/<namespace>.json. */
-export function resourcesFromModules(modules: Record<string, unknown>): Resource {
-  const resources: Resource = {};
-  for (const [path, module] of Object.entries(modules)) {
-    const match = /([^/]+)\/([^/]+)\.json$/.exec(path);
-    if (!match) continue;
-    const [, language, namespace] = match;
-    const content = (module as { default?: unknown })?.default ?? module;
-    resources[language] ??= {};
-    resources[language][namespace] = content as Record<string, unknown>;
-  }
-  return resources;
+// Only the fallback's texts come with the page; another language's arrive with its own script.
+function bundledResources(): Resource {
+  return resourcesFromModules(import.meta.glob('../../locales/pt/*.json', { eager: true }));
 }
 
-function bundledResources(): Resource {
-  return resourcesFromModules(import.meta.glob('../../locales/*/*.json', { eager: true }));
+const catalogues: Record<Exclude<Language, typeof FALLBACK_LANGUAGE>, () => Promise<{ default: Resource }>> = {
+  en: () => import('./catalogues/en'),
+  es: () => import('./catalogues/es'),
+};
+
+/** Adds a language's texts unless they are already here; the fallback's always are. */
+export async function loadLanguage(language: string): Promise<void> {
+  if (!(language in catalogues) || i18n.hasResourceBundle(language, 'common')) return;
+  const { default: resources } = await catalogues[language as keyof typeof catalogues]();
+  for (const [namespace, texts] of Object.entries(resources[language] ?? {})) {
+    i18n.addResourceBundle(language, namespace, texts, true, true);
+  }
 }
 
 export const i18n: I18n = i18next.createInstance();
@@ -123,6 +127,22 @@ const trimModule: PostProcessorModule = {
   process: (value: unknown) => (typeof value === 'string' ? value.trim() : value) as string,
 };
 
+/** The document's language tag for an interface language: screen readers and hyphenation read it. */
+export function documentLanguage(language: string): string {
+  switch (language) {
+    case 'en':
+      return 'en-US';
+    case 'es':
+      return 'es';
+    default:
+      return 'pt-BR';
+  }
+}
+
+function markDocumentLanguage(language: string): void {
+  if (typeof document !== 'undefined') document.documentElement.lang = documentLanguage(language);
+}
+
 export interface TranslationOptions {
   language?: string;
   resources?: Resource;
@@ -132,7 +152,10 @@ export interface TranslationOptions {
 export function initTranslation(options: TranslationOptions = {}): I18n {
   const language = options.language ?? storedLanguage();
   const lng = (LANGUAGES as readonly string[]).includes(language) ? language : FALLBACK_LANGUAGE;
-  if (!i18n.isInitialized) i18n.use(formatterModule).use(trimModule).use(initReactI18next);
+  if (!i18n.isInitialized) {
+    i18n.use(formatterModule).use(trimModule).use(initReactI18next);
+    i18n.on('languageChanged', markDocumentLanguage);
+  }
   void i18n.init({
     lng,
     fallbackLng: FALLBACK_LANGUAGE,
@@ -153,6 +176,7 @@ export function initTranslation(options: TranslationOptions = {}): I18n {
     react: { useSuspense: false },
     showSupportNotice: false,
   } as Parameters<I18n['init']>[0]);
+  markDocumentLanguage(i18n.language || lng);
   return i18n;
 }
 

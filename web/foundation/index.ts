@@ -10,6 +10,7 @@ export * from './i18n';
 export * from './text';
 export * from './RichText';
 export * from './dates';
+export * from './dateLocale';
 export * from './navigation';
 export * from './images';
 export * from './theme';

@@ -1,5 +1,6 @@
 // The one import point of the application frame for every feature folder.
 export { AppLayout } from './layout/AppLayout';
+export { SignedInGate } from './layout/SignedInGate';
 export { PublicLayout } from './layout/PublicLayout';
 export { Logo, type LogoProps } from './layout/Logo';
 

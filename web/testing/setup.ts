@@ -4,9 +4,13 @@ import 'fake-indexeddb/auto';
 import { notifyManager } from '@tanstack/react-query';
 import { cleanup, configure } from '@testing-library/react';
 import { afterEach, vi } from 'vitest';
-import { initTranslation } from '@web/foundation/i18n';
+import { initTranslation, resourcesFromModules } from '@web/foundation/i18n';
 
-initTranslation({ language: 'pt' });
+// Every language at once: tests switch language without waiting for a script.
+initTranslation({
+  language: 'pt',
+  resources: resourcesFromModules(import.meta.glob('../../locales/*/*.json', { eager: true })),
+});
 
 // Answers from the test server cross real sockets or a loaded machine: wait longer than one second.
 configure({ asyncUtilTimeout: 5000 });

@@ -19,6 +19,9 @@ async function takePhoto(page: Page, press: () => Promise<void>) {
 }
 
 test.describe('photo step', () => {
+  // Each test drives the fake camera and the cropper: side by side they starve each other.
+  test.describe.configure({ mode: 'default' });
+
   test('one required photo: photograph, then redo, then back restores the earlier photo', async ({ page, harness }) => {
     await harness.open('/photo-step');
     const back = page.locator('[data-step-back]');
@@ -49,6 +52,8 @@ test.describe('photo step', () => {
     page,
     harness,
   }) => {
+    // Three photographs, each cropped: three times the work of the single-photo test.
+    test.slow();
     await harness.open('/photo-step-multi');
     await page.locator('[data-step-next]').click();
     const capture = page.locator('[data-photo-capture]');
@@ -60,7 +65,6 @@ test.describe('photo step', () => {
       await expect.poll(async () => (await harness.json<Photos>('photos')).photos.length).toBe(taken);
     }
     await expect(page.getByText('Deseja tirar mais fotos?')).toBeVisible();
-    await page.waitForTimeout(1000);
     await expect(capture).toBeDisabled();
     await page.locator('[data-photos] button[aria-label="Delete"]').first().click();
     await expect.poll(async () => (await harness.json<Photos>('photos')).photos.length).toBe(2);

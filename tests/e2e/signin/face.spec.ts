@@ -472,6 +472,8 @@ test.describe('the enrolled face', () => {
     await page.locator('input[name="password"]').fill('Outra#1');
     await page.locator('input[name="confirmPassword"]').fill('Outra#1');
     await page.getByRole('button', { name: 'Continuar' }).click();
+    // The instructions' own button, not the form's one still on screen.
+    await expect(page).toHaveURL(/\/first-access\/face-scan-instructions$/);
     await page.getByRole('button', { name: 'Continuar' }).click();
     await expect(page).toHaveURL(/\/first-access\/face-scan$/);
     await page.reload();

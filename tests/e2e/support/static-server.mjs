@@ -40,7 +40,11 @@ export async function startStaticServer(root, { port = 0, host = '127.0.0.1' } =
       const file = normalize(join(root, candidate));
       if (!file.startsWith(base)) continue;
       if (await isFile(file)) {
-        response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
+        const headers = { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' };
+        // Built scripts and styles carry their content's hash in their names: a page loaded again
+        // in the same browser reuses them, as it would from any web server.
+        if (candidate === path && path.startsWith('/assets/')) headers['Cache-Control'] = 'max-age=31536000, immutable';
+        response.writeHead(200, headers);
         return response.end(await readFile(file));
       }
     }

@@ -20,6 +20,8 @@ export interface FormFieldBaseProps {
 
 export interface FormFieldProps extends FormFieldBaseProps {
   children: ReactNode;
+  /** A control set into the input's end (the password's eye), held to the input whatever shows below it. */
+  inputEnd?: ReactNode;
   [inputProperty: string]: unknown;
 }
 
@@ -81,6 +83,7 @@ export function FormField({
   noKeyboard: _noKeyboard,
   keyboardLayout: _keyboardLayout,
   handleValue: _handleValue,
+  inputEnd,
   ...extra
 }: FormFieldProps) {
   const { form } = useFormContext();
@@ -89,17 +92,29 @@ export function FormField({
 
   if (noRender) return <>{children}</>;
 
+  const input = (
+    <BoundInput
+      name={name}
+      extra={extra}
+      noStyle={noStyle}
+      errorShown={shown}
+      control={form.control}
+      child={children}
+    />
+  );
   return (
     <Flex direction="column" gap="2" w="full" data-field={name} data-invalid={shown || undefined}>
       {showLabel && <FieldLabel label={label ?? name} required={required} />}
-      <BoundInput
-        name={name}
-        extra={extra}
-        noStyle={noStyle}
-        errorShown={shown}
-        control={form.control}
-        child={children}
-      />
+      {inputEnd ? (
+        <Box position="relative" w="full">
+          {input}
+          <Flex position="absolute" insetEnd="2" top="0" bottom="0" align="center">
+            {inputEnd}
+          </Flex>
+        </Box>
+      ) : (
+        input
+      )}
       {shown && <FieldErrorText error={error} />}
     </Flex>
   );

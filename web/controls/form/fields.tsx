@@ -1,4 +1,4 @@
-import { Box, Flex, IconButton, Input, Text, Textarea, type InputProps, type TextareaProps } from '@chakra-ui/react';
+import { Flex, IconButton, Input, Text, Textarea, type InputProps, type TextareaProps } from '@chakra-ui/react';
 import { useState } from 'react';
 import { LuEye, LuEyeOff } from 'react-icons/lu';
 import { T } from '@web/foundation';
@@ -31,27 +31,26 @@ export function TextField({
 export function PasswordField(props: FieldProps) {
   const [visible, setVisible] = useState(false);
   return (
-    <Box position="relative" w="full">
-      <FormField {...props}>
-        <Input type={visible ? 'text' : 'password'} pe="16" h={{ base: '12', lg: '16' }} />
-      </FormField>
-      <IconButton
-        aria-label="Toggle password visibility"
-        tabIndex={-1}
-        variant="ghost"
-        position="absolute"
-        right="2"
-        bottom="2"
-        onMouseDown={(event) => {
-          // The main button only, and without taking the focus from the input.
-          if (event.button !== 0) return;
-          event.preventDefault();
-          setVisible((current) => !current);
-        }}
-      >
-        {visible ? <LuEyeOff /> : <LuEye />}
-      </IconButton>
-    </Box>
+    <FormField
+      {...props}
+      inputEnd={
+        <IconButton
+          aria-label="Toggle password visibility"
+          tabIndex={-1}
+          variant="ghost"
+          onMouseDown={(event) => {
+            // The main button only, and without taking the focus from the input.
+            if (event.button !== 0) return;
+            event.preventDefault();
+            setVisible((current) => !current);
+          }}
+        >
+          {visible ? <LuEyeOff /> : <LuEye />}
+        </IconButton>
+      }
+    >
+      <Input type={visible ? 'text' : 'password'} pe="16" h={{ base: '12', lg: '16' }} />
+    </FormField>
   );
 }
 

@@ -10,7 +10,7 @@ import {
   useState,
   type ReactNode,
 } from 'react';
-import { T, useNavigation } from '@web/foundation';
+import { shortScreen, T, useNavigation } from '@web/foundation';
 import { CloseIconButton, FooterButtons, PrimaryButton, SecondaryButton } from '@web/frame';
 
 type Action = (() => void) | undefined;
@@ -134,9 +134,10 @@ export function TabsPage({
         data-tabs-page
         {...rootProps}
       >
-        <Box position="relative" pt="16">
-          <CloseIconButton position="absolute" top="2" right="2" onClick={onClose ?? goBack} />
-          <Tabs.List display="flex">
+        {/* On a short screen the close icon sits beside the tabs rather than above them. */}
+        <Box position="relative" pt="16" css={{ [shortScreen]: { pt: '0' } }}>
+          <CloseIconButton position="absolute" top="2" right="2" zIndex={1} onClick={onClose ?? goBack} />
+          <Tabs.List display="flex" css={{ [shortScreen]: { px: '20' } }}>
             {tabs.map((tab) => (
               <Tabs.Trigger
                 key={tab.value}

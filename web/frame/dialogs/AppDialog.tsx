@@ -124,7 +124,8 @@ export function DialogBody({ children, hideHeader, withLogo, contentProps }: Dia
     <>
       {withLogo && (
         <Box position="absolute" left="40%" top="12">
-          <Logo htmlWidth={200} />
+          {/* Held to the height above the body's start, so the logo never runs into the body. */}
+          <Logo htmlWidth={200} w="auto" maxW="200px" maxH="32" />
         </Box>
       )}
       <Dialog.Body

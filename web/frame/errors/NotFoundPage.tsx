@@ -1,5 +1,5 @@
 import { Button, Flex, Icon, Text } from '@chakra-ui/react';
-import { T, useNavigation } from '@web/foundation';
+import { shortScreen, T, useNavigation } from '@web/foundation';
 import { LuFrown } from 'react-icons/lu';
 
 export function NotFoundPage() {
@@ -10,10 +10,13 @@ export function NotFoundPage() {
       direction="column"
       align="center"
       justify="center"
-      w="100vw"
+      // The full width, not 100vw: that counts a scroll bar in and would scroll sideways.
+      w="full"
       h="100vh"
       mt="-225px"
       gap="10"
+      // Pulled up on a short screen, the face would land on the logo.
+      css={{ [shortScreen]: { h: 'auto', mt: '0' } }}
     >
       <Icon boxSize="40" color="primary.500">
         <LuFrown />

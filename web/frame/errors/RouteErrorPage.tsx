@@ -1,5 +1,5 @@
 import { Box, Button, Flex, Icon, Text } from '@chakra-ui/react';
-import { loadedEnvironment, T, useNavigation } from '@web/foundation';
+import { loadedEnvironment, shortScreen, T, useNavigation } from '@web/foundation';
 import { useEffect } from 'react';
 import { LuFrown } from 'react-icons/lu';
 import { useRouteError } from 'react-router';
@@ -18,10 +18,20 @@ export function RouteErrorPage() {
   }, [failure]);
   return (
     <Box data-page="route-error">
-      <Flex justify="center" mt="16">
-        <Logo h="60" py="1" />
+      <Flex justify="center" mt="16" css={{ [shortScreen]: { mt: '6' } }}>
+        <Logo h="60" py="1" css={{ [shortScreen]: { h: '32' } }} />
       </Flex>
-      <Flex direction="column" align="center" justify="center" w="100vw" h="100vh" mt="-290px" gap="10">
+      {/* Pulled up on a short screen, the face would land on the logo. */}
+      <Flex
+        direction="column"
+        align="center"
+        justify="center"
+        w="full"
+        h="100vh"
+        mt="-290px"
+        gap="10"
+        css={{ [shortScreen]: { h: 'auto', mt: '0', pt: '8', pb: '8' } }}
+      >
         <Icon boxSize="40" color="primary.500">
           <LuFrown />
         </Icon>

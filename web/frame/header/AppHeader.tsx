@@ -16,8 +16,9 @@ function SignedInHeader() {
   const { currentTime, thermometer } = useClockAndThermometer();
   const user = authUser?.user;
   return (
-    <Flex align="center" justify="space-between" gap="5">
-      <Flex direction="column" flex="1" gap="2" align="flex-end" textAlign="right">
+    <Flex align="center" justify="space-between" gap="5" minW="0">
+      {/* The lines wrap rather than push the avatar off a narrow screen. */}
+      <Flex direction="column" flex="1" minW="0" gap="2" align="flex-end" textAlign="right">
         <HStack gap="2" fontSize="3xl">
           <NotificationBell />
           <Text textTransform="capitalize">
@@ -25,7 +26,7 @@ function SignedInHeader() {
           </Text>
         </HStack>
         <LocationLine location={currentLocation} fontSize="md" />
-        <HStack gap="4">
+        <HStack gap="4" rowGap="1" wrap="wrap" justify="flex-end">
           <ClockLine currentTime={currentTime} fontSize="md" noWrap />
           <ReadingGroup thermometer={thermometer} fontSize="md" />
         </HStack>

@@ -1,8 +1,14 @@
 import { Box, Flex, Text } from '@chakra-ui/react';
-import { useSessionContext } from '@web/foundation';
+import { shortScreen, useSessionContext } from '@web/foundation';
 import { ClockLine, LocationLine, ReadingGroup } from './ReadingLines';
 import { useClockAndThermometer } from './useClockAndThermometer';
 import { UserAvatar } from './UserAvatar';
+
+const tight = {
+  card: { [shortScreen]: { m: '3', p: '4' } },
+  avatar: { [shortScreen]: { boxSize: '4rem', '& [data-part=fallback]': { fontSize: '2xl' } } },
+  name: { [shortScreen]: { fontSize: '2xl' } },
+};
 
 export function SidebarUserCard() {
   const { authUser } = useSessionContext();
@@ -15,7 +21,7 @@ function UserCard() {
   const { currentTime, thermometer } = useClockAndThermometer();
   const user = authUser?.user;
   return (
-    <Box m="5" p="5" bg="primary.600" borderRadius="2xl">
+    <Box m="5" p="5" bg="primary.600" borderRadius="2xl" css={tight.card}>
       <Flex gap="5">
         <UserAvatar
           name={user?.name}
@@ -23,9 +29,11 @@ function UserCard() {
           boxSize="6.3125rem"
           initialsSize="2.75rem"
           photoHeight="6.5rem"
+          css={tight.avatar}
         />
-        <Flex direction="column" flex="1" gap="2" align="flex-start">
-          <Text fontSize="4xl" fontWeight="bold" lineHeight="normal" textTransform="capitalize">
+        {/* The end is kept clear for the bell the panel sets into the card's corner. */}
+        <Flex direction="column" flex="1" minW="0" pe="6" gap="2" align="flex-start" overflowWrap="anywhere">
+          <Text fontSize="4xl" fontWeight="bold" lineHeight="normal" textTransform="capitalize" css={tight.name}>
             {user?.name}
           </Text>
           <LocationLine location={currentLocation} fontSize="xl" />

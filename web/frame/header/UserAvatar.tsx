@@ -1,4 +1,4 @@
-import { Avatar } from '@chakra-ui/react';
+import { Avatar, type AvatarRootProps } from '@chakra-ui/react';
 import { imageUrl } from '@web/foundation';
 
 export function initialsOf(name: string | null | undefined): string {
@@ -14,13 +14,14 @@ export interface UserAvatarProps {
   boxSize: string;
   initialsSize: string;
   photoHeight?: string;
+  css?: AvatarRootProps['css'];
 }
 
-export function UserAvatar({ name, photo, boxSize, initialsSize, photoHeight }: UserAvatarProps) {
+export function UserAvatar({ name, photo, boxSize, initialsSize, photoHeight, css }: UserAvatarProps) {
   const initials = initialsOf(name);
   const source = photo ? imageUrl(photo) : '';
   return (
-    <Avatar.Root colorPalette="purple" boxSize={boxSize} flexShrink={0}>
+    <Avatar.Root colorPalette="purple" boxSize={boxSize} flexShrink={0} css={css}>
       {/* Without initials the fallback draws the toolkit's generic person picture. */}
       <Avatar.Fallback fontSize={initialsSize}>{initials || undefined}</Avatar.Fallback>
       {source && <Avatar.Image src={source} alt={name ?? ''} h={photoHeight} />}

@@ -1,5 +1,5 @@
 import { Box, Flex, Text } from '@chakra-ui/react';
-import { readNativeSettings, T } from '@web/foundation';
+import { readNativeSettings, shortScreen, T } from '@web/foundation';
 import { useEffect, useState } from 'react';
 import { Outlet, useLocation } from 'react-router';
 import { useAppVersion } from '../header/useAppVersion';
@@ -28,9 +28,14 @@ export function PublicLayout() {
   const version = useAppVersion();
   return (
     <Flex data-layout="public" direction="column" align="center" minH="100svh">
-      <Logo w={{ base: '150px', lg: '250px', xl: '150px' }} pt={{ base: '10', lg: '16' }} />
+      <Logo
+        w={{ base: '150px', lg: '250px', xl: '150px' }}
+        pt={{ base: '10', lg: '16' }}
+        css={{ [shortScreen]: { w: '100px', pt: '3' } }}
+      />
       <Flex direction="column" flex="1" w="full">
-        <Flex w="full" flex="1" align="center" justify="center" mt="-52">
+        {/* The pull-up suits the tall terminal; a short screen needs every line it has. */}
+        <Flex w="full" flex="1" align="center" justify="center" mt="-52" css={{ [shortScreen]: { mt: '0' } }}>
           <Outlet />
         </Flex>
         {pathname === '/login' && (
@@ -43,6 +48,7 @@ export function PublicLayout() {
             direction={{ base: 'row', lg: 'column' }}
             justify={{ base: 'space-between', lg: 'center' }}
             px={{ base: '20', lg: '5' }}
+            css={{ [shortScreen]: { mt: '0', py: '2' } }}
           >
             <Text fontWeight="bold">{kioskName}</Text>
             <Box>

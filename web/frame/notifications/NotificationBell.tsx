@@ -1,11 +1,31 @@
 import { Box, Flex, IconButton, Popover, Portal, Separator, Stack, Text } from '@chakra-ui/react';
 import { DateFormat, formatDate, T } from '@web/foundation';
-import { Fragment, useState } from 'react';
+import { Fragment, useEffect, useState, useSyncExternalStore } from 'react';
 import { LuBell } from 'react-icons/lu';
 import { NotificationMessage } from './NotificationMessage';
 import { NotificationToast } from './NotificationToast';
 import { notificationTitleColor } from './notificationText';
 import { useNotifications } from './useNotifications';
+
+// How many lists are open, over both bells: the banner stands above every layer, so while a list
+// dims the page it would leave the top of the page, the header row, undimmed.
+let openLists = 0;
+const listWatchers = new Set<() => void>();
+function countOpenList(delta: number) {
+  openLists += delta;
+  listWatchers.forEach((watcher) => watcher());
+}
+function watchOpenLists(watcher: () => void) {
+  listWatchers.add(watcher);
+  return () => void listWatchers.delete(watcher);
+}
+function useAnyListOpen(): boolean {
+  return useSyncExternalStore(
+    watchOpenLists,
+    () => openLists > 0,
+    () => false,
+  );
+}
 
 export interface NotificationBellProps {
   isSidebar?: boolean;
@@ -22,6 +42,12 @@ export function NotificationBell({ isSidebar = false }: NotificationBellProps) {
     showStackEffect,
   } = useNotifications();
   const [open, setOpen] = useState(false);
+  const anyListOpen = useAnyListOpen();
+  useEffect(() => {
+    if (!open) return;
+    countOpenList(1);
+    return () => countOpenList(-1);
+  }, [open]);
 
   return (
     <>
@@ -65,10 +91,11 @@ export function NotificationBell({ isSidebar = false }: NotificationBellProps) {
           </IconButton>
         </Popover.Trigger>
         <Portal>
-          {open && <Box position="fixed" inset="0" bg="blackAlpha.600" zIndex={1000} />}
+          {open && <Box position="fixed" inset="0" bg="blackAlpha.600" zIndex={1000} data-notifications-dim />}
           <Popover.Positioner zIndex={1001}>
             <Popover.Content
-              minW="900px"
+              // At least 900 px where the screen allows it; never wider than 90 % of it.
+              minW="min(900px, 90vw)"
               maxW="90vw"
               maxH="30vh"
               overflowY="auto"
@@ -88,7 +115,7 @@ export function NotificationBell({ isSidebar = false }: NotificationBellProps) {
                   {notifications.map((notification, index) => (
                     <Fragment key={String(notification.id)}>
                       <Stack gap="2" data-notification={String(notification.id)}>
-                        <Flex justify="space-between" align="center">
+                        <Flex justify="space-between" align="center" wrap="wrap" gap="2">
                           <Text
                             color="black"
                             fontSize="md"
@@ -116,7 +143,7 @@ export function NotificationBell({ isSidebar = false }: NotificationBellProps) {
         </Portal>
       </Popover.Root>
       {/* The header's bell announces arrivals; the sidebar's would only double it. */}
-      {!isSidebar && showNewNotificationAlert && newNotification && (
+      {!isSidebar && showNewNotificationAlert && newNotification && !anyListOpen && (
         <NotificationToast
           notification={newNotification}
           onClose={resetNewNotificationAlert}

@@ -153,6 +153,19 @@ describe('new-arrival toast', () => {
     expect(toast()).toBeNull();
   });
 
+  it('gives way while the list is open, which dims the whole page, and comes back once it closes', async () => {
+    await showBell([notification()]);
+    expect(toast()).not.toBeNull();
+    fireEvent.click(screen.getByRole('button', { name: 'Notificações' }));
+    await flush();
+    expect(document.querySelector('[data-notifications-dim]')).not.toBeNull();
+    expect(toast()).toBeNull();
+    fireEvent.click(screen.getByRole('button', { name: 'Notificações' }));
+    await flush();
+    expect(document.querySelector('[data-notifications-dim]')).toBeNull();
+    expect(toast()).not.toBeNull();
+  });
+
   it('its close button ends it at once', async () => {
     await showBell([notification()]);
     fireEvent.click(within(toast()!).getByRole('button', { name: 'Close' }));

@@ -1,5 +1,5 @@
 import { Box, chakra, Flex, Icon, Stack, Text } from '@chakra-ui/react';
-import { loadedName, T, useSessionContext } from '@web/foundation';
+import { loadedName, shortScreen, T, useSessionContext } from '@web/foundation';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { LuMenu, LuX } from 'react-icons/lu';
 import { useLocation, useNavigate } from 'react-router';
@@ -10,10 +10,28 @@ import { NotificationBell } from '../notifications/NotificationBell';
 import { menuEntries } from './menuEntries';
 import { SidebarEntry } from './SidebarEntry';
 
-function PanelButton({ onPress, label, icon: Picture }: { onPress: () => void; label: string; icon: typeof LuMenu }) {
+// On a short screen the panel scrolls as a whole and its pieces tighten, so the menu keeps room.
+const tight = {
+  panel: { [shortScreen]: { overflowY: 'auto', overscrollBehavior: 'contain' } },
+  topRow: { [shortScreen]: { h: '10', p: '4', pt: '4' } },
+  icon: { [shortScreen]: { boxSize: '40px' } },
+  menu: { [shortScreen]: { flex: '1 0 auto', overflowY: 'visible', p: '2', pb: '4', gap: '2' } },
+};
+
+function PanelButton({
+  onPress,
+  label,
+  icon: Picture,
+  inPanel,
+}: {
+  onPress: () => void;
+  label: string;
+  icon: typeof LuMenu;
+  inPanel?: boolean;
+}) {
   return (
     <chakra.button type="button" aria-label={label} display="flex" cursor="pointer" onClick={onPress}>
-      <Icon boxSize="60px">
+      <Icon boxSize="60px" css={inPanel ? tight.icon : undefined}>
         <Picture />
       </Icon>
     </chakra.button>
@@ -90,18 +108,28 @@ export function Sidebar() {
         zIndex={999}
         boxShadow={open ? '2xl' : 'none'}
         transition="left 0.5s ease, box-shadow 0.5s ease"
+        css={tight.panel}
       >
-        <Flex h="16" p="6" pt="8" justify="space-between" align="center" boxSizing="content-box">
-          <PanelButton onPress={toggle} label="Menu" icon={LuMenu} />
-          <PanelButton onPress={toggle} label="Close" icon={LuX} />
+        <Flex
+          h="16"
+          p="6"
+          pt="8"
+          justify="space-between"
+          align="center"
+          boxSizing="content-box"
+          flexShrink={0}
+          css={tight.topRow}
+        >
+          <PanelButton onPress={toggle} label="Menu" icon={LuMenu} inPanel />
+          <PanelButton onPress={toggle} label="Close" icon={LuX} inPanel />
         </Flex>
-        <Box position="relative">
+        <Box position="relative" flexShrink={0}>
           <SidebarUserCard />
           <Box position="absolute" top="9" right="8" onClick={() => setNotificationsFromSidebar(true)}>
             <NotificationBell isSidebar />
           </Box>
         </Box>
-        <Stack role="menu" flex="1" overflowY="auto" p="4" pb="8" gap="6">
+        <Stack role="menu" flex="1" minH="0" overflowY="auto" p="4" pb="8" gap="6" css={tight.menu}>
           {entries.map((entry, index) =>
             entry === 'divider' ? (
               <LabeledDivider key={`divider-${index}`} color="white" />
@@ -110,7 +138,7 @@ export function Sidebar() {
             ),
           )}
         </Stack>
-        <Box textAlign="center" fontSize="lg" mt="4" mb="5">
+        <Box textAlign="center" fontSize="lg" mt="4" mb="5" flexShrink={0}>
           <Text>{loadedName}</Text>
           <Text>
             {T('version')}: <b>{version}</b>

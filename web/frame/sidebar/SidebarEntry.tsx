@@ -1,5 +1,5 @@
 import { Box, Flex, HStack, Icon, Text } from '@chakra-ui/react';
-import { useSessionContext } from '@web/foundation';
+import { shortScreen, useSessionContext } from '@web/foundation';
 import { useState, type ComponentType } from 'react';
 import { LuChevronDown, LuChevronUp } from 'react-icons/lu';
 import { useNavigate } from 'react-router';
@@ -13,6 +13,13 @@ export interface SidebarEntryProps {
   onClick?: () => void;
   isAllowedMenu?: boolean;
 }
+
+// The tall terminal's rows would leave a short screen a menu of two entries.
+const tight = {
+  row: { [shortScreen]: { h: '16', fontSize: '2xl' } },
+  label: { [shortScreen]: { gap: '5' } },
+  icon: { [shortScreen]: { boxSize: '40px' } },
+};
 
 interface EntryRowProps extends SidebarEntryProps {
   path?: string;
@@ -59,10 +66,11 @@ function EntryRow({ title, icon: EntryIcon, path, submenus, onClick, isAllowedMe
         bg={isParent && expanded ? 'primary.700' : 'transparent'}
         cursor="pointer"
         _hover={{ bg: 'primary.700' }}
+        css={tight.row}
         onClick={tap}
       >
-        <HStack gap="8">
-          <Icon boxSize="60px">
+        <HStack gap="8" css={tight.label}>
+          <Icon boxSize="60px" css={tight.icon}>
             <EntryIcon />
           </Icon>
           <Text>{title}</Text>

@@ -20,7 +20,8 @@ export function DashboardKitDetailsPage() {
   // Without a usable id there is no kit to ask for.
   if (id === undefined) return <NotFoundPage />;
   return (
-    <AppDialog open noCloseIcon animation={false} noConfirmButton onClose={goBack}>
+    // No back icon either: the dialog's empty header would only push the kit and its items down.
+    <AppDialog open noCloseIcon noBackIcon animation={false} noConfirmButton onClose={goBack}>
       <TabsPage
         noFooter
         onClose={goBack}

@@ -1,6 +1,6 @@
 import { Box, Button, Flex, Text } from '@chakra-ui/react';
 import { T } from '@web/foundation';
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useRef, useState, type RefObject } from 'react';
 import { Bar, BarChart, CartesianGrid, Tooltip, XAxis, YAxis } from 'recharts';
 import type { ChartRow, ChartSeries } from './DashboardFormatter';
 
@@ -26,10 +26,32 @@ function MonthTooltip({ row, series }: { row?: ChartRow; series: ChartSeries[] }
   );
 }
 
+const CHART_WIDTH = 990;
+
+/** The chart's width: its own 990 px, or the panel's width where the screen is narrower. */
+function useChartWidth(area: RefObject<HTMLDivElement | null>): number {
+  const [width, setWidth] = useState(CHART_WIDTH);
+  useEffect(() => {
+    const element = area.current;
+    if (!element) return;
+    const measure = () => {
+      const room = element.clientWidth;
+      // Nothing measured (the element is not laid out): keep the chart's own width.
+      if (room > 0) setWidth(Math.min(CHART_WIDTH, room));
+    };
+    measure();
+    const observer = new ResizeObserver(measure);
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [area]);
+  return width;
+}
+
 export function InspectionChart({ rows, series }: InspectionChartProps) {
   const [hidden, setHidden] = useState<Set<string>>(new Set());
   const [selected, setSelected] = useState<number>();
   const wrapper = useRef<HTMLDivElement>(null);
+  const width = useChartWidth(wrapper);
 
   // A press anywhere outside the chart closes the month's tooltip.
   useEffect(() => {
@@ -71,9 +93,9 @@ export function InspectionChart({ rows, series }: InspectionChartProps) {
           ))}
         </Flex>
       </Flex>
-      <Box ref={wrapper} maxH="400px" overflowX="auto" data-chart-area>
+      <Box ref={wrapper} maxH="400px" w="full" data-chart-area>
         <BarChart
-          width={990}
+          width={width}
           height={400}
           data={rows}
           onClick={(state) => {

@@ -2,7 +2,7 @@
 // and a two-column grid of label and value rows on the right.
 import { Badge, Box, Flex, Grid, GridItem, Image, Text, type BoxProps } from '@chakra-ui/react';
 import { messageTypeColors, type MessageType } from '@web/frame';
-import { imageUrl, T } from '@web/foundation';
+import { imageUrl, shortScreen, T } from '@web/foundation';
 import type { ReactNode } from 'react';
 import type { StatusRecord } from './types';
 
@@ -28,12 +28,30 @@ export interface DetailsPanelProps extends BoxProps {
   photoFooter?: ReactNode;
 }
 
+// A short screen keeps the panel low, so what follows it (a kit's items) starts in the first view.
+const tight = {
+  panel: { [shortScreen]: { p: '4' } },
+  photo: { [shortScreen]: { minH: '8rem', maxH: '30svh' } },
+  rows: { [shortScreen]: { fontSize: 'sm', lineHeight: 'short', rowGap: '1' } },
+};
+
 export function DetailsPanel({ background, photo, status, rows, photoFooter, ...frame }: DetailsPanelProps) {
   return (
-    <Box w="full" bg={background} color="white" rounded="2xl" p="6" mx="6" {...frame} data-details-panel>
+    // Stretched rather than full width: with its side margins a full-width panel would stick out.
+    <Box
+      alignSelf="stretch"
+      bg={background}
+      color="white"
+      rounded="2xl"
+      p="6"
+      mx="6"
+      css={tight.panel}
+      {...frame}
+      data-details-panel
+    >
       <Grid templateColumns="7fr 5fr" gap="6" alignItems="start">
-        <Box position="relative" rounded="xl" overflow="hidden" bg="whiteAlpha.300" minH="12rem">
-          {photo && <Image src={imageUrl(photo)} alt="" w="full" h="full" objectFit="cover" />}
+        <Box position="relative" rounded="xl" overflow="hidden" bg="whiteAlpha.300" minH="12rem" css={tight.photo}>
+          {photo && <Image src={imageUrl(photo)} alt="" w="full" h="full" maxH="inherit" objectFit="cover" />}
           {status?.name && (
             <Badge
               position="absolute"
@@ -48,7 +66,15 @@ export function DetailsPanel({ background, photo, status, rows, photoFooter, ...
           )}
           {photoFooter}
         </Box>
-        <Grid templateColumns="35% 65%" columnGap="3" rowGap="2" alignContent="start" data-detail-rows>
+        <Grid
+          templateColumns="35% 65%"
+          columnGap="3"
+          rowGap="2"
+          alignContent="start"
+          overflowWrap="anywhere"
+          css={tight.rows}
+          data-detail-rows
+        >
           {rows.map((row) =>
             row.wide ? (
               <GridItem key={row.label} colSpan={2} data-detail-row={row.label}>

@@ -21,7 +21,7 @@ export function KitItemDialog({ id, onClose }: KitItemDialogProps) {
   }
   if (!data) return null;
   return (
-    <AppDialog open noCloseIcon noCloseButton noConfirmButton onClose={onClose}>
+    <AppDialog open noCloseIcon noConfirmButton onClose={onClose}>
       <KitItemDetails kitItem={data} onClose={onClose} />
     </AppDialog>
   );

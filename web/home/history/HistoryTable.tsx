@@ -1,6 +1,6 @@
 import { Box, Flex, IconButton, Table, Text } from '@chakra-ui/react';
 import { PageButtons, TableFrame, TableHeaderRow } from '@web/controls';
-import { formatTime, relativeDayText, T } from '@web/foundation';
+import { DateFormat, formatDate, relativeDayText, T } from '@web/foundation';
 import { useEffect, useState } from 'react';
 import { LuEye } from 'react-icons/lu';
 import { HistoryDescriptionText, HistoryTypeBadge, HistoryUser } from './HistoryBits';
@@ -34,7 +34,9 @@ export function HistoryTable({ histories, isFullPage, onOpen }: HistoryTableProp
             <Table.Row key={history.id} data-history-row={history.id}>
               <Table.Cell>
                 <Text fontWeight="bold">{history.createdAt ? relativeDayText(history.createdAt) : ''}</Text>
-                <Text color="gray.500">{formatTime(history.createdAt)}</Text>
+                <Text color="gray.500" data-history-time>
+                  {formatDate(history.createdAt, DateFormat.TIME)}
+                </Text>
               </Table.Cell>
               <Table.Cell>
                 <HistoryTypeBadge history={history} />

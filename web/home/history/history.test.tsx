@@ -168,6 +168,19 @@ describe('history list', () => {
     expect(pageButtons()).toEqual(['1', '2']);
   });
 
+  it('each row shows the day of the event and, under it, its time', async () => {
+    list();
+    await waitFor(() => expect(rows()).toHaveLength(11));
+    const firstRows = [...rows()].slice(0, 3);
+    // Newest first: the 12th at 08:00, then the 11th at 14:00 and at 08:00.
+    expect(firstRows.map((row) => row.querySelector('[data-history-time]')?.textContent)).toEqual([
+      '08:00',
+      '14:00',
+      '08:00',
+    ]);
+    expect(firstRows[1].querySelector('td')?.textContent).toBe('11/12/2614:00');
+  });
+
   it('asks once for the whole history of the entity, newest first, and searches on the page only', async () => {
     list();
     await waitFor(() => expect(rows()).toHaveLength(11));

@@ -9,7 +9,7 @@ export function HomePage() {
   if (!currentLocation) return null;
   const screen = homeScreenOf(currentLocation.code, isVestraClient());
   return (
-    <Flex direction="column" align="center" gap="8" minH="full" w="full" data-home-page={currentLocation.code ?? ''}>
+    <Flex direction="column" align="center" gap="8" flex="1" w="full" data-home-page={currentLocation.code ?? ''}>
       <KioskNameTag />
       <Heading as="h1" fontSize="5xl" textAlign="center">
         {T('whatYouWantToDo')}

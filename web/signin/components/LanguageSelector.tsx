@@ -1,5 +1,5 @@
 import { Button, Menu, Portal } from '@chakra-ui/react';
-import { i18n, LANGUAGE_KEY, T, useNavigation } from '@web/foundation';
+import { i18n, LANGUAGE_KEY, loadLanguage, shortScreen, T, useNavigation } from '@web/foundation';
 import { useTranslation } from 'react-i18next';
 import { LuGlobe } from 'react-icons/lu';
 
@@ -17,16 +17,25 @@ export function LanguageSelector() {
   const current = i18n.language;
 
   const choose = (code: string) => {
-    void i18n.changeLanguage(code);
     localStorage.setItem(LANGUAGE_KEY, code);
     // Schema messages and every text fixed at load time are built anew in the chosen language.
-    refreshPage();
+    void loadLanguage(code)
+      .catch((error: unknown) => console.error('Failed to load the texts of the chosen language:', error))
+      .then(() => i18n.changeLanguage(code))
+      .then(refreshPage);
   };
 
   return (
     <Menu.Root>
       <Menu.Trigger asChild>
-        <Button variant="outline" size="md" alignSelf="flex-end" data-language-button>
+        <Button
+          variant="outline"
+          size="md"
+          alignSelf="flex-end"
+          // The theme's padding makes it as tall as a field: a short screen needs those lines for the form.
+          css={{ [shortScreen]: { py: '2' } }}
+          data-language-button
+        >
           <LuGlobe /> {languageShortLabels[current] ?? current.toUpperCase()}
         </Button>
       </Menu.Trigger>

@@ -2,6 +2,7 @@ import { Button, Flex, Heading, Icon } from '@chakra-ui/react';
 import {
   pageLocation,
   readNativeSettings,
+  shortScreen,
   T,
   useNavigation,
   useSessionContext,
@@ -19,6 +20,16 @@ import { string } from 'yup';
 import { useLogin, type UserAuthInput } from '../api/login';
 import { LanguageSelector } from '../components/LanguageSelector';
 import { toResponseKey } from '../responseKey';
+
+// On a screen shorter than the portrait terminal the whole form has to fit the first view.
+const tight = {
+  column: { [shortScreen]: { gap: '2', pt: '4' } },
+  title: { [shortScreen]: { fontSize: { base: '3xl', xl: '4xl' }, lineHeight: 'short' } },
+  button: { [shortScreen]: { fontSize: 'xl', py: '3' } },
+  divider: { [shortScreen]: { my: '1' } },
+  dividerText: { [shortScreen]: { fontSize: '2xl' } },
+  form: { [shortScreen]: { gap: '2' } },
+};
 
 interface LoginValues {
   username: string;
@@ -72,11 +83,18 @@ export function PasswordLoginScreen() {
       w={{ base: 'full', xl: '9/12' }}
       px={{ base: '20', lg: '40' }}
       pt={{ base: '60', lg: '64' }}
+      css={tight.column}
       data-screen="password-login"
     >
       <LanguageSelector />
       <KioskNameTag />
-      <Heading as="h1" fontSize={{ base: '5xl', lg: '6xl', xl: '4xl' }} lineHeight="tall" fontWeight="normal">
+      <Heading
+        as="h1"
+        fontSize={{ base: '5xl', lg: '6xl', xl: '4xl' }}
+        lineHeight="tall"
+        fontWeight="normal"
+        css={tight.title}
+      >
         {T('auth:signIn')}
       </Heading>
       <Button
@@ -89,6 +107,7 @@ export function PasswordLoginScreen() {
         h="auto"
         flexDirection={{ base: 'row', lg: 'column-reverse', xl: 'row' }}
         gap="4"
+        css={tight.button}
         onClick={() => navigate('/login/face-scan')}
         data-face-sign-in
       >
@@ -97,9 +116,11 @@ export function PasswordLoginScreen() {
         </Icon>
         {T('auth:facialRecognition')}
       </Button>
-      <LabeledDivider>{T('or')}</LabeledDivider>
+      <LabeledDivider css={tight.divider} textCss={tight.dividerText}>
+        {T('or')}
+      </LabeledDivider>
       <FormContainer<LoginValues> formSchema={schema} defaultValues={{ username: '', password: '' }} onSubmit={signIn}>
-        <Flex direction="column" gap="8">
+        <Flex direction="column" gap="8" css={tight.form}>
           <TextField name="username" required={false} placeholder={T('placeholder:insertUsername').toUpperCase()} />
           <PasswordField name="password" required={false} placeholder={T('placeholder:insertPassword').toUpperCase()} />
           <Button
@@ -109,6 +130,7 @@ export function PasswordLoginScreen() {
             fontSize={{ base: '2xl', lg: '3xl', xl: 'xl' }}
             py={{ base: '8', lg: '12', xl: '8' }}
             h="auto"
+            css={tight.button}
             loading={login.isPending}
             disabled={login.isPending}
           >

@@ -1,0 +1,325 @@
+// Layout checks read from what the browser computed for the screen as it stands: no sideways
+// scroll, nothing cut off, no two controls on top of each other, no text running over a control
+// or out of the box it is drawn in.
+import type { Locator, Page } from '@playwright/test';
+
+export interface LayoutOptions {
+  /** Elements that must lie wholly inside the first view, before any scroll. */
+  firstView?: string[];
+  /** Elements whose start must show in the first view, over nothing (a list that goes on below). */
+  inSight?: string[];
+}
+
+/** Waits for the pictures, the fonts and every finite animation or transition to end. */
+export async function settle(page: Page) {
+  await page.evaluate(async () => {
+    await document.fonts.ready;
+    await Promise.all(
+      [...document.images].map((image) =>
+        image.complete
+          ? undefined
+          : new Promise((done) => {
+              image.addEventListener('load', done, { once: true });
+              image.addEventListener('error', done, { once: true });
+            }),
+      ),
+    );
+  });
+  await page.waitForFunction(() =>
+    document
+      .getAnimations()
+      .every((animation) => animation.playState !== 'running' || animation.effect?.getTiming().iterations === Infinity),
+  );
+}
+
+/** Every fault the page's computed layout shows; empty when the screen is sound. */
+export function layoutFaults(page: Page, options: LayoutOptions = {}): Promise<string[]> {
+  return page.evaluate(inPage, options);
+}
+
+/** Whether the element lies wholly inside the first view and is the one a press at its centre reaches. */
+export async function reachable(locator: Locator): Promise<string | undefined> {
+  return locator.evaluate((element) => {
+    const box = element.getBoundingClientRect();
+    const inView = box.top >= 0 && box.left >= 0 && box.bottom <= window.innerHeight && box.right <= window.innerWidth;
+    if (!inView) return `lies outside the first view (${Math.round(box.top)}..${Math.round(box.bottom)})`;
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    if (!hit || !(hit === element || element.contains(hit) || hit.contains(element)))
+      return `is covered by ${hit?.outerHTML.slice(0, 80)}`;
+    return undefined;
+  });
+}
+
+// Runs in the page: self-contained.
+function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
+  const faults: string[] = [];
+  const root = document.documentElement;
+  const width = root.clientWidth;
+  const height = window.innerHeight;
+  const slack = 1;
+
+  type Box = { left: number; top: number; right: number; bottom: number };
+  const boxOf = (rect: DOMRect | Box): Box => ({
+    left: rect.left,
+    top: rect.top,
+    right: rect.right,
+    bottom: rect.bottom,
+  });
+  const meet = (a: Box, b: Box): Box | undefined => {
+    const box = {
+      left: Math.max(a.left, b.left),
+      top: Math.max(a.top, b.top),
+      right: Math.min(a.right, b.right),
+      bottom: Math.min(a.bottom, b.bottom),
+    };
+    return box.right - box.left > slack && box.bottom - box.top > slack ? box : undefined;
+  };
+  const inside = (inner: Box, outer: Box) =>
+    inner.left >= outer.left - slack &&
+    inner.right <= outer.right + slack &&
+    inner.top >= outer.top - slack &&
+    inner.bottom <= outer.bottom + slack;
+  const name = (element: Element) => {
+    const label =
+      element.getAttribute('aria-label') ||
+      (element as HTMLInputElement).placeholder ||
+      element.textContent?.trim().slice(0, 40) ||
+      '';
+    const marks = [...element.attributes]
+      .filter((attribute) => attribute.name.startsWith('data-') && !attribute.name.startsWith('data-scope'))
+      .map((attribute) => attribute.name)
+      .slice(0, 2)
+      .join(' ');
+    return `<${element.tagName.toLowerCase()}${marks ? ` ${marks}` : ''}>${label ? ` "${label}"` : ''}`;
+  };
+
+  if (root.scrollWidth > width + slack) faults.push(`the page scrolls sideways: ${root.scrollWidth} px in ${width}`);
+
+  // Not aria-hidden: icons carry it and are drawn all the same.
+  const hidden = (element: Element) =>
+    !!element.closest('[inert], [hidden]') ||
+    !element.checkVisibility({ opacityProperty: true, visibilityProperty: true });
+
+  // The layer an element is drawn in: a fixed panel, a portalled overlay, or the page itself.
+  const layerOf = (element: Element): Element => {
+    for (let node: Element | null = element; node && node !== document.body; node = node.parentElement) {
+      if (getComputedStyle(node).position === 'fixed') return node;
+      if (node.parentElement === document.body && node.id !== 'root') return node;
+    }
+    return document.body;
+  };
+
+  // What of a box is shown once every clipping ancestor (and, in a fixed layer, the screen) cuts it;
+  // `cut` tells whether a part lies beyond an edge that no scroll can bring into view.
+  const shown = (element: Element, box: Box): { box?: Box; cut?: string } => {
+    let visible: Box | undefined = box;
+    let cut: string | undefined;
+    // What an outer edge is held against: the element, or the scrolling region that holds it.
+    const held = { ...box };
+    for (let node = element.parentElement; node && node !== document.body; node = node.parentElement) {
+      const style = getComputedStyle(node);
+      const clipsX = style.overflowX !== 'visible';
+      const clipsY = style.overflowY !== 'visible';
+      if (clipsX || clipsY) {
+        const edge = boxOf(node.getBoundingClientRect());
+        const scrollX = style.overflowX === 'auto' || style.overflowX === 'scroll';
+        const scrollY = style.overflowY === 'auto' || style.overflowY === 'scroll';
+        const outX = held.left < edge.left - slack || held.right > edge.right + slack;
+        const outY = held.top < edge.top - slack || held.bottom > edge.bottom + slack;
+        if (!cut && clipsX && !scrollX && outX) cut = `cut at the side of ${name(node)}`;
+        if (!cut && clipsY && !scrollY && outY && !/\d/.test(style.getPropertyValue('-webkit-line-clamp')))
+          cut = `cut at the top or bottom of ${name(node)}`;
+        if (scrollX) [held.left, held.right] = [edge.left, edge.right];
+        if (scrollY) [held.top, held.bottom] = [edge.top, edge.bottom];
+        const limit = {
+          left: clipsX ? edge.left : -Infinity,
+          right: clipsX ? edge.right : Infinity,
+          top: clipsY ? edge.top : -Infinity,
+          bottom: clipsY ? edge.bottom : Infinity,
+        };
+        visible = visible && meet(visible, limit);
+      }
+      if (style.position === 'fixed') {
+        // A fixed layer does not move with the page: what lies beyond the screen stays out of reach.
+        const screen = { left: 0, top: 0, right: width, bottom: height };
+        // Wholly off the screen is a panel put away (the closed menu), not a cut.
+        if (!meet(held, screen)) return {};
+        if (!cut && !inside(held, screen)) cut = 'cut at the edge of the screen';
+        visible = visible && meet(visible, screen);
+        break;
+      }
+    }
+    if (!cut && (held.left < -slack || held.right > width + slack)) cut = 'cut at the side of the screen';
+    return { box: visible, cut };
+  };
+
+  // Regions that scroll sideways: the screen must fit without.
+  for (const element of document.body.querySelectorAll('*')) {
+    const style = getComputedStyle(element);
+    if (style.overflowX !== 'auto' && style.overflowX !== 'scroll') continue;
+    if (element.scrollWidth > element.clientWidth + slack && !hidden(element))
+      faults.push(`${name(element)} scrolls sideways: ${element.scrollWidth} px in ${element.clientWidth}`);
+  }
+
+  const controlSelector = [
+    'a[href]',
+    'button',
+    'input:not([type="hidden"])',
+    'select',
+    'textarea',
+    '[role="button"]',
+    '[role="menuitem"]',
+    '[role="menuitemradio"]',
+    '[role="tab"]',
+    '[role="checkbox"]',
+    '[role="radio"]',
+    '[role="combobox"]',
+    '[role="switch"]',
+    '[role="option"]',
+  ].join(', ');
+  // An inline element (a link around a picture) is drawn as far as what it holds.
+  const drawnBox = (element: Element): Box => {
+    const box = boxOf(element.getBoundingClientRect());
+    if (getComputedStyle(element).display !== 'inline') return box;
+    for (const inner of element.querySelectorAll('*')) {
+      const rect = inner.getBoundingClientRect();
+      if (rect.width <= slack || rect.height <= slack) continue;
+      box.left = Math.min(box.left, rect.left);
+      box.top = Math.min(box.top, rect.top);
+      box.right = Math.max(box.right, rect.right);
+      box.bottom = Math.max(box.bottom, rect.bottom);
+    }
+    return box;
+  };
+  const isField = (element: Element) => element.matches('input, textarea, select, [role="combobox"]');
+
+  interface Piece {
+    element: Element;
+    node: Node;
+    box: Box;
+    full: Box;
+    layer: Element;
+    text?: string;
+  }
+  const controls: Piece[] = [];
+  for (const element of document.body.querySelectorAll(controlSelector)) {
+    // A control inside another (an icon button in a link) is one target.
+    if (element.parentElement?.closest(controlSelector)) continue;
+    const rect = drawnBox(element);
+    if (rect.right - rect.left <= slack || rect.bottom - rect.top <= slack || hidden(element)) continue;
+    const { box, cut } = shown(element, rect);
+    if (cut) faults.push(`${name(element)} is ${cut}`);
+    if (box) controls.push({ element, node: element, box, full: rect, layer: layerOf(element) });
+  }
+
+  // Texts (each line box), pictures and icons.
+  const content: Piece[] = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const text = node.textContent?.trim();
+    const parent = node.parentElement;
+    if (!text || !parent || parent.closest('script, style, noscript') || hidden(parent)) continue;
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    // A glyph box is taller than a tight line: held to the box the line is laid in.
+    let block: Element = parent;
+    while (block.parentElement && ['inline', 'contents'].includes(getComputedStyle(block).display))
+      block = block.parentElement;
+    const lines = boxOf(block.getBoundingClientRect());
+    for (const rect of range.getClientRects()) {
+      if (rect.width <= slack || rect.height <= slack) continue;
+      const glyphs = {
+        ...boxOf(rect),
+        top: Math.max(rect.top, lines.top),
+        bottom: Math.min(rect.bottom, lines.bottom),
+      };
+      if (glyphs.bottom - glyphs.top <= slack) continue;
+      const { box, cut } = shown(parent, glyphs);
+      if (cut) faults.push(`the text "${text.slice(0, 40)}" is ${cut}`);
+      if (box) content.push({ element: parent, node, box, full: glyphs, layer: layerOf(parent), text });
+    }
+  }
+  for (const element of document.body.querySelectorAll('img, svg, [role="img"]')) {
+    if (element.parentElement?.closest('svg')) continue;
+    const rect = element.getBoundingClientRect();
+    if (rect.width <= slack || rect.height <= slack || hidden(element)) continue;
+    const { box, cut } = shown(element, boxOf(rect));
+    if (cut) faults.push(`${name(element)} is ${cut}`);
+    if (box) content.push({ element, node: element, box, full: boxOf(rect), layer: layerOf(element) });
+  }
+
+  const related = (a: Node, b: Node) => a === b || a.contains(b) || b.contains(a);
+
+  for (let i = 0; i < controls.length; i++) {
+    for (let j = i + 1; j < controls.length; j++) {
+      const [a, b] = [controls[i], controls[j]];
+      if (a.layer !== b.layer || related(a.element, b.element)) continue;
+      if (!meet(a.box, b.box)) continue;
+      // A button set into a field (the password's eye) lies wholly inside it.
+      if ((isField(a.element) && inside(b.box, a.box)) || (isField(b.element) && inside(a.box, b.box))) continue;
+      faults.push(`${name(a.element)} overlaps ${name(b.element)}`);
+    }
+  }
+
+  const describe = (piece: Piece) => (piece.text ? `the text "${piece.text.slice(0, 40)}"` : name(piece.element));
+  // Pictures and texts of one layer do not lie on each other (a face on the logo, a name on a line).
+  for (let i = 0; i < content.length; i++) {
+    for (let j = i + 1; j < content.length; j++) {
+      const [a, b] = [content[i], content[j]];
+      if (a.layer !== b.layer || related(a.element, b.element)) continue;
+      if (!meet(a.box, b.box)) continue;
+      // A picture set as a ground holds what is drawn on it whole (a photo with its status badge).
+      if ((!b.text && inside(a.box, b.box)) || (!a.text && inside(b.box, a.box))) continue;
+      faults.push(`${describe(a)} lies on ${describe(b)}`);
+    }
+  }
+
+  for (const piece of content) {
+    const what = piece.text ? `the text "${piece.text.slice(0, 40)}"` : name(piece.element);
+    for (const control of controls) {
+      if (control.layer !== piece.layer || related(control.element, piece.node)) continue;
+      if (!meet(control.box, piece.box)) continue;
+      if (isField(control.element) && inside(piece.box, control.box)) continue;
+      faults.push(`${what} runs over ${name(control.element)}`);
+    }
+    if (!piece.text) continue;
+    // A text stays within the nearest box drawn around it (a card, a panel, a badge).
+    for (let node = piece.element; node && node !== document.body; node = node.parentElement!) {
+      if (node.id === 'root') break;
+      const style = getComputedStyle(node);
+      const drawn =
+        !/rgba\(\d+, \d+, \d+, 0\)|transparent/.test(style.backgroundColor) ||
+        parseFloat(style.borderLeftWidth) > 0 ||
+        parseFloat(style.borderRightWidth) > 0;
+      if (!drawn) continue;
+      const edge = boxOf(node.getBoundingClientRect());
+      if (piece.full.left < edge.left - slack || piece.full.right > edge.right + slack)
+        faults.push(`the text "${piece.text.slice(0, 40)}" runs out of ${name(node)}`);
+      break;
+    }
+  }
+
+  for (const selector of firstView) {
+    const element = document.querySelector(selector);
+    if (!element) {
+      faults.push(`${selector} is missing`);
+      continue;
+    }
+    const box = element.getBoundingClientRect();
+    if (box.top < 0 || box.left < 0 || box.bottom > height + slack || box.right > width + slack)
+      faults.push(
+        `${name(element)} is not in the first view (${Math.round(box.top)}..${Math.round(box.bottom)} of ${height})`,
+      );
+  }
+
+  for (const selector of inSight) {
+    const element = document.querySelector(selector);
+    const box = element?.getBoundingClientRect();
+    const probe = box && { x: box.left + box.width / 2, y: box.top + Math.min(32, box.height / 2) };
+    const hit = probe && probe.y < height ? document.elementFromPoint(probe.x, probe.y) : null;
+    if (!element || !hit || !(element === hit || element.contains(hit)))
+      faults.push(`${selector} does not show in the first view`);
+  }
+
+  return [...new Set(faults)];
+}

@@ -1,0 +1,308 @@
+// The kiosk's screens as staff reach them, and the screen sizes the kiosk meets. A feature adds its
+// screens as rows here; the layout spec opens every row at every size.
+import type { Page } from '@playwright/test';
+import { authUserFixture, expect, type App, type FakeBridge } from '../fixtures';
+import { reachable } from './layout';
+
+export interface Size {
+  name: string;
+  width: number;
+  height: number;
+}
+
+export const sizes: Size[] = [
+  { name: 'portrait-1080x1920', width: 1080, height: 1920 },
+  { name: 'landscape-1280x800', width: 1280, height: 800 },
+  { name: 'window-800x600', width: 800, height: 600 },
+];
+
+export interface ScreenContext {
+  page: Page;
+  app: App;
+  bridge: FakeBridge;
+  server: { data: Record<string, any>; requestsFor(name: string): { variables: any }[] };
+  size: Size;
+}
+
+export interface Screen {
+  name: string;
+  path: string;
+  /** The screen opens the camera. */
+  camera?: boolean;
+  /** Who is signed in when the screen opens: nobody by default. */
+  user?: 'staff' | 'newcomer';
+  /** Shown once the screen has its data. */
+  ready: string;
+  /** Sets the server's records up before the screen opens. */
+  prepare?: (context: ScreenContext) => void;
+  /** The presses that bring the screen up from `path` (a panel, a tab, a dialog); ends when it shows. */
+  reach?: (context: ScreenContext) => Promise<void>;
+  /** Elements the first view must hold whole, before any scroll. */
+  firstView?: string[];
+  /** Elements whose start the first view must show. */
+  inSight?: string[];
+  /** What staff must be able to do on the screen at every size. */
+  use?: (context: ScreenContext) => Promise<void>;
+}
+
+// A profile that opens most of the menu, as an administrator's does.
+const modules = [
+  '/home',
+  '/register',
+  '/stock-list',
+  '/inspection-full',
+  '/inspection-light',
+  '/surgery/schedule',
+  '/stock-view',
+  '/equipment',
+  '/compliance',
+].map((path) => ({ name: path, path }));
+
+export function staffUser() {
+  const fixture = authUserFixture();
+  return {
+    ...fixture,
+    user: {
+      ...fixture.user,
+      name: 'Maria Aparecida dos Santos',
+      currentLocation: {
+        id: 3,
+        code: 'ADMINISTRATIVE',
+        name: 'Administrativo',
+        department: { id: 1, name: 'Central de Material e Esterilização' },
+        profile: { alwaysConnected: false, modules },
+      },
+    },
+  };
+}
+
+export function newcomerUser() {
+  const fixture = authUserFixture();
+  return {
+    ...fixture,
+    user: { ...fixture.user, id: 4, name: 'Nova Colaboradora', email: 'nova@example.test', isFirstAccess: true },
+  };
+}
+
+/** Presses the element where staff would, at its centre, once it is reachable without a scroll. */
+async function press(page: Page, selector: string) {
+  const target = page.locator(selector);
+  expect(await reachable(target), selector).toBeUndefined();
+  const box = (await target.boundingBox())!;
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+const signInForm = ['input[name="username"]', 'input[name="password"]', 'button[type="submit"]'];
+
+async function signInAsStaff({ page }: ScreenContext) {
+  await press(page, signInForm[0]);
+  await page.keyboard.type('operador');
+  await press(page, signInForm[1]);
+  await page.keyboard.type('senha123');
+  await press(page, signInForm[2]);
+  await expect(page).toHaveURL(/\/home$/);
+}
+
+async function signInWrongly({ page }: ScreenContext) {
+  await page.locator(signInForm[0]).fill('operador');
+  await page.locator(signInForm[1]).fill('errada');
+  await page.locator(signInForm[2]).click();
+  await expect(page.locator('[data-field-error]')).toHaveCount(2);
+}
+
+async function openKitItem({ page }: ScreenContext) {
+  await page.locator('[data-image-card]').first().click();
+  await expect(page.locator('[data-kit-item-details]')).toBeVisible();
+}
+
+async function openHistoryTab({ page }: ScreenContext) {
+  await page.getByRole('tab', { name: 'Histórico' }).click();
+  await expect(page.locator('[data-history-row]').first()).toBeVisible();
+}
+
+async function openHistory(context: ScreenContext) {
+  await openHistoryTab(context);
+  await context.page.locator('[data-history-row]').first().getByRole('button', { name: 'Details' }).click();
+  await expect(context.page.locator('[data-history-dialog]')).toBeVisible();
+}
+
+async function openSidebar({ page }: ScreenContext) {
+  await page.getByRole('button', { name: 'Menu' }).first().click();
+  await expect(page.locator('[data-open] [role="menu"]')).toBeVisible();
+}
+
+/** Opens the list; one that arrives meanwhile shows in it, and the page under it, header row too, stays dimmed. */
+async function openNotifications({ page, server }: ScreenContext) {
+  await page.locator('[data-layout="app"] > header').getByRole('button', { name: 'Notificações' }).last().click();
+  await expect(page.locator('[data-notification]').first()).toBeVisible();
+  const [arrival] = notificationsOf('ADMINISTRATIVE');
+  server.data.notifications.unshift({ ...arrival, id: 799, read: false, createdAt: '2026-12-15T09:00:00' });
+  await expect(page.locator('[data-notification="799"]')).toBeVisible();
+  await headerDimmed(page);
+}
+
+/** Every entry of the open menu can be scrolled to and pressed, none under the panel's footer. */
+async function everyMenuEntryReachable({ page }: ScreenContext) {
+  const entries = page.locator('[data-open] [role="menuitem"]');
+  const count = await entries.count();
+  expect(count).toBeGreaterThan(5);
+  for (let index = 0; index < count; index++) {
+    const entry = entries.nth(index);
+    await entry.scrollIntoViewIfNeeded();
+    expect(await reachable(entry), await entry.innerText()).toBeUndefined();
+  }
+}
+
+/** With the list open, the whole page under it is dimmed: the header row too. */
+async function headerDimmed(page: Page) {
+  const covered = await page.evaluate(() => {
+    const header = document.querySelector('[data-layout="app"] > header')!;
+    return [...header.querySelectorAll('img, p, [data-part="root"]')]
+      .map((element) => element.getBoundingClientRect())
+      .filter((box) => box.width > 0 && box.top >= 0)
+      .map((box) => document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2))
+      .map((top) =>
+        top?.closest('[data-notifications-dim], [data-scope="popover"]') ? '' : top?.outerHTML.slice(0, 120),
+      );
+  });
+  expect(covered.length).toBeGreaterThan(0);
+  expect(covered.filter(Boolean)).toEqual([]);
+}
+
+/** A home that fits the screen keeps its counters at the foot of the column. */
+async function countersAtTheFoot({ page, size }: ScreenContext) {
+  const scrolls = await page.evaluate(() => document.documentElement.scrollHeight > window.innerHeight);
+  if (scrolls) return;
+  const box = (await page.locator('[data-counters]').boundingBox())!;
+  expect(size.height - (box.y + box.height)).toBeLessThan(80);
+}
+
+/** The item's dialog closes with its own leave button. */
+async function leaveKitItem({ page }: ScreenContext) {
+  const dialog = page.getByRole('dialog').filter({ has: page.locator('[data-kit-item-details]') });
+  const leave = dialog.getByRole('button', { name: 'Sair' });
+  await leave.scrollIntoViewIfNeeded();
+  expect(await reachable(leave)).toBeUndefined();
+  await leave.click();
+  await expect(page.locator('[data-kit-item-details]')).toHaveCount(0);
+  await expect(page.locator('[data-image-card]').first()).toBeVisible();
+}
+
+export const notificationsOf = (location: string) =>
+  [1, 2, 3].map((n) => ({
+    id: 700 + n,
+    location,
+    title: n === 1 ? 'Troca de local' : 'Inspeção concluída',
+    createdAt: `2026-12-1${n}T0${n}:15:00`,
+    read: n > 1,
+    entityHistory: {
+      id: 9100 + n,
+      kit: { id: n, name: `KIT CARDIO ${n}`, status: { variant: 'SUCCESS' } },
+      item: null,
+      historyType: {
+        id: 1,
+        code: n === 1 ? 'LOCATION_CHANGE' : 'INSPECTION',
+        color: 'purple',
+        description: '{entity} {name} foi para {location}',
+        name: 'Troca de local',
+      },
+      newData: { location: { name: 'Arsenal Central' }, status: { variant: 'WARNING' } },
+      entityType: 'Kit',
+      createdAt: `2026-12-1${n}T0${n}:15:00`,
+    },
+  }));
+
+export const screens: Screen[] = [
+  {
+    name: 'sign-in',
+    path: '/login',
+    ready: '[data-screen="password-login"]',
+    firstView: [...signInForm, '[data-face-sign-in]'],
+    use: signInAsStaff,
+  },
+  {
+    name: 'sign-in-refused',
+    path: '/login',
+    ready: '[data-screen="password-login"]',
+    reach: signInWrongly,
+  },
+  { name: 'face-sign-in', path: '/login/face-scan', camera: true, ready: '[data-face-oval][data-ready="true"]' },
+  { name: 'first-access', path: '/first-access', user: 'newcomer', ready: 'input[name="email"]' },
+  {
+    name: 'face-scan-instructions',
+    path: '/first-access/face-scan-instructions',
+    user: 'newcomer',
+    ready: 'img[alt="Instruções"]',
+  },
+  {
+    name: 'face-enrolment',
+    path: '/first-access/face-scan',
+    camera: true,
+    user: 'newcomer',
+    ready: '[data-face-oval][data-ready="true"]',
+  },
+  { name: 'not-found', path: '/no-such-screen', ready: '[data-page="not-found"]' },
+  {
+    name: 'home',
+    path: '/home',
+    user: 'staff',
+    ready: '[data-home-screen] [data-counter-tile]',
+    use: countersAtTheFoot,
+  },
+  {
+    name: 'sidebar',
+    path: '/home',
+    user: 'staff',
+    ready: '[data-home-screen]',
+    reach: openSidebar,
+    use: everyMenuEntryReachable,
+  },
+  {
+    name: 'notifications',
+    path: '/home',
+    user: 'staff',
+    ready: '[data-home-screen]',
+    // Polled every second, so an arrival shows while the list is open.
+    prepare: ({ server }) => (server.data.configs = { ...server.data.configs, notificationSecondsInterval: 1 }),
+    reach: openNotifications,
+  },
+  { name: 'register-select-view', path: '/home/register-select-view', user: 'staff', ready: '[data-card]' },
+  { name: 'stock-select-view', path: '/home/stock-select-view', user: 'staff', ready: '[data-card]' },
+  { name: 'stock-output-select-view', path: '/home/stock-output-select-view', user: 'staff', ready: '[data-card]' },
+  { name: 'inspection-select-view', path: '/home/inspection-select-view', user: 'staff', ready: '[data-card]' },
+  { name: 'schedule-select-view', path: '/home/schedule-select-view', user: 'staff', ready: '[data-card]' },
+  { name: 'dashboard', path: '/dashboard', user: 'staff', ready: '[data-chart-area] .recharts-bar-rectangle' },
+  { name: 'surgeries-done', path: '/dashboard/surgeries-done', user: 'staff', ready: 'table tbody tr' },
+  { name: 'kits-in-stock', path: '/dashboard/kits-in-stock', user: 'staff', ready: 'table tbody tr' },
+  { name: 'kits-in-surgery', path: '/dashboard/kits-in-surgery', user: 'staff', ready: 'table tbody tr' },
+  { name: 'kits-in-cleaning', path: '/dashboard/kits-in-cleaning', user: 'staff', ready: 'table tbody tr' },
+  {
+    name: 'kit-details',
+    path: '/dashboard/kit-details?id=1',
+    user: 'staff',
+    ready: '[data-image-card]',
+    inSight: ['[data-image-card]'],
+  },
+  {
+    name: 'kit-item',
+    path: '/dashboard/kit-details?id=1',
+    user: 'staff',
+    ready: '[data-image-card]',
+    reach: openKitItem,
+    use: leaveKitItem,
+  },
+  {
+    name: 'kit-history',
+    path: '/dashboard/kit-details?id=1',
+    user: 'staff',
+    ready: '[data-image-card]',
+    reach: openHistoryTab,
+  },
+  {
+    name: 'history-details',
+    path: '/dashboard/kit-details?id=1',
+    user: 'staff',
+    ready: '[data-image-card]',
+    reach: openHistory,
+  },
+];

@@ -1,0 +1,4 @@
+// The texts of one language other than the fallback: a script of their own, loaded only when chosen.
+import { resourcesFromModules } from './resources';
+
+export default resourcesFromModules(import.meta.glob('../../../locales/es/*.json', { eager: true }));

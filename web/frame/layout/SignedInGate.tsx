@@ -1,0 +1,17 @@
+import { hasAuthUser } from '@web/foundation';
+import { lazy, Suspense } from 'react';
+import { Navigate } from 'react-router';
+
+// The frame's script is fetched only once someone is signed in: the sign-in screen does without it.
+const AppLayout = lazy(() => import('./AppLayout').then((m) => ({ default: m.AppLayout })));
+
+/** The signed-in branch: the frame around its screens, or the sign-in screen when nobody is signed in. */
+export function SignedInGate() {
+  // Session storage, not the context: a reload shows the frame before the context has filled in.
+  if (!hasAuthUser()) return <Navigate to="/login" replace />;
+  return (
+    <Suspense fallback={null}>
+      <AppLayout />
+    </Suspense>
+  );
+}
