@@ -19,3 +19,5 @@ echo "== Page: script size and first screen"
 node scripts/bench-page.mjs
 echo "== Face detection: engine passes on a still picture, the face screen's first hint, the oval's processor time"
 tools/face-bench/run.sh
+echo "== Schedule calendar: the month view's first events with 500 surgeries in the month against 10"
+node scripts/bench-calendar.mjs

@@ -1,6 +1,8 @@
 import { homeSeed } from './home-data.mjs';
 import { inspectionSeed } from './inspection-data.mjs';
 import { registrationSeed } from './registration-data.mjs';
+import { lookupSeed } from './lookup-data.mjs';
+import { surgerySeed } from './surgery-data.mjs';
 
 // Seeded in-memory records. Tests change `server.data` directly; the demonstration adds sample records.
 
@@ -70,6 +72,8 @@ export function seedData({ demo = false } = {}) {
     ...homeSeed(),
     ...inspectionSeed(),
     ...registrationSeed(),
+    ...lookupSeed(),
+    ...surgerySeed(),
   };
   if (demo) {
     data.users.push({

@@ -1,14 +1,11 @@
-// Lookups of the registration forms and the equipment records, spread into the seed.
+// The item name and supplier lookups and the equipment records, spread into the seed (the material lookups
+// the surgery shares are in lookup-data.mjs).
 const named = (id, name) => ({ id, name });
 
 export function registrationSeed() {
   return {
-    arsenalTypes: [named(1, 'Geral'), named(2, 'Ortopedia')],
-    sterilizationTypes: [named(1, 'Vapor'), named(2, 'Peróxido')],
-    medicalSpecialties: [named(1, 'Cirurgia Geral'), named(2, 'Ortopedia')],
     itemNames: [named(1, 'Pinça Kelly'), named(2, 'Tesoura Mayo'), named(3, 'Afastador Farabeuf')],
     suppliers: [named(1, 'Fornecedor Sul'), named(2, 'Cirúrgica Norte')],
-    doctorNames: [named(1, 'Dr. Pedro Alves'), named(2, 'Dra. Luísa Prado')],
     equipments: [
       {
         id: 1,

@@ -5,6 +5,7 @@ import { dashboardRoutes, homeRoutes } from '@web/home/routes';
 import { inspectionRoutes } from '@web/inspection/routes';
 import { editRoutes, registerRoutes } from '@web/registration/routes';
 import { signInRoutes } from '@web/signin/routes';
+import { surgeryRoutes } from '@web/surgery/routes';
 import { createBrowserRouter, type RouteObject } from 'react-router';
 
 /** The route tables of the features, in the order the signed-in branch lists them. */
@@ -38,6 +39,7 @@ export const featureRoutes: Partial<RouteTables> = {
   inspectionRoutes,
   registerRoutes,
   editRoutes,
+  surgeryRoutes,
 };
 
 const signedInTables: (keyof RouteTables)[] = [

@@ -119,15 +119,15 @@ export {
 
 export type { LookupDocument, LookupRecord } from './lookups/lookupDocument';
 export {
-  ItemTypesDocument,
-  PackageTypesDocument,
   ArsenalTypesDocument,
-  ItemNamesDocument,
   SterilizationTypesDocument,
-  SuppliersDocument,
   MedicalSpecialtiesDocument,
   DoctorNamesDocument,
-} from './lookups/documents';
+  ItemTypesDocument,
+  PackageTypesDocument,
+  ItemNamesDocument,
+  SuppliersDocument,
+} from './lookups/api/materialLookups';
 export { LookupSelect, lookupOptions, chosenLookupId, type LookupSelectProps } from './lookups/LookupSelect';
 export {
   AutocompleteField,
@@ -167,6 +167,17 @@ export {
   type QRAlreadyReadDialogProps,
 } from './reading/QRDialogs';
 export { EntitySummary, type EntitySummaryProps } from './reading/EntitySummary';
+export {
+  KitDocument,
+  useKit,
+  useKitByBarcode,
+  type KitRecord,
+  type KitItemRecord,
+  type ItemRecord,
+  type MaterialState,
+  type NamedRef,
+  type KitVariables,
+} from './reading/api/kit';
 
 export { toleranceRange, isWithinTolerance, compareWithTolerance, roundToCents } from './weighing/tolerance';
 export { scaleExchange, readingOf } from './weighing/scaleExchange';
@@ -203,3 +214,7 @@ export {
   type DivergenceReasonDialogProps,
   type DivergenceWarningDialogProps,
 } from './verdict/DivergenceDialogs';
+
+export { ChecklistRow, BottomHint, type ChecklistRowProps } from './checklist/ChecklistRow';
+export { useStaggeredAnimations, loadAnimatedBorderStyles, ROW_ANIMATION_MS } from './checklist/animations';
+export { ReadAnimation } from './checklist/ReadAnimation';

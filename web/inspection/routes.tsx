@@ -1,7 +1,11 @@
-import type { RouteTable } from '@web/foundation';
+import { lazyScreen, type RouteTable } from '@web/foundation';
 
-/**
- * The inspection flows' routes (inspection-qrcode, inspection-full, inspection-light,
- * inspection-batch) join this table as their screens arrive; the blocks they are built from are here.
- */
-export const inspectionRoutes: RouteTable = [];
+const pages = () => import('./screens/InspectionPages');
+
+/** The four inspections, each a page of its own steps. */
+export const inspectionRoutes: RouteTable = [
+  { path: 'inspection-qrcode', ...lazyScreen(pages, (m) => <m.QRCodeInspectionPage />) },
+  { path: 'inspection-full', ...lazyScreen(pages, (m) => <m.FullInspectionPage />) },
+  { path: 'inspection-light', ...lazyScreen(pages, (m) => <m.LightInspectionPage />) },
+  { path: 'inspection-batch', ...lazyScreen(pages, (m) => <m.BatchInspectionPage />) },
+];

@@ -307,4 +307,7 @@ export const screens: Screen[] = [
     ready: '[data-image-card]',
     reach: openHistory,
   },
+  { name: 'surgery-schedule', path: '/surgery/schedule', user: 'staff', ready: '.surgery-event' },
+  { name: 'surgery-creation', path: '/surgery/creation', user: 'staff', ready: 'input[name="name"]' },
+  { name: 'unit-surgery-creation', path: '/surgery/unit-creation', user: 'staff', ready: 'select[name="location"]' },
 ];

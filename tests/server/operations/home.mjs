@@ -65,11 +65,13 @@ export const handlers = {
   Users: (_variables, { data }) => ({ users: data.historyUsers ?? [] }),
   EntityHistoryTypes: (_variables, { data }) => ({ entityHistoryTypes: data.historyTypes ?? [] }),
   KitItem: ({ id, barcode }, { data }) => {
-    for (const kit of data.kits ?? []) {
-      const kitItem = (kit.kitItems ?? []).find((entry) => (id != null ? entry.id === id : entry.barcode === barcode));
+    const matching = (entry) => (id != null ? entry.id === id : entry.barcode === barcode);
+    for (const kit of [...(data.kits ?? []), ...(data.inspectionKits ?? [])]) {
+      const kitItem = (kit.kitItems ?? []).find(matching);
       if (kitItem) return { kitItem: { ...kitItem, kit } };
     }
-    return { kitItem: null };
+    const loose = (data.looseKitItems ?? []).find(matching);
+    return { kitItem: loose ? { ...loose, kit: null } : null };
   },
   KitWithFilteredItems: ({ id, whereKitItems, orderKitItems }, { data }) => {
     const kit = byId(data.kits, id);

@@ -29,6 +29,15 @@ export function consult(data, barcode) {
   return null;
 }
 
+/** Records a verdict, or refuses it when the test told the server to. */
+function record(data, document, input) {
+  if ((data.refuseInspectionOf ?? []).includes(input.id)) {
+    data.refusedInspections.push({ document, ...input });
+    throw new ServerFailure('Inspeção recusada', 'INSPECTION_REFUSED');
+  }
+  data.inspections.push({ document, ...input });
+}
+
 export const handlers = {
   ConsultBarcode: ({ barcode }, { data }) => {
     const material = consult(data, barcode);
@@ -37,7 +46,7 @@ export const handlers = {
   },
   InspectKit: ({ input }, { data }) => {
     const kit = findKit(data, input.id);
-    data.inspections.push({ document: 'InspectKit', ...input });
+    record(data, 'InspectKit', input);
     if (input.weightDivergenceReason) {
       kit.hasWeightDivergence = true;
       kit.weightDivergenceReason = input.weightDivergenceReason;
@@ -49,12 +58,12 @@ export const handlers = {
   },
   InspectItem: ({ input }, { data }) => {
     const item = findItem(data, input.id);
-    data.inspections.push({ document: 'InspectItem', ...input });
+    record(data, 'InspectItem', input);
     return { inspectItem: item };
   },
   InspectLinkedItems: ({ input }, { data }) => {
     const item = findItem(data, input.id);
-    data.inspections.push({ document: 'InspectLinkedItems', ...input });
+    record(data, 'InspectLinkedItems', input);
     return { inspectLinkedItems: item };
   },
   InspectionKitPrintTag: ({ id }, { data }) => {

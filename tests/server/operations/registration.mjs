@@ -1,5 +1,6 @@
-// Lookups, the kit, item and equipment queries, and their create and update mutations. Pictures
-// sent as data URLs are stored under /uploads/ and the record keeps their path, as the real server does.
+// The item name and supplier lookups, the item and equipment queries, and the kit, item and equipment
+// create and update mutations; a created kit is read back through the shared Kit query. Pictures sent as
+// data URLs are stored under /uploads/ and the record keeps their path, as the real server does.
 import { ServerFailure } from '../server.mjs';
 import { consult } from './inspection.mjs';
 
@@ -89,16 +90,9 @@ function findMaterial(list, { id, barcode }, label) {
 }
 
 export const handlers = {
-  ArsenalTypes: (_v, { data }) => ({ arsenalTypes: data.arsenalTypes }),
   ItemNames: (_v, { data }) => ({ itemNames: data.itemNames }),
-  SterilizationTypes: (_v, { data }) => ({ sterilizationTypes: data.sterilizationTypes }),
   Suppliers: (_v, { data }) => ({ suppliers: data.suppliers }),
-  MedicalSpecialties: (_v, { data }) => ({ medicalSpecialties: data.medicalSpecialties }),
-  DoctorNames: (_v, { data }) => ({ doctorNames: data.doctorNames }),
 
-  Kit: (variables, { data }) => ({
-    kit: findMaterial([...(data.kits ?? []), ...(data.inspectionKits ?? [])], variables, 'Kit'),
-  }),
   Item: (variables, { data }) => ({
     item: findMaterial([...(data.items ?? []), ...(data.inspectionItems ?? [])], variables, 'Item'),
   }),

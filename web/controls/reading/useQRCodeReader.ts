@@ -55,7 +55,9 @@ export function useQRCodeReader(enabled = true): QRCodeReader {
     setQrCode(undefined);
   }, []);
 
-  const listening = enabled && qrCode === undefined && !development;
+  // The listener stays on while a code is held (its keys are ignored then), so a code that follows
+  // a release at once loses none of its first characters to a listener not yet back.
+  const listening = enabled && !development;
 
   useEffect(() => {
     if (!listening) return;

@@ -1,5 +1,5 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from 'react';
-import { useNavigation } from '@web/foundation';
+import { useNavigation, type TranslationValues } from '@web/foundation';
 
 export const STEP_DELAY_MS = 150;
 
@@ -19,11 +19,12 @@ export interface StepperContextValue {
   setStep: (index: number) => void;
   resetStep: () => void;
   prevLabel: string;
-  setPrevLabel: (label: string) => void;
+  prevLabelValues?: TranslationValues;
+  /** A key of the namespace "action", with the values its text takes ("Imprimir {{label}}"). */
+  setPrevLabel: (label: string, values?: TranslationValues) => void;
   nextLabel: string;
-  /** Values of the next label's text, such as the `label` of "Concluir {{label}}". */
-  nextLabelValues: Record<string, unknown> | undefined;
-  setNextLabel: (label: string, values?: Record<string, unknown>) => void;
+  nextLabelValues?: TranslationValues;
+  setNextLabel: (label: string, values?: TranslationValues) => void;
   isPrevButtonDisabled: boolean;
   setIsPrevButtonDisabled: (disabled: boolean) => void;
   isNextButtonDisabled: boolean;
@@ -65,13 +66,10 @@ export interface StepperProviderProps {
 export function StepperProvider({ count, customFinalColor, children }: StepperProviderProps) {
   const { goBack } = useNavigation();
   const [value, setValue] = useState(0);
-  const [prevLabel, setPrevLabel] = useState('back');
-  const [nextLabel, setNextLabelText] = useState('advance');
-  const [nextLabelValues, setNextLabelValues] = useState<Record<string, unknown>>();
-  const setNextLabel = useCallback((label: string, values?: Record<string, unknown>) => {
-    setNextLabelText(label);
-    setNextLabelValues(values);
-  }, []);
+  const [prev, setPrev] = useState<{ label: string; values?: TranslationValues }>({ label: 'back' });
+  const [next, setNext] = useState<{ label: string; values?: TranslationValues }>({ label: 'advance' });
+  const setPrevLabel = useCallback((label: string, values?: TranslationValues) => setPrev({ label, values }), []);
+  const setNextLabel = useCallback((label: string, values?: TranslationValues) => setNext({ label, values }), []);
   const [isPrevButtonDisabled, setIsPrevButtonDisabled] = useState(true);
   const [isNextButtonDisabled, setIsNextButtonDisabled] = useState(false);
   const [handlePrev, setHandlePrev] = useState<Action>();
@@ -85,9 +83,8 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
   // Reset before the new step exists, then show it: its own settings are never overwritten.
   useEffect(() => {
     setIsInitialized(false);
-    setPrevLabel('back');
-    setNextLabelText('advance');
-    setNextLabelValues(undefined);
+    setPrev({ label: 'back' });
+    setNext({ label: 'advance' });
     setIsPrevButtonDisabled(value === 0);
     setIsNextButtonDisabled(false);
     setHandlePrev(undefined);
@@ -118,10 +115,11 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
       goToPrevStep,
       setStep,
       resetStep,
-      prevLabel,
+      prevLabel: prev.label,
+      prevLabelValues: prev.values,
       setPrevLabel,
-      nextLabel,
-      nextLabelValues,
+      nextLabel: next.label,
+      nextLabelValues: next.values,
       setNextLabel,
       isPrevButtonDisabled,
       setIsPrevButtonDisabled,
@@ -149,9 +147,9 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
       goToPrevStep,
       setStep,
       resetStep,
-      prevLabel,
-      nextLabel,
-      nextLabelValues,
+      prev,
+      next,
+      setPrevLabel,
       setNextLabel,
       isPrevButtonDisabled,
       isNextButtonDisabled,

@@ -197,6 +197,7 @@ export function StepperFooter() {
   if (!context.isInitialized) return null;
   const {
     prevLabel,
+    prevLabelValues,
     nextLabel,
     nextLabelValues,
     isPrevButtonDisabled,
@@ -217,7 +218,7 @@ export function StepperFooter() {
         disabled={isPrevButtonDisabled}
         onClick={() => (handlePrev ?? goToPrevStep)()}
       >
-        {T(`action:${prevLabel}`)}
+        {T(`action:${prevLabel}`, prevLabelValues)}
       </SecondaryButton>
       <PrimaryButton
         data-step-next

@@ -143,19 +143,23 @@ export function DivergenceWarningDialog({ open, entity, onConfirm, onClose }: Di
 export interface InspectionRecordErrorDialogProps {
   open: boolean;
   onRetry: () => void;
+  /** A way back for when the server keeps refusing (weigh again, read another material). */
+  onBack?: () => void;
 }
 
 /** The server did not record the verdict: nothing is shown as done until it has. */
-export function InspectionRecordErrorDialog({ open, onRetry }: InspectionRecordErrorDialogProps) {
+export function InspectionRecordErrorDialog({ open, onRetry, onBack }: InspectionRecordErrorDialogProps) {
   return (
     <ErrorDialog
       open={open}
-      noCloseButton
+      noCloseButton={!onBack}
       noCloseIcon
       title="error:title"
       message="error:tryAgain"
       confirmButtonLabel="tryAgain"
+      closeButtonLabel="back"
       onConfirm={onRetry}
+      onClose={onBack}
     />
   );
 }

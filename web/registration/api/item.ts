@@ -1,6 +1,7 @@
 import { ItemFields, typedDocument, useServerQuery, type QueryOptionsOf } from '@web/foundation';
-import type { MaterialVariables } from './kit';
-import type { ItemRecord } from './records';
+import type { ItemRecord } from '@web/controls';
+
+export type MaterialVariables = { id: number; barcode?: never } | { barcode: string; id?: never };
 
 export const ItemDocument = typedDocument<ItemRecord | null, MaterialVariables>(/* GraphQL */ `
   query Item($id: Int, $barcode: String) {

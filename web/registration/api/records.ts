@@ -1,52 +1,8 @@
-// The kit, item and equipment records as the registration documents read them, and their inputs.
+// The equipment records as the registration documents read them, and the kit, item and equipment inputs;
+// the kit and item records are the shared ones of @web/controls.
 export interface Named {
   id: number;
   name: string;
-}
-
-export interface KitItemRecord {
-  id: number;
-  barcode?: string | null;
-  name?: string | null;
-  shortName?: string | null;
-  photo?: string | null;
-  weight?: number | null;
-  isPackage?: boolean | null;
-  itemType?: Named | null;
-  packageType?: Named | null;
-}
-
-export interface KitRecord {
-  id: number;
-  name?: string | null;
-  description?: string | null;
-  supplier?: string | null;
-  doctor?: string | null;
-  photo?: string | null;
-  barcode?: string | null;
-  initialWeight?: number | null;
-  finalWeight?: number | null;
-  hasWeightDivergence?: boolean | null;
-  weightDivergenceReason?: string | null;
-  arsenalType?: Named | null;
-  sterilizationType?: Named | null;
-  medicalSpecialty?: Named | null;
-  status?: { id: number; name?: string | null; code?: string | null; variant?: string | null } | null;
-  kitItems?: KitItemRecord[] | null;
-}
-
-export interface ItemRecord {
-  id: number;
-  name?: string | null;
-  description?: string | null;
-  supplier?: string | null;
-  doctor?: string | null;
-  photo?: string | null;
-  barcode?: string | null;
-  arsenalType?: Named | null;
-  sterilizationType?: Named | null;
-  itemType?: Named | null;
-  linkedItem?: { items?: Partial<ItemRecord>[] | null } | null;
 }
 
 export interface KitItemInput {

@@ -1,17 +1,17 @@
 // Between the server's records and the forms, both ways.
 import type { UseFormReturn } from 'react-hook-form';
-import { optionToId, pickSchemaFields, toOption, type Option } from '@web/controls';
+import {
+  optionToId,
+  pickSchemaFields,
+  toOptionOrDefault,
+  type ItemRecord,
+  type KitItemRecord,
+  type KitRecord,
+  type NamedRef,
+  type Option,
+} from '@web/controls';
 import { imageToDataUrl, loadedLocationId } from '@web/foundation';
-import type {
-  EquipmentInput,
-  EquipmentRecord,
-  ItemInput,
-  ItemRecord,
-  KitInput,
-  KitItemInput,
-  KitItemRecord,
-  KitRecord,
-} from '../api/records';
+import type { EquipmentInput, EquipmentRecord, ItemInput, KitInput, KitItemInput } from '../api/records';
 import {
   itemSchema,
   kitSchema,
@@ -29,6 +29,9 @@ const locationId = () => (loadedLocationId === undefined ? undefined : Number(lo
 async function pictureOf(path: string | null | undefined): Promise<string | undefined> {
   return path ? imageToDataUrl(path) : undefined;
 }
+
+/** A lookup the record holds; one read back without its name still shows as chosen. */
+const toOption = (ref?: NamedRef | null) => (ref ? toOptionOrDefault(ref) : undefined);
 
 const idOf = (option: Option | null | undefined) => (option ? optionToId(option) : undefined);
 

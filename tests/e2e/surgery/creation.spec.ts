@@ -1,0 +1,140 @@
+import type { Page } from '@playwright/test';
+import { expect, pathOf, test } from '../fixtures';
+import { openSignedIn } from './support';
+
+const next = (page: Page) => page.locator('[data-step-next]');
+
+async function fillSchedule(page: Page) {
+  await page.locator('input[name="name"]').fill('Gastrectomia');
+  await page.locator('select[name="medicalSpecialty"]').selectOption('1');
+  await page.locator('select[name="surgeryType"]').selectOption('2');
+  await page.locator('input[name="mainDoctor"]').fill('Dr. Caio Menezes');
+  await page.locator('[data-team-entry]').fill('Ana Paula Lima');
+  await page.getByRole('button', { name: 'Add member' }).click();
+  await page.locator('select[name="surgeryCenter"]').selectOption('5');
+  await page.locator('select[name="surgeryRoom"]').selectOption('16');
+  await page.locator('textarea[name="description"]').fill('Paciente em jejum');
+}
+
+async function scan(page: Page, code: string) {
+  await page
+    .locator('body')
+    .click({ position: { x: 1, y: 1 } })
+    .catch(() => undefined);
+  await page.keyboard.type(code);
+  await page.keyboard.press('Enter');
+}
+
+test.describe('surgery creation and edition', () => {
+  test("schedules a surgery with one kit by card and one by QR code; a reserved kit's code says it is unavailable", async ({
+    page,
+    app,
+    server,
+  }) => {
+    await openSignedIn(page, app, '/surgery/creation');
+    await expect(page.locator('input[name="startHour"], [data-time-display="initHour"] input').first()).not.toHaveValue(
+      '',
+    );
+    await expect(next(page)).toBeDisabled();
+    await fillSchedule(page);
+    await expect(next(page)).toBeEnabled();
+    await next(page).click();
+
+    const cardio = page.locator('[data-reservation-card="Kit-4"]');
+    await expect(cardio).toBeVisible();
+    await expect(page.locator('[data-selection-hint]')).toHaveText('Nenhum material selecionado');
+    await expect(next(page)).toBeDisabled();
+    await cardio.click();
+    await expect(cardio).toHaveAttribute('data-selected', 'true');
+
+    await scan(page, 'KIT-13');
+    const avulso = page.locator('[data-reservation-card="Kit-13"]');
+    await expect(avulso).toHaveAttribute('data-selected', 'true');
+    await expect(avulso).toHaveAttribute('data-highlighted', 'true');
+
+    await scan(page, 'KIT-6');
+    await expect(page.getByText('Kit indisponível')).toBeVisible();
+    await expect(
+      page.getByText('Kit Parto está indisponível para a data selecionada.', { exact: false }),
+    ).toBeVisible();
+    await page.getByRole('button', { name: 'Voltar' }).last().click();
+
+    await scan(page, 'KIT-13');
+    await expect(page.getByRole('heading', { name: 'Kit já foi lido nessa Inspeção!' })).toBeVisible();
+    await page.getByRole('button', { name: 'Voltar' }).last().click();
+    await expect(page.locator('[data-selection-hint]')).toHaveText('2 kits selecionados');
+
+    await next(page).click();
+    await expect(page.locator('[data-surgery-confirm]')).toContainText('Resumo da cirurgia');
+    await expect(next(page)).toHaveText('Salvar');
+    await next(page).click();
+    await expect.poll(() => pathOf(page)).toBe('/surgery/schedule');
+    const sent = server.requestsFor('CreateSurgery').at(-1)!;
+    expect(sent.variables).toMatchObject({
+      input: {
+        name: 'Gastrectomia',
+        mainDoctor: 'Dr. Caio Menezes',
+        medicalTeam: ['Ana Paula Lima'],
+        locationId: 16,
+        surgeryTypeId: 2,
+        medicalSpecialtyId: 1,
+        kitIds: [4, 13],
+        itemIds: [],
+        description: 'Paciente em jejum',
+      },
+    });
+    const input = (sent.variables as { input: { startDate: string; notifyAt: string } }).input;
+    expect(new Date(input.startDate).getTime() - new Date(input.notifyAt).getTime()).toBe(3_600_000);
+  });
+
+  test('a refused save is shown and tried again', async ({ page, app, server }) => {
+    await openSignedIn(page, app, '/surgery/creation', 'SCHEDULING');
+    await fillSchedule(page);
+    await next(page).click();
+    // The scheduling kiosk has no reservation step.
+    await expect(page.locator('[data-surgery-confirm]')).toBeVisible();
+    server.inject({ operationName: 'CreateSurgery', error: { message: 'Falha', code: 'INTERNAL' } });
+    await next(page).click();
+    await expect(page.getByRole('button', { name: 'Tentar novamente' })).toBeVisible();
+    await page.getByRole('button', { name: 'Tentar novamente' }).click();
+    await expect.poll(() => pathOf(page)).toBe('/surgery/schedule');
+    expect(server.requestsFor('CreateSurgery').at(-1)?.variables).toMatchObject({ input: { kitIds: [], itemIds: [] } });
+  });
+
+  test('edits a surgery from its calendar dialog, sending its id and the label Atualizar', async ({
+    page,
+    app,
+    server,
+  }) => {
+    await openSignedIn(page, app, '/surgery/edition/8');
+    await expect(page.locator('input[name="name"]')).toHaveValue('Prótese de quadril');
+    await page.locator('input[name="name"]').fill('Prótese de quadril direita');
+    await next(page).click();
+    await expect(page.locator('[data-reservation-list]')).toBeVisible();
+    await page.locator('[data-reservation-card="Kit-5"]').click();
+    await next(page).click();
+    await expect(next(page)).toHaveText('Atualizar');
+    await next(page).click();
+    await expect.poll(() => pathOf(page)).toBe('/surgery/schedule');
+    const sent = server.requestsFor('UpdateSurgery').at(-1)!;
+    expect(sent.variables).toMatchObject({ input: { id: 8, name: 'Prótese de quadril direita', kitIds: [5] } });
+    expect(server.requestsFor('AvailableKitsToSurgery').at(-1)?.variables).toMatchObject({ ignoreSurgeryId: 8 });
+  });
+
+  test('records a unit surgery with its material', async ({ page, app, server }) => {
+    await openSignedIn(page, app, '/surgery/unit-creation');
+    await page.locator('select[name="location"]').selectOption('41');
+    await next(page).click();
+    await page.locator('[data-reservation-card="Kit-4"]').click();
+    await page.locator('[data-reservation-card="Item-101"]').click();
+    await expect(page.locator('[data-selection-hint]')).toHaveText('1 kit e 1 item selecionados');
+    await next(page).click();
+    await expect(page.locator('[data-unit-name]')).toHaveText('Unidade Leste');
+    await expect(next(page)).toHaveText('Enviar');
+    await next(page).click();
+    await expect.poll(() => pathOf(page)).toBe('/surgery/schedule');
+    expect(server.requestsFor('CreateUnitSurgery').at(-1)?.variables).toMatchObject({
+      input: { locationId: 41, kitIds: [4], itemIds: [101] },
+    });
+  });
+});

@@ -1,0 +1,221 @@
+// Surgeries, unit surgeries and their material. Records come from `surgery-data.mjs` under
+// `data.surgeryRecords` and `data.unitSurgeries`; kits and items are the home seeds, joined by id.
+import { ServerFailure } from '../server.mjs';
+
+const byId = (list, id) => (list ?? []).find((record) => record.id === id) ?? null;
+
+/** The conditions the surgery screens build: equality, null, in, not, gte, contains, some and nesting. */
+function matches(value, condition) {
+  if (condition === null) return value === null || value === undefined;
+  if (typeof condition !== 'object' || Array.isArray(condition)) return value === condition;
+  return Object.entries(condition).every(([key, expected]) => {
+    if (key === 'in') return expected.includes(value);
+    if (key === 'not') return !matches(value, expected);
+    if (key === 'gte') return value != null && new Date(value) >= new Date(expected);
+    if (key === 'lte') return value != null && new Date(value) <= new Date(expected);
+    if (key === 'equals') return value === expected;
+    if (key === 'contains')
+      return String(value ?? '')
+        .toLowerCase()
+        .includes(String(expected).toLowerCase());
+    if (key === 'some') return Array.isArray(value) && value.some((entry) => matches(entry, expected));
+    if (key === 'OR') return expected.some((part) => matches(value, part));
+    if (key === 'AND') return expected.every((part) => matches(value, part));
+    return matches(value?.[key], expected);
+  });
+}
+
+function joined(data, record) {
+  return {
+    ...record,
+    kits: (record.kitIds ?? []).map((id) => byId(data.kits, id)).filter(Boolean),
+    items: (record.itemIds ?? []).map((id) => byId(data.items, id)).filter(Boolean),
+  };
+}
+
+/** A surgery as the page's filters see it: the ids beside the records. */
+function filterView(surgery) {
+  return {
+    ...surgery,
+    locationId: surgery.location?.id,
+    departmentId: surgery.location?.department?.id,
+    medicalSpecialtyId: surgery.medicalSpecialty?.id,
+    surgeryTypeId: surgery.surgeryType?.id,
+  };
+}
+
+function sortBy(records, orderBy) {
+  const [field, direction] = Object.entries(orderBy ?? {})[0] ?? [];
+  if (!field) return records;
+  const sign = direction === 'desc' ? -1 : 1;
+  return [...records].sort((a, b) => sign * String(a[field] ?? '').localeCompare(String(b[field] ?? '')));
+}
+
+const overlaps = (surgery, start, end) =>
+  new Date(surgery.startDate) <= new Date(end) && new Date(surgery.endDate) >= new Date(start);
+
+/** Material reserved by another live surgery whose period meets this one is not free. */
+function reservedIds(data, field, { startDate, endDate, ignoreSurgeryId }) {
+  const reserved = new Set();
+  for (const surgery of data.surgeryRecords ?? []) {
+    if (surgery.id === ignoreSurgeryId || surgery.isCancelled || surgery.endedAt) continue;
+    if (overlaps(surgery, startDate, endDate)) for (const id of surgery[field] ?? []) reserved.add(id);
+  }
+  return reserved;
+}
+
+const materialView = (record) => ({
+  ...record,
+  arsenalTypeId: record.arsenalType?.id,
+  sterilizationTypeId: record.sterilizationType?.id,
+  medicalSpecialtyId: record.medicalSpecialty?.id,
+  statusId: record.status?.id,
+  locationId: record.location?.id,
+});
+
+function available(data, list, field, variables) {
+  const reserved = reservedIds(data, field, variables);
+  const free = (list ?? []).filter(
+    (record) =>
+      record.status?.code === 'AVAILABLE' &&
+      !reserved.has(record.id) &&
+      matches(materialView(record), variables.where ?? {}),
+  );
+  return sortBy(free, variables.orderBy);
+}
+
+function surgeryOf(data, id) {
+  const surgery = byId(data.surgeryRecords, id);
+  if (!surgery) throw new ServerFailure('Cirurgia não encontrada', 'NOT_FOUND');
+  return surgery;
+}
+
+function saveInput(data, input, record) {
+  const room = byId(data.surgeryRooms, input.locationId);
+  const fields = { ...input };
+  delete fields.locationId;
+  delete fields.surgeryTypeId;
+  delete fields.medicalSpecialtyId;
+  return Object.assign(record, fields, {
+    location: room ? { id: room.id, name: room.name, code: room.code, department: room.department } : null,
+    surgeryType: byId(data.surgeryTypes, input.surgeryTypeId),
+    medicalSpecialty: byId(data.medicalSpecialties, input.medicalSpecialtyId),
+  });
+}
+
+export const handlers = {
+  Locations: ({ where }, { data }) => {
+    const places = [...(data.surgeryRooms ?? []), ...(data.units ?? [])];
+    return { locations: places.filter((place) => matches(place, where ?? {})).map(({ id, name }) => ({ id, name })) };
+  },
+  Departments: ({ where }, { data }) => {
+    const rooms = data.surgeryRooms ?? [];
+    const withRooms = (data.surgeryDepartments ?? []).map((department) => ({
+      ...department,
+      locations: rooms.filter((room) => room.department?.id === department.id),
+    }));
+    return {
+      departments: withRooms
+        .filter((department) => matches(department, where ?? {}))
+        .map(({ id, name }) => ({ id, name })),
+    };
+  },
+  KitItemStatuses: (_variables, { data }) => ({ kitItemStatuses: data.kitItemStatuses ?? [] }),
+  SurgeryTypes: (_variables, { data }) => ({
+    surgeryTypes: (data.surgeryTypes ?? []).map(({ id, name }) => ({ id, name })),
+  }),
+  Surgery: ({ id, whereKits }, { data }) => {
+    const surgery = byId(data.surgeryRecords, id);
+    if (!surgery) return { surgery: null };
+    const record = joined(data, surgery);
+    return { surgery: { ...record, kits: record.kits.filter((kit) => matches(materialView(kit), whereKits ?? {})) } };
+  },
+  Surgeries: ({ where, orderBy }, { data }) => {
+    const list = (data.surgeryRecords ?? []).filter((surgery) => matches(filterView(surgery), where ?? {}));
+    return { surgeries: sortBy(list, orderBy).map((surgery) => joined(data, surgery)) };
+  },
+  SurgeryEntityStatusHistory: ({ id }, { data }) => ({
+    surgeryEntityStatusHistory: {
+      ...joined(data, surgeryOf(data, id)),
+      surgeryEntityStatusHistory: (data.surgeryHistory ?? []).filter((entry) => entry.surgeryId === id),
+    },
+  }),
+  FindContainersBySurgery: ({ surgeryId }, { data }) => {
+    const surgery = surgeryOf(data, surgeryId);
+    return {
+      findContainersBySurgery: {
+        description: surgery.description,
+        surgery,
+        containers: [],
+        entitiesOutsideContainers: [],
+      },
+    };
+  },
+  AvailableKitsToSurgery: (variables, { data }) => ({
+    availableKitsToSurgery: available(data, data.kits, 'kitIds', variables),
+  }),
+  AvailableItemsToSurgery: (variables, { data }) => ({
+    availableItemsToSurgery: available(data, data.items, 'itemIds', variables),
+  }),
+  UnitSurgeries: (_variables, { data }) => ({
+    unitSurgeries: (data.unitSurgeries ?? []).map((record) => ({
+      ...joined(data, record),
+      location: byId(data.units, record.locationId),
+    })),
+  }),
+  UnitSurgery: ({ id }, { data }) => {
+    const record = byId(data.unitSurgeries, id);
+    return { unitSurgery: record ? { ...joined(data, record), location: byId(data.units, record.locationId) } : null };
+  },
+  CreateSurgery: ({ input }, { data }) => {
+    const id = Math.max(0, ...(data.surgeryRecords ?? []).map((surgery) => surgery.id)) + 1;
+    const record = saveInput(data, input, {
+      id,
+      isReadyForCenter: false,
+      isReadyForRoom: false,
+      isPurgedCME: false,
+      isCancelled: false,
+      startedAt: null,
+      endedAt: null,
+    });
+    data.surgeryRecords.push(record);
+    return { createSurgery: record };
+  },
+  UpdateSurgery: ({ input }, { data }) => {
+    const record = surgeryOf(data, input.id);
+    if (record.isCancelled || record.endedAt) throw new ServerFailure('Cirurgia não pode ser alterada', 'BAD_REQUEST');
+    return { updateSurgery: saveInput(data, input, record) };
+  },
+  CancelSurgery: ({ input }, { data }) => {
+    const record = surgeryOf(data, input.id);
+    Object.assign(record, { isCancelled: true, cancellationReason: input.cancellationReason });
+    return { cancelSurgery: record };
+  },
+  ReleaseSurgeryToRoom: ({ id }, { data }) => ({
+    releaseSurgeryToRoom: Object.assign(surgeryOf(data, id), {
+      isReadyForRoom: true,
+      readyForRoomAt: new Date().toISOString(),
+    }),
+  }),
+  StartSurgery: ({ id }, { data }) => ({
+    startSurgery: Object.assign(surgeryOf(data, id), { startedAt: new Date().toISOString() }),
+  }),
+  FinishSurgery: ({ input }, { data }) => ({
+    finishSurgery: Object.assign(surgeryOf(data, input?.id), { endedAt: new Date().toISOString() }),
+  }),
+  PurgeCMESurgery: ({ input }, { data }) => ({
+    purgeCMESurgery: Object.assign(surgeryOf(data, input?.id), {
+      isPurgedCME: true,
+      purgedCMEAt: new Date().toISOString(),
+    }),
+  }),
+  UpdateMaterialFlowPurgeCMESurgery: ({ input }, { data }) => ({
+    updateMaterialFlowPurgeCMESurgery: surgeryOf(data, input?.id ?? input?.surgeryId),
+  }),
+  CreateUnitSurgery: ({ input }, { data }) => {
+    const id = Math.max(0, ...(data.unitSurgeries ?? []).map((record) => record.id)) + 1;
+    const record = { id, createdAt: new Date().toISOString(), ...input };
+    data.unitSurgeries.push(record);
+    return { createUnitSurgery: { ...joined(data, record), location: byId(data.units, input.locationId) } };
+  },
+};

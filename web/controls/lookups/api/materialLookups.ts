@@ -1,0 +1,51 @@
+// Lookups of the material records, shared by the registration forms, the surgery screens and the filters.
+import { IdName, typedDocument } from '@web/foundation';
+import type { LookupRecord } from '../lookupDocument';
+
+export const ArsenalTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query ArsenalTypes {
+    arsenalTypes { ${IdName} }
+  }
+`);
+
+export const SterilizationTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query SterilizationTypes {
+    sterilizationTypes { ${IdName} }
+  }
+`);
+
+export const MedicalSpecialtiesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query MedicalSpecialties {
+    medicalSpecialties { ${IdName} }
+  }
+`);
+
+export const DoctorNamesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query DoctorNames {
+    doctorNames { ${IdName} }
+  }
+`);
+
+export const ItemTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query ItemTypes {
+    itemTypes { ${IdName} }
+  }
+`);
+
+export const PackageTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query PackageTypes {
+    packageTypes { ${IdName} }
+  }
+`);
+
+export const ItemNamesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query ItemNames {
+    itemNames { ${IdName} }
+  }
+`);
+
+export const SuppliersDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query Suppliers {
+    suppliers { ${IdName} }
+  }
+`);

@@ -1,0 +1,248 @@
+// One surgery: the card with its schedule, team, place, patient and status, then its kits and items.
+import { Badge, Box, Flex, Heading, Spinner, Stack, Text } from '@chakra-ui/react';
+import { LuClock } from 'react-icons/lu';
+import { EntityList, FilterProvider, ListHeader, useFilterContext } from '@web/controls';
+import {
+  capitalize,
+  DateFormat,
+  dateTimeRange,
+  formatDate,
+  formatDatePart,
+  isDavroClient,
+  isVestraClient,
+  T,
+} from '@web/foundation';
+import { useSurgery } from '../api/surgery';
+import type { SurgeryRecord } from '../api/types';
+import { kitFilterOptions } from '../model/kitFilters';
+import type { SurgeryStatusDetails } from '../model/status';
+import { SurgeryModel } from '../model/SurgeryModel';
+import type { SurgeryFormValues } from '../model/surgeryForm';
+
+export interface SurgeryDetailsData {
+  surgery: SurgeryRecord;
+  isLoading: boolean;
+  timeInfo: SurgeryStatusDetails | null;
+  timeInterval: ReturnType<typeof dateTimeRange>;
+  startSurgery: string;
+  endSurgery: string;
+  birthDate: string;
+  kitsToDisplay: NonNullable<SurgeryRecord['kits']>;
+  itemsToDisplay: NonNullable<SurgeryRecord['items']>;
+  descriptionText: string;
+}
+
+export function useSurgeryDetails({ id, surgeryForm }: { id?: number; surgeryForm?: SurgeryFormValues }) {
+  const { adjustedFiltersQuery, orderBy, applySearch } = useFilterContext();
+  const query = useSurgery(
+    { id: id ?? 0, whereKits: adjustedFiltersQuery, orderKits: orderBy },
+    // Every opening loads the surgery anew.
+    { enabled: !surgeryForm && Boolean(id), gcTime: 0 },
+  );
+  const surgery = surgeryForm ? SurgeryModel.fromFormFormatToEntity(surgeryForm) : query.data;
+  if (!surgery) return undefined;
+  const data: SurgeryDetailsData = {
+    surgery,
+    isLoading: query.isLoading,
+    timeInfo: surgeryForm ? null : new SurgeryModel(surgery).getSurgeryStatusDetails(),
+    timeInterval: dateTimeRange(surgery.startDate, surgery.endDate, DateFormat.WITH_LONG_WEEKDAY),
+    startSurgery: formatDate(surgery.startDate, DateFormat.TIME),
+    endSurgery: formatDate(surgery.endDate, DateFormat.TIME),
+    birthDate: formatDatePart(surgery.patientBirthDate),
+    kitsToDisplay: applySearch(surgery.kits ?? []),
+    itemsToDisplay: applySearch(surgery.items ?? []),
+    descriptionText: surgery.description || surgery.observation || '',
+  };
+  return data;
+}
+
+const sizes = {
+  screen: {
+    title: { base: '5xl', xl: '3xl' },
+    subtitle: { base: '3xl', xl: 'xl' },
+    tag: { base: '2xl', xl: 'lg' },
+    padding: '7',
+    gap: { base: '6', xl: '2' },
+  },
+  printing: { title: '2xl', subtitle: 'lg', tag: 'lg', padding: '3', gap: '1' },
+} as const;
+
+export interface SurgeryDetailsCardProps {
+  data: SurgeryDetailsData;
+  surgeryForm?: SurgeryFormValues;
+  isPrinting?: boolean;
+  onClose?: () => void;
+}
+
+export function SurgeryDetailsCard({ data, surgeryForm, isPrinting, onClose }: SurgeryDetailsCardProps) {
+  const { surgery, timeInfo, timeInterval } = data;
+  const size = isPrinting ? sizes.printing : sizes.screen;
+  const vestra = isVestraClient();
+  const center = surgery.location?.department?.name ?? surgeryForm?.surgeryCenter?.label ?? '';
+  const showStatus = !isDavroClient() && !surgeryForm && timeInfo && !isPrinting;
+  return (
+    <Stack
+      borderWidth="2px"
+      borderColor="primary.500"
+      rounded="2xl"
+      p={size.padding}
+      gap={size.gap}
+      cursor={onClose ? 'pointer' : undefined}
+      onClick={onClose}
+      data-surgery-card={surgery.id}
+    >
+      <Flex justify="space-between" align="start" gap="4">
+        <Heading fontSize={size.title} textTransform="uppercase" lineClamp={2} data-surgery-name>
+          {surgery.name}
+        </Heading>
+        {surgery.surgeryType?.name && (
+          <Badge colorPalette="primary" fontSize={size.tag} px="3" py="1" rounded="full">
+            {surgery.surgeryType.name}
+          </Badge>
+        )}
+      </Flex>
+      {surgery.mainDoctor && (
+        <Flex gap="3" align="center">
+          <Text fontSize={size.subtitle} textTransform="uppercase">
+            {surgery.mainDoctor}
+          </Text>
+          <Badge colorPalette="green" fontSize={size.tag}>
+            {T('label:mainDoctor')}
+          </Badge>
+        </Flex>
+      )}
+      {(surgery.medicalTeam ?? []).map((member) => (
+        <Flex key={member} gap="3" align="center" data-team-member>
+          <Text fontSize={size.subtitle} textTransform="uppercase">
+            {member}
+          </Text>
+          <Badge colorPalette="gray" fontSize={size.tag}>
+            {T('common:team')}
+          </Badge>
+        </Flex>
+      ))}
+      <Text fontSize={size.subtitle} data-surgery-date>
+        {capitalize(timeInterval.date)}
+      </Text>
+      <Flex gap="6" fontSize={size.subtitle}>
+        <Text>
+          {T('label:initHour')}: {data.startSurgery}
+        </Text>
+        <Text>
+          {T('label:endHour')}: {data.endSurgery}
+        </Text>
+      </Flex>
+      {data.kitsToDisplay.length > 0 && (
+        <Text fontSize={size.subtitle}>
+          {T('common:numberOf', { entity: T('plural:kit', { count: data.kitsToDisplay.length }) })}{' '}
+          {data.kitsToDisplay.length}
+        </Text>
+      )}
+      <Text fontSize={size.subtitle} data-surgery-place>
+        {T('label:local')}: {center} - {surgery.location?.name ?? ''}
+      </Text>
+      {vestra && (
+        <>
+          <Text fontSize={size.subtitle}>
+            {T('label:patientName')}: {(surgery.patientName ?? '').toUpperCase()}
+          </Text>
+          <Text fontSize={size.subtitle}>
+            {T('label:motherName')}: {(surgery.patientMotherName ?? '').toUpperCase()}
+          </Text>
+          <Text fontSize={size.subtitle}>
+            {T('label:birthDate')}: {data.birthDate}
+          </Text>
+        </>
+      )}
+      {data.descriptionText && (
+        <Text fontSize={size.subtitle} textTransform="uppercase" lineClamp={5}>
+          {T(vestra ? 'label:observation' : 'label:description')}: {data.descriptionText}
+        </Text>
+      )}
+      {showStatus && (
+        <Flex justify="flex-end">
+          <Badge
+            colorPalette={timeInfo.color}
+            fontSize={size.tag}
+            px="3"
+            py="2"
+            gap="2"
+            data-surgery-status={timeInfo.status}
+          >
+            <LuClock /> {timeInfo.message}
+          </Badge>
+        </Flex>
+      )}
+    </Stack>
+  );
+}
+
+export interface SurgeryDetailsOptions {
+  hideKits?: boolean;
+  hideItems?: boolean;
+  isPrinting?: boolean;
+  surgeryForm?: SurgeryFormValues;
+}
+
+export function SurgeryDetailsView({
+  data,
+  options = {},
+  onClose,
+  onDelete,
+}: {
+  data: SurgeryDetailsData;
+  options?: SurgeryDetailsOptions;
+  onClose?: () => void;
+  onDelete?: (id: number) => void;
+}) {
+  return (
+    <Stack gap={options.isPrinting ? '4' : '10'} w="full" data-surgery-details>
+      <SurgeryDetailsCard
+        data={data}
+        surgeryForm={options.surgeryForm}
+        isPrinting={options.isPrinting}
+        onClose={onClose}
+      />
+      {!options.hideKits && data.kitsToDisplay.length > 0 && (
+        <Stack gap="4" data-surgery-kits>
+          <Heading size="2xl">{T('plural:kit_other')}</Heading>
+          <ListHeader withViewModeSelector />
+          <EntityList entity="Kit" data={data.kitsToDisplay} handleDelete={onDelete} />
+        </Stack>
+      )}
+      {!options.hideItems && data.itemsToDisplay.length > 0 && (
+        <Stack gap="4" data-surgery-items>
+          <Heading size="2xl">{T('plural:item_other')}</Heading>
+          <EntityList entity="Item" data={data.itemsToDisplay} handleDelete={onDelete} />
+        </Stack>
+      )}
+    </Stack>
+  );
+}
+
+function DetailsBody({ id, surgeryForm, onClose, onDelete, ...options }: SurgeryDetailsWithFilterProps) {
+  const data = useSurgeryDetails({ id, surgeryForm });
+  if (!data)
+    return (
+      <Flex justify="center" py="20" w="full">
+        <Spinner size="xl" data-surgery-spinner />
+      </Flex>
+    );
+  return <SurgeryDetailsView data={data} options={{ ...options, surgeryForm }} onClose={onClose} onDelete={onDelete} />;
+}
+
+export interface SurgeryDetailsWithFilterProps extends SurgeryDetailsOptions {
+  id?: number;
+  onClose?: () => void;
+  onDelete?: (id: number) => void;
+}
+
+export function SurgeryDetailsWithFilter(props: SurgeryDetailsWithFilterProps) {
+  return (
+    <FilterProvider filterOptions={kitFilterOptions()}>
+      <Box w="full">
+        <DetailsBody {...props} />
+      </Box>
+    </FilterProvider>
+  );
+}

@@ -1,0 +1,155 @@
+// The schedule: surgeries or unit surgeries on a month or day calendar, refreshed every 45 s.
+import { Box, IconButton } from '@chakra-ui/react';
+import { format, getDay, parse, startOfWeek } from 'date-fns';
+import { enUS, es, ptBR } from 'date-fns/locale';
+import { useMemo, useState } from 'react';
+import { Calendar, dateFnsLocalizer, type EventPropGetter } from 'react-big-calendar';
+import 'react-big-calendar/lib/css/react-big-calendar.css';
+import { LuPlus } from 'react-icons/lu';
+import { FilterDialog, FilterProvider, useFilterContext } from '@web/controls';
+import { i18n, T, useNavigation } from '@web/foundation';
+import { BackBar } from '@web/frame';
+import { useSurgeries } from '../api/surgeries';
+import { useUnitSurgeries } from '../api/unitSurgeries';
+import {
+  CalendarToolbar,
+  CalendarType,
+  DayEventCard,
+  MonthEventCard,
+  type CalendarView,
+} from '../components/calendar/calendarParts';
+import { SurgeryEventDialog, UnitSurgeryEventDialog } from '../components/calendar/EventDialogs';
+import { useSurgeryFilters } from '../model/surgeryFilters';
+import { SurgeryModel, type CalendarEvent } from '../model/SurgeryModel';
+import { UnitSurgeryModel } from '../model/UnitSurgeryModel';
+
+export const SCHEDULE_REFRESH_MS = 45_000;
+
+// The calendar names its days in the kiosk's three languages; weeks of the month grid start on Sunday.
+const localizer = dateFnsLocalizer({
+  format,
+  parse,
+  startOfWeek: (date: Date) => startOfWeek(date, { weekStartsOn: 0 }),
+  getDay,
+  locales: { pt: ptBR, es, en: enUS },
+});
+
+const byStart = (a: CalendarEvent, b: CalendarEvent) => a.start.getTime() - b.start.getTime();
+
+export function ScheduleCalendar() {
+  const { goToHome, navigate } = useNavigation();
+  const { adjustedFiltersQuery } = useFilterContext();
+  const { departmentIdFilter, locationIdFilter } = useSurgeryFilters();
+  const [view, setView] = useState<CalendarView>('month');
+  const [date, setDate] = useState(() => new Date());
+  const [type, setType] = useState<CalendarType>(CalendarType.HOSPITAL);
+  const [selected, setSelected] = useState<CalendarEvent>();
+  const hospital = type === CalendarType.HOSPITAL;
+
+  const surgeries = useSurgeries(
+    { where: { ...adjustedFiltersQuery, ...departmentIdFilter, ...locationIdFilter } },
+    { refetchInterval: hospital ? SCHEDULE_REFRESH_MS : false },
+  );
+  const unitSurgeries = useUnitSurgeries({}, { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS });
+
+  const events = useMemo(() => {
+    const list = hospital
+      ? (surgeries.data ?? []).map((surgery) => new SurgeryModel(surgery).toEventFormat())
+      : (unitSurgeries.data ?? []).map((record) => new UnitSurgeryModel(record).toEventFormat());
+    return list.sort(byStart);
+  }, [hospital, surgeries.data, unitSurgeries.data]);
+
+  const eventLook: EventPropGetter<CalendarEvent> = (event) => ({
+    style: {
+      background: 'white',
+      color: 'inherit',
+      border: `2px solid ${event.resource.surgeryType?.color ?? '#ddd'}`,
+      borderRadius: 15,
+      minHeight: view === 'day' ? 200 : undefined,
+      height: view === 'day' ? undefined : 'auto',
+      padding: view === 'day' ? 8 : 4,
+      opacity: event.resource.isCancelled ? 0.3 : 1,
+    },
+    // The tests and the screen-size checks find events by these.
+    className: event.resource.isCancelled ? 'surgery-event surgery-event-cancelled' : 'surgery-event',
+  });
+
+  const refetchCurrent = () => void (hospital ? surgeries.refetch() : unitSurgeries.refetch());
+
+  return (
+    <Box w="full" p="4" data-schedule-page data-calendar-view={view}>
+      <BackBar title={T(hospital ? 'calendar:hospitalCalendar' : 'calendar:unitCalendar')} onBack={goToHome}>
+        <IconButton
+          aria-label="Schedule"
+          size="xl"
+          rounded="full"
+          onClick={() => navigate('/home/schedule-select-view')}
+        >
+          <LuPlus />
+        </IconButton>
+      </BackBar>
+      <CalendarToolbar
+        type={type}
+        onTypeChange={setType}
+        view={view}
+        onViewChange={setView}
+        date={date}
+        onDateChange={setDate}
+      />
+      <Box
+        mt="4"
+        h={view === 'day' ? 'auto' : '70svh'}
+        css={{
+          '& .rbc-month-header': { display: 'none' },
+          '& .rbc-time-header': { display: view === 'day' ? 'none' : undefined },
+          '& .rbc-event': { overflow: 'visible' },
+          '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
+        }}
+      >
+        <Calendar<CalendarEvent>
+          localizer={localizer}
+          culture={i18n.language || 'pt'}
+          events={events}
+          views={['month', 'day']}
+          view={view}
+          onView={(next) => setView(next === 'day' ? 'day' : 'month')}
+          date={date}
+          onNavigate={setDate}
+          startAccessor="start"
+          endAccessor="end"
+          toolbar={false}
+          popup
+          messages={{ showMore: (count: number) => `+${count}` }}
+          eventPropGetter={eventLook}
+          components={{
+            event: ({ event }) => (view === 'day' ? <DayEventCard event={event} /> : <MonthEventCard event={event} />),
+          }}
+          onSelectEvent={(event) => setSelected(event)}
+        />
+      </Box>
+      <FilterDialog />
+      {selected &&
+        (selected.resource.isUnitSurgery ? (
+          <UnitSurgeryEventDialog event={selected} onClose={() => setSelected(undefined)} />
+        ) : (
+          <SurgeryEventDialog
+            event={selected}
+            onClose={() => setSelected(undefined)}
+            onCancelled={() => {
+              setSelected(undefined);
+              refetchCurrent();
+            }}
+          />
+        ))}
+    </Box>
+  );
+}
+
+export function SchedulePage() {
+  const { SURGERY_FILTER } = useSurgeryFilters();
+  return (
+    <FilterProvider filterOptions={SURGERY_FILTER} noOrderField>
+      <ScheduleCalendar />
+    </FilterProvider>
+  );
+}
