@@ -1,5 +1,6 @@
 import { homeSeed } from './home-data.mjs';
 import { inspectionSeed } from './inspection-data.mjs';
+import { registrationSeed } from './registration-data.mjs';
 import { lookupSeed } from './lookup-data.mjs';
 import { surgerySeed } from './surgery-data.mjs';
 
@@ -70,6 +71,7 @@ export function seedData({ demo = false } = {}) {
     uploads: new Map(),
     ...homeSeed(),
     ...inspectionSeed(),
+    ...registrationSeed(),
     ...lookupSeed(),
     ...surgerySeed(),
     manualLabelEntities: [

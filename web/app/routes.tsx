@@ -10,6 +10,7 @@ import {
   manualLabelRoutes,
   supportRoutes,
 } from '@web/periphery/routes';
+import { editRoutes, registerRoutes } from '@web/registration/routes';
 import { signInRoutes } from '@web/signin/routes';
 import { surgeryRoutes } from '@web/surgery/routes';
 import { createBrowserRouter, type RouteObject } from 'react-router';
@@ -44,6 +45,8 @@ export const featureRoutes: Partial<RouteTables> = {
   homeRoutes,
   dashboardRoutes,
   inspectionRoutes,
+  registerRoutes,
+  editRoutes,
   surgeryRoutes,
   configurationRoutes,
   manualLabelRoutes,

@@ -123,6 +123,10 @@ export {
   SterilizationTypesDocument,
   MedicalSpecialtiesDocument,
   DoctorNamesDocument,
+  ItemTypesDocument,
+  PackageTypesDocument,
+  ItemNamesDocument,
+  SuppliersDocument,
 } from './lookups/api/materialLookups';
 export { LookupSelect, lookupOptions, chosenLookupId, type LookupSelectProps } from './lookups/LookupSelect';
 export {

@@ -233,6 +233,8 @@ async function openComplianceTopic({ page }: ScreenContext) {
 }
 
 export const screens: Screen[] = [
+  { name: 'register-item-code', path: '/register/item', user: 'staff', ready: '[data-register-qr] [data-without-qr]' },
+  { name: 'register-equipment', path: '/equipment/register', user: 'staff', ready: '[data-equipment-fields]' },
   {
     name: 'sign-in',
     path: '/login',

@@ -84,8 +84,10 @@ describe('a list the server pages', () => {
   it('a failed answer shows no rows and keeps the last total', async () => {
     renderList();
     await waitFor(() => expect(shownNames()).toHaveLength(12));
+    // The pager follows the answer's total, which can land a render after the rows.
+    const second = await waitFor(() => pageButton('2'));
     server().inject({ operationName: 'HarnessNamePage', error: { message: 'Falhou' } });
-    fireEvent.click(pageButton('2'));
+    fireEvent.click(second);
     await waitFor(() => expect(document.querySelector('ul')).toHaveAttribute('data-failed', 'true'));
     expect(lastVariables()).toMatchObject({ skip: 12 });
     expect(shownNames()).toEqual([]);

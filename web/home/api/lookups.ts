@@ -1,18 +1,8 @@
-// Lookups without variables that feed the item and history filters.
+// Lookups without variables that feed the item and history filters (the material ones live in the controls).
 import type { LookupRecord } from '@web/controls';
 import { IdName, typedDocument } from '@web/foundation';
 
-export const ItemTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
-  query ItemTypes {
-    itemTypes { ${IdName} }
-  }
-`);
-
-export const PackageTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
-  query PackageTypes {
-    packageTypes { ${IdName} }
-  }
-`);
+export { ItemTypesDocument, PackageTypesDocument } from '@web/controls';
 
 export const UsersDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
   query Users {

@@ -1,4 +1,4 @@
-// Lookups of the material records, shared by the registration forms and the surgery screens.
+// Lookups of the material records, shared by the registration forms, the surgery screens and the filters.
 import { IdName, typedDocument } from '@web/foundation';
 import type { LookupRecord } from '../lookupDocument';
 
@@ -23,5 +23,29 @@ export const MedicalSpecialtiesDocument = typedDocument<LookupRecord[]>(/* Graph
 export const DoctorNamesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
   query DoctorNames {
     doctorNames { ${IdName} }
+  }
+`);
+
+export const ItemTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query ItemTypes {
+    itemTypes { ${IdName} }
+  }
+`);
+
+export const PackageTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query PackageTypes {
+    packageTypes { ${IdName} }
+  }
+`);
+
+export const ItemNamesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query ItemNames {
+    itemNames { ${IdName} }
+  }
+`);
+
+export const SuppliersDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query Suppliers {
+    suppliers { ${IdName} }
   }
 `);

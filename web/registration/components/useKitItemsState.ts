@@ -1,0 +1,76 @@
+import { useCallback, useState } from 'react';
+import { useFormContext } from '@web/controls';
+import type { KitFormValues, KitItemFormValues } from '../forms/schemas';
+import type { FinishedEntry } from './FinishedKitItemsGrid';
+
+export function finishedEntriesOf(kitItems: KitItemFormValues[] | undefined): FinishedEntry[] {
+  return (kitItems ?? []).map((entry, index) => ({ entry, index })).filter(({ entry }) => entry.isFinished);
+}
+
+/** A kit holds at least one package and one entry that is not a package. */
+export function hasPackageMix(entries: KitItemFormValues[]): boolean {
+  return entries.some((entry) => entry.isPackage) && entries.some((entry) => !entry.isPackage);
+}
+
+/** The kit's item entries: the finished ones and the entry being worked on. */
+export function useKitItemsState() {
+  const { form } = useFormContext<KitFormValues>();
+  // A nested change keeps the list's identity: compute on every render, never memoised on it.
+  const finishedItems = finishedEntriesOf(form.watch('kitItems'));
+  const canProceed = hasPackageMix(finishedItems.map(({ entry }) => entry));
+  const [editing, setEditing] = useState<number>();
+  const indexItem = editing ?? finishedItems.length;
+  const fieldName = `kitItems.${indexItem}`;
+
+  const finishedOnly = useCallback(
+    () => finishedEntriesOf(form.getValues('kitItems')).map(({ entry }) => entry),
+    [form],
+  );
+
+  /** A deletion keeps only the finished entries: a half-done one goes with it. */
+  const deleteEntry = useCallback(
+    (index: number) => {
+      const left = finishedEntriesOf(form.getValues('kitItems'))
+        .filter((finished) => finished.index !== index)
+        .map(({ entry }) => entry);
+      form.setValue('kitItems', left, { shouldDirty: true });
+      setEditing(undefined);
+    },
+    [form],
+  );
+
+  const finishEntry = useCallback(() => {
+    form.setValue(`${fieldName}.isFinished` as never, true as never, { shouldDirty: true });
+    setEditing(undefined);
+  }, [form, fieldName]);
+
+  /** A code read for an unfinished entry is dropped; a finished one keeps its own. */
+  const dropUnfinishedCode = useCallback(() => {
+    const entry = form.getValues(fieldName as never) as KitItemFormValues | undefined;
+    if (entry && !entry.isFinished) form.setValue(`${fieldName}.barcode` as never, undefined as never);
+  }, [form, fieldName]);
+
+  const writePackageFlag = useCallback(() => {
+    const flag = Boolean(form.getValues(`${fieldName}.isPackage` as never));
+    form.setValue(`${fieldName}.isPackage` as never, flag as never);
+    void form.trigger(fieldName as never);
+  }, [form, fieldName]);
+
+  const keepFinished = useCallback(() => {
+    form.setValue('kitItems', finishedOnly(), { shouldDirty: true });
+  }, [form, finishedOnly]);
+
+  return {
+    finishedItems,
+    canProceed,
+    indexItem,
+    fieldName,
+    editing,
+    setEditing,
+    deleteEntry,
+    finishEntry,
+    dropUnfinishedCode,
+    writePackageFlag,
+    keepFinished,
+  };
+}
