@@ -1,5 +1,5 @@
 // Boots like the kiosk (stored language, date locale) and shows one control screen per route.
-import './boot';
+import { translationReady } from './boot';
 import { system } from '@web/foundation';
 
 import { ChakraProvider } from '@chakra-ui/react';
@@ -11,10 +11,12 @@ import { harnessRoutes } from './screens';
 const queryClient = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 const router = createBrowserRouter(harnessRoutes);
 
-createRoot(document.getElementById('root')!).render(
-  <QueryClientProvider client={queryClient}>
-    <ChakraProvider value={system}>
-      <RouterProvider router={router} />
-    </ChakraProvider>
-  </QueryClientProvider>,
+void translationReady.then(() =>
+  createRoot(document.getElementById('root')!).render(
+    <QueryClientProvider client={queryClient}>
+      <ChakraProvider value={system}>
+        <RouterProvider router={router} />
+      </ChakraProvider>
+    </QueryClientProvider>,
+  ),
 );
