@@ -6,6 +6,8 @@ import type { Page } from '@playwright/test';
 import { test as base, expect } from '../fixtures';
 import { startStaticServer } from '../support/static-server.mjs';
 
+export { storedDrafts } from '../support/drafts';
+
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 
 export interface Harness {
@@ -57,28 +59,5 @@ export const test = base.extend<{ harness: Harness }, { harnessDist: { url: stri
     await use(harness);
   },
 });
-
-export async function storedDrafts(page: Page, store: string): Promise<Record<string, unknown>> {
-  return page.evaluate(
-    (name) =>
-      new Promise<Record<string, unknown>>((resolve, reject) => {
-        const request = indexedDB.open(`quarn-drafts-${name}`);
-        request.onerror = () => reject(request.error);
-        request.onsuccess = () => {
-          const db = request.result;
-          if (!db.objectStoreNames.contains(name)) return resolve({});
-          const entries: Record<string, unknown> = {};
-          const cursor = db.transaction(name).objectStore(name).openCursor();
-          cursor.onsuccess = () => {
-            const current = cursor.result;
-            if (!current) return resolve(entries);
-            entries[String(current.key)] = current.value;
-            current.continue();
-          };
-        };
-      }),
-    store,
-  );
-}
 
 export { expect };

@@ -2,6 +2,8 @@
 import type { Page } from '@playwright/test';
 import { authUserFixture, cameraLaunchOptions, expect, type App, type FakeBridge } from '../fixtures';
 
+export { storedDrafts } from '../support/drafts';
+
 export { cameraLaunchOptions };
 
 export async function openSignedIn(app: App, path: string, settings: Record<string, unknown> = {}) {
@@ -59,28 +61,4 @@ export async function takePhoto(page: Page) {
   await expect(page.locator('[data-crop-dialog]')).toHaveCount(0);
   await expect(next(page)).toHaveText('Avançar');
   await next(page).click();
-}
-
-/** The browser database's entries of one draft store. */
-export async function storedDrafts(page: Page, store: string): Promise<Record<string, unknown>> {
-  return page.evaluate(
-    (name) =>
-      new Promise<Record<string, unknown>>((resolve, reject) => {
-        const request = indexedDB.open(`quarn-drafts-${name}`);
-        request.onerror = () => reject(request.error);
-        request.onsuccess = () => {
-          const db = request.result;
-          if (!db.objectStoreNames.contains(name)) return resolve({});
-          const entries: Record<string, unknown> = {};
-          const cursor = db.transaction(name).objectStore(name).openCursor();
-          cursor.onsuccess = () => {
-            const current = cursor.result;
-            if (!current) return resolve(entries);
-            entries[String(current.key)] = current.value;
-            current.continue();
-          };
-        };
-      }),
-    store,
-  );
 }

@@ -1,0 +1,25 @@
+import type { Page } from '@playwright/test';
+
+/** The browser database's entries of one draft store. */
+export async function storedDrafts(page: Page, store: string): Promise<Record<string, unknown>> {
+  return page.evaluate(
+    (name) =>
+      new Promise<Record<string, unknown>>((resolve, reject) => {
+        const request = indexedDB.open(`quarn-drafts-${name}`);
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+          const db = request.result;
+          if (!db.objectStoreNames.contains(name)) return resolve({});
+          const entries: Record<string, unknown> = {};
+          const cursor = db.transaction(name).objectStore(name).openCursor();
+          cursor.onsuccess = () => {
+            const current = cursor.result;
+            if (!current) return resolve(entries);
+            entries[String(current.key)] = current.value;
+            current.continue();
+          };
+        };
+      }),
+    store,
+  );
+}
