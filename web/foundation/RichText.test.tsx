@@ -28,10 +28,14 @@ describe('language in force', () => {
   ])('stored %o resolves texts as %s', async (stored, language, greeting) => {
     const page = await loadPage({ local: stored ? { lang: stored } : {} });
     page.initTranslation({ resources });
+    // As the kiosk's start does before its first screen.
+    await page.loadLanguage(page.i18n.language);
+    page.fixDateLocale();
     expect(page.i18n.language).toBe(language);
     expect(page.T('greeting')).toBe(greeting);
     expect(page.hasTranslation('common:greeting')).toBe(true);
     expect(page.dateLocale().code).toBe({ pt: 'pt-BR', en: 'en-US', es: 'es' }[language]);
+    expect(page.formattingLocale().code).toBe(page.dateLocale().code);
   });
 });
 

@@ -1,18 +1,12 @@
 // The calendar words of the interface language, apart from the formatting functions so that the first
 // screen carries the locales without the formatters.
 import type { Locale } from 'date-fns';
-import { enUS, es, ptBR } from 'date-fns/locale';
-import { i18n, storedLanguage } from './i18n';
+import { ptBR } from 'date-fns/locale/pt-BR';
+import { i18n, loadedDateLocale, storedLanguage } from './i18n';
 
+// Another language's calendar words come with its texts; until then the fallback's stand.
 export function localeOf(language?: string): Locale {
-  switch (language) {
-    case 'en':
-      return enUS;
-    case 'es':
-      return es;
-    default:
-      return ptBR;
-  }
+  return (language && loadedDateLocale(language)) || ptBR;
 }
 
 export function dateLocale(): Locale {

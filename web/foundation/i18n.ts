@@ -1,5 +1,6 @@
 // Translation set-up: languages, the stored language, the bundled catalogues, trimming and the value formatter.
 import i18next, { type FormatterModule, type i18n as I18n, type PostProcessorModule, type Resource } from 'i18next';
+import type { Locale } from 'date-fns';
 import { initReactI18next } from 'react-i18next';
 import { resourcesFromModules } from './catalogues/resources';
 
@@ -56,15 +57,29 @@ function bundledResources(): Resource {
   return resourcesFromModules(import.meta.glob('../../locales/pt/*.json', { eager: true }));
 }
 
-const catalogues: Record<Exclude<Language, typeof FALLBACK_LANGUAGE>, () => Promise<{ default: Resource }>> = {
+interface Catalogue {
+  default: Resource;
+  dateLocale: Locale;
+}
+
+const catalogues: Record<Exclude<Language, typeof FALLBACK_LANGUAGE>, () => Promise<Catalogue>> = {
   en: () => import('./catalogues/en'),
   es: () => import('./catalogues/es'),
 };
 
+// The calendar words of each loaded language other than the fallback.
+const loadedDateLocales: Record<string, Locale> = {};
+
+/** The calendar words of a language whose texts have loaded. */
+export function loadedDateLocale(language: string): Locale | undefined {
+  return loadedDateLocales[language];
+}
+
 /** Adds a language's texts unless they are already here; the fallback's always are. */
 export async function loadLanguage(language: string): Promise<void> {
-  if (!(language in catalogues) || i18n.hasResourceBundle(language, 'common')) return;
-  const { default: resources } = await catalogues[language as keyof typeof catalogues]();
+  if (!(language in catalogues) || (i18n.hasResourceBundle(language, 'common') && loadedDateLocales[language])) return;
+  const { default: resources, dateLocale } = await catalogues[language as keyof typeof catalogues]();
+  loadedDateLocales[language] = dateLocale;
   for (const [namespace, texts] of Object.entries(resources[language] ?? {})) {
     i18n.addResourceBundle(language, namespace, texts, true, true);
   }
@@ -144,6 +159,8 @@ function markDocumentLanguage(language: string): void {
 }
 
 export interface TranslationOptions {
+  /** Calendar words of languages whose texts are given here rather than loaded. */
+  dateLocales?: Record<string, Locale>;
   language?: string;
   resources?: Resource;
 }
@@ -152,6 +169,7 @@ export interface TranslationOptions {
 export function initTranslation(options: TranslationOptions = {}): I18n {
   const language = options.language ?? storedLanguage();
   const lng = (LANGUAGES as readonly string[]).includes(language) ? language : FALLBACK_LANGUAGE;
+  Object.assign(loadedDateLocales, options.dateLocales);
   if (!i18n.isInitialized) {
     i18n.use(formatterModule).use(trimModule).use(initReactI18next);
     i18n.on('languageChanged', markDocumentLanguage);

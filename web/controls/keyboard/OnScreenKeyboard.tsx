@@ -1,7 +1,5 @@
 import { Box } from '@chakra-ui/react';
-import { useEffect, useRef, useState } from 'react';
-import Keyboard from 'react-simple-keyboard';
-import 'react-simple-keyboard/build/css/index.css';
+import { lazy, Suspense, useEffect, useRef, useState } from 'react';
 import { keyboardKeyLabels, keyboardLayouts, KeyboardLayout, layoutAfterKey } from './layouts';
 
 export interface OnScreenKeyboardProps {
@@ -14,6 +12,9 @@ export interface OnScreenKeyboardProps {
   onEnter: () => void;
   onKeyPress?: (key: string) => void;
 }
+
+// Most screens are done before anyone types, so the sign-in path does not carry the keyboard.
+const Keyboard = lazy(() => import('./SimpleKeyboard'));
 
 interface KeyboardInstance {
   setInput(text: string, inputName?: string): void;
@@ -32,8 +33,16 @@ export function OnScreenKeyboard({
 }: OnScreenKeyboardProps) {
   const keyboard = useRef<KeyboardInstance | null>(null);
   const [shownLayout, setShownLayout] = useState<KeyboardLayout>(layout);
+  const [wanted, setWanted] = useState(open);
+  const [ready, setReady] = useState(false);
+  if (open && !wanted) setWanted(true);
 
   useEffect(() => setShownLayout(layout), [layout, fieldName]);
+
+  const valueRef = useRef(value);
+  useEffect(() => {
+    valueRef.current = value;
+  }, [value]);
 
   // The keyboard's text follows the field, so a transform shapes what the next key extends.
   useEffect(() => {
@@ -54,7 +63,8 @@ export function OnScreenKeyboard({
 
   return (
     <Box
-      data-keyboard={open ? 'open' : 'closed'}
+      // "open" only once the keys are there to press.
+      data-keyboard={open && ready ? 'open' : 'closed'}
       position="fixed"
       left="0"
       right="0"
@@ -64,17 +74,25 @@ export function OnScreenKeyboard({
       transition="transform 0.5s"
       visibility={open ? 'visible' : 'hidden'}
     >
-      <Keyboard
-        keyboardRef={(instance: KeyboardInstance) => (keyboard.current = instance)}
-        inputName={fieldName}
-        layout={keyboardLayouts}
-        layoutName={shownLayout}
-        display={keyboardKeyLabels}
-        onChange={(text: string) => {
-          if (lastKey.current !== '{clear}') onChange(text);
-        }}
-        onKeyPress={handleKeyPress}
-      />
+      {wanted && (
+        <Suspense fallback={null}>
+          <Keyboard
+            keyboardRef={(instance: KeyboardInstance) => {
+              keyboard.current = instance;
+              instance.setInput(valueRef.current ?? '', fieldName);
+              setReady(true);
+            }}
+            inputName={fieldName}
+            layout={keyboardLayouts}
+            layoutName={shownLayout}
+            display={keyboardKeyLabels}
+            onChange={(text: string) => {
+              if (lastKey.current !== '{clear}') onChange(text);
+            }}
+            onKeyPress={handleKeyPress}
+          />
+        </Suspense>
+      )}
     </Box>
   );
 }
