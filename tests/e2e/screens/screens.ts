@@ -392,4 +392,15 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-marbeck-maintenance]',
   },
+  {
+    name: 'marbeck-maintenance-photo',
+    path: '/home/marbeck-maintenance',
+    user: 'staff',
+    camera: true,
+    ready: '[data-marbeck-maintenance]',
+    reach: async ({ page }) => {
+      await page.locator('[data-maintenance-photo]').click();
+      await expect(page.locator('[role="dialog"] [data-camera] video')).toBeVisible();
+    },
+  },
 ];

@@ -24,7 +24,9 @@ export interface CameraCaptureProps {
   cameraSensor?: string;
 }
 
-const PICTURE = { w: '910px', h: '680px' };
+// The camera's own proportions, narrowed on a screen that is not as wide as the picture.
+const PICTURE = { w: '910px', maxW: '100%', aspectRatio: '910 / 680' };
+const FILL = { width: '100%', height: '100%' };
 
 export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>(function CameraCapture(
   { initialImage, showSwitchCameraButton = false, onLoadCamera, onFinishCrop, onClose, cameraSensor },
@@ -50,7 +52,7 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
   };
 
   return (
-    <Flex position="relative" minH="16rem" align="center" justify="center" direction="column" data-camera>
+    <Flex position="relative" w="full" minH="16rem" align="center" justify="center" direction="column" data-camera>
       {camera.isLoading && !still && !camera.cameraError && (
         <Spinner size="xl" position="absolute" data-camera-loading />
       )}
@@ -71,7 +73,7 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
             videoConstraints={camera.videoConstraints}
             width={910}
             height={680}
-            style={{ width: '910px', height: '680px', objectFit: 'cover' }}
+            style={{ ...FILL, objectFit: 'cover' }}
             onUserMedia={() => {
               camera.setIsLoading(false);
               onLoadCamera?.();
@@ -131,12 +133,12 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
           onClose?.();
         }}
       >
-        <Flex direction="column" align="center" gap="6" data-crop-dialog>
+        <Flex direction="column" align="center" gap="6" w="full" data-crop-dialog>
           {camera.image && (
             <Cropper
               ref={cropper}
               src={camera.image}
-              style={{ width: '910px', height: '680px' }}
+              style={{ width: '910px', maxWidth: '100%', aspectRatio: '910 / 680' }}
               initialAspectRatio={1}
               autoCropArea={0.8}
               minCropBoxWidth={50}
@@ -157,7 +159,7 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
             step={0.1}
             value={slider}
             aria-label="Zoom"
-            style={{ width: '910px' }}
+            style={{ width: '910px', maxWidth: '100%' }}
             onChange={(event) => {
               const value = Number(event.target.value);
               setSlider(value);
