@@ -100,10 +100,11 @@ function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
     !!element.closest('[inert], [hidden]') ||
     !element.checkVisibility({ opacityProperty: true, visibilityProperty: true });
 
-  // The layer an element is drawn in: a fixed panel, a portalled overlay, or the page itself.
+  // The layer an element is drawn in: a fixed panel, a portalled overlay, a panel that stays in sight
+  // while the list under it scrolls, or the page itself.
   const layerOf = (element: Element): Element => {
     for (let node: Element | null = element; node && node !== document.body; node = node.parentElement) {
-      if (getComputedStyle(node).position === 'fixed') return node;
+      if (['fixed', 'sticky'].includes(getComputedStyle(node).position)) return node;
       if (node.parentElement === document.body && node.id !== 'root') return node;
     }
     return document.body;
@@ -261,6 +262,13 @@ function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
     }
   }
 
+  const placedOver = (element: Element) => {
+    // The button's own row of buttons, or the row it sits in, is placed on the card.
+    let node = element.closest(controlSelector)?.parentElement;
+    for (let depth = 0; node && depth < 2; depth++, node = node.parentElement)
+      if (getComputedStyle(node).position === 'absolute') return true;
+    return false;
+  };
   const describe = (piece: Piece) => (piece.text ? `the text "${piece.text.slice(0, 40)}"` : name(piece.element));
   // Pictures and texts of one layer do not lie on each other (a face on the logo, a name on a line).
   for (let i = 0; i < content.length; i++) {
@@ -270,6 +278,8 @@ function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
       if (!meet(a.box, b.box)) continue;
       // A picture set as a ground holds what is drawn on it whole (a photo with its status badge).
       if ((!b.text && inside(a.box, b.box)) || (!a.text && inside(b.box, a.box))) continue;
+      // The icon of a button placed over a card's picture on purpose (its preview or delete).
+      if ((placedOver(a.element) && !b.text) || (placedOver(b.element) && !a.text)) continue;
       faults.push(`${describe(a)} lies on ${describe(b)}`);
     }
   }

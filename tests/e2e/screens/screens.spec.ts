@@ -38,7 +38,11 @@ for (const screen of screens) {
         await page.setViewportSize({ width: size.width, height: size.height });
         await app.open(screen.path, {
           local: {
-            quarn_config: app.settings({ name: 'Quiosque da Central de Material', thermometerDirectory: '/logger' }),
+            quarn_config: app.settings({
+              name: 'Quiosque da Central de Material',
+              thermometerDirectory: '/logger',
+              ...screen.settings,
+            }),
           },
           session,
         });

@@ -2,6 +2,7 @@
 // screens as rows here; the layout spec opens every row at every size.
 import type { Page } from '@playwright/test';
 import { authUserFixture, expect, type App, type FakeBridge } from '../fixtures';
+import { scriptScale, sharedPrinter, typeCode } from '../inspection/support';
 import { reachable } from './layout';
 
 export interface Size {
@@ -29,6 +30,8 @@ export interface Screen {
   path: string;
   /** The screen opens the camera. */
   camera?: boolean;
+  /** Kiosk settings beside the table's own (a code prefix, say). */
+  settings?: Record<string, unknown>;
   /** Who is signed in when the screen opens: nobody by default. */
   user?: 'staff' | 'newcomer';
   /** Shown once the screen has its data. */
@@ -232,7 +235,74 @@ async function openComplianceTopic({ page }: ScreenContext) {
   await expect(page.locator('[data-topic="climatizacao"][data-state="open"]')).toBeVisible();
 }
 
+// The inspection flows read codes of the prefix "VD"; an empty scale for the sensor, then the kit.
+const inspectionSettings = { qrCodePrefix: 'VD' };
+function inspectionDevices({ bridge }: ScreenContext, kitWeight = 500.3) {
+  scriptScale(bridge, [0, kitWeight]);
+  bridge.reply('list_printers', [sharedPrinter]);
+  bridge.reply('print_zpl', null);
+}
+
+async function readKit({ page }: ScreenContext, code = 'VD-1005') {
+  await expect(page.locator('[data-read-panel]').getByRole('heading').first()).toBeVisible();
+  await typeCode(page, code);
+  await expect(page.locator('[data-kit-checklist]')).toBeVisible();
+}
+
+async function checkKit(context: ScreenContext) {
+  const { page } = context;
+  await readKit(context);
+  const checklist = page.locator('[data-kit-checklist]');
+  await checklist.locator('[data-checklist-row]').first().waitFor();
+  await page.getByText('Selecionar todos os Itens').click();
+  await expect(checklist.locator('[data-bottom-hint]')).toHaveText('4 itens selecionados de 4 Itens');
+}
+
+async function weighKit(context: ScreenContext) {
+  await checkKit(context);
+  await context.page.locator('[data-step-next]').click();
+  await expect(context.page.locator('[data-result-step="kit"][data-status-color="green"]')).toBeVisible({
+    timeout: 15_000,
+  });
+}
+
+async function choosePrinter(context: ScreenContext) {
+  await weighKit(context);
+  await context.page.locator('[data-step-next]').click();
+  await expect(context.page.getByRole('heading', { name: 'Imprima o código' })).toBeVisible();
+  await expect(context.page.locator('[data-printer-grid]')).toBeVisible();
+}
+
+async function readLinkedItem({ page }: ScreenContext) {
+  await expect(page.locator('[data-read-panel]').getByRole('heading').first()).toBeVisible();
+  await typeCode(page, 'VD-2002');
+  await expect(page.getByRole('heading', { name: /Confira os Itens Vinculados/ })).toBeVisible();
+}
+
+const inspection = (name: string, path: string, reach?: Screen['reach'], prepare = inspectionDevices): Screen => ({
+  name,
+  path,
+  user: 'staff',
+  settings: inspectionSettings,
+  ready: '[data-stepper]',
+  prepare,
+  reach,
+});
+
 export const screens: Screen[] = [
+  inspection(
+    'inspection-light-result',
+    '/inspection-light',
+    async (context) => {
+      await expect(context.page.locator('[data-read-panel]').getByRole('heading').first()).toBeVisible();
+      await typeCode(context.page, 'VD-1006');
+      await expect(context.page.locator('[data-result-step="kit"][data-status-color="green"]')).toBeVisible({
+        timeout: 15_000,
+      });
+    },
+    (context) => inspectionDevices(context, 300),
+  ),
+  inspection('inspection-qrcode-checklist', '/inspection-qrcode', readLinkedItem),
   { name: 'register-item-code', path: '/register/item', user: 'staff', ready: '[data-register-qr] [data-without-qr]' },
   { name: 'register-equipment', path: '/equipment/register', user: 'staff', ready: '[data-equipment-fields]' },
   {

@@ -13,7 +13,20 @@ import { LuArrowLeft, LuX } from 'react-icons/lu';
 
 // Kiosk buttons are touch targets: the on-screen keyboard owns the tab order, so they stay out of it.
 export const PrimaryButton = forwardRef<HTMLButtonElement, ButtonProps>(function PrimaryButton(props, ref) {
-  return <Button ref={ref} flex="1" py="12" fontSize="4xl" boxShadow="none" tabIndex={-1} {...props} />;
+  return (
+    <Button
+      ref={ref}
+      flex="1"
+      py="12"
+      // A long label wraps inside its button rather than running past it; narrow screens get smaller type.
+      minW="0"
+      whiteSpace="normal"
+      fontSize={{ base: '2xl', lg: '4xl' }}
+      boxShadow="none"
+      tabIndex={-1}
+      {...props}
+    />
+  );
 });
 
 export const SecondaryButton = forwardRef<HTMLButtonElement, ButtonProps>(function SecondaryButton(props, ref) {
@@ -67,7 +80,7 @@ export function FooterButtons({ children, ...props }: FlexProps) {
       justify="center"
       {...props}
     >
-      <HStack gap="12" justify="center" w="full">
+      <HStack gap={{ base: '6', lg: '12' }} justify="center" w="full">
         {children}
       </HStack>
     </Flex>
