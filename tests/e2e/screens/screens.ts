@@ -233,14 +233,30 @@ async function openComplianceTopic({ page }: ScreenContext) {
   await expect(page.locator('[data-topic="climatizacao"][data-state="open"]')).toBeVisible();
 }
 
+/**
+ * A registration opened afresh: the draft an earlier size left is dropped (its restore question
+ * would stand over the screen), and kit codes carry the prefix "VD".
+ */
+async function freshRegistration(page: Page, store: 'items' | 'kits') {
+  await page.evaluate((name) => {
+    const config = JSON.parse(localStorage.getItem('quarn_config') ?? '{}');
+    localStorage.setItem('quarn_config', JSON.stringify({ ...config, qrCodePrefix: 'VD' }));
+    indexedDB.deleteDatabase(`quarn-drafts-${name}`);
+  }, store);
+  await page.reload();
+  await expect(page.locator('[data-register-qr]')).toBeVisible({ timeout: 15_000 });
+}
+
 /** The item's data step, registered without a code. */
 async function itemWithoutCode({ page }: ScreenContext) {
+  await freshRegistration(page, 'items');
   await page.locator('[data-without-qr]').click();
   await expect(page.locator('[data-item-fields] input[name="name"]')).toBeVisible({ timeout: 15_000 });
 }
 
 /** The kit's data step, after a free code of the kit prefix was read. */
 async function kitCodeRead({ page }: ScreenContext) {
+  await freshRegistration(page, 'kits');
   await page.locator('body').click({ position: { x: 5, y: 5 } });
   await page.keyboard.type('VD-950');
   await page.keyboard.press('Enter');

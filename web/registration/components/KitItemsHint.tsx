@@ -1,7 +1,7 @@
 import { Box } from '@chakra-ui/react';
 import { KitItemsCount } from './KitItemsStep';
 
-/** The count of the kit's entries, fixed above the footer, naming the minimum while it is missing. */
+/** The count of the kit's entries, naming the minimum while it is missing; the tabs place it last, above the footer. */
 export function KitItemsHint({ count, canProceed }: { count: number; canProceed: boolean }) {
   return (
     <Box

@@ -54,12 +54,13 @@ export function KitItemsTab() {
   );
 
   return (
-    <Flex direction="column" gap="6" px="6" pt="6" w="full" data-kit-items-tab>
+    <Flex direction="column" gap="4" px="6" pt="4" w="full" data-kit-items-tab>
       <Flex gap="4" align="center">
         <SearchInput handleSearchChange={handleSearchChange} />
         <ViewModeToggle />
       </Flex>
-      <Box maxH="66.5dvh" overflowY="auto" pt="6" px="2">
+      {/* The list scrolls; the search, the add button and the hint stay in sight above the footer. */}
+      <Box maxH="min(66.5dvh, calc(100dvh - 26rem))" overflowY="auto" px="2" data-kit-items-list>
         <EntityList
           entity={EntityType.KIT_ITEM}
           data={records}
@@ -80,8 +81,12 @@ export function KitItemsTab() {
           )}
         />
       </Box>
-      <AddKitItemDialog />
-      <KitItemsHint count={finishedItems.length} canProceed={canProceed} />
+      <Flex align="center" gap="4" pb="2" wrap="wrap">
+        <Box flex="1" minW="16rem">
+          <KitItemsHint count={finishedItems.length} canProceed={canProceed} />
+        </Box>
+        <AddKitItemDialog />
+      </Flex>
       <ErrorDialog
         open={deleting !== undefined}
         title={T('action:delete', { label: T('entity:item') })}
