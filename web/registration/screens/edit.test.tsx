@@ -52,6 +52,11 @@ async function openKit() {
   return server;
 }
 
+type Sent = Record<string, unknown> & { kitItems: Record<string, unknown>[] };
+/** The input of the first request of a document. */
+const sentInput = (server: ReturnType<typeof pageServer>, document: string) =>
+  (server.requestsFor(document)[0]?.variables as { input: Sent }).input;
+
 const cards = () => [...document.querySelectorAll('[data-kit-items-tab] [data-image-card]')] as HTMLElement[];
 const save = () => fireEvent.click(document.querySelector('[data-tab-next]')!);
 
@@ -78,12 +83,8 @@ describe('kit edit', () => {
     await waitFor(() => expect(cards()[1].textContent).toContain('Pinça Kelly Reta'));
     save();
     await waitFor(() => expect(server.requestsFor('UpdateKit')).toHaveLength(1));
-    const input = server.requestsFor('UpdateKit')[0].variables.input;
-    expect(input.kitItems.map((sent: { name: string }) => sent.name)).toEqual([
-      'Caixa Inox',
-      'Pinça Kelly Reta',
-      'Tesoura Mayo',
-    ]);
+    const input = sentInput(server, 'UpdateKit');
+    expect(input.kitItems.map((sent) => sent.name)).toEqual(['Caixa Inox', 'Pinça Kelly Reta', 'Tesoura Mayo']);
     expect(input).not.toHaveProperty('photo');
     expect(input).toMatchObject({ initialWeight: 1000, finalWeight: 1000 });
   });
@@ -97,7 +98,7 @@ describe('kit edit', () => {
     await waitFor(() => expect(cards()[1].textContent).toContain('Pinça Kelly'));
     save();
     await waitFor(() => expect(server.requestsFor('UpdateKit')).toHaveLength(1));
-    expect(server.requestsFor('UpdateKit')[0].variables.input.kitItems[1]).toMatchObject({
+    expect(sentInput(server, 'UpdateKit').kitItems[1]).toMatchObject({
       name: 'Pinça Kelly',
       barcode: 'VD-8001-2',
     });
@@ -129,6 +130,6 @@ describe('edit routes', () => {
     await screen.findByDisplayValue('Pinça Kelly');
     save();
     await waitFor(() => expect(server.requestsFor('UpdateItem')).toHaveLength(1));
-    expect(server.requestsFor('UpdateItem')[0].variables.input.photo).toBe('data:image/png;base64,AQID');
+    expect(sentInput(server, 'UpdateItem').photo).toBe('data:image/png;base64,AQID');
   });
 });
