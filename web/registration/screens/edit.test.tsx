@@ -1,14 +1,18 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { draftStores } from '@web/controls';
 import { installBridge, renderPage, routesSettled, setUpPageServer } from '@web/testing';
 import { editRoutes } from '../routes';
 
 const pageServer = setUpPageServer();
 
+// The screens load before the first wait, which a loaded machine would otherwise spend importing them.
+beforeAll(async () => {
+  await Promise.all([import('./KitEditPage'), import('./ItemEditPage'), import('./EquipmentEditPage')]);
+}, 60_000);
+
 // Each test edits afresh: a draft an earlier test left would be offered first.
 beforeEach(async () => {
-  await draftStores.kits.del('edition.8001');
   await draftStores.items.del('edition.101');
 });
 
@@ -41,10 +45,14 @@ const kit = {
   kitItems: [entry(1, 'Caixa Inox', 500, true), entry(2, 'Pinça Kelly', 50), entry(3, 'Tesoura Mayo', 50)],
 };
 
+let nextKitId = 8001;
+
+/** A kit of its own for each test, so that no draft of an earlier one is offered. */
 async function openKit() {
   const server = pageServer();
-  server.data.kits.push(structuredClone(kit));
-  const { router } = renderPage(null, { routes: editRoutes, path: '/edit/kit/8001' });
+  const id = nextKitId++;
+  server.data.kits.push({ ...structuredClone(kit), id });
+  const { router } = renderPage(null, { routes: editRoutes, path: `/edit/kit/${id}` });
   await routesSettled(router);
   await screen.findByDisplayValue('Kit Teste');
   fireEvent.click(screen.getByRole('tab', { name: 'Itens' }));
