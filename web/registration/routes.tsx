@@ -30,4 +30,32 @@ export const registerRoutes: RouteTable = [
   },
 ];
 
-export const editRoutes: RouteTable = [{ path: 'edit', children: [] }];
+/** The edit screens of a record already on the server, by its id. */
+export const editRoutes: RouteTable = [
+  {
+    path: 'edit',
+    children: [
+      {
+        path: 'item/:id',
+        ...lazyScreen(
+          () => import('./screens/ItemEditPage'),
+          (m) => <m.ItemEditPage />,
+        ),
+      },
+      {
+        path: 'kit/:id',
+        ...lazyScreen(
+          () => import('./screens/KitEditPage'),
+          (m) => <m.KitEditPage />,
+        ),
+      },
+      {
+        path: 'equipment/:id',
+        ...lazyScreen(
+          () => import('./screens/EquipmentEditPage'),
+          (m) => <m.EquipmentEditPage />,
+        ),
+      },
+    ],
+  },
+];

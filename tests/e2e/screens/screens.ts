@@ -3,6 +3,7 @@
 import type { Page } from '@playwright/test';
 import { authUserFixture, expect, type App, type FakeBridge } from '../fixtures';
 import { scriptScale, sharedPrinter, typeCode } from '../inspection/support';
+import { editedKit } from '../registration/editFixtures';
 import { reachable } from './layout';
 
 export interface Size {
@@ -289,7 +290,49 @@ const inspection = (name: string, path: string, reach?: Screen['reach'], prepare
   reach,
 });
 
+/**
+ * A registration opened afresh: the draft an earlier size left is dropped (its restore question
+ * would stand over the screen), and kit codes carry the prefix "VD".
+ */
+async function freshRegistration(page: Page, store: 'items' | 'kits') {
+  await page.evaluate((name) => {
+    const config = JSON.parse(localStorage.getItem('quarn_config') ?? '{}');
+    localStorage.setItem('quarn_config', JSON.stringify({ ...config, qrCodePrefix: 'VD' }));
+    indexedDB.deleteDatabase(`quarn-drafts-${name}`);
+  }, store);
+  await page.reload();
+  await expect(page.locator('[data-register-qr]')).toBeVisible({ timeout: 15_000 });
+}
+
+/** The item's data step, registered without a code. */
+async function itemWithoutCode({ page }: ScreenContext) {
+  await freshRegistration(page, 'items');
+  await page.locator('[data-without-qr]').click();
+  await expect(page.locator('[data-item-fields] input[name="name"]')).toBeVisible({ timeout: 15_000 });
+}
+
+/** The kit's data step, after a free code of the kit prefix was read. */
+async function kitCodeRead({ page }: ScreenContext) {
+  await freshRegistration(page, 'kits');
+  await page.locator('body').click({ position: { x: 5, y: 5 } });
+  await page.keyboard.type('VD-950');
+  await page.keyboard.press('Enter');
+  await expect(page.locator('[data-kit-fields] input[name="name"]')).toBeVisible({ timeout: 15_000 });
+}
+
+/** A kit on the server to edit: a package and two items. */
+function seedEditedKit({ server }: ScreenContext) {
+  if (server.data.kits.some((kit: { id: number }) => kit.id === 7001)) return;
+  server.data.kits.push(editedKit());
+}
+
 export const screens: Screen[] = [
+  inspection('inspection-full-read', '/inspection-full', async ({ page }) => {
+    await expect(page.locator('[data-read-panel]').getByRole('heading').first()).toBeVisible();
+  }),
+  inspection('inspection-full-checklist', '/inspection-full', checkKit),
+  inspection('inspection-full-result', '/inspection-full', weighKit),
+  inspection('inspection-full-print', '/inspection-full', choosePrinter),
   inspection(
     'inspection-light-result',
     '/inspection-light',
@@ -304,7 +347,47 @@ export const screens: Screen[] = [
   ),
   inspection('inspection-qrcode-checklist', '/inspection-qrcode', readLinkedItem),
   { name: 'register-item-code', path: '/register/item', user: 'staff', ready: '[data-register-qr] [data-without-qr]' },
+  {
+    name: 'register-item-data',
+    path: '/register/item',
+    user: 'staff',
+    ready: '[data-register-qr] [data-without-qr]',
+    reach: itemWithoutCode,
+  },
+  { name: 'register-kit-code', path: '/register/kit', user: 'staff', ready: '[data-register-qr]' },
+  { name: 'register-kit-data', path: '/register/kit', user: 'staff', ready: '[data-register-qr]', reach: kitCodeRead },
   { name: 'register-equipment', path: '/equipment/register', user: 'staff', ready: '[data-equipment-fields]' },
+  { name: 'edit-item', path: '/edit/item/101', user: 'staff', ready: '[data-edit-details="item"] input[name="name"]' },
+  {
+    name: 'edit-kit',
+    path: '/edit/kit/7001',
+    user: 'staff',
+    prepare: seedEditedKit,
+    ready: '[data-edit-details="kit"] input[name="name"]',
+  },
+  {
+    name: 'edit-kit-items',
+    path: '/edit/kit/7001',
+    user: 'staff',
+    prepare: seedEditedKit,
+    ready: '[data-edit-details="kit"]',
+    reach: openTab('Itens', '[data-kit-items-tab] [data-image-card]'),
+  },
+  {
+    name: 'edit-kit-photo',
+    path: '/edit/kit/7001',
+    user: 'staff',
+    camera: true,
+    prepare: seedEditedKit,
+    ready: '[data-edit-details="kit"]',
+    reach: openTab('Foto', '[data-edit-photo="shown"]'),
+  },
+  {
+    name: 'edit-equipment',
+    path: '/edit/equipment/1',
+    user: 'staff',
+    ready: '[data-edit-details="equipment"] input[name="name"]',
+  },
   {
     name: 'sign-in',
     path: '/login',

@@ -26,7 +26,7 @@ export function DraftDialogs({ draft }: { draft: FormDraft }) {
         open={draft.saveDraftFailed}
         onClose={() => draft.setSaveDraftFailed(false)}
         title={T('error:title')}
-        message={T('error:tryAgain')}
+        message={T('error:draftNotSaved')}
       />
       <AppDialog open={draft.openHasDraftDialog} onClose={() => void draft.handleDraftDeletion()}>
         <PageHeading

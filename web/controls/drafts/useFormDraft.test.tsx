@@ -173,6 +173,32 @@ describe('saving', () => {
     expect(store.log.filter((entry) => entry === 'set creation')).toHaveLength(2);
   });
 
+  it('a draft database that cannot be written is said once, keeps what was typed, and saves again once it works', async () => {
+    vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval'] });
+    const settle = () => act(() => new Promise((done) => setTimeout(done, 30)));
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const store = memoryDraftStore();
+    const write = store.set;
+    store.set = () => Promise.reject(new Error('QuotaExceededError'));
+    openForm(store);
+    type('digitado');
+    const notice = 'O rascunho não pôde ser guardado neste computador. O que foi digitado continua no formulário.';
+    await screen.findByText(notice);
+    const openNotices = () => document.querySelectorAll('[role="dialog"][data-state="open"]').length;
+    fireEvent.click(screen.getByRole('button', { name: 'Sair' }));
+    await settle();
+    expect(openNotices()).toBe(0);
+    // Still failing: the periodic save does not ask again and again.
+    await act(async () => vi.advanceTimersByTime(10_000));
+    await settle();
+    expect(openNotices()).toBe(0);
+    expect(nameInput().value).toBe('digitado');
+    store.set = write;
+    await act(async () => vi.advanceTimersByTime(5000));
+    await settle();
+    expect(store.data.get('creation')).toEqual({ name: 'digitado' });
+  });
+
   it('a save still under way when the draft is deleted does not write it back', async () => {
     const store = memoryDraftStore();
     const held = deferred<Record<string, unknown>>();

@@ -56,6 +56,9 @@ export function useFormDraft<V extends FieldValues>(
     return JSON.stringify(currentForm.formState.defaultValues ?? {}) !== JSON.stringify(values);
   }, []);
 
+  // A failed write is told once, when saving stops working; the next save that works clears it.
+  const [saveDraftFailed, setSaveDraftFailed] = useState(false);
+  const failing = useRef(false);
   const saveDraft = useCallback(async () => {
     const { store: current, key: currentKey, getDraftFormValues: transform, form: currentForm } = latest.current;
     if (!current) return true;
@@ -66,9 +69,12 @@ export function useFormDraft<V extends FieldValues>(
       await enqueue(async () => {
         if (started === generation.current) await current.set(currentKey, value);
       });
+      failing.current = false;
       return true;
-    } catch {
-      // The periodic save tries again; a save asked for by the user reports the failure.
+    } catch (error) {
+      console.error(error);
+      if (!failing.current) setSaveDraftFailed(true);
+      failing.current = true;
       return false;
     }
   }, [enqueue, hasChangedValues]);
@@ -134,7 +140,6 @@ export function useFormDraft<V extends FieldValues>(
   }, [onDeleteDraft, deleteDraftForm]);
 
   // Leaving is only safe once the draft is really stored: otherwise the user stays on the form.
-  const [saveDraftFailed, setSaveDraftFailed] = useState(false);
   const closeAndSave = useCallback(async () => {
     if (await saveDraft()) {
       hardBack();

@@ -49,61 +49,65 @@ export function ImageCard({
 }: ImageCardProps) {
   const preview = useImagePreview();
   const items = previewItems === undefined ? undefined : Array.isArray(previewItems) ? previewItems : [previewItems];
+  const hasActions = Boolean(onDelete || onEdit || onPreview || items);
   return (
     <Box position="relative" maxW="20rem" rounded="xl" boxShadow="sm" bg="white" data-image-card {...boxProps}>
-      <Image src={imageUrl(image)} w="full" objectFit="cover" roundedTop="xl" />
+      {/* Its own row above the picture, so no action covers the picture or the picture an action. */}
+      {hasActions && (
+        <Flex px="2" py="2" justify="space-between" data-image-card-actions>
+          <Box>
+            {onDelete && (
+              <IconButton
+                aria-label="Delete"
+                rounded="full"
+                colorPalette="red"
+                {...iconProps}
+                onClick={(event) => {
+                  event.stopPropagation();
+                  onDelete();
+                }}
+              >
+                <LuTrash2 />
+              </IconButton>
+            )}
+          </Box>
+          <Flex gap="2">
+            {onEdit && (
+              <IconButton
+                aria-label="Edit"
+                rounded="full"
+                {...iconProps}
+                onClick={(event) => {
+                  event.stopPropagation();
+                  onEdit();
+                }}
+              >
+                <LuPencil />
+              </IconButton>
+            )}
+            {(onPreview || items) && (
+              <IconButton
+                aria-label="Preview"
+                rounded="full"
+                {...iconProps}
+                onClick={(event) => {
+                  event.stopPropagation();
+                  if (onPreview) onPreview();
+                  else if (items) preview.handlePreview(items, index);
+                }}
+              >
+                <LuEye />
+              </IconButton>
+            )}
+          </Flex>
+        </Flex>
+      )}
+      <Image src={imageUrl(image)} w="full" objectFit="cover" roundedTop={hasActions ? undefined : 'xl'} />
       <Flex px="3" py="2" align="center" gap="2">
         <Text color="gray.600" textTransform="uppercase" lineClamp={1} flex="1">
           {title}
         </Text>
         {withQRCode && <LuQrCode />}
-      </Flex>
-      <Flex position="absolute" top="-4" left="0" right="0" px="2" justify="space-between">
-        <Box>
-          {onDelete && (
-            <IconButton
-              aria-label="Delete"
-              rounded="full"
-              colorPalette="red"
-              {...iconProps}
-              onClick={(event) => {
-                event.stopPropagation();
-                onDelete();
-              }}
-            >
-              <LuTrash2 />
-            </IconButton>
-          )}
-        </Box>
-        <Flex gap="2">
-          {onEdit && (
-            <IconButton
-              aria-label="Edit"
-              rounded="full"
-              {...iconProps}
-              onClick={(event) => {
-                event.stopPropagation();
-                onEdit();
-              }}
-            >
-              <LuPencil />
-            </IconButton>
-          )}
-          {(onPreview || items) && (
-            <IconButton
-              aria-label="Preview"
-              rounded="full"
-              {...iconProps}
-              onClick={(event) => {
-                event.stopPropagation();
-                if (onPreview) onPreview();
-                else if (items) preview.handlePreview(items, index);
-              }}
-            >
-              <LuEye />
-            </IconButton>
-          )}
-        </Flex>
       </Flex>
       <Box onClick={(event) => event.stopPropagation()}>
         <Preview preview={preview} />

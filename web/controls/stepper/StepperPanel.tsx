@@ -12,6 +12,8 @@ import {
 } from '@web/frame';
 import { StepperProvider, useStepperContext, type Step } from './StepperContext';
 
+const narrowScreen = '@media screen and (max-width: 1023px)';
+
 // Buttons of the stepper keep the focus where it was, so a code reader listening for keys goes on.
 const keepFocus = (event: MouseEvent) => event.preventDefault();
 
@@ -163,7 +165,8 @@ export function StepItem({
         {step.icon ?? index + 1}
       </StepIndicator>
       {step.title && (
-        <Box lineHeight="short">
+        // On a narrow screen only the current step keeps its title: every title in one row would not fit.
+        <Box lineHeight="short" css={{ [narrowScreen]: { display: current ? 'block' : 'none' } }}>
           <Text fontSize="sm">{`${T('step')} ${index + 1}`}</Text>
           <Text fontWeight="bold">{step.title}</Text>
         </Box>

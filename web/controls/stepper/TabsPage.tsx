@@ -10,7 +10,7 @@ import {
   useState,
   type ReactNode,
 } from 'react';
-import { shortScreen, T, useNavigation } from '@web/foundation';
+import { shortScreen, T, useNavigation, type TranslationValues } from '@web/foundation';
 import { CloseIconButton, FooterButtons, PrimaryButton, SecondaryButton } from '@web/frame';
 
 type Action = (() => void) | undefined;
@@ -19,9 +19,9 @@ export interface TabsContextValue {
   value: string;
   setValue: (value: string) => void;
   prevLabel: string;
-  setPrevLabel: (label: string) => void;
+  setPrevLabel: (label: string, values?: TranslationValues) => void;
   nextLabel: string;
-  setNextLabel: (label: string) => void;
+  setNextLabel: (label: string, values?: TranslationValues) => void;
   handlePrev: Action;
   setHandlePrevAction: (action: Action) => void;
   handleNext: Action;
@@ -71,8 +71,12 @@ export function TabsPage({
 }: TabsPageProps) {
   const { goBack } = useNavigation();
   const [value, setValue] = useState(defaultValue ?? tabs[0]?.value ?? '');
-  const [prevLabel, setPrevLabel] = useState('leave');
-  const [nextLabel, setNextLabel] = useState('save');
+  const [prev, setPrev] = useState<{ label: string; values?: TranslationValues }>({ label: 'leave' });
+  const [next, setNext] = useState<{ label: string; values?: TranslationValues }>({ label: 'save' });
+  const setPrevLabel = useCallback((label: string, values?: TranslationValues) => setPrev({ label, values }), []);
+  const setNextLabel = useCallback((label: string, values?: TranslationValues) => setNext({ label, values }), []);
+  const prevLabel = prev.label;
+  const nextLabel = next.label;
   const [handlePrev, setHandlePrev] = useState<Action>();
   const [handleNext, setHandleNext] = useState<Action>();
   const [isNextButtonDisabled, setIsNextButtonDisabled] = useState(false);
@@ -106,7 +110,9 @@ export function TabsPage({
     [
       value,
       prevLabel,
+      setPrevLabel,
       nextLabel,
+      setNextLabel,
       handlePrev,
       setHandlePrevAction,
       handleNext,
@@ -168,14 +174,17 @@ export function TabsPage({
               customFooter.props.children
             ) : (
               <>
-                <SecondaryButton onClick={() => (handlePrev ?? goBack)()}>{T(`action:${prevLabel}`)}</SecondaryButton>
+                <SecondaryButton data-tab-back onClick={() => (handlePrev ?? goBack)()}>
+                  {T(`action:${prevLabel}`, prev.values)}
+                </SecondaryButton>
                 {!isSubmitButtonHidden && (
                   <PrimaryButton
+                    data-tab-next
                     type={handleNext ? 'button' : 'submit'}
                     disabled={isNextButtonDisabled}
                     onClick={handleNext ? () => handleNext() : undefined}
                   >
-                    {T(`action:${nextLabel}`)}
+                    {T(`action:${nextLabel}`, next.values)}
                   </PrimaryButton>
                 )}
               </>

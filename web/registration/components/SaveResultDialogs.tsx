@@ -13,10 +13,13 @@ export interface SaveResultDialogsProps {
   onConfirm?: () => void;
   onClose?: () => void;
   onRetry?: () => unknown;
+  /** The refusal's title; a registration's by default. */
+  refusedTitle?: string;
 }
 
-// Refusals the operator can mend, told plainly; any other failure may pass if tried again.
-const MENDABLE = ['EXISTING_QR_CODE', 'INVALID_WEIGHT'];
+// Failures that may pass if tried again (no answer, or the server failing itself); any other is the
+// server refusing these values, told plainly with its reason, since the same values would fail again.
+const RETRYABLE = ['UNKNOWN_ERROR', 'INTERNAL_SERVER_ERROR'];
 
 export function refusalText(error: ServerError): string {
   const data = (error.data ?? {}) as { barcode?: string };
@@ -26,8 +29,8 @@ export function refusalText(error: ServerError): string {
 }
 
 /** The save's outcome: the success dialog, the retry dialog, or a refusal that names its reason. */
-export function SaveResultDialogs({ error, ...props }: SaveResultDialogsProps) {
-  const mendable = Boolean(error && MENDABLE.includes(error.code ?? ''));
+export function SaveResultDialogs({ error, refusedTitle, ...props }: SaveResultDialogsProps) {
+  const mendable = Boolean(error && !RETRYABLE.includes(error.code ?? 'UNKNOWN_ERROR'));
   const [refusal, setRefusal] = useState<ServerError>();
   useEffect(() => {
     if (error && mendable) {
@@ -51,7 +54,7 @@ export function SaveResultDialogs({ error, ...props }: SaveResultDialogsProps) {
       <ErrorDialog
         open={Boolean(refusal)}
         noCloseButton
-        title={T('error:registration:refused')}
+        title={refusedTitle ?? T('error:registration:refused')}
         confirmButtonLabel="back"
         onConfirm={() => setRefusal(undefined)}
         onClose={() => setRefusal(undefined)}

@@ -140,14 +140,32 @@ describe('KitFormMapper.toApiFormat and the kit update', () => {
     expect(input).not.toHaveProperty('id');
   });
 
-  it.each([
-    ['an unchanged photo is left out', PNG, undefined],
-    ['a new photo is sent', 'data:image/png;base64,AAAA', 'data:image/png;base64,AAAA'],
-  ])('%s', (_, photo, sent) => {
-    const input = kitUpdateInput({ ...kit(), photo, needToWeight: false }, kit(), 5);
+  it('an update carries the id and never the reweighing flag', () => {
+    const input = kitUpdateInput({ ...kit(), needToWeight: false }, kit(), 5);
     expect(input.id).toBe(5);
-    expect(input.photo).toBe(sent);
     expect(input).not.toHaveProperty('needToWeight');
+  });
+});
+
+describe("an update's photo: left out of kit and equipment updates when unchanged, sent again with item updates", () => {
+  const NEW = 'data:image/png;base64,AAAA';
+  const equipment = { name: 'Autoclave', license: 'L-1', lastBatch: 3, sterilizationType: option(1, 'Vapor') };
+  const update = {
+    kit: (photo: string) => kitUpdateInput({ ...kit(), photo }, kit(), 5),
+    equipment: (photo: string) => equipmentUpdateInput({ ...equipment, photo }, { ...equipment, photo: PNG }, 3),
+    item: (photo: string) => itemUpdateInput({ ...item('Pinça', 'X-1', [1, 1, 1]), photo }, 7),
+  };
+  it.each<[keyof typeof update, string, string | undefined]>([
+    ['kit', PNG, undefined],
+    ['kit', NEW, NEW],
+    ['equipment', PNG, undefined],
+    ['equipment', NEW, NEW],
+    ['item', PNG, PNG],
+    ['item', NEW, NEW],
+  ])('%s with the photo %s sends %s', (kind, photo, sent) => {
+    const input = update[kind](photo) as { photo?: string };
+    if (sent === undefined) expect(input).not.toHaveProperty('photo');
+    else expect(input.photo).toBe(sent);
   });
 });
 
@@ -181,6 +199,22 @@ describe('KitFormMapper.toFormFormat', () => {
     expect(values.photo).toBe('data:image/png;base64,AQID');
     expect(String((fetch.mock.calls[0] as unknown[])[0])).toMatch(/\/uploads\/photos\/kit\.png$/);
     expect(values.kitItems).toEqual([]);
+  });
+});
+
+describe('a stored picture that cannot be fetched', () => {
+  it.each([
+    ['a kit', () => KitFormMapper.toFormFormat({ id: 1, name: 'Kit', photo: 'photos/gone.png', kitItems: [] })],
+    ['an item', () => ItemFormMapper.toFormFormat({ id: 2, name: 'Pinça', photo: 'photos/gone.png' })],
+  ])('leaves %s openable, without the picture', async (_, open) => {
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(async () => new Response('', { status: 404 })),
+    );
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const values = await open();
+    expect(values).toMatchObject({ name: expect.any(String) });
+    expect(values).not.toHaveProperty('photo');
   });
 });
 

@@ -25,9 +25,18 @@ export const EQUIPMENT_DEFAULT_PICTURE = '/img/equipment-default.png';
 
 const locationId = () => (loadedLocationId === undefined ? undefined : Number(loadedLocationId));
 
-/** A stored picture as a data URL; none stays none and nothing is fetched. */
+/**
+ * A stored picture as a data URL; none stays none and nothing is fetched. One that cannot be fetched
+ * leaves the form without it rather than the record unopenable; an update then leaves the stored one.
+ */
 async function pictureOf(path: string | null | undefined): Promise<string | undefined> {
-  return path ? imageToDataUrl(path) : undefined;
+  if (!path) return undefined;
+  try {
+    return await imageToDataUrl(path);
+  } catch (error) {
+    console.error(error);
+    return undefined;
+  }
 }
 
 /** A lookup the record holds; one read back without its name still shows as chosen. */

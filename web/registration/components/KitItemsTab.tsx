@@ -1,0 +1,105 @@
+import { Box, Flex } from '@chakra-ui/react';
+import { useEffect, useState } from 'react';
+import {
+  EntityList,
+  ImageCard,
+  SearchInput,
+  useFilterContext,
+  useFormContext,
+  useTabsContext,
+  ViewModeToggle,
+  type MaterialRecord,
+} from '@web/controls';
+import { EntityType, T } from '@web/foundation';
+import { ErrorDialog } from '@web/frame';
+import type { KitFormValues } from '../forms/schemas';
+import { entriesWeight, useKitWeighing } from '../edit/kitWeighing';
+import { AddKitItemDialog } from './AddKitItemDialog';
+import { EditKitItemDialog } from './EditKitItemDialog';
+import { KitItemsHint } from './KitItemsHint';
+import { useKitItemsState } from './useKitItemsState';
+
+/** The save of a kit's tab: refused while the kit lacks a package and an entry that is not one. */
+export function useKitSaveGate(canProceed: boolean) {
+  const { setIsNextButtonDisabled } = useTabsContext();
+  useEffect(() => setIsNextButtonDisabled(!canProceed), [canProceed, setIsNextButtonDisabled]);
+  useEffect(() => () => setIsNextButtonDisabled(false), [setIsNextButtonDisabled]);
+}
+
+/** Whenever the entries weigh other than when the kit was last weighed, the kit must be weighed again. */
+function useNeedToWeight() {
+  const { form } = useFormContext<KitFormValues>();
+  const { weighedEntriesWeight } = useKitWeighing();
+  const { finishedItems } = useKitItemsState();
+  const weight = entriesWeight(finishedItems.map(({ entry }) => entry));
+  useEffect(() => {
+    const need = weight !== weighedEntriesWeight;
+    if (Boolean(form.getValues('needToWeight')) !== need) form.setValue('needToWeight', need);
+  }, [weight, weighedEntriesWeight, form]);
+}
+
+export function KitItemsTab() {
+  const { searchTerm, handleSearchChange } = useFilterContext();
+  const { finishedItems, canProceed, deleteEntry } = useKitItemsState();
+  const [deleting, setDeleting] = useState<number>();
+  const [editing, setEditing] = useState<number>();
+  useKitSaveGate(canProceed);
+  useNeedToWeight();
+
+  const term = searchTerm.trim().toLowerCase();
+  const shown = finishedItems.filter(({ entry }) => (entry.name ?? '').toLowerCase().includes(term));
+  const previews = shown.map(({ entry }) => ({ name: entry.name, photo: entry.photo }));
+  const records = shown.map(
+    ({ entry, index }) => ({ ...entry, id: index, entity: EntityType.KIT_ITEM }) as unknown as MaterialRecord,
+  );
+
+  return (
+    <Flex direction="column" gap="4" px="6" pt="4" w="full" data-kit-items-tab>
+      <Flex gap="4" align="center">
+        <SearchInput handleSearchChange={handleSearchChange} />
+        <ViewModeToggle />
+      </Flex>
+      {/* The list scrolls; the search, the add button and the hint stay in sight above the footer. */}
+      <Box maxH="min(66.5dvh, calc(100dvh - 26rem))" overflowY="auto" px="2" data-kit-items-list>
+        <EntityList
+          entity={EntityType.KIT_ITEM}
+          data={records}
+          handleEdit={(position) => setEditing(shown[position]?.index)}
+          cardElement={(record, position) => (
+            <ImageCard
+              w="full"
+              maxW="none"
+              index={position}
+              image={record.photo || '/img/placeholder.svg'}
+              title={record.name}
+              withQRCode={Boolean(record.barcode)}
+              previewItems={previews}
+              onDelete={() => setDeleting(record.id)}
+              onEdit={() => setEditing(record.id)}
+              data-entry={record.id}
+            />
+          )}
+        />
+      </Box>
+      <Flex align="center" gap="4" pb="2" wrap="wrap">
+        <Box flex="1" minW="16rem">
+          <KitItemsHint count={finishedItems.length} canProceed={canProceed} />
+        </Box>
+        <AddKitItemDialog />
+      </Flex>
+      <ErrorDialog
+        open={deleting !== undefined}
+        title={T('action:delete', { label: T('entity:item') })}
+        message={T('action:deleteConfirmationWithEntity', { entity: T('entity:item') })}
+        closeButtonLabel="back"
+        confirmButtonLabel={T('action:delete')}
+        onClose={() => setDeleting(undefined)}
+        onConfirm={() => {
+          if (deleting !== undefined) deleteEntry(deleting);
+          setDeleting(undefined);
+        }}
+      />
+      {editing !== undefined && <EditKitItemDialog indexItem={editing} onClose={() => setEditing(undefined)} />}
+    </Flex>
+  );
+}

@@ -1,0 +1,125 @@
+import { Flex } from '@chakra-ui/react';
+import { useMemo, useState } from 'react';
+import { draftStores, FilterProvider, FormContainer, FormMode, TabsPage, useFormContext, useKit } from '@web/controls';
+import { T } from '@web/foundation';
+import { useUpdateKit } from '../api/updateKit';
+import { EditPhotoTab, PhotoEntity } from '../components/EditPhotoTab';
+import { KitDataFields } from '../components/KitDataFields';
+import { KitItemsHint } from '../components/KitItemsHint';
+import { KitItemsTab, useKitSaveGate } from '../components/KitItemsTab';
+import { KitReweighDialog } from '../components/KitReweighDialog';
+import { SaveResultDialogs } from '../components/SaveResultDialogs';
+import { finishedEntriesOf, useKitItemsState } from '../components/useKitItemsState';
+import { EditPageFrame, editQueryOptions, useBuiltValues, useRouteId } from '../edit/EditPageFrame';
+import { entriesWeight, KitWeighingContext } from '../edit/kitWeighing';
+import { KitFormMapper, kitUpdateInput } from '../forms/mappers';
+import { kitSchema, type KitFormValues } from '../forms/schemas';
+
+export function useKitEdit() {
+  const id = useRouteId();
+  const query = useKit({ id: id ?? 0 }, editQueryOptions(id));
+  const defaultValues = useBuiltValues(query.data, KitFormMapper.toFormFormat);
+  const update = useUpdateKit();
+  const [openWeightDialog, setOpenWeightDialog] = useState(false);
+  const handleSubmit = (values: KitFormValues) => {
+    if (update.isPending || id === undefined || !defaultValues) return;
+    // Entries that changed the kit's weight: nothing goes before the kit is weighed whole again.
+    if (values.needToWeight) return setOpenWeightDialog(true);
+    update.mutate({ input: kitUpdateInput(values, defaultValues, id) });
+  };
+  return {
+    data: query.data,
+    isFetching: query.isFetching,
+    isFetched: query.isFetched || id === undefined,
+    isPending: update.isPending,
+    response: update,
+    defaultValues,
+    handleSubmit,
+    openWeightDialog,
+    setOpenWeightDialog,
+  };
+}
+
+export function KitEditPage() {
+  const edit = useKitEdit();
+  const loadedWeight = useMemo(
+    () => entriesWeight(finishedEntriesOf(edit.defaultValues?.kitItems).map(({ entry }) => entry)),
+    [edit.defaultValues],
+  );
+  const [reweighed, setReweighed] = useState<number>();
+  const weighing = useMemo(
+    () => ({ weighedEntriesWeight: reweighed ?? loadedWeight, setWeighedEntriesWeight: setReweighed }),
+    [reweighed, loadedWeight],
+  );
+  return (
+    <EditPageFrame
+      isFetched={edit.isFetched}
+      hasRecord={Boolean(edit.data)}
+      isReady={Boolean(edit.defaultValues)}
+      isPending={edit.isPending}
+    >
+      <KitWeighingContext.Provider value={weighing}>
+        <FormContainer<KitFormValues>
+          action={FormMode.EDIT}
+          defaultValues={edit.defaultValues}
+          formSchema={kitSchema}
+          mode="onChange"
+          indexDBStore={draftStores.kits}
+          getDraftFormValues={KitFormMapper.toIndexDBFormat}
+          onSubmit={edit.handleSubmit}
+        >
+          <KitEditTabs />
+          <KitReweighDialog open={edit.openWeightDialog} onClose={() => edit.setOpenWeightDialog(false)} />
+          <SaveResultDialogs
+            isSuccess={edit.response.isSuccess}
+            error={edit.response.error}
+            title={T('success:entityUpdated:title', { entity: 'kit' })}
+            message={T('success:entityUpdated:message', { entity: 'kit' })}
+            refusedTitle={T('error:registration:editRefused')}
+          />
+        </FormContainer>
+      </KitWeighingContext.Provider>
+    </EditPageFrame>
+  );
+}
+
+export function KitEditTabs() {
+  const { handleCloseForm } = useFormContext();
+  return (
+    <TabsPage
+      tabs={[
+        { value: 'details', content: <KitEditDetailsTab /> },
+        { value: 'photo', content: <KitEditPhotoTab /> },
+        {
+          value: 'items',
+          content: (
+            <FilterProvider noOrderField>
+              <KitItemsTab />
+            </FilterProvider>
+          ),
+        },
+      ]}
+      onClose={() => void handleCloseForm()}
+    />
+  );
+}
+
+export function KitEditDetailsTab() {
+  const { finishedItems, canProceed } = useKitItemsState();
+  useKitSaveGate(canProceed);
+  return (
+    <Flex direction="column" py="6" data-edit-details="kit">
+      <KitDataFields />
+      {!canProceed && <KitItemsHint count={finishedItems.length} canProceed={canProceed} />}
+    </Flex>
+  );
+}
+
+export function KitEditPhotoTab() {
+  const { finishedItems, canProceed } = useKitItemsState();
+  return (
+    <EditPhotoTab entity={PhotoEntity.KIT} isSaveDisabled={!canProceed}>
+      {!canProceed && <KitItemsHint count={finishedItems.length} canProceed={canProceed} />}
+    </EditPhotoTab>
+  );
+}

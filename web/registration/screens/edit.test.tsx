@@ -1,0 +1,143 @@
+import { fireEvent, screen, waitFor, within } from '@testing-library/react';
+import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { draftStores } from '@web/controls';
+import { installBridge, renderPage, routesSettled, setUpPageServer } from '@web/testing';
+import { editRoutes } from '../routes';
+
+const pageServer = setUpPageServer();
+
+// The screens load before the first wait, which a loaded machine would otherwise spend importing them.
+beforeAll(async () => {
+  await Promise.all([import('./KitEditPage'), import('./ItemEditPage'), import('./EquipmentEditPage')]);
+}, 60_000);
+
+// Each test edits afresh: a draft an earlier test left would be offered first.
+beforeEach(async () => {
+  await draftStores.items.del('edition.101');
+});
+
+const named = (id: number, name: string) => ({ id, name });
+const entry = (n: number, name: string, weight: number, isPackage = false) => ({
+  id: 800100 + n,
+  barcode: `VD-8001-${n}`,
+  name,
+  shortName: name.slice(0, 5),
+  photo: null,
+  weight,
+  isPackage,
+  itemType: isPackage ? null : named(1, 'Pinça'),
+  packageType: isPackage ? named(1, 'Caixa') : null,
+});
+const kit = {
+  id: 8001,
+  name: 'Kit Teste',
+  description: '',
+  supplier: 'Fornecedor Sul',
+  doctor: 'Dr. Pedro Alves',
+  photo: null,
+  barcode: 'VD-8001',
+  initialWeight: 1000,
+  finalWeight: 1000,
+  arsenalType: named(1, 'Geral'),
+  sterilizationType: named(1, 'Vapor'),
+  medicalSpecialty: named(2, 'Ortopedia'),
+  status: null,
+  kitItems: [entry(1, 'Caixa Inox', 500, true), entry(2, 'Pinça Kelly', 50), entry(3, 'Tesoura Mayo', 50)],
+};
+
+let nextKitId = 8001;
+
+/** A kit of its own for each test, so that no draft of an earlier one is offered. */
+async function openKit() {
+  const server = pageServer();
+  const id = nextKitId++;
+  server.data.kits.push({ ...structuredClone(kit), id });
+  const { router } = renderPage(null, { routes: editRoutes, path: `/edit/kit/${id}` });
+  await routesSettled(router);
+  await screen.findByDisplayValue('Kit Teste');
+  fireEvent.click(screen.getByRole('tab', { name: 'Itens' }));
+  await waitFor(() => expect(cards()).toHaveLength(3));
+  return server;
+}
+
+type Sent = Record<string, unknown> & { kitItems: Record<string, unknown>[] };
+/** The input of the first request of a document. */
+const sentInput = (server: ReturnType<typeof pageServer>, document: string) =>
+  (server.requestsFor(document)[0]?.variables as { input: Sent }).input;
+
+const cards = () => [...document.querySelectorAll('[data-kit-items-tab] [data-image-card]')] as HTMLElement[];
+const save = () => fireEvent.click(document.querySelector('[data-tab-next]')!);
+
+describe('kit edit', () => {
+  it('an entry deleted changes the weight: the save weighs the kit again before anything is sent', async () => {
+    installBridge({ is_scale_port_available: () => true, get_scale_weight: () => new Promise(() => undefined) });
+    const server = await openKit();
+    fireEvent.click(within(cards()[2]).getByRole('button', { name: 'Delete' }));
+    fireEvent.click(await screen.findByRole('button', { name: 'Excluir' }));
+    await waitFor(() => expect(cards()).toHaveLength(2));
+    save();
+    await waitFor(() => expect(document.querySelector('[data-weighing-panel]')).not.toBeNull());
+    expect(server.requestsFor('UpdateKit')).toHaveLength(0);
+  });
+
+  it('an entry whose name alone changed saves at once, without the unchanged photo', async () => {
+    const server = await openKit();
+    fireEvent.click(within(cards()[1]).getByRole('button', { name: 'Edit' }));
+    fireEvent.click(await screen.findByRole('button', { name: /Continuar com/ }));
+    const name = await screen.findByDisplayValue('Pinça Kelly');
+    fireEvent.change(name, { target: { value: 'Pinça Kelly Reta' } });
+    fireEvent.click(await screen.findByRole('button', { name: 'Salvar' }));
+    fireEvent.click(await screen.findByRole('button', { name: /OK|Confirmar/ }));
+    await waitFor(() => expect(cards()[1].textContent).toContain('Pinça Kelly Reta'));
+    save();
+    await waitFor(() => expect(server.requestsFor('UpdateKit')).toHaveLength(1));
+    const input = sentInput(server, 'UpdateKit');
+    expect(input.kitItems.map((sent) => sent.name)).toEqual(['Caixa Inox', 'Pinça Kelly Reta', 'Tesoura Mayo']);
+    expect(input).not.toHaveProperty('photo');
+    expect(input).toMatchObject({ initialWeight: 1000, finalWeight: 1000 });
+  });
+
+  it('leaving the edit of an entry midway puts its code and data back as they were', async () => {
+    const server = await openKit();
+    fireEvent.click(within(cards()[1]).getByRole('button', { name: 'Edit' }));
+    fireEvent.click(await screen.findByRole('button', { name: /Continuar com/ }));
+    fireEvent.change(await screen.findByDisplayValue('Pinça Kelly'), { target: { value: 'Outro nome' } });
+    fireEvent.click(screen.getByRole('button', { name: 'Sair' }));
+    await waitFor(() => expect(cards()[1].textContent).toContain('Pinça Kelly'));
+    save();
+    await waitFor(() => expect(server.requestsFor('UpdateKit')).toHaveLength(1));
+    expect(sentInput(server, 'UpdateKit').kitItems[1]).toMatchObject({
+      name: 'Pinça Kelly',
+      barcode: 'VD-8001-2',
+    });
+  });
+});
+
+describe('edit routes', () => {
+  it.each(['/edit/kit/999', '/edit/item/999', '/edit/equipment/999'])(
+    '%s of no record shows the not-found page',
+    async (path) => {
+      const { router } = renderPage(null, { routes: editRoutes, path });
+      await routesSettled(router);
+      await waitFor(() => expect(document.querySelector('[data-page="not-found"]')).not.toBeNull());
+    },
+  );
+
+  it('an item saved unchanged sends its photo again', async () => {
+    const server = pageServer();
+    server.data.items[0].photo = 'photos/pinca.png';
+    const { router } = renderPage(null, { routes: editRoutes, path: '/edit/item/101' });
+    // The in-process server answers the documents only: its stored picture is answered here.
+    const documents = globalThis.fetch;
+    vi.stubGlobal('fetch', (input: RequestInfo | URL, init?: RequestInit) =>
+      String(input).includes('/uploads/photos/pinca.png')
+        ? Promise.resolve(new Response(new Uint8Array([1, 2, 3]), { headers: { 'Content-Type': 'image/png' } }))
+        : documents(input, init),
+    );
+    await routesSettled(router);
+    await screen.findByDisplayValue('Pinça Kelly');
+    save();
+    await waitFor(() => expect(server.requestsFor('UpdateItem')).toHaveLength(1));
+    expect(sentInput(server, 'UpdateItem').photo).toBe('data:image/png;base64,AQID');
+  });
+});
