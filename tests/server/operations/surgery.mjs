@@ -128,6 +128,28 @@ function available(data, list, field, variables) {
   return sortBy(free, variables.orderBy);
 }
 
+/** The surgery's containers with their material, and the reserved material outside any. */
+function containersOf(data, surgery) {
+  const record = joined(data, surgery);
+  const containers = (data.surgeryContainers ?? []).filter((container) => container.surgeryId === surgery.id);
+  const inside = new Set(
+    containers.flatMap((c) => [...c.kitIds.map((id) => `Kit-${id}`), ...c.itemIds.map((id) => `Item-${id}`)]),
+  );
+  const all = [...record.kits.map((kit) => details(kit, 'Kit')), ...record.items.map((item) => details(item, 'Item'))];
+  // The container documents name an item's type by its name.
+  const flat = all.map((material) => ({ ...material, itemType: material.itemType?.name ?? null }));
+  return {
+    containers: containers.map((container) => ({
+      id: container.id,
+      barcode: container.barcode,
+      entities: flat.filter((material) =>
+        (material.entity === 'Kit' ? container.kitIds : container.itemIds).includes(material.id),
+      ),
+    })),
+    entitiesOutsideContainers: flat.filter((material) => !inside.has(`${material.entity}-${material.id}`)),
+  };
+}
+
 /** The seeded history of a surgery, else one entry per material with its current status. */
 function historyOf(data, surgery) {
   const seeded = (data.surgeryHistory ?? []).filter((entry) => entry.surgeryId === surgery.id);
@@ -201,8 +223,7 @@ export const handlers = {
       findContainersBySurgery: {
         description: surgery.description,
         surgery,
-        containers: [],
-        entitiesOutsideContainers: [],
+        ...containersOf(data, surgery),
       },
     };
   },

@@ -136,6 +136,22 @@ describe('the QR-code reader', () => {
     expect(held()).toBe('PX-4');
   });
 
+  it("the scanner's Enter does not press the focused button; Enter alone still does", () => {
+    renderPage(<Reader />);
+    const button = screen.getByText('reset');
+    button.focus();
+    type('px-9');
+    const scanned = new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true });
+    button.dispatchEvent(scanned);
+    expect(scanned.defaultPrevented).toBe(true);
+    fireEvent.keyUp(button, { key: 'Enter' });
+    expect(held()).toBe('PX-9');
+    fireEvent.click(button);
+    const alone = new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true });
+    button.dispatchEvent(alone);
+    expect(alone.defaultPrevented).toBe(false);
+  });
+
   it('a disabled reader listens to nothing', async () => {
     renderPage(<Reader enabled={false} />);
     screen.getByText('(none)');

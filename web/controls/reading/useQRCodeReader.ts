@@ -100,9 +100,17 @@ export function useQRCodeReader(enabled = true, { queue = false }: QRCodeReaderO
         if (Date.now() - lastKeyAt.current >= QR_PAUSE_MS) hold(buffer.current.trim());
       }, QR_PAUSE_MS);
     };
+    // The scanner's Enter ends a code; it must not also press the button that has the focus.
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (event.key !== 'Enter' || buffer.current.trim() === '') return;
+      if (isTypingTarget(event.target) || isTypingTarget(document.activeElement)) return;
+      event.preventDefault();
+    };
     window.addEventListener('keyup', onKeyUp);
+    window.addEventListener('keydown', onKeyDown, true);
     return () => {
       window.removeEventListener('keyup', onKeyUp);
+      window.removeEventListener('keydown', onKeyDown, true);
       clearTimeout(pause.current);
     };
   }, [listening, hold, queue]);
