@@ -48,3 +48,18 @@ export const surgeryRoomRoutes: RouteTable = [
     ],
   },
 ];
+
+export const purgeCmeRoutes: RouteTable = [
+  {
+    path: 'purge-cme',
+    children: [
+      {
+        index: true,
+        ...lazyScreen(
+          () => import('./screens/PurgePage'),
+          (m) => <m.PurgePage />,
+        ),
+      },
+    ],
+  },
+];

@@ -1,6 +1,6 @@
 // The four kiosks of the seeded flow surgery "Gastrectomia" (two kits, one item; one kit and the item
 // travel in container CONTAINER-31), each signed in at its own location with the prefix "VD".
-import type { Page } from '@playwright/test';
+import { expect, type Page } from '@playwright/test';
 import { authUserFixture, type App } from '../fixtures';
 
 export const FLOW_SURGERY = { id: 11, name: 'Gastrectomia' };
@@ -36,7 +36,10 @@ export async function openKiosk(
   });
 }
 
+/** A code typed by the scanner once the step's reader is on screen (not while the stepper changes step). */
 export async function typeCode(page: Page, code: string) {
+  await expect(page.locator('[data-stepper-spinner]')).toHaveCount(0);
+  await expect(page.locator('[data-reader]').first()).toBeVisible();
   await page.keyboard.type(code);
   await page.keyboard.press('Enter');
 }

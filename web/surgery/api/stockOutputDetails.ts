@@ -13,7 +13,7 @@ export interface MaterialDetails {
   medicalSpecialty?: { name?: string | null } | null;
   kitItems?: { weight?: number | null; name?: string | null; photo?: string | null }[] | null;
   entity?: string;
-  itemType?: string | null;
+  itemType?: string | { name?: string | null } | null;
 }
 
 export interface StockOutputInput {

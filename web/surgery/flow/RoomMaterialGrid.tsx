@@ -8,7 +8,11 @@ import { isKitMaterial } from './flowState';
 export const materialDescription = (material: MaterialDetails) =>
   isKitMaterial(material)
     ? T('plural:itemWithCount', { count: material.kitItems?.length ?? 0 })
-    : (material.itemType ?? undefined);
+    : typeName(material.itemType);
+
+// The reserved list carries the item's type as a record, the read answers as its name.
+const typeName = (type: unknown) =>
+  typeof type === 'string' ? type : ((type as { name?: string | null } | null)?.name ?? undefined);
 
 export function MaterialGrid({ entities, ...rest }: { entities: MaterialDetails[]; 'data-grid'?: string }) {
   return (

@@ -119,7 +119,7 @@ export function SurgeryMaterialReader({
 
   return (
     <>
-      <PageHeading icon={LuQrCode} title={title} data-surgery-reader>
+      <PageHeading icon={LuQrCode} title={title} data-reader>
         {subtitle}
       </PageHeading>
       <QRNotFoundDialog open={shown?.kind === 'notFound'} onClose={closeRefusal} />

@@ -85,7 +85,7 @@ function UsedMaterialReader({
   const pending = reservedMaterials(surgery).filter((material) => !usedKeys.has(entityKey(material)));
   return (
     <>
-      <PageHeading icon={LuQrCode} title={title}>
+      <PageHeading icon={LuQrCode} title={title} data-reader>
         {subtitle}
       </PageHeading>
       {pending.length > 0 && (
@@ -205,7 +205,7 @@ function InspectionMaterialReader({
   });
   return (
     <>
-      <PageHeading icon={LuQrCode} title={title}>
+      <PageHeading icon={LuQrCode} title={title} data-reader>
         {subtitle}
       </PageHeading>
       <PageTitle>{T('common:entityToInspection', { entity: T('label:materials') })}</PageTitle>
@@ -305,7 +305,8 @@ function SurgeryKitWeighing() {
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [allInspected, showResult, emptyScale]);
 
-  if (allInspected)
+  // The last verdict stays on screen until the operator has seen it.
+  if (allInspected && !showResult)
     return (
       <Flex direction="column" align="center" py="10" w="full" data-all-inspected>
         <PageHeading variant="green" icon={LuCircleCheck} title={T('common:materialInspected')}>
@@ -417,14 +418,14 @@ function UnusedMaterialReader({ title, subtitle, surgeryId }: { title: string; s
     <>
       {nonUsed.length > 0 && readBack.length === 0 ? (
         <>
-          <PageHeading icon={LuQrCode} title={title}>
+          <PageHeading icon={LuQrCode} title={title} data-reader>
             {subtitle ?? T('qrcode:instructions:default', { entity: 'Material' })}
           </PageHeading>
           <SummaryGrid entities={nonUsed} status={() => 'pending'} />
         </>
       ) : (
         <>
-          <PageHeading variant="green" icon={LuCircleCheck} title={T('plural:statusCompliantMaterials')} />
+          <PageHeading variant="green" icon={LuCircleCheck} title={T('plural:statusCompliantMaterials')} data-reader />
           <PageTitle>{T('surgery:entityUsed', { entity: '' })}</PageTitle>
           <MaterialGrid entities={usedEntities} />
           {nonUsed.length > 0 && (
