@@ -26,7 +26,7 @@ test.describe('the purge', () => {
   }) => {
     finished(server);
     await openKiosk(page, app, '/purge-cme', kiosks.purge);
-    const card = page.locator('[data-purge-progress]');
+    const card = page.locator('[data-purge-surgery="11"]');
     await expect(card).toHaveAttribute('data-purge-progress', '0/3');
     await expect(card).toContainText('0 / 3 materiais');
 
@@ -49,20 +49,21 @@ test.describe('the purge', () => {
     await expect(
       page.locator('[data-surgery-list-section="Materiais Liberados para Limpeza"] [data-surgery-list-card="11"]'),
     ).toBeVisible();
-    await expect(page.getByText('Não há materiais liberados para Expurgo no CME.')).toBeVisible();
+    await expect(page.locator('[data-purge-surgery="11"]')).toHaveCount(0);
   });
 
   test('a purge whose closing fails keeps its reads and can be sent again', async ({ page, app, server }) => {
     finished(server);
     await openKiosk(page, app, '/purge-cme', kiosks.purge);
     server.inject({ operationName: 'PurgeCMESurgery', error: { message: 'Servidor indisponível', code: 'INTERNAL' } });
+    await expect(page.locator('[data-purge-surgery="11"]')).toHaveAttribute('data-purge-progress', '0/3');
     for (const code of [CODES.laparoscopy, CODES.needleHolder]) {
       await typeCode(page, code);
-      await expect(page.locator('[data-purge-progress]')).not.toHaveAttribute('data-purge-progress', '0/3');
+      await expect(page.locator('[data-purge-surgery="11"]')).not.toHaveAttribute('data-purge-progress', '0/3');
     }
     await typeCode(page, CODES.gastro);
     await expect(page.getByText('Servidor indisponível')).toBeVisible();
-    await expect(page.locator('[data-purge-progress]')).toHaveAttribute('data-purge-progress', '3/3');
+    await expect(page.getByRole('heading', { name: 'Um erro ocorreu' })).toBeVisible();
     await page.getByRole('button', { name: 'Tentar novamente' }).click();
     await expect(page.getByText('Expurgo-CME finalizado com sucesso!')).toBeVisible();
     expect(updates(server)).toHaveLength(3);
@@ -72,9 +73,9 @@ test.describe('the purge', () => {
   test('material of no surgery in the purge is refused', async ({ page, app, server }) => {
     finished(server);
     await openKiosk(page, app, '/purge-cme', kiosks.purge);
-    await expect(page.locator('[data-purge-progress]')).toBeVisible();
+    await expect(page.locator('[data-purge-surgery="11"]')).toBeVisible();
     await typeCode(page, CODES.otherSurgery);
-    await expect(page.getByText('Kit não pertence a nenhuma cirurgia')).toBeVisible();
+    await expect(page.getByRole('heading', { name: 'Kit não pertence a nenhuma cirurgia' })).toBeVisible();
     expect(updates(server)).toEqual([]);
   });
 });

@@ -208,7 +208,9 @@ export const handlers = {
     return { surgery: { ...record, kits: record.kits.filter((kit) => matches(materialView(kit), whereKits ?? {})) } };
   },
   Surgeries: ({ where, orderBy }, { data }) => {
-    const list = (data.surgeryRecords ?? []).filter((surgery) => matches(filterView(surgery), where ?? {}));
+    const list = (data.surgeryRecords ?? []).filter((surgery) =>
+      matches(filterView(joined(data, surgery)), where ?? {}),
+    );
     return { surgeries: sortBy(list, orderBy).map((surgery) => joined(data, surgery)) };
   },
   SurgeryEntityStatusHistory: ({ id }, { data }) => ({

@@ -150,7 +150,7 @@ function PurgeScreen() {
             const { completedEntities: done, totalEntities: total } = surgery.purgeProgress;
             return (
               <ReadAnimation key={surgery.id} animate={status.animatingSurgeryIds.includes(surgery.id)}>
-                <Box data-purge-progress={`${done}/${total}`}>
+                <Box data-purge-surgery={surgery.id} data-purge-progress={`${done}/${total}`}>
                   <SurgeryCard
                     {...surgery}
                     isPurgeCME
