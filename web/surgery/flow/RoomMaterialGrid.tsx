@@ -16,7 +16,7 @@ const typeName = (type: unknown) =>
 
 export function MaterialGrid({ entities, ...rest }: { entities: MaterialDetails[]; 'data-grid'?: string }) {
   return (
-    <SimpleGrid columns={3} gap="6" justifyItems="center" data-material-grid={rest['data-grid'] ?? ''}>
+    <SimpleGrid columns={{ base: 2, lg: 3 }} gap="6" justifyItems="center" data-material-grid={rest['data-grid'] ?? ''}>
       {entities.map((material) => (
         <MaterialCard
           key={`${material.entity}-${material.id}`}

@@ -119,7 +119,7 @@ export function SurgeryMaterialReader({
 
   return (
     <>
-      <PageHeading icon={LuQrCode} title={title} data-reader>
+      <PageHeading icon={LuQrCode} title={title} px={{ base: '4', xl: '16' }} data-reader>
         {subtitle}
       </PageHeading>
       <QRNotFoundDialog open={shown?.kind === 'notFound'} onClose={closeRefusal} />

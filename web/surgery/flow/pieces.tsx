@@ -52,7 +52,7 @@ export function ContainerList({ containers, materialsOutsideContainers, onDelete
         <TitleCountBanner title={T('container:materialsInContainer')} count={filled.length} bgColor="primary.500" />
       )}
       {filled.length > 0 && (
-        <SimpleGrid columns={3} gap="6">
+        <SimpleGrid columns={{ base: 2, lg: 3 }} gap="6">
           {containers.flatMap((container, position) =>
             (container.entities ?? []).map((material) =>
               card(
@@ -71,7 +71,7 @@ export function ContainerList({ containers, materialsOutsideContainers, onDelete
             count={materialsOutsideContainers.length}
             bgColor="primary.500"
           />
-          <SimpleGrid columns={3} gap="6">
+          <SimpleGrid columns={{ base: 2, lg: 3 }} gap="6">
             {materialsOutsideContainers.map((material) =>
               card(material as Material, undefined, `out-${material.entity}-${material.id}`),
             )}

@@ -2,7 +2,9 @@
 import { useEffect } from 'react';
 import { LuCircleCheck } from 'react-icons/lu';
 import { T, useNavigation } from '@web/foundation';
-import { AppDialog, DialogFooterLabel, PageHeading } from '@web/frame';
+import { Box } from '@chakra-ui/react';
+import type { ReactNode } from 'react';
+import { AppDialog, PageHeading } from '@web/frame';
 import { useFlowParams, useSurgeryFlowField } from './flowState';
 import { ReadProgress } from './ReadProgress';
 import { SurgeryMaterialReader } from './SurgeryMaterialReader';
@@ -28,9 +30,9 @@ export function ReadStep() {
   return (
     <AppDialog {...stepDialogProps} noConfirmButton closeButtonLabel="leave" onClose={goBack}>
       <SurgeryMaterialReader surgeryId={surgeryId} checkIsValidQRCode />
-      <DialogFooterLabel>
+      <ProgressLine>
         <ReadProgress current="none" total={entityCount ?? 0} fallbackKey="noneMaterialRead" />
-      </DialogFooterLabel>
+      </ProgressLine>
     </AppDialog>
   );
 }
@@ -57,5 +59,14 @@ export function ListStepBody({
     <PageHeading variant="green" icon={LuCircleCheck} title={countLabel} data-all-read>
       {T('common:allMaterialsReservedScanned')}
     </PageHeading>
+  );
+}
+
+/** The step's progress line, last in the dialog's body: on a small screen it scrolls with the body. */
+export function ProgressLine({ children }: { children?: ReactNode }) {
+  return (
+    <Box w="full" data-progress-line>
+      {children}
+    </Box>
   );
 }

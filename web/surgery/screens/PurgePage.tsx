@@ -64,7 +64,7 @@ function PurgeSurgeryDetailsDialog({
             {T('common:noMaterialFoundForFilter')}
           </Text>
         ) : (
-          <SimpleGrid columns={3} gap="6">
+          <SimpleGrid columns={{ base: 2, lg: 3 }} gap="6">
             {entries.map((entry) => {
               const material = entry.kit ?? entry.item;
               if (!material) return null;

@@ -17,7 +17,7 @@ import {
   WeightResult,
 } from '@web/controls';
 import { RichText, surgeryRoomPrecision, T, useNavigation } from '@web/foundation';
-import { AppDialog, DialogFooterLabel, MessageType, PageHeading, PageTitle } from '@web/frame';
+import { AppDialog, MessageType, PageHeading, PageTitle } from '@web/frame';
 import { useFinishSurgery } from '../api/finishSurgery';
 import type { MaterialDetails } from '../api/stockOutputDetails';
 import { useSurgery } from '../api/surgery';
@@ -25,7 +25,7 @@ import { entityKey, isKitMaterial, surgeryFlowSchema, useFlowParams } from '../f
 import { ReadProgress } from '../flow/ReadProgress';
 import { MaterialGrid } from '../flow/RoomMaterialGrid';
 import { reservedMaterials, Steps, useSeparationShared, useSeparationState } from '../flow/separationState';
-import { stepDialogProps } from '../flow/steps';
+import { ProgressLine, stepDialogProps } from '../flow/steps';
 import { ReadSuccessDialog, useRoomReader } from '../flow/useRoomReader';
 
 const kitOrItem = () => T('entity:kitOrItem');
@@ -40,7 +40,7 @@ function SummaryGrid({
   variant?: (m: MaterialDetails) => MessageType;
 }) {
   return (
-    <SimpleGrid columns={3} gap="6" justifyItems="center">
+    <SimpleGrid columns={{ base: 2, lg: 3 }} gap="6" justifyItems="center">
       {entities.map((material) => (
         <EntitySummary
           key={entityKey(material)}
@@ -85,7 +85,7 @@ function UsedMaterialReader({
   const pending = reservedMaterials(surgery).filter((material) => !usedKeys.has(entityKey(material)));
   return (
     <>
-      <PageHeading icon={LuQrCode} title={title} data-reader>
+      <PageHeading icon={LuQrCode} title={title} px={{ base: '4', xl: '16' }} data-reader>
         {subtitle}
       </PageHeading>
       {pending.length > 0 && (
@@ -124,9 +124,9 @@ function SeparationReadStep() {
         subtitle={T('qrcode:instructions:default', { entity: kitOrItem() })}
         surgeryId={surgeryId}
       />
-      <DialogFooterLabel>
+      <ProgressLine>
         <ReadProgress current="none" total={entityCount ?? 0} fallbackKey="noneMaterialRead" />
-      </DialogFooterLabel>
+      </ProgressLine>
     </AppDialog>
   );
 }
@@ -163,9 +163,9 @@ function SeparationScanStep() {
         {used > 0 ? T('common:materialUsed') : T('plural:lastMaterialConfirmed_zero')}
       </Text>
       <MaterialGrid entities={usedEntities} />
-      <DialogFooterLabel>
+      <ProgressLine>
         <ReadProgress current={used} total={reserved.length} usedKey="materialUtilized" totalKey="materialReserved" />
-      </DialogFooterLabel>
+      </ProgressLine>
     </AppDialog>
   );
 }
@@ -205,7 +205,7 @@ function InspectionMaterialReader({
   });
   return (
     <>
-      <PageHeading icon={LuQrCode} title={title} data-reader>
+      <PageHeading icon={LuQrCode} title={title} px={{ base: '4', xl: '16' }} data-reader>
         {subtitle}
       </PageHeading>
       <PageTitle>{T('common:entityToInspection', { entity: T('label:materials') })}</PageTitle>
@@ -245,14 +245,14 @@ function SeparationInspectionStep() {
         subtitle={T('qrcode:inspectionAutoStart')}
         surgeryId={surgeryId ?? 0}
       />
-      <DialogFooterLabel>
+      <ProgressLine>
         <ReadProgress
           current={usedEntitiesLength}
           total={entityCount ?? 0}
           usedKey="materialReserved_one"
           totalKey="materialReserved"
         />
-      </DialogFooterLabel>
+      </ProgressLine>
     </AppDialog>
   );
 }
@@ -418,7 +418,7 @@ function UnusedMaterialReader({ title, subtitle, surgeryId }: { title: string; s
     <>
       {nonUsed.length > 0 && readBack.length === 0 ? (
         <>
-          <PageHeading icon={LuQrCode} title={title} data-reader>
+          <PageHeading icon={LuQrCode} title={title} px={{ base: '4', xl: '16' }} data-reader>
             {subtitle ?? T('qrcode:instructions:default', { entity: 'Material' })}
           </PageHeading>
           <SummaryGrid entities={nonUsed} status={() => 'pending'} />
@@ -484,7 +484,7 @@ function FinalCheckStep() {
           subtitle={T('qrcode:instructions:toScanUnusedMaterial')}
           surgeryId={surgeryId ?? 0}
         />
-        <DialogFooterLabel>
+        <ProgressLine>
           <ReadProgress
             current={nonUsed.length}
             total={entityCount ?? 0}
@@ -492,7 +492,7 @@ function FinalCheckStep() {
             totalKey="materialReserved"
             fallbackKey="materialNonUtilized_zero"
           />
-        </DialogFooterLabel>
+        </ProgressLine>
       </AppDialog>
       <MutationResultDialog
         isSuccess={finish.isSuccess}

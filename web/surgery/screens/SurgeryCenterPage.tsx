@@ -4,7 +4,7 @@ import { useState } from 'react';
 import { LuArchive, LuQrCode } from 'react-icons/lu';
 import { FilterProvider, FormContainer, MaterialList, StepperPanel, useStepperContext } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
-import { AppDialog, DialogFooterLabel, PageHeading, SecondaryButton, SuccessDialog } from '@web/frame';
+import { AppDialog, PageHeading, SecondaryButton, SuccessDialog } from '@web/frame';
 import { useReleaseSurgeryToRoom } from '../api/releaseSurgeryToRoom';
 import { CancelSurgeryDialog } from '../components/CancelSurgeryDialog';
 import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
@@ -13,7 +13,7 @@ import { FlowListScreen } from '../flow/FlowListScreen';
 import { surgeryFlowSchema, useFlowParams } from '../flow/flowState';
 import { ReadProgress } from '../flow/ReadProgress';
 import { SurgeryContainersDetails } from '../flow/SurgeryContainersDetails';
-import { ListStepBody, ReadStep, stepDialogProps } from '../flow/steps';
+import { ListStepBody, ProgressLine, ReadStep, stepDialogProps } from '../flow/steps';
 import { useSurgeryReadList } from '../flow/useSurgeryReadList';
 
 interface Selection {
@@ -71,7 +71,6 @@ function SurgeryCenterReception() {
             <AppDialog
               open
               animation={false}
-              disabledBackButton
               noBackIcon
               noCloseIcon
               noConfirmButton={mode === Mode.CONFIRMED}
@@ -140,7 +139,7 @@ function ReceptionCheckStep() {
         {getCountLabel(entities)}
       </Text>
       <MaterialList entities={entities} onDelete={handleDelete} />
-      <DialogFooterLabel>
+      <ProgressLine>
         <ReadProgress
           current={read}
           total={expected}
@@ -148,7 +147,7 @@ function ReceptionCheckStep() {
           totalKey="materialTotal"
           fallbackKey="noneMaterialRead"
         />
-      </DialogFooterLabel>
+      </ProgressLine>
     </AppDialog>
   );
 }
@@ -197,7 +196,7 @@ function ReceptionReleaseStep() {
         {T('surgery:allMaterialsCheckedForSurgery')}
       </PageHeading>
       <SurgeryDetailsWithFilter id={surgeryId} />
-      <DialogFooterLabel>
+      <ProgressLine>
         <ReadProgress
           current={read}
           total={expected}
@@ -206,7 +205,7 @@ function ReceptionReleaseStep() {
           totalKey="materialTotal"
           fallbackKey="noneMaterialRead"
         />
-      </DialogFooterLabel>
+      </ProgressLine>
     </AppDialog>
   );
 }

@@ -3,7 +3,7 @@ import { useEffect, useState } from 'react';
 import { LuArchive, LuQrCode } from 'react-icons/lu';
 import { FilterProvider, FormContainer, StepperPanel, useStepperContext } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
-import { AppDialog, DialogFooterLabel, PageHeading, SuccessDialog } from '@web/frame';
+import { AppDialog, PageHeading, SuccessDialog } from '@web/frame';
 import { useStartSurgery } from '../api/startSurgery';
 import { useSurgery } from '../api/surgery';
 import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
@@ -13,7 +13,7 @@ import { surgeryFlowSchema, useFlowParams } from '../flow/flowState';
 import { ReadProgress } from '../flow/ReadProgress';
 import { RoomInputList } from '../flow/RoomMaterialGrid';
 import { SurgeryContainersDetails } from '../flow/SurgeryContainersDetails';
-import { ListStepBody, ReadStep, stepDialogProps } from '../flow/steps';
+import { ListStepBody, ProgressLine, ReadStep, stepDialogProps } from '../flow/steps';
 import { useSurgeryReadList } from '../flow/useSurgeryReadList';
 
 function SurgeryRoomList() {
@@ -46,7 +46,6 @@ function SurgeryRoomList() {
           <AppDialog
             open
             animation={false}
-            disabledBackButton
             noBackIcon
             noCloseIcon
             closeButtonLabel="leave"
@@ -101,7 +100,7 @@ function RoomInputCheckStep() {
     >
       <ListStepBody reading={read < reserved} surgeryId={surgeryId ?? 0} countLabel={getCountLabel(entities)} />
       <RoomInputList entities={entities} />
-      <DialogFooterLabel>
+      <ProgressLine>
         <ReadProgress
           current={read}
           total={reserved}
@@ -109,7 +108,7 @@ function RoomInputCheckStep() {
           totalKey="materialTotal"
           fallbackKey="noneMaterialRead"
         />
-      </DialogFooterLabel>
+      </ProgressLine>
     </AppDialog>
   );
 }
@@ -154,7 +153,7 @@ function RoomInputReceiveStep() {
         {T('surgery:allMaterialsReceivedForSurgery')}
       </PageHeading>
       <SurgeryDetailsWithFilter id={surgery.id} />
-      <DialogFooterLabel>
+      <ProgressLine>
         <ReadProgress
           current={read}
           total={reserved}
@@ -163,7 +162,7 @@ function RoomInputReceiveStep() {
           totalKey="materialTotal"
           fallbackKey="noneMaterialRead"
         />
-      </DialogFooterLabel>
+      </ProgressLine>
     </AppDialog>
   );
 }
