@@ -51,6 +51,8 @@ const screenMarks = [
   '[data-tabs-page]',
   '[data-stepper]',
   '[data-schedule-page]',
+  '[data-flow-list]',
+  '[data-purge-screen]',
   '[role="dialog"]',
 ].join(', ');
 

@@ -54,6 +54,8 @@ test.describe('the surgery room', () => {
     server,
     bridge,
   }) => {
+    // Each of the four weighings shows its reading no sooner than 2 s after it was asked for.
+    test.slow();
     releasedToRoom(server);
     // The empty sensor, the first kit (1500 g ± 0.5), then three weighings of the second (900 g) that fail.
     scale(bridge, [0, 1500.5, 850, 860, 870]);
