@@ -12,7 +12,7 @@ import {
 } from '@web/periphery/routes';
 import { editRoutes, registerRoutes } from '@web/registration/routes';
 import { signInRoutes } from '@web/signin/routes';
-import { surgeryRoutes } from '@web/surgery/routes';
+import { purgeCmeRoutes, surgeryCenterRoutes, surgeryRoomRoutes, surgeryRoutes } from '@web/surgery/routes';
 import { createBrowserRouter, type RouteObject } from 'react-router';
 
 /** The route tables of the features, in the order the signed-in branch lists them. */
@@ -48,6 +48,9 @@ export const featureRoutes: Partial<RouteTables> = {
   registerRoutes,
   editRoutes,
   surgeryRoutes,
+  surgeryCenterRoutes,
+  surgeryRoomRoutes,
+  purgeCmeRoutes,
   configurationRoutes,
   manualLabelRoutes,
   complianceRoutes,

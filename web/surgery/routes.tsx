@@ -27,3 +27,39 @@ export const surgeryRoutes: RouteTable = [
     ),
   },
 ];
+
+const center = () => import('./screens/SurgeryCenterPage');
+
+export const surgeryCenterRoutes: RouteTable = [
+  { path: 'surgery-center', ...lazyScreen(center, (m) => <m.SurgeryCenterPage />) },
+  { path: 'surgery-center-steps/:id/:entityCount', ...lazyScreen(center, (m) => <m.ReceptionFlow />) },
+];
+
+const room = () => import('./screens/SurgeryRoomPage');
+const separation = () => import('./screens/SeparationFlow');
+
+export const surgeryRoomRoutes: RouteTable = [
+  {
+    path: 'surgery-room',
+    children: [
+      { index: true, ...lazyScreen(room, (m) => <m.SurgeryRoomPage />) },
+      { path: 'input-steps/:id/:entityCount', ...lazyScreen(room, (m) => <m.RoomInputFlow />) },
+      { path: 'separation-steps/:id/:entityCount', ...lazyScreen(separation, (m) => <m.SeparationFlow />) },
+    ],
+  },
+];
+
+export const purgeCmeRoutes: RouteTable = [
+  {
+    path: 'purge-cme',
+    children: [
+      {
+        index: true,
+        ...lazyScreen(
+          () => import('./screens/PurgePage'),
+          (m) => <m.PurgePage />,
+        ),
+      },
+    ],
+  },
+];

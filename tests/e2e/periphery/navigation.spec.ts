@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import { authUserFixture, expect, pathOf, test } from '../fixtures';
 
 // Screens of features still being built on their own branches; remove a prefix when its feature lands.
-const notYetBuilt = ['/surgery-center', '/surgery-room', '/stock-', '/equipment', '/purge-cme', '/kit', '/item'];
+const notYetBuilt = ['/stock-', '/equipment', '/kit', '/item'];
 const pending = (path: string) => notYetBuilt.some((prefix) => path.startsWith(prefix));
 
 const everyModule = [
@@ -51,6 +51,8 @@ const screenMarks = [
   '[data-tabs-page]',
   '[data-stepper]',
   '[data-schedule-page]',
+  '[data-flow-list]',
+  '[data-purge-screen]',
   '[role="dialog"]',
 ].join(', ');
 

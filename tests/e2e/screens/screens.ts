@@ -326,6 +326,19 @@ function seedEditedKit({ server }: ScreenContext) {
   server.data.kits.push(editedKit());
 }
 
+/** The flow surgery "Gastrectomia" released to its room, or finished with its material in the purge. */
+function flowSurgeryAt(stage: 'room' | 'purge') {
+  return ({ server }: ScreenContext) => {
+    const surgery = server.data.surgeryRecords.find((record: { id: number }) => record.id === 11);
+    const now = new Date().toISOString();
+    Object.assign(surgery, { isReadyForRoom: true, readyForRoomAt: now });
+    if (stage !== 'purge') return;
+    Object.assign(surgery, { startedAt: now, endedAt: now });
+    for (const material of [...server.data.surgeryKits, ...server.data.surgeryItems])
+      if (material.id !== 3003) material.status = { id: 6, name: 'Expurgo', code: 'PURGE', variant: 'DANGER' };
+  };
+}
+
 export const screens: Screen[] = [
   inspection('inspection-full-read', '/inspection-full', async ({ page }) => {
     await expect(page.locator('[data-read-panel]').getByRole('heading').first()).toBeVisible();
@@ -483,6 +496,65 @@ export const screens: Screen[] = [
   { name: 'surgery-schedule', path: '/surgery/schedule', user: 'staff', ready: '.surgery-event' },
   { name: 'surgery-creation', path: '/surgery/creation', user: 'staff', ready: 'input[name="name"]' },
   { name: 'unit-surgery-creation', path: '/surgery/unit-creation', user: 'staff', ready: 'select[name="location"]' },
+  {
+    name: 'surgery-center',
+    path: '/surgery-center',
+    user: 'staff',
+    ready: '[data-surgery-list-card="11"]',
+  },
+  {
+    name: 'surgery-center-details',
+    path: '/surgery-center',
+    user: 'staff',
+    ready: '[data-surgery-list-card="11"]',
+    reach: async ({ page }) => {
+      await page.locator('[data-surgery-list-card="11"]').first().click();
+      await expect(page.locator('[data-container-list]')).toBeVisible();
+    },
+  },
+  {
+    name: 'surgery-center-reception',
+    path: '/surgery-center-steps/11/3',
+    user: 'staff',
+    ready: '[data-reader]',
+    reach: async ({ page }) => {
+      await page.keyboard.type('CONTAINER-31\n');
+      await page.getByRole('button', { name: 'OK' }).click();
+      await expect(page.locator('[data-material-list]')).toBeVisible();
+    },
+  },
+  {
+    name: 'surgery-room',
+    path: '/surgery-room',
+    user: 'staff',
+    ready: '[data-surgery-list-card="11"]',
+    prepare: flowSurgeryAt('room'),
+  },
+  {
+    name: 'surgery-room-input',
+    path: '/surgery-room/input-steps/11/3',
+    user: 'staff',
+    ready: '[data-reader]',
+    prepare: flowSurgeryAt('room'),
+  },
+  {
+    name: 'surgery-room-separation',
+    path: '/surgery-room/separation-steps/11/3',
+    user: 'staff',
+    ready: '[data-pending-materials]',
+    prepare: (context) => {
+      flowSurgeryAt('room')(context);
+      context.bridge.reply('is_scale_port_available', true);
+      context.bridge.reply('get_scale_weight', 0);
+    },
+  },
+  {
+    name: 'purge-cme',
+    path: '/purge-cme',
+    user: 'staff',
+    ready: '[data-purge-surgery="11"]',
+    prepare: flowSurgeryAt('purge'),
+  },
   { name: 'configuration', path: '/configuration', user: 'staff', ready: '[data-tab-content="general"]' },
   {
     name: 'configuration-cameras',

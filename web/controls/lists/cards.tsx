@@ -116,6 +116,9 @@ export function ImageCard({
   );
 }
 
+// A server path in a style: quotes and backslashes stay part of the address, never end it.
+const cssUrl = (address: string) => `url("${address.replace(/["\\\n]/g, (c) => encodeURIComponent(c))}")`;
+
 export interface EntityCardProps {
   data: MaterialRecord;
   onClick?: () => void;
@@ -141,7 +144,13 @@ export function EntityCard({ data, onClick, onDelete, expandableName, children, 
       data-entity-card={data.id}
     >
       <Box position="relative" h={{ base: '10rem', xl: '16rem' }}>
-        <Image src={imageUrl(data.photo)} w="full" h="full" objectFit="cover" />
+        {/* The photo is the card's ground: its badges and buttons are drawn on it. */}
+        <Box
+          w="full"
+          h="full"
+          css={{ backgroundImage: cssUrl(imageUrl(data.photo)), backgroundSize: 'cover', backgroundPosition: 'center' }}
+          data-card-photo={imageUrl(data.photo)}
+        />
         {data.hasWeightDivergence && (
           <Box position="absolute" bottom="0" left="0" right="0" bg="red.500" color="white" textAlign="center" py="1">
             {T('label:hasDivergence')}

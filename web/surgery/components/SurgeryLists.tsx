@@ -1,10 +1,10 @@
 // The two surgery lists of the flow screens (waiting for this kiosk's step, and passed it in the last
 // 24 hours), their cards, and the day filter buttons above them.
-import { Badge, Box, Button, Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
+import { Badge, Box, Button, Flex, IconButton, SimpleGrid, Stack, Text } from '@chakra-ui/react';
 import { useState, type ReactNode } from 'react';
-import { LuClock } from 'react-icons/lu';
+import { LuClock, LuPackagePlus } from 'react-icons/lu';
 import { useFilterContext } from '@web/controls';
-import { capitalize, DateFormat, dateTimeRange, isDavroClient, T } from '@web/foundation';
+import { capitalize, DateFormat, dateTimeRange, isDavroClient, T, useNavigation } from '@web/foundation';
 import { toggleVariant } from '@web/frame';
 import { useSurgeries } from '../api/surgeries';
 import type { SurgeryRecord } from '../api/types';
@@ -95,13 +95,38 @@ export function SurgeryDayFilterButtons({
   );
 }
 
+/** Leads to the surgery's extra-material screen, which is still to come (the not-found page until then). */
+export function AddExtraMaterialButton({ surgeryId }: { surgeryId: number }) {
+  const { navigate } = useNavigation();
+  return (
+    <IconButton
+      aria-label={T('surgery:addExtraMaterial:label')}
+      variant="ghost"
+      size="sm"
+      onClick={(event) => {
+        event.stopPropagation();
+        navigate(`/surgery/${surgeryId}/actions`);
+      }}
+    >
+      <LuPackagePlus />
+    </IconButton>
+  );
+}
+
 export interface SurgeryCardProps extends SurgeryRecord {
   onClick?: () => void;
   cardDescription?: ReactNode;
   isPurgeCME?: boolean;
+  showAddExtraButton?: boolean;
 }
 
-export function SurgeryCard({ onClick, cardDescription, isPurgeCME, ...surgery }: SurgeryCardProps) {
+export function SurgeryCard({
+  onClick,
+  cardDescription,
+  isPurgeCME,
+  showAddExtraButton = true,
+  ...surgery
+}: SurgeryCardProps) {
   const color = surgery.surgeryType?.color ?? 'gray';
   const range = dateTimeRange(surgery.startDate, surgery.endDate, DateFormat.WITH_LONG_WEEKDAY);
   const kits = surgery.kits?.length ?? 0;
@@ -136,6 +161,7 @@ export function SurgeryCard({ onClick, cardDescription, isPurgeCME, ...surgery }
           {kits > 0 && (cardDescription ?? T('plural:kitWithCount', { count: kits }))}
           {!isPurgeCME && kits > 0 && items > 0 && ` ${T('common:and')} `}
           {!isPurgeCME && items > 0 && T('plural:itemWithCount', { count: items })}
+          {showAddExtraButton && <AddExtraMaterialButton surgeryId={surgery.id} />}
         </Text>
       </Flex>
       {!isDavroClient() && (
@@ -156,6 +182,7 @@ export interface SurgeryListSectionProps {
   emptyLabel: string;
   cardDescription?: ReactNode;
   onClickCard?: (id: number) => void;
+  showAddExtraButton?: boolean;
 }
 
 export function SurgeryListSection({
@@ -165,6 +192,7 @@ export function SurgeryListSection({
   emptyLabel,
   cardDescription,
   onClickCard,
+  showAddExtraButton = true,
 }: SurgeryListSectionProps) {
   return (
     <Stack gap="5" data-surgery-list-section={title}>
@@ -183,6 +211,7 @@ export function SurgeryListSection({
               key={surgery.id}
               {...surgery}
               cardDescription={cardDescription}
+              showAddExtraButton={showAddExtraButton}
               onClick={onClickCard ? () => onClickCard(surgery.id) : undefined}
             />
           ))}

@@ -1,0 +1,81 @@
+import { expect, test } from '../fixtures';
+import { CODES, FLOW_SURGERY, kiosks, openKiosk, typeCode } from './flow-support';
+
+type Server = Parameters<Parameters<typeof test>[2]>[0]['server'];
+type Material = { id: number; status: unknown };
+
+/** The surgery as the room finished it: every material used and waiting in the purge. */
+function finished(server: Server) {
+  const data = server.data as Record<string, unknown[]>;
+  const surgery = (data.surgeryRecords as { id: number }[]).find((record) => record.id === FLOW_SURGERY.id)!;
+  const now = new Date().toISOString();
+  Object.assign(surgery, { isReadyForRoom: true, startedAt: now, endedAt: now });
+  const purge = { id: 6, name: 'Expurgo', code: 'PURGE', variant: 'DANGER' };
+  for (const material of [...(data.surgeryKits as Material[]), ...(data.surgeryItems as Material[])])
+    if (material.id !== 3003) material.status = purge;
+}
+
+const updates = (server: Server) =>
+  server.requestsFor('UpdateMaterialFlowPurgeCMESurgery').map((request) => request.variables?.input);
+
+test.describe('the purge', () => {
+  test('records each material once, in the order read, and closes the purge with the last', async ({
+    page,
+    app,
+    server,
+  }) => {
+    finished(server);
+    await openKiosk(page, app, '/purge-cme', kiosks.purge);
+    const card = page.locator('[data-purge-surgery="11"]');
+    await expect(card).toHaveAttribute('data-purge-progress', '0/3');
+    await expect(card).toContainText('0 / 3 materiais');
+
+    await typeCode(page, CODES.laparoscopy);
+    await expect(card).toHaveAttribute('data-purge-progress', '1/3');
+    await typeCode(page, CODES.laparoscopy);
+    await expect(page.getByText('Kit já foi lido nessa cirurgia!')).toBeVisible();
+    await page.getByRole('button', { name: 'Sair' }).click();
+
+    // A scanner burst: both codes are taken, in order, and the second closes the purge.
+    await page.keyboard.type(`${CODES.needleHolder}\n${CODES.gastro}\n`);
+    await expect(page.getByText('Expurgo-CME finalizado com sucesso!')).toBeVisible();
+    expect(updates(server)).toEqual([
+      { id: 11, barcode: CODES.laparoscopy, entity: 'KIT' },
+      { id: 11, barcode: CODES.needleHolder, entity: 'ITEM' },
+      { id: 11, barcode: CODES.gastro, entity: 'KIT' },
+    ]);
+    expect(server.requestsFor('PurgeCMESurgery').map((request) => request.variables?.input)).toEqual([{ id: 11 }]);
+    await page.getByRole('button', { name: 'OK' }).click();
+    await expect(
+      page.locator('[data-surgery-list-section="Materiais Liberados para Limpeza"] [data-surgery-list-card="11"]'),
+    ).toBeVisible();
+    await expect(page.locator('[data-purge-surgery="11"]')).toHaveCount(0);
+  });
+
+  test('a purge whose closing fails keeps its reads and can be sent again', async ({ page, app, server }) => {
+    finished(server);
+    await openKiosk(page, app, '/purge-cme', kiosks.purge);
+    server.inject({ operationName: 'PurgeCMESurgery', error: { message: 'Servidor indisponível', code: 'INTERNAL' } });
+    await expect(page.locator('[data-purge-surgery="11"]')).toHaveAttribute('data-purge-progress', '0/3');
+    for (const code of [CODES.laparoscopy, CODES.needleHolder]) {
+      await typeCode(page, code);
+      await expect(page.locator('[data-purge-surgery="11"]')).not.toHaveAttribute('data-purge-progress', '0/3');
+    }
+    await typeCode(page, CODES.gastro);
+    await expect(page.getByText('Servidor indisponível')).toBeVisible();
+    await expect(page.getByRole('heading', { name: 'Um erro ocorreu' })).toBeVisible();
+    await page.getByRole('button', { name: 'Tentar novamente' }).click();
+    await expect(page.getByText('Expurgo-CME finalizado com sucesso!')).toBeVisible();
+    expect(updates(server)).toHaveLength(3);
+    expect(server.requestsFor('PurgeCMESurgery')).toHaveLength(2);
+  });
+
+  test('material of no surgery in the purge is refused', async ({ page, app, server }) => {
+    finished(server);
+    await openKiosk(page, app, '/purge-cme', kiosks.purge);
+    await expect(page.locator('[data-purge-surgery="11"]')).toBeVisible();
+    await typeCode(page, CODES.otherSurgery);
+    await expect(page.getByRole('heading', { name: 'Kit não pertence a nenhuma cirurgia' })).toBeVisible();
+    expect(updates(server)).toEqual([]);
+  });
+});

@@ -1,0 +1,80 @@
+import { expect, test } from '../fixtures';
+import { CODES, FLOW_SURGERY, kiosks, openKiosk, typeCode } from './flow-support';
+
+test.describe('the surgical center reception', () => {
+  test('receives by container and single codes, refuses unknown, foreign and repeated codes, and releases', async ({
+    page,
+    app,
+    server,
+  }) => {
+    await openKiosk(page, app, '/surgery-center', kiosks.center);
+    const available = page.locator('[data-surgery-list-section="Cirurgias Disponíveis"]');
+    await available.locator(`[data-surgery-list-card="${FLOW_SURGERY.id}"]`).click();
+    await expect(page.locator('[data-container-list]')).toContainText('Container 1');
+    await page.getByRole('button', { name: 'Receber Materiais' }).click();
+    await expect(page).toHaveURL(/\/surgery-center-steps\/11\/3$/);
+
+    await expect(page.getByRole('heading', { name: 'Leia o código' })).toBeVisible();
+    await typeCode(page, CODES.container);
+    await expect(page.getByText('Leitura com sucesso')).toBeVisible();
+    const containerRead = server.requestsFor('GetStockOutputContainerDetails')[0];
+    expect(containerRead.variables?.stockOutputInput).toEqual({ surgeryId: 11, barcode: CODES.container });
+    await page.getByRole('button', { name: 'OK' }).click();
+    await expect(page.locator('[data-read-progress]')).toHaveAttribute('data-read-progress', '2');
+    await expect(page.locator('[data-count-label]')).toHaveText('1 Kit lido e 1 Item lido');
+
+    // Unknown: asked as a kit, then as an item, then the not-found dialog.
+    await typeCode(page, CODES.unknown);
+    await expect(page.getByText('QR Code inexistente')).toBeVisible();
+    const unknown = server
+      .requestsFor('GetStockOutputContainerDetails')
+      .filter(
+        (request) =>
+          (request.variables as { stockOutputInput: { barcode: string } }).stockOutputInput.barcode === CODES.unknown,
+      )
+      .map((request) => (request.variables as { stockOutputInput: { entity?: string } }).stockOutputInput.entity);
+    expect(unknown).toEqual(['Kit', 'Item']);
+    await page.getByRole('button', { name: 'Voltar' }).click();
+
+    await typeCode(page, CODES.otherSurgery);
+    await expect(page.getByText('Material não pertence a essa Cirurgia')).toBeVisible();
+    await expect(page.locator(`[data-mismatch-material="${CODES.otherSurgery}"]`)).toContainText('Kit Torácico');
+    await page.getByRole('button', { name: 'Voltar' }).click();
+
+    await typeCode(page, CODES.laparoscopy);
+    await expect(page.getByText('Material já foi lido!')).toBeVisible();
+    await page.getByRole('button', { name: 'Voltar' }).click();
+
+    const complete = page.getByRole('button', { name: 'Concluir Recebimento' });
+    await expect(complete).toBeDisabled();
+    // The last one completes the list: the reader gives way to the completion heading.
+    await typeCode(page, CODES.gastro);
+    await expect(page.locator('[data-all-read]')).toContainText('2 Kits lidos e 1 Item lido');
+    await complete.click();
+
+    await expect(page.getByText('Todos os Materiais conferidos')).toBeVisible();
+    await page.getByRole('button', { name: 'Concluir Recebimento' }).click();
+    await expect(page.getByText('Materiais Recebidos com Sucesso')).toBeVisible();
+    expect(server.requestsFor('ReleaseSurgeryToRoom').map((request) => request.variables?.id)).toEqual([11]);
+    await page.getByRole('button', { name: 'Nova entrada' }).click();
+    await expect(
+      page.locator('[data-surgery-list-section="Cirurgias Confirmadas"]').locator('[data-surgery-list-card="11"]'),
+    ).toBeVisible();
+  });
+
+  test('a scanner burst of two codes: both are read, in order', async ({ page, app, server }) => {
+    await openKiosk(page, app, '/surgery-center-steps/11/3', kiosks.center);
+    await expect(page.getByRole('heading', { name: 'Leia o código' })).toBeVisible();
+    await page.keyboard.type(`${CODES.gastro}\n${CODES.laparoscopy}\n`);
+    await page.getByRole('button', { name: 'OK' }).click();
+    await expect(page.locator('[data-read-progress]')).toHaveAttribute('data-read-progress', '2');
+    await expect(page.locator('[data-material-list] [data-entity-card]')).toHaveText([
+      /Kit Gastro/,
+      /Kit Laparoscopia/,
+    ]);
+    const reads = server
+      .requestsFor('GetStockOutputContainerDetails')
+      .map((request) => (request.variables as { stockOutputInput: { barcode: string } }).stockOutputInput.barcode);
+    expect(reads).toEqual([CODES.gastro, CODES.laparoscopy]);
+  });
+});

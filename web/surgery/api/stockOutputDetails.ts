@@ -1,0 +1,38 @@
+// What a read code means for a surgery: one material, or the materials inside a container.
+import { MaterialDetailsFields, typedDocument, useServerMutation, type MutationOptionsOf } from '@web/foundation';
+
+export interface MaterialDetails {
+  id: number;
+  barcode?: string | null;
+  name?: string | null;
+  photo?: string | null;
+  initialWeight?: number | null;
+  finalWeight?: number | null;
+  status?: { name?: string | null; code?: string | null; variant?: string | null } | null;
+  location?: { name?: string | null; code?: string | null } | null;
+  medicalSpecialty?: { name?: string | null } | null;
+  kitItems?: { weight?: number | null; name?: string | null; photo?: string | null }[] | null;
+  entity?: string;
+  itemType?: string | { name?: string | null } | null;
+}
+
+export interface StockOutputInput {
+  surgeryId: number;
+  barcode: string;
+  entity?: 'Kit' | 'Item';
+  allowNonRelatedEntities?: boolean;
+}
+
+export const GetStockOutputDetailsDocument = typedDocument<
+  MaterialDetails,
+  { stockOutputInput: StockOutputInput }
+>(/* GraphQL */ `
+    mutation GetStockOutputDetails($stockOutputInput: StockOutputInput!) {
+      getStockOutputDetails(stockOutputInput: $stockOutputInput) {
+        ${MaterialDetailsFields}
+      }
+    }
+  `);
+
+export const useStockOutputDetails = (options?: MutationOptionsOf<typeof GetStockOutputDetailsDocument>) =>
+  useServerMutation(GetStockOutputDetailsDocument, options);

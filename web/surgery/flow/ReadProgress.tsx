@@ -1,0 +1,35 @@
+import { Text } from '@chakra-ui/react';
+import { RichText, T } from '@web/foundation';
+
+export interface ReadProgressProps {
+  current: number | 'none';
+  total: number;
+  color?: string;
+  usedKey?: string;
+  totalKey?: string;
+  fallbackKey?: string;
+}
+
+/** "3 Materiais lidos de 5 Materiais totais", the numbers bold. */
+export function ReadProgress({
+  current,
+  total,
+  color = 'gray.500',
+  usedKey = 'kitRead',
+  totalKey = 'kitTotal',
+  fallbackKey = 'noneKitRead',
+}: ReadProgressProps) {
+  const none = current === 'none' || current === 0;
+  return (
+    <Text fontSize="2xl" textAlign="center" color={color} w="full" data-read-progress={none ? 0 : current}>
+      {none ? (
+        <RichText i18nKey={`plural:${fallbackKey}`} values={{ total }} />
+      ) : (
+        <>
+          <b>{current}</b> {T(`plural:${usedKey}`, { count: current }).replace(String(current), '').trim()}{' '}
+          {T('common:of')} <b>{total}</b> {T(`plural:${totalKey}`, { count: total })}
+        </>
+      )}
+    </Text>
+  );
+}
