@@ -1,6 +1,7 @@
 // The page's route table: the frame's two layouts and every feature's screens.
 import type { RouteTable } from '@web/foundation';
 import { NotFoundPage, PublicLayout, RouteErrorPage, SignedInGate } from '@web/frame';
+import { equipmentRoutes } from '@web/equipment/routes';
 import { dashboardRoutes, homeRoutes } from '@web/home/routes';
 import { inspectionRoutes } from '@web/inspection/routes';
 import {
@@ -48,6 +49,7 @@ export const featureRoutes: Partial<RouteTables> = {
   registerRoutes,
   editRoutes,
   surgeryRoutes,
+  equipmentRoutes,
   configurationRoutes,
   manualLabelRoutes,
   complianceRoutes,
