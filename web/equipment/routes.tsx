@@ -20,6 +20,27 @@ export const equipmentRoutes: RouteTable = [
         ),
       },
       {
+        path: 'link/:batchId?',
+        ...lazyScreen(
+          () => import('./screens/LinkPages'),
+          (m) => <m.AutoclaveLinkPage />,
+        ),
+      },
+      {
+        path: 'link-select-view',
+        ...lazyScreen(
+          () => import('./screens/LinkPages'),
+          (m) => <m.LinkSelectView />,
+        ),
+      },
+      {
+        path: 'link-test-routine/:batchId?/:testRoutineId?',
+        ...lazyScreen(
+          () => import('./screens/LinkPages'),
+          (m) => <m.TestRoutineLinkPage />,
+        ),
+      },
+      {
         path: 'history',
         ...lazyScreen(
           () => import('./components/BatchHistoryLists'),
