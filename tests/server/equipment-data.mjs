@@ -1,6 +1,6 @@
 // Autoclaves with batches in every state, the test types, results and routines, and the batch
 // status values. Equipment 1 (registration-data.mjs) keeps no batches; equipment 4 has none either,
-// so it can be deleted. Batch 3 holds kit 1006 in cleaning and batch 2 failed, so their materials
+// so it can be deleted. Batch 3 holds kits 1006, 1 and 2 in cleaning and batch 2 failed, so their materials
 // are refused by the look-up; kits 1001 and 1005 and item 2001 are free to be linked.
 const named = (id, name) => ({ id, name });
 const link = (id, sequence, materialId) => ({ id, sequence, materialId });
@@ -96,7 +96,7 @@ export function equipmentSeed() {
         status: 'CLEANING',
         isCycleFinished: false,
         createdAt: '2026-03-10T09:00:00.000Z',
-        kitLinks: [link(6, 1, 1006)],
+        kitLinks: [link(6, 1, 1006), link(8, 2, 1), link(9, 3, 2)],
         itemLinks: [],
       },
       {

@@ -41,6 +41,13 @@ export const equipmentRoutes: RouteTable = [
         ),
       },
       {
+        path: 'batch-details/:id/:batchId',
+        ...lazyScreen(
+          () => import('./screens/BatchDetailsPage'),
+          (m) => <m.BatchDetailsPage />,
+        ),
+      },
+      {
         path: 'history',
         ...lazyScreen(
           () => import('./components/BatchHistoryLists'),
