@@ -48,6 +48,20 @@ export const equipmentRoutes: RouteTable = [
         ),
       },
       {
+        path: 'success-flow/:id/:batchId',
+        ...lazyScreen(
+          () => import('./screens/ClosingFlows'),
+          (m) => <m.SuccessFlowPage />,
+        ),
+      },
+      {
+        path: 'failure-flow/:id/:batchId',
+        ...lazyScreen(
+          () => import('./screens/ClosingFlows'),
+          (m) => <m.FailureFlowPage />,
+        ),
+      },
+      {
         path: 'history',
         ...lazyScreen(
           () => import('./components/BatchHistoryLists'),
