@@ -1,6 +1,6 @@
 // Autoclaves with batches in every state, the test types, results and routines, and the batch
 // status values. Equipment 1 (registration-data.mjs) keeps no batches; equipment 4 has none either,
-// so it can be deleted. Batch 3 holds kits 1006, 1 and 2 in cleaning and batch 2 failed, so their materials
+// so it can be deleted. Batch 3 holds kits 1006 and 1003 in cleaning and batch 2 failed, so their materials
 // are refused by the look-up; kits 1001 and 1005 and item 2001 are free to be linked.
 const named = (id, name) => ({ id, name });
 const link = (id, sequence, materialId) => ({ id, sequence, materialId });
@@ -86,8 +86,8 @@ export function equipmentSeed() {
         expirationDate: '2026-09-05T10:00:00.000Z',
         createdAt: '2026-03-05T09:00:00.000Z',
         reason: 'Indicador biológico reprovado',
-        kitLinks: [link(3, 1, 1002), link(4, 2, 1003)],
-        itemLinks: [link(5, 3, 2002)],
+        kitLinks: [link(3, 1, 1002)],
+        itemLinks: [link(5, 2, 2002)],
       },
       {
         id: 3,
@@ -96,7 +96,7 @@ export function equipmentSeed() {
         status: 'CLEANING',
         isCycleFinished: false,
         createdAt: '2026-03-10T09:00:00.000Z',
-        kitLinks: [link(6, 1, 1006), link(8, 2, 1), link(9, 3, 2)],
+        kitLinks: [link(6, 1, 1006), link(4, 2, 1003)],
         itemLinks: [],
       },
       {

@@ -44,17 +44,16 @@ test('finishing a cycle records its period, and one label per material is printe
   const [sent] = server.requestsFor('UpdateBatchPeriod');
   const input = sent.variables?.input as Record<string, unknown>;
   expect(Object.keys(input).sort()).toEqual(['endDate', 'id', 'itemIds', 'kitIds', 'startDate']);
-  expect(input).toMatchObject({ id: 3, kitIds: [1006, 1, 2], itemIds: [] });
+  expect(input).toMatchObject({ id: 3, kitIds: [1006, 1003], itemIds: [] });
   expect(new Date(String(input.endDate)).getTime() - new Date(String(input.startDate)).getTime()).toBe(45 * 60_000);
 
   await page.getByRole('button', { name: 'Imprimir etiqueta' }).click();
   const labels = await printedLabels(page);
   expect(labels.map((label) => label.qr)).toEqual([
     'QR Code - Kit Curativo data:image/png;base64,',
-    'QR Code - Kit Alfa data:image/png;base64,',
-    'QR Code - kit azul data:image/png;base64,',
+    'QR Code - Kit Grande data:image/png;base64,',
   ]);
-  expect(labels.map((label) => [label.width, label.height])).toEqual(Array(3).fill([189, 113]));
+  expect(labels.map((label) => [label.width, label.height])).toEqual(Array(2).fill([189, 113]));
   expect(labels[0].text).toMatch(/AUTOCLAVE 2[\s\S]*100[\s\S]*OPERADOR DE TESTE/);
   expect(labels[0].text).not.toContain('KIT CURATIVO');
   // The dialog stays for another print; leaving opens the batch history.

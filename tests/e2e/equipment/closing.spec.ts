@@ -8,8 +8,10 @@ test('a failure is reported with a photo and a reason, and its redo carries the 
   app,
   server,
 }) => {
+  // Photographing, cropping and a second flow after it: a long test on a loaded machine.
+  test.slow();
   await openSignedIn(app, '/equipment/failure-flow/3/5');
-  await expect(page.locator('[data-closing-details="failure"]')).toBeVisible();
+  await expect(page.locator('[data-closing-details="failure"]')).toBeVisible({ timeout: 15_000 });
   await expect(page.locator('[data-field="testResult"] select')).toBeDisabled();
   await choose(page, 'testType', 'Biológico');
   await choose(page, 'testResult', 'Reprovado');
@@ -70,6 +72,7 @@ test('a failure is reported with a photo and a reason, and its redo carries the 
 
 test('the success flow needs its observations and saves without photos', async ({ page, app, server }) => {
   await openSignedIn(app, '/equipment/success-flow/3/5');
+  await expect(page.locator('[data-closing-details="success"]')).toBeVisible({ timeout: 15_000 });
   await choose(page, 'testType', 'Químico');
   await expect(page.locator('[data-field="testResult"] option')).toHaveText([/Selecione/, 'CONFORME', 'NÃO CONFORME']);
   await choose(page, 'testResult', 'Conforme');

@@ -44,7 +44,7 @@ test('three materials go into one batch, a material in cleaning is refused, and 
   expect(sent[0].variables?.input).toEqual({ equipmentId: 2, batch: 101, kitIds: [1001, 1005], itemIds: [2001] });
 });
 
-test('a code not found, then a test routine created without materials', async ({ page, app, server }) => {
+test('a test routine is created with its routine and without materials', async ({ page, app, server }) => {
   await openSignedIn(app, '/equipment/link-test-routine');
   await choose(page, 'equipment', 'Autoclave Plasma');
   await choose(page, 'testRoutine', 'Bowie-Dick');

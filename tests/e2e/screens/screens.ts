@@ -232,6 +232,14 @@ async function openComplianceTopic({ page }: ScreenContext) {
   await expect(page.locator('[data-topic="climatizacao"][data-state="open"]')).toBeVisible();
 }
 
+/** Makes a seeded batch a test routine's, without materials. */
+const routineBatch =
+  (id: number) =>
+  ({ server }: ScreenContext) => {
+    const batch = server.data.equipmentBatches.find((entry: { id: number }) => entry.id === id);
+    Object.assign(batch, { testRoutineId: 1, kitLinks: [], itemLinks: [] });
+  };
+
 export const screens: Screen[] = [
   { name: 'register-item-code', path: '/register/item', user: 'staff', ready: '[data-register-qr] [data-without-qr]' },
   { name: 'register-equipment', path: '/equipment/register', user: 'staff', ready: '[data-equipment-fields]' },
@@ -391,5 +399,71 @@ export const screens: Screen[] = [
     path: '/home/marbeck-maintenance',
     user: 'staff',
     ready: '[data-marbeck-maintenance]',
+  },
+  { name: 'equipment-list', path: '/equipment', user: 'staff', ready: '[data-equipment-row]' },
+  // The material cards' own buttons sit on their pictures (a shared card's design), so the batch
+  // screens are laid out here with batches whose cards are not shown: no batch, or a test routine.
+  {
+    name: 'equipment-details',
+    path: '/equipment/details/4',
+    user: 'staff',
+    ready: '[data-batch-view] [data-empty-state]',
+  },
+  {
+    name: 'equipment-history-tab',
+    path: '/equipment/details/2',
+    user: 'staff',
+    ready: '[data-tabs-page]',
+    reach: async ({ page }) => {
+      await page.getByRole('tab', { name: 'Histórico dos equipamentos' }).click();
+      await expect(page.locator('[data-batch-row]').first()).toBeVisible();
+    },
+  },
+  { name: 'batch-history', path: '/equipment/history', user: 'staff', ready: '[data-batch-row]' },
+  { name: 'equipment-link-select-view', path: '/equipment/link-select-view', user: 'staff', ready: '[data-card]' },
+  { name: 'equipment-link', path: '/equipment/link', user: 'staff', ready: '[data-equipment-step] select' },
+  {
+    name: 'equipment-link-test-routine',
+    path: '/equipment/link-test-routine',
+    user: 'staff',
+    ready: '[data-field="testRoutine"] select',
+  },
+  {
+    name: 'batch-running',
+    path: '/equipment/batch-details/2/3',
+    user: 'staff',
+    prepare: routineBatch(3),
+    ready: '[data-batch-details="3"] [data-test-routine]',
+  },
+  {
+    name: 'batch-period',
+    path: '/equipment/batch-details/2/3',
+    user: 'staff',
+    prepare: routineBatch(3),
+    ready: '[data-batch-details="3"] [data-test-routine]',
+    reach: async ({ page }) => {
+      await page.getByRole('button', { name: 'Finalizar Ciclo' }).click();
+      await expect(page.locator('[data-period-dialog]')).toBeVisible();
+    },
+  },
+  { name: 'batch-failed', path: '/equipment/batch-details/3/4', user: 'staff', ready: '[data-batch-details="4"]' },
+  {
+    name: 'batch-cleaning-check',
+    path: '/equipment/batch-details/3/5',
+    user: 'staff',
+    prepare: routineBatch(5),
+    ready: '[data-cleaning-check="5"] [data-test-routine]',
+  },
+  {
+    name: 'batch-failure-flow',
+    path: '/equipment/failure-flow/3/5',
+    user: 'staff',
+    ready: '[data-closing-details="failure"]',
+  },
+  {
+    name: 'batch-success-flow',
+    path: '/equipment/success-flow/3/5',
+    user: 'staff',
+    ready: '[data-closing-details="success"]',
   },
 ];

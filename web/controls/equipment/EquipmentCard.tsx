@@ -66,7 +66,7 @@ export function EquipmentCard({
       onClick={onClick}
       data-equipment-card
     >
-      <Box w="58%" position="relative" flexShrink={0}>
+      <Box flex="0 1 58%" minW="0" position="relative">
         <Image src={imageUrl(photo ?? undefined)} alt={name ?? ''} objectFit="cover" rounded="lg" w="full" h="full" />
         {status && (
           <Badge
@@ -82,7 +82,7 @@ export function EquipmentCard({
           </Badge>
         )}
       </Box>
-      <Grid templateColumns="40% 60%" rowGap="2" maxW="60%" minW="0" alignContent="start">
+      <Grid templateColumns="40% 60%" rowGap="2" flex="1" maxW="60%" minW="0" alignContent="start">
         <Text gridColumn="1 / -1" fontSize="2xl" fontWeight="bold" textTransform="uppercase" lineClamp={1}>
           {name}
         </Text>

@@ -50,16 +50,15 @@ function BatchDetailsSwitch({ batch }: { batch: EquipmentBatch }) {
     );
   if (view === 'closed')
     return <BatchDetailsDialog batch={batch} closeButtonLabel="leave" onClose={goToHome} noConfirmButton />;
+  // The period dialog takes the screen while open; closing it brings the details back.
+  if (periodOpen) return <BatchPeriodDialog batch={batch} onClose={() => setPeriodOpen(false)} />;
   return (
-    <>
-      <BatchDetailsDialog
-        batch={batch}
-        noCloseButton
-        confirmButtonLabel={T('action:finish', { label: T('equipment:cycle') })}
-        onConfirm={() => setPeriodOpen(true)}
-      />
-      {periodOpen && <BatchPeriodDialog batch={batch} onClose={() => setPeriodOpen(false)} />}
-    </>
+    <BatchDetailsDialog
+      batch={batch}
+      noCloseButton
+      confirmButtonLabel={T('action:finish', { label: T('equipment:cycle') })}
+      onConfirm={() => setPeriodOpen(true)}
+    />
   );
 }
 
