@@ -25,6 +25,20 @@ test('three materials go into one batch, a material in cleaning is refused, and 
   );
   await held.getByRole('button', { name: 'Voltar' }).click();
 
+  // A kit item goes with its kit, never alone; a code of no material, even without the prefix, is looked up.
+  await readCode(page, 'VD-1005-2');
+  const kitItem = page.getByRole('dialog').filter({ hasText: 'Item de kit não pode ser vinculado' });
+  await kitItem.getByRole('button', { name: 'Voltar' }).click();
+  await readCode(page, 'XYZ-404');
+  const unknown = page.getByRole('dialog').filter({ hasText: 'QR Code inexistente' });
+  await unknown.getByRole('button', { name: 'Voltar' }).click();
+  expect(server.requestsFor('EntityDetailsByBarcode').map((request) => request.variables?.barcode)).toEqual([
+    'VD-1001',
+    'VD-1006',
+    'VD-1005-2',
+    'XYZ-404',
+  ]);
+
   await readCode(page, 'VD-1005');
   await readCode(page, 'VD-1005');
   const again = page.getByRole('dialog').filter({ hasText: 'O QR Code lido já foi escaneado.' });

@@ -20,6 +20,7 @@ export async function readCode(page: Page, code: string) {
 
 export async function choose(page: Page, field: string, label: string) {
   const select = page.locator(`[data-field="${field}"] select`);
-  await expect(select).toBeEnabled();
+  // The first screen of a test loads its script as well as its choices.
+  await expect(select).toBeEnabled({ timeout: 15_000 });
   await select.selectOption({ label: label.toUpperCase() });
 }
