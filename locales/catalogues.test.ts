@@ -25,7 +25,7 @@ const keyCounts: Record<string, [number, number, number]> = {
   response: [3, 3, 3], success: [61, 61, 61], auth: [15, 15, 15], language: [3, 3, 3], menu: [87, 87, 87],
   sidebar: [31, 31, 31], dashboard: [15, 15, 15], tab: [13, 13, 13], qrcode: [92, 89, 87],
   inspection: [26, 26, 26], scale: [14, 14, 14], step: [35, 35, 35], register: [7, 7, 7],
-  surgery: [51, 51, 51], container: [18, 16, 18], 'purge-cme': [8, 8, 8], equipment: [35, 35, 35],
+  surgery: [51, 51, 51], container: [18, 16, 18], 'purge-cme': [8, 8, 8], equipment: [37, 37, 37],
   calendar: [14, 14, 14], compliance: [81, 81, 81], marbeck: [2, 2, 2],
 };
 

@@ -3,6 +3,7 @@ import { inspectionSeed } from './inspection-data.mjs';
 import { registrationSeed } from './registration-data.mjs';
 import { lookupSeed } from './lookup-data.mjs';
 import { surgerySeed } from './surgery-data.mjs';
+import { equipmentSeed } from './equipment-data.mjs';
 
 // Seeded in-memory records. Tests change `server.data` directly; the demonstration adds sample records.
 
@@ -16,6 +17,7 @@ export const defaultConfigs = {
 const profile = (alwaysConnected, modules) => ({ alwaysConnected, modules });
 
 export function seedData({ demo = false } = {}) {
+  const { seededEquipments, ...equipment } = equipmentSeed();
   const departments = [{ id: 1, name: 'CME' }];
   const locations = [
     {
@@ -74,6 +76,7 @@ export function seedData({ demo = false } = {}) {
     ...registrationSeed(),
     ...lookupSeed(),
     ...surgerySeed(),
+    ...equipment,
     manualLabelEntities: [
       { id: 1, name: 'Cuba rim' },
       { id: 2, name: 'Bandeja de instrumental' },
@@ -81,6 +84,7 @@ export function seedData({ demo = false } = {}) {
     ],
     manualLabels: [],
   };
+  data.equipments = [...data.equipments, ...seededEquipments];
   if (demo) {
     data.users.push({
       id: 2,

@@ -1,6 +1,7 @@
 // The page's route table: the frame's two layouts and every feature's screens.
 import type { RouteTable } from '@web/foundation';
 import { NotFoundPage, PublicLayout, RouteErrorPage, SignedInGate } from '@web/frame';
+import { equipmentRoutes } from '@web/equipment/routes';
 import { dashboardRoutes, homeRoutes } from '@web/home/routes';
 import { inspectionRoutes } from '@web/inspection/routes';
 import {
@@ -51,6 +52,7 @@ export const featureRoutes: Partial<RouteTables> = {
   surgeryCenterRoutes,
   surgeryRoomRoutes,
   purgeCmeRoutes,
+  equipmentRoutes,
   configurationRoutes,
   manualLabelRoutes,
   complianceRoutes,

@@ -219,3 +219,5 @@ export {
 export { ChecklistRow, BottomHint, type ChecklistRowProps } from './checklist/ChecklistRow';
 export { useStaggeredAnimations, loadAnimatedBorderStyles, ROW_ANIMATION_MS } from './checklist/animations';
 export { ReadAnimation } from './checklist/ReadAnimation';
+
+export { EquipmentCard, type EquipmentCardProps, type EquipmentCardBatch } from './equipment/EquipmentCard';

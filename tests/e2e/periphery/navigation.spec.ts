@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import { authUserFixture, expect, pathOf, test } from '../fixtures';
 
 // Screens of features still being built on their own branches; remove a prefix when its feature lands.
-const notYetBuilt = ['/stock-', '/equipment', '/kit', '/item'];
+const notYetBuilt = ['/stock-', '/kit', '/item'];
 const pending = (path: string) => notYetBuilt.some((prefix) => path.startsWith(prefix));
 
 const everyModule = [
@@ -44,6 +44,8 @@ async function openAt(page: Page, app: { open: Function; settings: Function }, c
 // What each kind of screen shows once it has loaded.
 const screenMarks = [
   '[data-home-screen]',
+  '[data-equipment-list]',
+  '[data-batch-history]',
   '[data-select-view]',
   '[data-support-screen]',
   '[data-compliance-screen]',

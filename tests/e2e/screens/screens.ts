@@ -339,6 +339,14 @@ function flowSurgeryAt(stage: 'room' | 'purge') {
   };
 }
 
+/** Makes a seeded batch a test routine's, without materials. */
+const routineBatch =
+  (id: number) =>
+  ({ server }: ScreenContext) => {
+    const batch = server.data.equipmentBatches.find((entry: { id: number }) => entry.id === id);
+    Object.assign(batch, { testRoutineId: 1, kitLinks: [], itemLinks: [] });
+  };
+
 export const screens: Screen[] = [
   inspection('inspection-full-read', '/inspection-full', async ({ page }) => {
     await expect(page.locator('[data-read-panel]').getByRole('heading').first()).toBeVisible();
@@ -627,5 +635,72 @@ export const screens: Screen[] = [
       await page.locator('[data-maintenance-photo]').click();
       await expect(page.locator('[role="dialog"] [data-camera] video')).toBeVisible();
     },
+  },
+
+  { name: 'equipment-list', path: '/equipment', user: 'staff', ready: '[data-equipment-row]' },
+  // The material cards' own buttons sit on their pictures (a shared card's design), so the batch
+  // screens are laid out here with batches whose cards are not shown: no batch, or a test routine.
+  {
+    name: 'equipment-details',
+    path: '/equipment/details/4',
+    user: 'staff',
+    ready: '[data-batch-view] [data-empty-state]',
+  },
+  {
+    name: 'equipment-history-tab',
+    path: '/equipment/details/2',
+    user: 'staff',
+    ready: '[data-tabs-page]',
+    reach: async ({ page }) => {
+      await page.getByRole('tab', { name: 'Histórico dos equipamentos' }).click();
+      await expect(page.locator('[data-batch-row]').first()).toBeVisible();
+    },
+  },
+  { name: 'batch-history', path: '/equipment/history', user: 'staff', ready: '[data-batch-row]' },
+  { name: 'equipment-link-select-view', path: '/equipment/link-select-view', user: 'staff', ready: '[data-card]' },
+  { name: 'equipment-link', path: '/equipment/link', user: 'staff', ready: '[data-equipment-step] select' },
+  {
+    name: 'equipment-link-test-routine',
+    path: '/equipment/link-test-routine',
+    user: 'staff',
+    ready: '[data-field="testRoutine"] select',
+  },
+  {
+    name: 'batch-running',
+    path: '/equipment/batch-details/2/3',
+    user: 'staff',
+    prepare: routineBatch(3),
+    ready: '[data-batch-details="3"] [data-test-routine]',
+  },
+  {
+    name: 'batch-period',
+    path: '/equipment/batch-details/2/3',
+    user: 'staff',
+    prepare: routineBatch(3),
+    ready: '[data-batch-details="3"] [data-test-routine]',
+    reach: async ({ page }) => {
+      await page.getByRole('button', { name: 'Finalizar Ciclo' }).click();
+      await expect(page.locator('[data-period-dialog]')).toBeVisible();
+    },
+  },
+  { name: 'batch-failed', path: '/equipment/batch-details/3/4', user: 'staff', ready: '[data-batch-details="4"]' },
+  {
+    name: 'batch-cleaning-check',
+    path: '/equipment/batch-details/3/5',
+    user: 'staff',
+    prepare: routineBatch(5),
+    ready: '[data-cleaning-check="5"] [data-test-routine]',
+  },
+  {
+    name: 'batch-failure-flow',
+    path: '/equipment/failure-flow/3/5',
+    user: 'staff',
+    ready: '[data-closing-details="failure"]',
+  },
+  {
+    name: 'batch-success-flow',
+    path: '/equipment/success-flow/3/5',
+    user: 'staff',
+    ready: '[data-closing-details="success"]',
   },
 ];

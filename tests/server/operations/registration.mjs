@@ -3,6 +3,7 @@
 // data URLs are stored under /uploads/ and the record keeps their path, as the real server does.
 import { ServerFailure } from '../server.mjs';
 import { consult } from './inspection.mjs';
+import { equipmentWithBatches } from './equipment.mjs';
 
 const byId = (list, id) => (list ?? []).find((record) => record.id === id) ?? null;
 const nextId = (list, floor) => Math.max(floor, ...(list ?? []).map((record) => record.id)) + 1;
@@ -163,10 +164,10 @@ export const handlers = {
     return { updateItem: item };
   },
 
-  Equipment: ({ id }, { data }) => {
+  Equipment: ({ id, batchInclude }, { data }) => {
     const equipment = byId(data.equipments, id);
     if (!equipment) throw new ServerFailure('Equipamento não encontrado', 'NOT_FOUND');
-    return { equipment };
+    return { equipment: equipmentWithBatches(data, equipment, batchInclude) };
   },
   CreateEquipment: ({ input }, { data }) => {
     const id = nextId(data.equipments, 0);

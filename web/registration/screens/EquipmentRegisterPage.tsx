@@ -2,6 +2,7 @@ import { Flex } from '@chakra-ui/react';
 import { useEffect } from 'react';
 import { LuClipboardCheck } from 'react-icons/lu';
 import {
+  EquipmentCard,
   FormContainer,
   FormMode,
   PhotoStep,
@@ -14,7 +15,6 @@ import {
 import { T, useNavigation } from '@web/foundation';
 import { PageHeading, SecondaryButton } from '@web/frame';
 import { useCreateEquipment } from '../api/createEquipment';
-import { EquipmentCard } from '../components/EquipmentCard';
 import { EquipmentDataFields } from '../components/EquipmentDataFields';
 import { SaveResultDialogs } from '../components/SaveResultDialogs';
 import { EQUIPMENT_DEFAULT_PICTURE, equipmentCreationInput } from '../forms/mappers';

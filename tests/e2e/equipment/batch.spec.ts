@@ -1,0 +1,71 @@
+import type { Page } from '@playwright/test';
+import { expect, test } from '../fixtures';
+import { openSignedIn } from './support';
+
+interface PrintedLabel {
+  width: number;
+  height: number;
+  text: string;
+  qr: string;
+}
+
+/** The labels react-to-print hands to the browser's print, read at once while its frame is there. */
+async function printedLabels(page: Page): Promise<PrintedLabel[]> {
+  const handle = await page.waitForFunction(() => {
+    const frame = document.querySelector<HTMLIFrameElement>('iframe#printWindow');
+    const boxes = [...(frame?.contentDocument?.querySelectorAll<HTMLElement>('[data-label-box]') ?? [])];
+    if (!boxes.length || boxes.some((box) => !box.querySelector('img[alt^="QR Code - "]'))) return undefined;
+    return boxes.map((box) => {
+      const { width, height } = box.getBoundingClientRect();
+      const qr = box.querySelector<HTMLImageElement>('img[alt^="QR Code - "]');
+      return { width, height, text: box.innerText, qr: `${qr?.alt} ${qr?.src.slice(0, 22)}` };
+    });
+  });
+  return (await handle.jsonValue()) as PrintedLabel[];
+}
+
+test('finishing a cycle records its period, and one label per material is printed', async ({ page, app, server }) => {
+  await openSignedIn(app, '/equipment/batch-details/2/3', { scheduleMinIntervalMinutes: 45 });
+  await expect(page.locator('[data-batch-details="3"]')).toBeVisible();
+  await page.getByRole('button', { name: 'Finalizar Ciclo' }).click();
+
+  const dialog = page.locator('[data-period-dialog]');
+  await expect(dialog).toBeVisible();
+  const finish = page.getByRole('dialog').filter({ has: dialog }).getByRole('button', { name: 'Finalizar Ciclo' });
+  await expect(finish).toBeEnabled();
+  const startHour = await dialog.locator('input[name="startHour.time"]').inputValue();
+  const endHour = await dialog.locator('input[name="endHour.time"]').inputValue();
+  const minutes = (text: string) => Number(text.slice(0, 2)) * 60 + Number(text.slice(3, 5));
+  expect((minutes(endHour) - minutes(startHour) + 1440) % 1440).toBe(45);
+  expect(minutes(startHour) % 10).toBe(0);
+  await finish.click();
+
+  await expect(page.getByText('O equipamento foi atualizado com sucesso.')).toBeVisible();
+  const [sent] = server.requestsFor('UpdateBatchPeriod');
+  const input = sent.variables?.input as Record<string, unknown>;
+  expect(Object.keys(input).sort()).toEqual(['endDate', 'id', 'itemIds', 'kitIds', 'startDate']);
+  expect(input).toMatchObject({ id: 3, kitIds: [1006, 1003], itemIds: [] });
+  expect(new Date(String(input.endDate)).getTime() - new Date(String(input.startDate)).getTime()).toBe(45 * 60_000);
+
+  await page.getByRole('button', { name: 'Imprimir etiqueta' }).click();
+  const labels = await printedLabels(page);
+  expect(labels.map((label) => label.qr)).toEqual([
+    'QR Code - Kit Curativo data:image/png;base64,',
+    'QR Code - Kit Grande data:image/png;base64,',
+  ]);
+  expect(labels.map((label) => [label.width, label.height])).toEqual(Array(2).fill([189, 113]));
+  expect(labels[0].text).toMatch(/AUTOCLAVE 2[\s\S]*100[\s\S]*OPERADOR DE TESTE/);
+  expect(labels[0].text).not.toContain('KIT CURATIVO');
+  // The dialog stays for another print; leaving opens the batch history.
+  await page.getByRole('button', { name: 'Sair' }).click();
+  await expect(page.locator('[data-batch-history]')).toBeVisible();
+});
+
+test('a finished cycle offers the cleaning check with its labels', async ({ page, app }) => {
+  await openSignedIn(app, '/equipment/batch-details/3/5');
+  await expect(page.locator('[data-cleaning-check="5"]')).toBeVisible();
+  await page.locator('[data-print-labels]').click();
+  expect(await printedLabels(page)).toHaveLength(1);
+  await page.getByRole('button', { name: 'Confirmar limpeza' }).click();
+  await expect(page).toHaveURL(/\/equipment\/success-flow\/3\/5$/);
+});

@@ -1,0 +1,38 @@
+import { expect, test } from '../fixtures';
+import { openSignedIn } from './support';
+
+test('deleting an equipment asks first, and the list no longer shows it', async ({ page, app, server }) => {
+  await openSignedIn(app, '/equipment');
+  const row = page.locator('[data-equipment-row="4"]');
+  await expect(row).toContainText('Autoclave Reserva');
+  await row.click();
+
+  await expect(page.getByText('Último lote vinculado')).toBeVisible();
+  await page.locator('[data-delete-equipment]').click();
+  const confirm = page.getByRole('dialog').filter({ hasText: 'Você tem certeza que deseja excluir este equipamento?' });
+  await expect(confirm).toBeVisible();
+  expect(server.requestsFor('DeleteEquipment')).toHaveLength(0);
+  await confirm.getByRole('button', { name: 'Excluir' }).dblclick();
+
+  await expect(page.getByText('O equipamento foi excluído com sucesso!')).toBeVisible();
+  expect(server.requestsFor('DeleteEquipment').map((request) => request.variables?.id)).toEqual([4]);
+  await page.getByRole('button', { name: 'Sair' }).click();
+  await expect(page.locator('[data-equipment-row="2"]')).toBeVisible();
+  await expect(page.locator('[data-equipment-row="4"]')).toHaveCount(0);
+});
+
+test('an equipment with batches offers no deletion and shows its latest batch and history', async ({ page, app }) => {
+  await openSignedIn(app, '/equipment/details/2');
+  await expect(page.locator('[data-batch-view] [data-equipment-card]')).toContainText('Autoclave 2');
+  // The latest batch holds kit 1006 alone, though an older one holds more.
+  await expect(page.locator('[data-batch-materials]')).toContainText('Kit Curativo');
+  await expect(page.locator('[data-delete-equipment]')).toHaveCount(0);
+
+  await page.getByRole('tab', { name: 'Histórico dos equipamentos' }).click();
+  await expect(page.locator('[data-batch-row]')).toHaveCount(3);
+  const search = page.locator('[data-equipment-history] input[type="search"]');
+  await search.pressSequentially('9a-9 ');
+  await expect(search).toHaveValue('99');
+  await expect(page.locator('[data-batch-row]')).toHaveCount(1);
+  await expect(page.locator('[data-batch-row="2"]')).toContainText('Falha');
+});

@@ -1,0 +1,77 @@
+import { expect, test } from '../fixtures';
+import { choose, next, openSignedIn, readCode } from './support';
+
+test('three materials go into one batch, a material in cleaning is refused, and a double press creates it once', async ({
+  page,
+  app,
+  server,
+}) => {
+  await openSignedIn(app, '/equipment/link');
+  await choose(page, 'equipment', 'Autoclave 2');
+  await expect(page.locator('input[name="batch"]')).toHaveValue('101');
+  await expect(page.locator('input[name="sterilizationType"]')).toHaveValue('Vapor');
+  await next(page).click();
+
+  await expect(page.locator('[data-input-step]')).toBeVisible();
+  await readCode(page, 'VD-1001');
+  const readMore = page.locator('[data-read-more-step]');
+  await expect(readMore.locator('[data-material-list] > *')).toHaveCount(1);
+
+  // Kit 1006 lies in batch 100 of Autoclave 2, still being cleaned.
+  await readCode(page, 'VD-1006');
+  const held = page.getByRole('dialog').filter({ hasText: 'Material já está vinculado' });
+  await expect(held).toContainText(
+    'Este material já está vinculado ao Lote 100 do Equipamento Autoclave 2, que consta como em limpeza.',
+  );
+  await held.getByRole('button', { name: 'Voltar' }).click();
+
+  // A kit item goes with its kit, never alone; a code of no material, even without the prefix, is looked up.
+  await readCode(page, 'VD-1005-2');
+  const kitItem = page.getByRole('dialog').filter({ hasText: 'Item de kit não pode ser vinculado' });
+  await kitItem.getByRole('button', { name: 'Voltar' }).click();
+  await readCode(page, 'XYZ-404');
+  const unknown = page.getByRole('dialog').filter({ hasText: 'QR Code inexistente' });
+  await unknown.getByRole('button', { name: 'Voltar' }).click();
+  expect(server.requestsFor('EntityDetailsByBarcode').map((request) => request.variables?.barcode)).toEqual([
+    'VD-1001',
+    'VD-1006',
+    'VD-1005-2',
+    'XYZ-404',
+  ]);
+
+  await readCode(page, 'VD-1005');
+  await readCode(page, 'VD-1005');
+  const again = page.getByRole('dialog').filter({ hasText: 'O QR Code lido já foi escaneado.' });
+  await expect(again).toBeVisible();
+  await again.getByRole('button', { name: 'Voltar' }).click();
+  await readCode(page, 'VD-2001');
+  await expect(page.locator('[data-read-count="3"]')).toBeVisible();
+  await page.getByRole('dialog').getByRole('button', { name: 'Avançar' }).click();
+
+  await expect(page.locator('[data-link-completion="autoclave"]')).toBeVisible();
+  await expect(next(page)).toHaveText('Finalizar');
+  server.inject({ operationName: 'CreateEquipmentBatch', delayMs: 500 });
+  await next(page).dblclick();
+  await expect(page.getByText('Os materiais foram vinculados com sucesso!')).toBeVisible();
+  const sent = server.requestsFor('CreateEquipmentBatch');
+  expect(sent).toHaveLength(1);
+  expect(sent[0].variables?.input).toEqual({ equipmentId: 2, batch: 101, kitIds: [1001, 1005], itemIds: [2001] });
+});
+
+test('a test routine is created with its routine and without materials', async ({ page, app, server }) => {
+  await openSignedIn(app, '/equipment/link-test-routine');
+  await choose(page, 'equipment', 'Autoclave Plasma');
+  await choose(page, 'testRoutine', 'Bowie-Dick');
+  await expect(page.locator('input[name="batch"]')).toHaveValue('11');
+  await next(page).click();
+  await expect(page.locator('[data-link-completion="test-routine"]')).toBeVisible();
+  await next(page).click();
+  await expect(page.getByText('O teste de rotina foi vinculado com sucesso').first()).toBeVisible();
+  expect(server.requestsFor('CreateEquipmentBatch')[0].variables?.input).toEqual({
+    equipmentId: 3,
+    batch: 11,
+    kitIds: [],
+    itemIds: [],
+    testRoutineId: 1,
+  });
+});

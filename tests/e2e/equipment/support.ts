@@ -1,0 +1,26 @@
+// Opening the equipment screens signed in, and reading codes on them.
+import type { Page } from '@playwright/test';
+import { authUserFixture, expect, type App } from '../fixtures';
+
+export async function openSignedIn(app: App, path: string, settings: Record<string, unknown> = {}) {
+  await app.open(path, {
+    local: { quarn_config: app.settings({ qrCodePrefix: 'VD', locationId: 1, ...settings }) },
+    session: { authUser: authUserFixture() },
+  });
+}
+
+export const next = (page: Page) => page.locator('[data-step-next]');
+export const back = (page: Page) => page.locator('[data-step-back]');
+
+export async function readCode(page: Page, code: string) {
+  await page.locator('body').click({ position: { x: 5, y: 5 } });
+  await page.keyboard.type(code);
+  await page.keyboard.press('Enter');
+}
+
+export async function choose(page: Page, field: string, label: string) {
+  const select = page.locator(`[data-field="${field}"] select`);
+  // The first screen of a test loads its script as well as its choices.
+  await expect(select).toBeEnabled({ timeout: 15_000 });
+  await select.selectOption({ label: label.toUpperCase() });
+}

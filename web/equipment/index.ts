@@ -1,0 +1,2 @@
+// The one import point of the equipment feature.
+export { equipmentRoutes } from './routes';
