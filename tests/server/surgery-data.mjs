@@ -43,6 +43,59 @@ export const surgeryTypes = [
   { id: 3, name: 'Ambulatorial', color: '#2f855a' },
 ];
 
+const flowItems = (kitId, list) =>
+  list.map(([name, weight], index) => ({ id: kitId * 10 + index + 1, name, weight, photo: null }));
+
+function flowKit(id, name, finalWeight, items) {
+  return {
+    id,
+    name,
+    barcode: `VD-CIR-${id}`,
+    photo: null,
+    initialWeight: finalWeight,
+    finalWeight,
+    hasWeightDivergence: false,
+    weightDivergenceReason: null,
+    medicalSpecialty: named(1, 'Cirurgia Geral'),
+    status: kitStatuses.RESERVED,
+    location: kitLocations.arsenal,
+    kitItems: flowItems(id, items),
+  };
+}
+
+/** Material of the flow surgery, and a kit of no surgery for the mismatch. */
+export function surgeryFlowSeed() {
+  return {
+    surgeryKits: [
+      flowKit(3001, 'Kit Laparoscopia', 1500, [
+        ['Trocarte', 200],
+        ['Pinça Grasper', 150],
+        ['Tesoura Laparoscópica', 100],
+      ]),
+      flowKit(3002, 'Kit Gastro', 900, [
+        ['Afastador Gosset', 120],
+        ['Pinça Babcock', 80],
+      ]),
+      flowKit(3003, 'Kit Torácico', 700, [['Costótomo', 300]]),
+    ],
+    surgeryItems: [
+      {
+        id: 3101,
+        name: 'Porta-agulha',
+        barcode: 'VD-CIR-3101',
+        photo: null,
+        weight: 60,
+        itemType: named(1, 'Pinça'),
+        linkedItem: { items: [] },
+        medicalSpecialty: named(1, 'Cirurgia Geral'),
+        status: kitStatuses.RESERVED,
+        location: kitLocations.arsenal,
+      },
+    ],
+    surgeryContainers: [{ id: 31, barcode: 'CONTAINER-31', surgeryId: 11, kitIds: [3001], itemIds: [3101] }],
+  };
+}
+
 function startOfToday(now) {
   const day = new Date(now);
   day.setHours(0, 0, 0, 0);
@@ -122,6 +175,16 @@ export function surgerySeed(now = Date.now()) {
       endedAt: iso(today - 15 * 24 * HOUR + 18 * HOUR),
     }),
   ];
+  // The material flow's surgery: released by the arsenal, today, with two kits (one in a container)
+  // and one item; it goes on through the surgical center, the room and the purge.
+  const flowStart = Math.max(today, now - HOUR / 2);
+  surgeries.push({
+    ...surgery('Gastrectomia', 0, 0, 1, { isReadyForCenter: true, kitIds: [3001, 3002], itemIds: [3101] }),
+    startDate: iso(flowStart),
+    endDate: iso(flowStart + HOUR),
+    notifyAt: iso(flowStart - HOUR),
+    readyForCenterAt: iso(now - HOUR),
+  });
   const unitSurgeries = [
     {
       id: 1,
@@ -142,7 +205,9 @@ export function surgerySeed(now = Date.now()) {
       itemIds: [],
     },
   ];
+  const flow = surgeryFlowSeed();
   return {
+    ...flow,
     surgeryRecords: surgeries,
     unitSurgeries,
     surgeryDepartments,

@@ -2,8 +2,8 @@
 // `data.inspections` / `data.printedTags` (besides the request log) for the tests to read.
 import { ServerFailure } from '../server.mjs';
 
-const kitsOf = (data) => [...(data.inspectionKits ?? []), ...(data.kits ?? [])];
-const itemsOf = (data) => [...(data.inspectionItems ?? []), ...(data.items ?? [])];
+const kitsOf = (data) => [...(data.inspectionKits ?? []), ...(data.kits ?? []), ...(data.surgeryKits ?? [])];
+const itemsOf = (data) => [...(data.inspectionItems ?? []), ...(data.items ?? []), ...(data.surgeryItems ?? [])];
 
 function findKit(data, id) {
   const kit = kitsOf(data).find((record) => record.id === id);

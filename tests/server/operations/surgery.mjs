@@ -25,11 +25,55 @@ function matches(value, condition) {
   });
 }
 
+const allKits = (data) => [...(data.kits ?? []), ...(data.surgeryKits ?? [])];
+const allItems = (data) => [...(data.items ?? []), ...(data.surgeryItems ?? [])];
+
 function joined(data, record) {
   return {
     ...record,
-    kits: (record.kitIds ?? []).map((id) => byId(data.kits, id)).filter(Boolean),
-    items: (record.itemIds ?? []).map((id) => byId(data.items, id)).filter(Boolean),
+    kits: (record.kitIds ?? []).map((id) => byId(allKits(data), id)).filter(Boolean),
+    items: (record.itemIds ?? []).map((id) => byId(allItems(data), id)).filter(Boolean),
+  };
+}
+
+// The material flow: what a read code means for a surgery, and the states the four kiosks move it through.
+const details = (record, entity) => ({ ...record, entity });
+
+function materialByCode(data, barcode, entity) {
+  const kit = entity !== 'Item' && allKits(data).find((record) => record.barcode === barcode);
+  if (kit) return details(kit, 'Kit');
+  const item = entity !== 'Kit' && allItems(data).find((record) => record.barcode === barcode);
+  return item ? details(item, 'Item') : null;
+}
+
+function isReserved(surgery, material) {
+  const ids = material.entity === 'Kit' ? surgery.kitIds : surgery.itemIds;
+  return (ids ?? []).includes(material.id);
+}
+
+function mismatch(material) {
+  const code = material.entity === 'Kit' ? 'SURGERY_KIT_MISMATCH' : 'SURGERY_ITEM_MISMATCH';
+  return new ServerFailure('Material não pertence a essa cirurgia', code, material);
+}
+
+function setStatus(data, entity, ids, code, statuses) {
+  const list = entity === 'Kit' ? allKits(data) : allItems(data);
+  for (const id of ids ?? []) {
+    const record = byId(list, id);
+    if (record) record.status = statuses[code] ?? { name: code, code };
+  }
+}
+
+function statusesOf(data) {
+  const byCode = {};
+  for (const record of [...allKits(data), ...allItems(data)])
+    if (record.status?.code) byCode[record.status.code] = record.status;
+  return {
+    IN_USE: { id: 3, name: 'Em uso', code: 'IN_USE', variant: 'WARNING' },
+    PURGE: { id: 6, name: 'Expurgo', code: 'PURGE', variant: 'DANGER' },
+    STOCK_RETURN: { id: 7, name: 'Retorno ao arsenal', code: 'STOCK_RETURN', variant: 'WARNING' },
+    INITIAL: { id: 1, name: 'Em limpeza', code: 'INITIAL', variant: 'WARNING' },
+    ...byCode,
   };
 }
 
@@ -82,6 +126,17 @@ function available(data, list, field, variables) {
       matches(materialView(record), variables.where ?? {}),
   );
   return sortBy(free, variables.orderBy);
+}
+
+/** The seeded history of a surgery, else one entry per material with its current status. */
+function historyOf(data, surgery) {
+  const seeded = (data.surgeryHistory ?? []).filter((entry) => entry.surgeryId === surgery.id);
+  if (seeded.length > 0 || !(data.surgeryKits ?? []).length) return seeded;
+  const record = joined(data, surgery);
+  return [
+    ...record.kits.map((kit, index) => ({ id: index + 1, surgeryId: surgery.id, kit, status: kit.status })),
+    ...record.items.map((item, index) => ({ id: 100 + index, surgeryId: surgery.id, item, status: item.status })),
+  ];
 }
 
 function surgeryOf(data, id) {
@@ -137,7 +192,7 @@ export const handlers = {
   SurgeryEntityStatusHistory: ({ id }, { data }) => ({
     surgeryEntityStatusHistory: {
       ...joined(data, surgeryOf(data, id)),
-      surgeryEntityStatusHistory: (data.surgeryHistory ?? []).filter((entry) => entry.surgeryId === id),
+      surgeryEntityStatusHistory: historyOf(data, surgeryOf(data, id)),
     },
   }),
   FindContainersBySurgery: ({ surgeryId }, { data }) => {
@@ -197,21 +252,69 @@ export const handlers = {
       readyForRoomAt: new Date().toISOString(),
     }),
   }),
-  StartSurgery: ({ id }, { data }) => ({
-    startSurgery: Object.assign(surgeryOf(data, id), { startedAt: new Date().toISOString() }),
-  }),
-  FinishSurgery: ({ input }, { data }) => ({
-    finishSurgery: Object.assign(surgeryOf(data, input?.id), { endedAt: new Date().toISOString() }),
-  }),
-  PurgeCMESurgery: ({ input }, { data }) => ({
-    purgeCMESurgery: Object.assign(surgeryOf(data, input?.id), {
-      isPurgedCME: true,
-      purgedCMEAt: new Date().toISOString(),
-    }),
-  }),
-  UpdateMaterialFlowPurgeCMESurgery: ({ input }, { data }) => ({
-    updateMaterialFlowPurgeCMESurgery: surgeryOf(data, input?.id ?? input?.surgeryId),
-  }),
+  StartSurgery: ({ id }, { data }) => {
+    const surgery = surgeryOf(data, id);
+    const statuses = statusesOf(data);
+    setStatus(data, 'Kit', surgery.kitIds, 'IN_USE', statuses);
+    setStatus(data, 'Item', surgery.itemIds, 'IN_USE', statuses);
+    return { startSurgery: Object.assign(surgery, { startedAt: surgery.startedAt ?? new Date().toISOString() }) };
+  },
+  FinishSurgery: ({ input }, { data }) => {
+    const surgery = surgeryOf(data, input?.id);
+    if (surgery.endedAt) throw new ServerFailure('Cirurgia já finalizada', 'BAD_REQUEST');
+    const statuses = statusesOf(data);
+    setStatus(data, 'Kit', input.usedKits, 'PURGE', statuses);
+    setStatus(data, 'Item', input.usedItems, 'PURGE', statuses);
+    setStatus(data, 'Kit', input.nonUsedKits, 'STOCK_RETURN', statuses);
+    setStatus(data, 'Item', input.nonUsedItems, 'STOCK_RETURN', statuses);
+    return { finishSurgery: Object.assign(surgery, { endedAt: new Date().toISOString() }) };
+  },
+  UpdateMaterialFlowPurgeCMESurgery: ({ input }, { data }) => {
+    const surgery = surgeryOf(data, input?.id);
+    const entity = input?.entity === 'KIT' ? 'Kit' : input?.entity === 'ITEM' ? 'Item' : null;
+    const material = entity && materialByCode(data, input.barcode, entity);
+    if (!material || !isReserved(surgery, material)) throw mismatch(material ?? { entity: entity ?? 'Kit' });
+    if (material.status?.code !== 'PURGE') throw new ServerFailure('Material já deu entrada no CME', 'BAD_REQUEST');
+    setStatus(data, entity, [material.id], 'INITIAL', statusesOf(data));
+    return { updateMaterialFlowPurgeCMESurgery: surgery };
+  },
+  PurgeCMESurgery: ({ input }, { data }) => {
+    const surgery = surgeryOf(data, input?.id);
+    const record = joined(data, surgery);
+    if ([...record.kits, ...record.items].some((material) => material.status?.code === 'PURGE'))
+      throw new ServerFailure('Há materiais aguardando entrada no CME', 'BAD_REQUEST');
+    return {
+      purgeCMESurgery: Object.assign(surgery, { isPurgedCME: true, purgedCMEAt: new Date().toISOString() }),
+    };
+  },
+  GetStockOutputContainerDetails: ({ stockOutputInput }, { data }) => {
+    const { surgeryId, barcode, entity, allowNonRelatedEntities } = stockOutputInput;
+    const surgery = surgeryOf(data, surgeryId);
+    const container = (data.surgeryContainers ?? []).find((record) => record.barcode === barcode);
+    if (container && !entity) {
+      if (container.surgeryId !== surgeryId)
+        throw new ServerFailure('Container de outra cirurgia', 'SURGERY_CONTAINER_MISMATCH', {});
+      const inside = joined(data, container);
+      return {
+        getStockOutputContainerDetails: [
+          ...inside.kits.map((kit) => details(kit, 'Kit')),
+          ...inside.items.map((item) => details(item, 'Item')),
+        ],
+      };
+    }
+    const material = materialByCode(data, barcode, entity);
+    if (!material) throw new ServerFailure('Material não encontrado', 'NOT_FOUND');
+    if (!allowNonRelatedEntities && !isReserved(surgery, material)) throw mismatch(material);
+    return { getStockOutputContainerDetails: [material] };
+  },
+  GetStockOutputDetails: ({ stockOutputInput }, { data }) => {
+    const { surgeryId, barcode, entity, allowNonRelatedEntities } = stockOutputInput;
+    const surgery = surgeryOf(data, surgeryId);
+    const material = materialByCode(data, barcode, entity);
+    if (!material) throw new ServerFailure('QR Code inexistente', 'UNEXISTING_QR_CODE');
+    if (!allowNonRelatedEntities && !isReserved(surgery, material)) throw mismatch(material);
+    return { getStockOutputDetails: material };
+  },
   CreateUnitSurgery: ({ input }, { data }) => {
     const id = Math.max(0, ...(data.unitSurgeries ?? []).map((record) => record.id)) + 1;
     const record = { id, createdAt: new Date().toISOString(), ...input };

@@ -7,8 +7,8 @@ vi.hoisted(() => localStorage.setItem('quarn_config', JSON.stringify({ qrCodePre
 import { renderPage } from '@web/testing';
 import { isContainerCode, isMaterialCode, useQRCodeReader } from './useQRCodeReader';
 
-function Reader({ enabled = true }: { enabled?: boolean }) {
-  const { qrCode, resetQRCode, isValidQRCode, isValidContainerQRCode } = useQRCodeReader(enabled);
+function Reader({ enabled = true, queue = false }: { enabled?: boolean; queue?: boolean }) {
+  const { qrCode, resetQRCode, isValidQRCode, isValidContainerQRCode } = useQRCodeReader(enabled, { queue });
   return (
     <div>
       <output data-held>{qrCode ?? '(none)'}</output>
@@ -110,6 +110,30 @@ describe('the QR-code reader', () => {
     type('px-2');
     key('Enter');
     expect(held()).toBe('PX-2');
+  });
+
+  it('a queueing reader keeps the codes of a burst and hands them out in order, one per release', async () => {
+    renderPage(<Reader queue />);
+    screen.getByText('(none)');
+    type('px-1');
+    key('Enter');
+    type('px-2');
+    key('Enter');
+    type('px-1');
+    key('Enter');
+    // The last one without Enter: the pause commits it while another is held.
+    type('px-3');
+    await wait(500);
+    const seen = [held()];
+    for (let release = 0; release < 4; release++) {
+      fireEvent.click(screen.getByText('reset'));
+      await wait(1);
+      seen.push(held());
+    }
+    expect(seen).toEqual(['PX-1', 'PX-2', 'PX-1', 'px-3', '(none)']);
+    type('px-4');
+    key('Enter');
+    expect(held()).toBe('PX-4');
   });
 
   it('a disabled reader listens to nothing', async () => {

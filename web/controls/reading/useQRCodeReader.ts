@@ -32,9 +32,19 @@ export interface QRCodeReader {
   isValidContainerQRCode: boolean;
 }
 
-export function useQRCodeReader(enabled = true): QRCodeReader {
+export interface QRCodeReaderOptions {
+  /**
+   * Keep codes read while one is held and hand them out in order, one per release. For screens
+   * where a scanner burst must not lose a code; otherwise keys during a held code are dropped.
+   */
+  queue?: boolean;
+}
+
+export function useQRCodeReader(enabled = true, { queue = false }: QRCodeReaderOptions = {}): QRCodeReader {
   const development = loadedEnvironment === 'development';
   const [qrCode, setQrCode] = useState<string>();
+  const waiting = useRef<string[]>([]);
+  const handOut = useRef<ReturnType<typeof setTimeout>>(undefined);
   // Refs, not state: a scanner types faster than the screen renders, and no key may see a stale buffer.
   const buffer = useRef('');
   const lastKeyAt = useRef(0);
@@ -46,14 +56,27 @@ export function useQRCodeReader(enabled = true): QRCodeReader {
     clearTimeout(pause.current);
     // A code of blanks only counts as none.
     if (code === '') return;
+    if (held.current) {
+      waiting.current.push(code);
+      return;
+    }
     held.current = true;
     setQrCode(code);
   }, []);
 
   const resetQRCode = useCallback(() => {
-    held.current = false;
     setQrCode(undefined);
+    const next = waiting.current.shift();
+    if (next === undefined) {
+      held.current = false;
+      return;
+    }
+    // Released first, then the next one: the same code twice in a row is two reads.
+    clearTimeout(handOut.current);
+    handOut.current = setTimeout(() => setQrCode(next), 0);
   }, []);
+
+  useEffect(() => () => clearTimeout(handOut.current), []);
 
   // The listener stays on while a code is held (its keys are ignored then), so a code that follows
   // a release at once loses none of its first characters to a listener not yet back.
@@ -62,7 +85,7 @@ export function useQRCodeReader(enabled = true): QRCodeReader {
   useEffect(() => {
     if (!listening) return;
     const onKeyUp = (event: KeyboardEvent) => {
-      if (held.current) return;
+      if (held.current && !queue) return;
       if (isTypingTarget(event.target) || isTypingTarget(document.activeElement)) return;
       if (event.key === 'Enter') {
         if (buffer.current.trim() !== '') hold(buffer.current.trim().toUpperCase());
@@ -73,7 +96,7 @@ export function useQRCodeReader(enabled = true): QRCodeReader {
       lastKeyAt.current = Date.now();
       clearTimeout(pause.current);
       pause.current = setTimeout(() => {
-        if (held.current || buffer.current === '') return;
+        if ((held.current && !queue) || buffer.current === '') return;
         if (Date.now() - lastKeyAt.current >= QR_PAUSE_MS) hold(buffer.current.trim());
       }, QR_PAUSE_MS);
     };
@@ -82,7 +105,7 @@ export function useQRCodeReader(enabled = true): QRCodeReader {
       window.removeEventListener('keyup', onKeyUp);
       clearTimeout(pause.current);
     };
-  }, [listening, hold]);
+  }, [listening, hold, queue]);
 
   // Development: no scanner; a code of the kiosk's prefix turns up 3 s after the reader is free.
   useEffect(() => {
