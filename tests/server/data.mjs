@@ -80,6 +80,11 @@ export function seedData({ demo = false } = {}) {
       { id: 3, name: 'Campo cirúrgico' },
     ],
     manualLabels: [],
+    stockInputs: [],
+    singleOutputs: [],
+    stockReleases: [],
+    containerUpdates: [],
+    deletedContainers: [],
   };
   if (demo) {
     data.users.push({

@@ -12,6 +12,7 @@ import {
 } from '@web/periphery/routes';
 import { editRoutes, registerRoutes } from '@web/registration/routes';
 import { signInRoutes } from '@web/signin/routes';
+import { stockInputRoutes, stockListRoutes, stockOutputRoutes, stockViewRoutes } from '@web/stock/routes';
 import { surgeryRoutes } from '@web/surgery/routes';
 import { createBrowserRouter, type RouteObject } from 'react-router';
 
@@ -48,6 +49,10 @@ export const featureRoutes: Partial<RouteTables> = {
   registerRoutes,
   editRoutes,
   surgeryRoutes,
+  stockInputRoutes,
+  stockListRoutes,
+  stockOutputRoutes,
+  stockViewRoutes,
   configurationRoutes,
   manualLabelRoutes,
   complianceRoutes,

@@ -1,0 +1,22 @@
+import { Navigate } from 'react-router';
+import { lazyScreen, type RouteTable } from '@web/foundation';
+
+const input = () => import('./screens/StockInputFlow');
+const single = () => import('./screens/SingleOutputFlow');
+
+/** Material arriving in the arsenal. */
+export const stockInputRoutes: RouteTable = [
+  { path: 'stock-input', ...lazyScreen(input, (m) => <m.StockInputFlow />) },
+];
+
+/** Material leaving the arsenal: for a surgery, in containers or not, or singly to the second store. */
+export const stockOutputRoutes: RouteTable = [
+  { path: 'stock-output', element: <Navigate to="/home/stock-output-select-view" replace /> },
+  { path: 'stock-single-output', ...lazyScreen(single, (m) => <m.SingleOutputFlow />) },
+];
+
+/** The arsenal's kit and item lists. */
+export const stockListRoutes: RouteTable = [];
+
+/** The stock query by QR code and the detail views it opens. */
+export const stockViewRoutes: RouteTable = [];
