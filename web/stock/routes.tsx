@@ -3,6 +3,8 @@ import { lazyScreen, type RouteTable } from '@web/foundation';
 
 const input = () => import('./screens/StockInputFlow');
 const single = () => import('./screens/SingleOutputFlow');
+const scheduledList = () => import('./screens/ScheduledOutputPage');
+const scheduled = () => import('./screens/ScheduledOutputFlow');
 
 /** Material arriving in the arsenal. */
 export const stockInputRoutes: RouteTable = [
@@ -12,6 +14,11 @@ export const stockInputRoutes: RouteTable = [
 /** Material leaving the arsenal: for a surgery, in containers or not, or singly to the second store. */
 export const stockOutputRoutes: RouteTable = [
   { path: 'stock-output', element: <Navigate to="/home/stock-output-select-view" replace /> },
+  { path: 'stock-scheduled-output', ...lazyScreen(scheduledList, (m) => <m.ScheduledOutputPage />) },
+  {
+    path: 'stock-scheduled-output-steps/:id/:entityCount',
+    ...lazyScreen(scheduled, (m) => <m.ScheduledOutputFlow />),
+  },
   { path: 'stock-single-output', ...lazyScreen(single, (m) => <m.SingleOutputFlow />) },
 ];
 

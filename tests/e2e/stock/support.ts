@@ -19,3 +19,27 @@ export async function scan(page: Page, code: string) {
 /** The footer button of the dialog on top, by its text. */
 export const footerButton = (page: Page, name: string | RegExp) =>
   page.getByRole('button', { name, exact: typeof name === 'string' }).last();
+
+/** A surgery of today with reserved material, not yet released by the arsenal. */
+export function stockSurgery(kitIds: number[], itemIds: number[], id = 90) {
+  const start = new Date();
+  start.setHours(23, 0, 0, 0);
+  return {
+    id,
+    name: 'Osteossíntese de fêmur',
+    startDate: start.toISOString(),
+    endDate: new Date(start.getTime() + 50 * 60 * 1000).toISOString(),
+    notifyAt: start.toISOString(),
+    mainDoctor: 'Dra. Helena Prado',
+    medicalTeam: [],
+    isReadyForCenter: false,
+    isReadyForRoom: false,
+    isPurgedCME: false,
+    isCancelled: false,
+    startedAt: null,
+    endedAt: null,
+    location: { id: 12, name: 'Sala 01', code: 'SURGERY_ROOM' },
+    kitIds,
+    itemIds,
+  };
+}
