@@ -5,6 +5,7 @@ const input = () => import('./screens/StockInputFlow');
 const single = () => import('./screens/SingleOutputFlow');
 const scheduledList = () => import('./screens/ScheduledOutputPage');
 const scheduled = () => import('./screens/ScheduledOutputFlow');
+const containers = () => import('./screens/ContainerOutputFlow');
 
 /** Material arriving in the arsenal. */
 export const stockInputRoutes: RouteTable = [
@@ -14,6 +15,10 @@ export const stockInputRoutes: RouteTable = [
 /** Material leaving the arsenal: for a surgery, in containers or not, or singly to the second store. */
 export const stockOutputRoutes: RouteTable = [
   { path: 'stock-output', element: <Navigate to="/home/stock-output-select-view" replace /> },
+  {
+    path: 'stock-output-container-steps/:id/:entityCount',
+    ...lazyScreen(containers, (m) => <m.ContainerOutputFlow />),
+  },
   { path: 'stock-scheduled-output', ...lazyScreen(scheduledList, (m) => <m.ScheduledOutputPage />) },
   {
     path: 'stock-scheduled-output-steps/:id/:entityCount',

@@ -139,6 +139,19 @@ function historyOf(data, surgery) {
   ];
 }
 
+function containerMaterials(data, container) {
+  const inside = joined(data, container);
+  const entry = (record, entity) => ({
+    ...record,
+    entity,
+    containerId: container.id,
+    containerBarcode: container.barcode,
+    isInCurrentContainer: true,
+    kitItemsCount: record.kitItems?.length ?? null,
+  });
+  return [...inside.kits.map((kit) => entry(kit, 'Kit')), ...inside.items.map((item) => entry(item, 'Item'))];
+}
+
 function surgeryOf(data, id) {
   const surgery = byId(data.surgeryRecords, id);
   if (!surgery) throw new ServerFailure('Cirurgia não encontrada', 'NOT_FOUND');
@@ -201,7 +214,10 @@ export const handlers = {
       findContainersBySurgery: {
         description: surgery.description,
         surgery,
-        containers: [],
+        // The containers the arsenal made for the surgery, with their materials.
+        containers: (data.surgeryContainers ?? [])
+          .filter((container) => container.surgeryId === surgeryId)
+          .map((container) => ({ ...container, entities: containerMaterials(data, container) })),
         entitiesOutsideContainers: [],
       },
     };
