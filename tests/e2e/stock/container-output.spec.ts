@@ -138,7 +138,6 @@ test.describe('container output', () => {
   }) => {
     server.data.surgeryRecords.push(stockSurgery([3002, 3003], [3101], 92));
     bridge.reply('list_printers', [sharedPrinter]);
-    await openStock(page, app, '/home');
     await openStock(page, app, '/stock-output-container-steps/92/3');
     await readAndCreate(page);
     await page.getByRole('button', { name: 'OK' }).click();

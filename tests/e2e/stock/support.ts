@@ -12,6 +12,8 @@ export async function openStock(page: Page, app: App, path: string, settings: Re
 }
 
 export async function scan(page: Page, code: string) {
+  await page.locator('[data-read-panel]').first().waitFor();
+  await page.locator('[data-read-panel=""]').waitFor({ state: 'detached' });
   await page.keyboard.type(code);
   await page.keyboard.press('Enter');
 }

@@ -36,6 +36,9 @@ export function SurgeryMaterialReader({
   onRead,
 }: SurgeryMaterialReaderProps) {
   const { qrCode, resetQRCode, isValidQRCode } = useQRCodeReader();
+  // Set after the reader's own effects: from then on its key listener is in place.
+  const [listening, setListening] = useState(false);
+  useEffect(() => setListening(true), []);
   const lookup = useGetStockOutputDetails();
   const [shown, setShown] = useState<Shown>({ kind: 'none' });
   const handled = useRef<string | undefined>(undefined);
@@ -84,7 +87,7 @@ export function SurgeryMaterialReader({
   };
   const material = 'material' in shown ? shown.material : undefined;
   return (
-    <Flex direction="column" align="center" gap="6" w="full" py="6" data-read-panel>
+    <Flex direction="column" align="center" gap="6" w="full" py="6" data-read-panel={listening ? 'listening' : ''}>
       <PageHeading icon={LuQrCode} title={typeof title === 'string' ? dialogText(title) : title}>
         {typeof subtitle === 'string'
           ? dialogText(subtitle)

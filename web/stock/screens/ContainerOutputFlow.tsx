@@ -429,27 +429,36 @@ function ContainerNotesStep() {
   const isValid = form.formState.isValid;
   const created = output.sharedData.createManyContainersResponse?.containers ?? [];
 
-  const send = useCallback(
-    () =>
-      run(async () => {
-        closeKeyboard();
-        try {
-          const reply = await updateContainers.mutateAsync({ input: updateInput(form.getValues(), output.sharedData) });
-          output.update((state) => ({
-            ...state,
-            description: reply.description ?? undefined,
-            entitiesOutsideContainers: reply.entitiesOutsideContainers ?? [],
-            containersData: reply.containers ?? [],
-          }));
-          await deleteDraftForm();
-          setUpdated(true);
-        } catch (error) {
-          console.error(error);
-          setFailed(true);
-        }
-      }),
-    [closeKeyboard, deleteDraftForm, form, output, run, updateContainers],
-  );
+  // The latest of everything the send reads: the stepper keeps one action, set once.
+  const latest = useRef({ closeKeyboard, deleteDraftForm, form, output, run, mutate: updateContainers.mutateAsync });
+  latest.current = { closeKeyboard, deleteDraftForm, form, output, run, mutate: updateContainers.mutateAsync };
+  const send = useCallback(() => {
+    const { run: once } = latest.current;
+    once(async () => {
+      const {
+        closeKeyboard: close,
+        deleteDraftForm: deleteDraft,
+        form: current,
+        output: state,
+        mutate,
+      } = latest.current;
+      close();
+      try {
+        const reply = await mutate({ input: updateInput(current.getValues(), state.sharedData) });
+        state.update((value) => ({
+          ...value,
+          description: reply.description ?? undefined,
+          entitiesOutsideContainers: reply.entitiesOutsideContainers ?? [],
+          containersData: reply.containers ?? [],
+        }));
+        await deleteDraft();
+        setUpdated(true);
+      } catch (error) {
+        console.error(error);
+        setFailed(true);
+      }
+    });
+  }, []);
 
   useEffect(() => {
     setNextLabel('print', { label: T('menu:common:listing:label') });

@@ -76,6 +76,9 @@ function SingleOutputReader({
   const list = useSeparatedMaterialList();
   const { value, goToNextStep } = useStepperContext();
   const { qrCode, resetQRCode, isValidQRCode } = useQRCodeReader();
+  // Set after the reader's own effects: from then on its key listener is in place.
+  const [listening, setListening] = useState(false);
+  useEffect(() => setListening(true), []);
   const lookup = useGetSingleStockOutputDetails();
   const [shown, setShown] = useState<Shown>({ kind: 'none' });
   const handled = useRef<string | undefined>(undefined);
@@ -124,7 +127,7 @@ function SingleOutputReader({
   const material = shown.kind === 'inArsenal' ? shown.material : undefined;
   const entity = material?.entity ?? '';
   return (
-    <Flex direction="column" align="center" gap="6" w="full" py="6" data-read-panel>
+    <Flex direction="column" align="center" gap="6" w="full" py="6" data-read-panel={listening ? 'listening' : ''}>
       <PageHeading icon={LuQrCode} title={dialogText(title)}>
         {dialogText(subtitle)}
       </PageHeading>
