@@ -6,6 +6,7 @@ const single = () => import('./screens/SingleOutputFlow');
 const scheduledList = () => import('./screens/ScheduledOutputPage');
 const scheduled = () => import('./screens/ScheduledOutputFlow');
 const containers = () => import('./screens/ContainerOutputFlow');
+const lists = () => import('./screens/StockListPages');
 
 /** Material arriving in the arsenal. */
 export const stockInputRoutes: RouteTable = [
@@ -28,7 +29,12 @@ export const stockOutputRoutes: RouteTable = [
 ];
 
 /** The arsenal's kit and item lists. */
-export const stockListRoutes: RouteTable = [];
+export const stockListRoutes: RouteTable = [
+  { path: 'stock-list/kits', ...lazyScreen(lists, (m) => <m.KitStockListRoute />) },
+  { path: 'stock-list/items', ...lazyScreen(lists, (m) => <m.ItemStockListRoute />) },
+  { path: 'stock-list-light/kits', ...lazyScreen(lists, (m) => <m.KitStockListRoute light />) },
+  { path: 'stock-list-light/items', ...lazyScreen(lists, (m) => <m.ItemStockListRoute light />) },
+];
 
 /** The stock query by QR code and the detail views it opens. */
 export const stockViewRoutes: RouteTable = [];

@@ -102,7 +102,60 @@ function setStatus(records, status, location) {
   }
 }
 
+/** The list filters the stock screens send: equality, in, null tests, contains, nesting. */
+function matches(value, condition) {
+  if (condition === null) return value === null || value === undefined;
+  if (typeof condition !== 'object' || Array.isArray(condition)) return value === condition;
+  return Object.entries(condition).every(([key, expected]) => {
+    if (key === 'in') return expected.includes(value);
+    if (key === 'is') return matches(value, expected);
+    if (key === 'isNot') return !matches(value, expected);
+    if (key === 'contains')
+      return String(value ?? '')
+        .toLowerCase()
+        .includes(String(expected).toLowerCase());
+    if (key === 'OR') return expected.some((part) => matches(value, part));
+    if (key === 'AND') return expected.every((part) => matches(value, part));
+    return matches(value?.[key], expected);
+  });
+}
+
+/** One order field, by value or, for `{ field: { _count } }`, by the length of a list. */
+function sorted(records, orderBy) {
+  const [field, direction] = Object.entries(orderBy ?? {})[0] ?? [];
+  if (!field) return records;
+  const counted = typeof direction === 'object';
+  const sign = (counted ? direction._count : direction) === 'desc' ? -1 : 1;
+  const key = (record) => (counted ? (record[field]?.length ?? 0) : (record[field] ?? ''));
+  return [...records].sort((a, b) => {
+    const [x, y] = [key(a), key(b)];
+    return sign * (typeof x === 'number' ? x - y : String(x).localeCompare(String(y)));
+  });
+}
+
+function page(records, { skip = 0, take, where, orderBy }) {
+  const found = sorted(
+    records.filter((record) => matches(record, where ?? {})),
+    orderBy,
+  );
+  return { total: found.length, list: found.slice(skip, take ? skip + take : undefined) };
+}
+
 export const handlers = {
+  KitsWithPagination: (variables, { data }) => ({ kitsWithPagination: page(data.kits ?? [], variables) }),
+  ItemsWithPagination: (variables, { data }) => ({ itemsWithPagination: page(data.items ?? [], variables) }),
+  DeleteKit: ({ id }, { data }) => {
+    const kit = byId(data.kits ?? [], id);
+    if (!kit) throw new ServerFailure('Kit não encontrado', 'NOT_FOUND');
+    data.kits = data.kits.filter((record) => record.id !== id);
+    return { deleteKit: kit };
+  },
+  DeleteItem: ({ id }, { data }) => {
+    const item = byId(data.items ?? [], id);
+    if (!item) throw new ServerFailure('Item não encontrado', 'NOT_FOUND');
+    data.items = data.items.filter((record) => record.id !== id);
+    return { deleteItem: item };
+  },
   FinishStockInput: ({ input }, { data }) => {
     const records = requireAll(data, input.entities);
     setStatus(records, statuses.AVAILABLE);
