@@ -83,6 +83,11 @@ export function seedData({ demo = false } = {}) {
       { id: 3, name: 'Campo cirúrgico' },
     ],
     manualLabels: [],
+    stockInputs: [],
+    singleOutputs: [],
+    stockReleases: [],
+    containerUpdates: [],
+    deletedContainers: [],
   };
   data.equipments = [...data.equipments, ...seededEquipments];
   if (demo) {

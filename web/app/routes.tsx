@@ -14,6 +14,7 @@ import {
 import { editRoutes, registerRoutes } from '@web/registration/routes';
 import { signInRoutes } from '@web/signin/routes';
 import { purgeCmeRoutes, surgeryCenterRoutes, surgeryRoomRoutes, surgeryRoutes } from '@web/surgery/routes';
+import { stockInputRoutes, stockListRoutes, stockOutputRoutes, stockViewRoutes } from '@web/stock/routes';
 import { createBrowserRouter, type RouteObject } from 'react-router';
 
 /** The route tables of the features, in the order the signed-in branch lists them. */
@@ -53,6 +54,10 @@ export const featureRoutes: Partial<RouteTables> = {
   surgeryRoomRoutes,
   purgeCmeRoutes,
   equipmentRoutes,
+  stockInputRoutes,
+  stockListRoutes,
+  stockOutputRoutes,
+  stockViewRoutes,
   configurationRoutes,
   manualLabelRoutes,
   complianceRoutes,

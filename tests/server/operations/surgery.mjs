@@ -142,9 +142,15 @@ function containersOf(data, surgery) {
     containers: containers.map((container) => ({
       id: container.id,
       barcode: container.barcode,
-      entities: flat.filter((material) =>
-        (material.entity === 'Kit' ? container.kitIds : container.itemIds).includes(material.id),
-      ),
+      entities: flat
+        .filter((material) => (material.entity === 'Kit' ? container.kitIds : container.itemIds).includes(material.id))
+        .map((material) => ({
+          ...material,
+          containerId: container.id,
+          containerBarcode: container.barcode,
+          isInCurrentContainer: true,
+          kitItemsCount: material.kitItems?.length ?? null,
+        })),
     })),
     entitiesOutsideContainers: flat.filter((material) => !inside.has(`${material.entity}-${material.id}`)),
   };

@@ -1,0 +1,152 @@
+import type { Page } from '@playwright/test';
+import { expect, pathOf, test } from '../fixtures';
+import { pngSize, sharedPrinter } from '../inspection/support';
+import { storedDrafts } from '../support/drafts';
+import { footerButton, openStock, scan, stockSurgery } from './support';
+
+const stepNext = (page: Page) => page.locator('[data-step-next]');
+
+/** Counts the listing's prints: headless Chromium closes its print dialog at once. */
+async function countPrints(page: Page) {
+  await page.addInitScript(() => {
+    const prints: string[] = [];
+    (window as unknown as { __prints: string[] }).__prints = prints;
+    new MutationObserver((changes) => {
+      for (const change of changes)
+        for (const node of change.addedNodes)
+          if (node instanceof HTMLIFrameElement)
+            node.addEventListener('load', () => {
+              const frame = node.contentWindow!;
+              const print = frame.print.bind(frame);
+              frame.print = () => {
+                prints.push(node.contentDocument?.body.innerText ?? '');
+                print();
+              };
+            });
+    }).observe(document, { childList: true, subtree: true });
+  });
+  return () => page.evaluate(() => (window as unknown as { __prints: string[] }).__prints);
+}
+
+/** Two containers of one kit each and the item outside, up to the creation on the server. */
+async function readAndCreate(page: Page) {
+  await expect(page.getByText('Leia o código do Material')).toBeVisible();
+  await scan(page, 'VD-CIR-3002');
+  await expect(page.getByText('Continue lendo os códigos')).toBeVisible();
+  await expect(page.locator('[data-read-progress="1"]')).toBeVisible();
+  await footerButton(page, 'Concluir Container').click();
+  await page.getByRole('button', { name: 'Adicionar mais containers' }).click();
+  await expect(page.getByText('Continue lendo os códigos')).toBeVisible();
+  await scan(page, 'VD-CIR-3003');
+  await expect(page.locator('[data-read-container="2"]')).toBeVisible();
+  await footerButton(page, 'Concluir Container').click();
+  await page.getByRole('button', { name: 'Continuar com materiais avulsos' }).click();
+  await expect(page.getByText('fora do container')).toBeVisible();
+  await scan(page, 'VD-CIR-3101');
+  await expect(page.locator('[data-loose-materials]')).toBeVisible();
+  await expect(page.locator('[data-read-progress="3"]')).toContainText('3 Materiais lidos de 3 Materiais totais');
+  await footerButton(page, 'Concluir').click();
+  await expect(page.getByText('Todos os Materiais conferidos')).toBeVisible();
+  await footerButton(page, 'Concluir Saída').dblclick();
+  await expect(page.getByText('Containers Finalizados')).toBeVisible();
+}
+
+test.describe('container output', () => {
+  test('two containers and a loose item: created once, kept over a reload, tagged, sealed and listed a page per container', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    server.data.surgeryRecords.push(stockSurgery([3002, 3003], [3101], 91));
+    bridge.reply('list_printers', [sharedPrinter]);
+    bridge.handle('print_zpl', () => null);
+    const prints = await countPrints(page);
+    await openStock(page, app, '/stock-output-container-steps/91/3');
+    await readAndCreate(page);
+    expect(server.requestsFor('CreateManyContainers')).toHaveLength(1);
+    expect(server.requestsFor('CreateManyContainers')[0].variables?.input).toEqual({
+      surgeryId: 91,
+      containers: [{ entities: [{ kitId: 3002 }] }, { entities: [{ kitId: 3003 }] }],
+    });
+    const ids = server.data.surgeryContainers
+      .filter((container: { surgeryId: number }) => container.surgeryId === 91)
+      .map((container: { id: number }) => container.id);
+    await page.getByRole('button', { name: 'OK' }).click();
+    await expect(page.locator('[data-stock-output-tag]')).toBeVisible();
+    // The containers exist on the server: from now on the work is kept in the browser's database.
+    await expect
+      .poll(async () => (await storedDrafts(page, 'containers'))['creation.91'])
+      .toMatchObject({
+        surgeryId: 91,
+        containerIds: ids,
+      });
+
+    await page.reload();
+    await page.getByRole('button', { name: 'Continuar cadastro' }).click();
+    await expect(page.locator('[data-stock-output-tag]')).toBeVisible();
+    expect(server.requestsFor('CreateManyContainers')).toHaveLength(1);
+
+    await page.locator('[data-printer]').first().click();
+    await expect.poll(() => bridge.callsOf('print_zpl').length).toBe(1);
+    expect(pngSize(String(bridge.callsOf('print_zpl')[0].args.base64Image))).toEqual({ width: 190, height: 115 });
+
+    await expect(page.locator('[data-seal-fields="2"]')).toBeVisible();
+    await expect(stepNext(page)).toHaveText('Imprimir Listagem');
+    await expect(stepNext(page)).toBeDisabled();
+    const seals = ['L-101', 'L-102', 'L-201'];
+    for (const [index, seal] of seals.entries())
+      await page.locator(`input[name="containers.${Math.floor(index / 2)}.seals.${index % 2}.name"]`).fill(seal);
+    await expect(stepNext(page)).toBeDisabled();
+    await page.locator('input[name="containers.1.seals.1.name"]').fill('L-202');
+    await page.locator('textarea[name="description"]').fill('Caixa frágil');
+    await expect(stepNext(page)).toBeEnabled();
+    await stepNext(page).click();
+    await expect(page.getByText('Containers Atualizados')).toBeVisible();
+    expect(server.requestsFor('UpdateManyContainers')[0].variables?.input).toEqual({
+      containers: [
+        { id: ids[0], seals: [{ name: 'L-101' }, { name: 'L-102' }] },
+        { id: ids[1], seals: [{ name: 'L-201' }, { name: 'L-202' }] },
+      ],
+      // The reading is gone after the reload; the materials kept with the draft are sent.
+      entities: [
+        { entity: 'Kit', id: 3002 },
+        { entity: 'Kit', id: 3003 },
+        { entity: 'Item', id: 3101 },
+      ],
+      description: 'Caixa frágil',
+    });
+    await page.getByRole('button', { name: 'OK' }).click();
+
+    await expect(page.getByText('Impressão Concluída')).toBeVisible();
+    const printed = await prints();
+    expect(printed).toHaveLength(1);
+    expect(printed[0]).toContain('LACRES: L-101 - L-102');
+    expect(printed[0]).toContain('LACRES: L-201 - L-202');
+    expect(printed[0]).toContain('Fora do container');
+    expect(await page.evaluate(() => document.querySelectorAll('[data-listing-page]').length)).toBe(0);
+    expect(await storedDrafts(page, 'containers')).toEqual({});
+    await footerButton(page, 'Sair').click();
+    await expect.poll(() => pathOf(page)).toBe('/home/stock-output-select-view');
+  });
+
+  test('leaving after the creation offers to keep the work; leaving without saving deletes the containers', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    server.data.surgeryRecords.push(stockSurgery([3002, 3003], [3101], 92));
+    bridge.reply('list_printers', [sharedPrinter]);
+    await openStock(page, app, '/stock-output-container-steps/92/3');
+    await readAndCreate(page);
+    await page.getByRole('button', { name: 'OK' }).click();
+    await expect(page.locator('[data-stock-output-tag]')).toBeVisible();
+    await page.locator('[data-stepper-header] button[aria-label="Close"]').click();
+    await expect(page.getByRole('button', { name: 'Salvar para mais tarde' })).toBeVisible();
+    await page.getByRole('button', { name: 'Sair sem salvar' }).click();
+    await expect.poll(() => server.data.deletedContainers.length).toBe(2);
+    expect(server.data.surgeryContainers.filter((c: { surgeryId: number }) => c.surgeryId === 92)).toEqual([]);
+    await expect.poll(async () => storedDrafts(page, 'containers')).toEqual({});
+  });
+});

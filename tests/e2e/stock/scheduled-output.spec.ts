@@ -1,0 +1,58 @@
+import { expect, pathOf, test } from '../fixtures';
+import { footerButton, openStock, scan, stockSurgery } from './support';
+
+test.describe('scheduled output', () => {
+  test('a surgery of 3 reserved materials is released once all 3 are read; a refusal can be confirmed again', async ({
+    page,
+    app,
+    server,
+  }) => {
+    // Kits 3002 and 3003 and the item 3101 of the surgery flow's seeds, reserved for this surgery.
+    server.data.surgeryRecords.push(stockSurgery([3002, 3003], [3101]));
+    await openStock(page, app, '/stock-scheduled-output');
+    await page.locator('[data-surgery-card="90"]').click();
+    await expect(page.getByText('Dra. Helena Prado')).toBeVisible();
+    await page.getByRole('button', { name: 'Enviar Materiais' }).click();
+    await expect.poll(() => pathOf(page)).toBe('/home/stock-output-container-select-view');
+    expect(await page.evaluate(() => history.state?.usr)).toEqual({ surgeryId: 90, entityCount: 3 });
+    await page.getByText('sem container', { exact: false }).first().click();
+    await expect.poll(() => pathOf(page)).toBe('/stock-scheduled-output-steps/90/3');
+
+    await expect(page.locator('[data-read-progress="0"]')).toContainText('Nenhum Material lido de 3 Materiais totais');
+    await scan(page, 'VD-CIR-3002');
+    await expect(page.getByText('Leitura com sucesso')).toBeVisible();
+    await page.getByRole('button', { name: 'OK' }).click();
+    await expect(page.getByText('Continue lendo os códigos')).toBeVisible();
+    // The item is first asked as a kit, then as an item.
+    await scan(page, 'VD-CIR-3101');
+    await expect(page.locator('[data-read-progress="2"]')).toBeVisible();
+    await expect(footerButton(page, 'Concluir Saída')).toBeDisabled();
+    await scan(page, 'VD-CIR-3002');
+    await expect(page.getByText('Material já foi lido!')).toBeVisible();
+    await page.getByRole('button', { name: 'Voltar' }).last().click();
+    await scan(page, 'VD-CIR-3003');
+    await expect(page.getByText('Todos os materiais reservados já foram lidos, pode avançar.')).toBeVisible();
+    await expect(page.locator('[data-read-progress="3"]')).toContainText('3 Materiais lidos de 3 Materiais totais');
+    await footerButton(page, 'Concluir Saída').click();
+
+    await expect(page.getByText('Todos os Materiais conferidos')).toBeVisible();
+    server.inject({ operationName: 'ReleaseSurgeryToCenter', error: { message: 'fora do ar', code: 'INTERNAL' } });
+    await footerButton(page, 'Concluir Saída').click();
+    await expect(page.getByText('Ops, um erro ocorreu!')).toBeVisible();
+    await page.getByRole('button', { name: 'Voltar' }).last().click();
+    await footerButton(page, 'Concluir Saída').dblclick();
+    await expect(page.getByText('Materiais Enviados com Sucesso')).toBeVisible();
+    expect(server.data.stockReleases).toEqual([
+      {
+        id: 90,
+        entities: [
+          { entity: 'Kit', id: 3002 },
+          { entity: 'Item', id: 3101 },
+          { entity: 'Kit', id: 3003 },
+        ],
+      },
+    ]);
+    await page.getByRole('button', { name: 'Nova saída' }).click();
+    await expect.poll(() => pathOf(page)).toBe('/home/stock-output-select-view');
+  });
+});

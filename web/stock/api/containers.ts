@@ -1,0 +1,93 @@
+// The containers of a surgery's output: created from the reading, given their seals and notes,
+// read back for a restored draft, and deleted when the work is discarded.
+import { typedDocument, useServerMutation, type MutationOptionsOf } from '@web/foundation';
+import type { StockEntityInput } from './finishStockInput';
+
+export interface ContainerMaterial {
+  id: number;
+  name?: string | null;
+  entity?: string | null;
+  photo?: string | null;
+  containerId?: number | null;
+  containerBarcode?: string | null;
+  isInCurrentContainer?: boolean | null;
+  kitItemsCount?: number | null;
+}
+
+export interface SurgeryContainers {
+  description?: string | null;
+  surgery?: { id: number; name?: string | null; startDate?: string | null; endDate?: string | null } | null;
+  containers?:
+    | {
+        id: number;
+        barcode?: string | null;
+        seals?: { id?: number | null; name?: string | null }[] | null;
+        entities?: ContainerMaterial[] | null;
+      }[]
+    | null;
+  entitiesOutsideContainers?: ContainerMaterial[] | null;
+}
+
+const materialFields = `id name entity photo containerId containerBarcode isInCurrentContainer kitItemsCount`;
+
+export const CreateManyContainersDocument = typedDocument<
+  SurgeryContainers,
+  { input: { surgeryId: number; containers: { entities: { kitId?: number; itemId?: number }[] }[] } }
+>(/* GraphQL */ `
+  mutation CreateManyContainers($input: CreateManyContainersInput!) {
+    createManyContainers(createManyContainersInput: $input) {
+      description
+      surgery { id name startDate endDate }
+      containers { id barcode entities { ${materialFields} } }
+      entitiesOutsideContainers { ${materialFields} }
+    }
+  }
+`);
+
+export const useCreateManyContainers = (options?: MutationOptionsOf<typeof CreateManyContainersDocument>) =>
+  useServerMutation(CreateManyContainersDocument, options);
+
+export interface UpdateManyContainersInput {
+  containers: { id: number; seals: { id?: number; name: string }[] }[];
+  entities: StockEntityInput[];
+  description?: string;
+}
+
+export const UpdateManyContainersDocument = typedDocument<
+  SurgeryContainers,
+  { input: UpdateManyContainersInput }
+>(/* GraphQL */ `
+    mutation UpdateManyContainers($input: UpdateManyContainersInput!) {
+      updateManyContainers(updateManyContainersInput: $input) {
+        description
+        containers { id seals { id name } barcode entities { ${materialFields} } }
+        entitiesOutsideContainers { ${materialFields} }
+      }
+    }
+  `);
+
+export const useUpdateManyContainers = (options?: MutationOptionsOf<typeof UpdateManyContainersDocument>) =>
+  useServerMutation(UpdateManyContainersDocument, options);
+
+export const DeleteManyContainersDocument = typedDocument<boolean | null, { containerIds: number[] }>(/* GraphQL */ `
+  mutation DeleteManyContainers($containerIds: [Int!]!) {
+    deleteManyContainers(containerIds: $containerIds)
+  }
+`);
+
+export const useDeleteManyContainers = (options?: MutationOptionsOf<typeof DeleteManyContainersDocument>) =>
+  useServerMutation(DeleteManyContainersDocument, options);
+
+export const FindContainersBySurgeryDocument = typedDocument<
+  SurgeryContainers | null,
+  { surgeryId: number }
+>(/* GraphQL */ `
+    query FindContainersBySurgery($surgeryId: Int!) {
+      findContainersBySurgery(surgeryId: $surgeryId) {
+        description
+        surgery { id name startDate endDate }
+        containers { id barcode entities { ${materialFields} } }
+        entitiesOutsideContainers { ${materialFields} }
+      }
+    }
+  `);

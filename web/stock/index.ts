@@ -1,0 +1,1 @@
+export { stockInputRoutes, stockOutputRoutes } from './routes';

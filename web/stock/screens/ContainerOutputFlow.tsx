@@ -1,0 +1,680 @@
+import { Box, Flex, Spinner, Text } from '@chakra-ui/react';
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { LuArchive, LuCheck, LuCircleCheck, LuClipboardCheck, LuPrinter, LuQrCode, LuTag } from 'react-icons/lu';
+import { useNavigate, useParams } from 'react-router';
+import { useReactToPrint } from 'react-to-print';
+import { array, number, object, string } from 'yup';
+import { countText, hardBack, RichText, runDocument, T } from '@web/foundation';
+import { DialogFooterLabel, ErrorDialog, PageHeading, SecondaryButton, SuccessDialog } from '@web/frame';
+import {
+  draftKey,
+  draftStores,
+  FormContainer,
+  FormMode,
+  printElementAsZPL,
+  PrinterSelect,
+  StepperPanel,
+  TextAreaField,
+  TextField,
+  useFormContext,
+  useStepperContext,
+  type FormContextValue,
+  type PrinterListing,
+} from '@web/controls';
+import {
+  FindContainersBySurgeryDocument,
+  useCreateManyContainers,
+  useDeleteManyContainers,
+  useUpdateManyContainers,
+  type UpdateManyContainersInput,
+} from '../api/containers';
+import type { StockEntityInput } from '../api/finishStockInput';
+import { ContainerListPages } from '../components/ContainerListPages';
+import { ContainerReadList } from '../components/ContainerReadList';
+import { ReadProgress } from '../components/ReadProgress';
+import { NotSavedDialog, StepDialog } from '../components/StepDialog';
+import { StockOutputTag } from '../components/StockOutputTag';
+import { SurgeryMaterialReader } from '../components/SurgeryMaterialReader';
+import { SurgerySummary } from '../components/SurgerySummary';
+import { useOnceAtATime } from '../components/useOnceAtATime';
+import {
+  addEntity,
+  allEntities,
+  ContainerOutputStep as Step,
+  ContainerReadMode,
+  createNewContainer,
+  hasFilledContainer,
+  initialContainerState,
+  prepareBackendData,
+  readBarcodes,
+  removeEntity,
+  switchToLooseMode,
+  type ContainerOutputState,
+} from '../model/containerState';
+import { entityInputs } from '../model/materialList';
+
+export const containerDraftStore = draftStores.containers;
+
+/** The tag's print is taken as done this long after it went to the printer. */
+export const TAG_PRINT_WAIT_MS = 3000;
+/** The listing's print starts this long after its step shows. */
+export const LIST_PRINT_DELAY_MS = 500;
+
+export interface ContainerOutputValues {
+  surgeryId?: number;
+  containerIds?: number[];
+  containers?: { id: number; seals: { id?: number; name?: string }[] }[];
+  description?: string;
+  /** The materials read, kept with the draft so that a restored output still sends them. */
+  readEntities?: StockEntityInput[];
+}
+
+export const containerOutputSchema = object({
+  surgeryId: number().required(),
+  containerIds: array().of(number().required()),
+  containers: array().of(
+    object({
+      id: number().required(),
+      seals: array()
+        .of(object({ id: number(), name: string().trim().required() }))
+        .min(2),
+    }),
+  ),
+  description: string().max(150),
+  readEntities: array(),
+});
+
+function useRouteSurgery() {
+  const { id, entityCount } = useParams();
+  const surgeryId = Number(id);
+  const total = Number(entityCount);
+  return id && entityCount && Number.isFinite(surgeryId) && Number.isFinite(total) ? { surgeryId, total } : undefined;
+}
+
+function useContainerOutputState() {
+  const { sharedData, setSharedData } = useStepperContext();
+  const state = (sharedData as ContainerOutputState | undefined) ?? initialContainerState();
+  // The stepper keeps its shared data in React state: an updater applies each change to the latest one.
+  const update = useCallback(
+    (change: (current: ContainerOutputState) => ContainerOutputState) =>
+      (setSharedData as (updater: (current: unknown) => unknown) => void)((current) =>
+        change((current as ContainerOutputState | undefined) ?? initialContainerState()),
+      ),
+    [setSharedData],
+  );
+  const barcodes = readBarcodes(state);
+  return {
+    sharedData: state,
+    update,
+    isDuplicateBarcode: (barcode: string | null | undefined) => !!barcode && barcodes.has(barcode),
+    read: allEntities(state).length,
+    clearAllData: () => update(() => initialContainerState()),
+  };
+}
+
+function progressLabel(read: number, total: number, color?: string) {
+  return (
+    <DialogFooterLabel>
+      <ReadProgress read={read} total={total} color={color} />
+    </DialogFooterLabel>
+  );
+}
+
+function ContainerStartStep({ blocked }: { blocked: boolean }) {
+  const route = useRouteSurgery();
+  const output = useContainerOutputState();
+  const {
+    setStep,
+    setIsPrevButtonDisabled,
+    setPrevLabel,
+    setHandlePrevAction,
+    setIsNextButtonDisabled,
+    closePanelSteps,
+  } = useStepperContext();
+  useEffect(() => {
+    setIsPrevButtonDisabled(false);
+    setPrevLabel('leave');
+    setHandlePrevAction(closePanelSteps);
+    setIsNextButtonDisabled(true);
+  }, [closePanelSteps, setHandlePrevAction, setIsNextButtonDisabled, setIsPrevButtonDisabled, setPrevLabel]);
+  if (!route) return null;
+  if (blocked)
+    return (
+      <Flex flex="1" justify="center" align="center">
+        <Spinner size="xl" color="blue.500" data-restoring />
+      </Flex>
+    );
+  return (
+    <SurgeryMaterialReader
+      surgeryId={route.surgeryId}
+      checkPrefix
+      title={T('qrcode:readWithEntity', { entity: T('common:material') })}
+      subtitle={<RichText i18nKey="qrcode:instructions:toLinkMaterialWithContainer" />}
+      isDuplicate={output.isDuplicateBarcode}
+      onRead={(material) => {
+        output.update((state) => addEntity(state, material, state.mode));
+        setStep(Step.READ_STEP);
+      }}
+    />
+  );
+}
+
+function ContainerReadStep() {
+  const route = useRouteSurgery();
+  const output = useContainerOutputState();
+  const { setStep } = useStepperContext();
+  if (!route) return null;
+  const loose = output.sharedData.mode === ContainerReadMode.LOOSE;
+  const complete = output.read === route.total && hasFilledContainer(output.sharedData);
+  return (
+    <StepDialog
+      closeButtonLabel="redo"
+      confirmButtonLabel={T('action:complete', { label: loose ? '' : T('container:name', { containerNumber: '' }) })}
+      onClose={() => {
+        output.clearAllData();
+        setStep(Step.START_STEP);
+      }}
+      onConfirm={() => setStep(complete ? Step.CONFERENCE_STEP : Step.NEW_CONTAINER_STEP)}
+    >
+      <SurgeryMaterialReader
+        surgeryId={route.surgeryId}
+        title="qrcode:continueReading"
+        subtitle={
+          <RichText
+            i18nKey={
+              loose
+                ? 'qrcode:instructions:toLinkMaterialWithContainerOutside'
+                : 'qrcode:instructions:toLinkMaterialWithContainer'
+            }
+          />
+        }
+        isDuplicate={output.isDuplicateBarcode}
+        onRead={(material) => output.update((state) => addEntity(state, material, state.mode))}
+      />
+      <ContainerReadList
+        state={output.sharedData}
+        onDelete={(barcode) => {
+          const left = allEntities(removeEntity(output.sharedData, barcode)).length;
+          output.update((state) => removeEntity(state, barcode));
+          if (left === 0) setStep(Step.START_STEP);
+        }}
+      />
+      {progressLabel(output.read, route.total, output.read === route.total ? 'green.600' : 'red.500')}
+    </StepDialog>
+  );
+}
+
+function NewContainerStep() {
+  const route = useRouteSurgery();
+  const output = useContainerOutputState();
+  const { setStep } = useStepperContext();
+  if (!route) return null;
+  const filled = hasFilledContainer(output.sharedData);
+  return (
+    <StepDialog
+      closeButtonLabel="back"
+      confirmButtonLabel={T('action:complete', { label: T('container:name', { containerNumber: '' }) })}
+      disabledConfirmButton={!(filled && output.read === route.total)}
+      onClose={() => setStep(Step.READ_STEP)}
+      onConfirm={() => setStep(Step.CONFERENCE_STEP)}
+    >
+      <PageHeading icon={LuArchive} title={T('common:whatYouWantToDo')} />
+      <Flex direction="column" align="center" gap="6">
+        <SecondaryButton
+          onClick={() => {
+            output.update(createNewContainer);
+            setStep(Step.READ_STEP);
+          }}
+        >
+          {T('container:addMoreContainers')}
+        </SecondaryButton>
+        <Text textTransform="uppercase">{T('common:or')}</Text>
+        <SecondaryButton
+          disabled={!filled}
+          onClick={() => {
+            output.update(switchToLooseMode);
+            setStep(Step.READ_STEP);
+          }}
+        >
+          {T('container:continueWithLooseMaterials')}
+        </SecondaryButton>
+        {!filled && <Text color="red.500">{T('container:pleaseCreateAtLeastOneContainer')}</Text>}
+      </Flex>
+      {progressLabel(output.read, route.total)}
+    </StepDialog>
+  );
+}
+
+function ContainerConferenceStep() {
+  const route = useRouteSurgery();
+  const output = useContainerOutputState();
+  const { form } = useFormContext<ContainerOutputValues>();
+  const { setStep, setIsPrevButtonDisabled } = useStepperContext();
+  const create = useCreateManyContainers();
+  const { run, busy } = useOnceAtATime();
+  const [created, setCreated] = useState(false);
+  const [failed, setFailed] = useState(false);
+  useEffect(() => setIsPrevButtonDisabled(true), [setIsPrevButtonDisabled]);
+  if (!route) return null;
+  const count = output.sharedData.containers.length;
+
+  const confirm = () =>
+    run(async () => {
+      // Containers already made for this reading are never made a second time.
+      if ((form.getValues('containerIds') ?? []).length > 0) {
+        setCreated(true);
+        return;
+      }
+      try {
+        const reply = await create.mutateAsync({ input: prepareBackendData(output.sharedData, route.surgeryId) });
+        form.setValue('surgeryId', reply.surgery?.id ?? route.surgeryId);
+        form.setValue(
+          'containerIds',
+          (reply.containers ?? []).map((container) => container.id),
+        );
+        form.setValue('readEntities', entityInputs(allEntities(output.sharedData)));
+        output.update((state) => ({ ...state, createManyContainersResponse: reply }));
+        setCreated(true);
+      } catch (error) {
+        console.error(error);
+        setFailed(true);
+      }
+    });
+
+  return (
+    <StepDialog
+      closeButtonLabel="back"
+      disabledBackButton
+      confirmButtonLabel={T('action:complete', { label: T('label:output') })}
+      disabledConfirmButton={busy}
+      onConfirm={confirm}
+    >
+      <PageHeading variant="green" icon={LuCircleCheck} title={T('common:allMaterialsChecked')}>
+        {T('surgery:allMaterialsCheckedForSurgery')}
+      </PageHeading>
+      <SurgerySummary id={route.surgeryId} hideMaterial />
+      <ContainerReadList state={output.sharedData} />
+      <SuccessDialog
+        open={created}
+        animation={false}
+        noCloseButton
+        title={countText('container:title', 'container', count)}
+        message={countText('container:message', 'container', count)}
+        onConfirm={() => setStep(Step.PRINT_TAG_STEP)}
+      />
+      <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
+    </StepDialog>
+  );
+}
+
+function ContainerTagStep() {
+  const output = useContainerOutputState();
+  const { setSkipSaveDraftDialog } = useFormContext();
+  const { setStep, setIsPrevButtonDisabled, setIsNextButtonDisabled, setHandleNextAction } = useStepperContext();
+  const wrapper = useRef<HTMLDivElement>(null);
+  const [onScreen, setOnScreen] = useState(false);
+  const [printing, setPrinting] = useState(false);
+  const [failed, setFailed] = useState(false);
+  const busy = useRef(false);
+  const isPrinting = !!output.sharedData.isPrinting;
+  const surgery = output.sharedData.createManyContainersResponse?.surgery;
+
+  const next = useCallback(() => setStep(isPrinting ? Step.PRINT_AGAIN_STEP : Step.NOTE_STEP), [isPrinting, setStep]);
+  useEffect(() => {
+    setIsPrevButtonDisabled(true);
+    setHandleNextAction(next);
+    if (isPrinting) setSkipSaveDraftDialog(true);
+  }, [isPrinting, next, setHandleNextAction, setIsPrevButtonDisabled, setSkipSaveDraftDialog]);
+  useEffect(() => setIsNextButtonDisabled(printing), [printing, setIsNextButtonDisabled]);
+  useEffect(() => setOnScreen(wrapper.current !== null), [surgery]);
+
+  const print = async (printer: PrinterListing) => {
+    if (busy.current) return;
+    busy.current = true;
+    setPrinting(true);
+    try {
+      await printElementAsZPL(wrapper.current, printer);
+    } catch {
+      busy.current = false;
+      setPrinting(false);
+      setFailed(true);
+      return;
+    }
+    setTimeout(() => {
+      busy.current = false;
+      setPrinting(false);
+      next();
+    }, TAG_PRINT_WAIT_MS);
+  };
+
+  return (
+    <Flex
+      direction="column"
+      align="center"
+      gap="10"
+      w="full"
+      py="10"
+      data-tag-step={printing ? 'printing' : 'choosing'}
+    >
+      <PageHeading icon={LuPrinter} title={T(printing ? 'qrcode:printing' : 'qrcode:print')}>
+        {T(printing ? 'qrcode:printingMessageGeneric' : 'qrcode:printerSelectTag')}
+      </PageHeading>
+      {surgery && (
+        <Box ref={wrapper}>
+          <StockOutputTag surgery={surgery} />
+        </Box>
+      )}
+      {printing ? (
+        <Spinner size="xl" />
+      ) : (
+        onScreen && <PrinterSelect sharedPrintersOnly handlePrint={(printer) => void print(printer)} />
+      )}
+      <ErrorDialog
+        open={failed}
+        noCloseButton
+        title="inspection:printError:title"
+        message="inspection:printError:message"
+        onConfirm={() => setFailed(false)}
+      />
+    </Flex>
+  );
+}
+
+function ContainerSealFields({ index }: { index: number }) {
+  return (
+    <Box w="full" data-seal-fields={index + 1}>
+      <Text fontSize="2xl" fontWeight="bold" mb="3">
+        {T('container:name', { containerNumber: index + 1 })}
+      </Text>
+      <Flex gap="6">
+        {[0, 1].map((seal) => (
+          <TextField
+            key={seal}
+            name={`containers.${index}.seals.${seal}.name`}
+            label={T('container:seal', { sealNumber: seal + 1 })}
+            placeholder={T('container:insertSeal', { label: index + 1 })}
+            fontSize="28px"
+            maxLenght={70}
+          />
+        ))}
+      </Flex>
+    </Box>
+  );
+}
+
+function updateInput(values: ContainerOutputValues, state: ContainerOutputState): UpdateManyContainersInput {
+  const read = allEntities(state);
+  const description = values.description?.trim();
+  return {
+    containers: (values.containers ?? []).map((container) => ({
+      id: container.id,
+      seals: container.seals.map((seal) => ({ ...(seal.id ? { id: seal.id } : {}), name: seal.name ?? '' })),
+    })),
+    // After a restore the reading is gone; the materials kept with the draft stand in for it.
+    entities: read.length > 0 ? entityInputs(read) : (values.readEntities ?? []),
+    ...(description ? { description } : {}),
+  };
+}
+
+function ContainerNotesStep() {
+  const output = useContainerOutputState();
+  const { form, deleteDraftForm, closeKeyboard } = useFormContext<ContainerOutputValues>();
+  const { setStep, setNextLabel, setHandleNextAction, setIsNextButtonDisabled, setIsPrevButtonDisabled } =
+    useStepperContext();
+  const updateContainers = useUpdateManyContainers();
+  const { run, busy } = useOnceAtATime();
+  const [updated, setUpdated] = useState(false);
+  const [failed, setFailed] = useState(false);
+  const containers = form.watch('containers') ?? [];
+  const isValid = form.formState.isValid;
+  const created = output.sharedData.createManyContainersResponse?.containers ?? [];
+
+  // The latest of everything the send reads: the stepper keeps one action, set once.
+  const latest = useRef({ closeKeyboard, deleteDraftForm, form, output, run, mutate: updateContainers.mutateAsync });
+  latest.current = { closeKeyboard, deleteDraftForm, form, output, run, mutate: updateContainers.mutateAsync };
+  const send = useCallback(() => {
+    const { run: once } = latest.current;
+    once(async () => {
+      const {
+        closeKeyboard: close,
+        deleteDraftForm: deleteDraft,
+        form: current,
+        output: state,
+        mutate,
+      } = latest.current;
+      close();
+      try {
+        const reply = await mutate({ input: updateInput(current.getValues(), state.sharedData) });
+        state.update((value) => ({
+          ...value,
+          description: reply.description ?? undefined,
+          entitiesOutsideContainers: reply.entitiesOutsideContainers ?? [],
+          containersData: reply.containers ?? [],
+        }));
+        await deleteDraft();
+        setUpdated(true);
+      } catch (error) {
+        console.error(error);
+        setFailed(true);
+      }
+    });
+  }, []);
+
+  useEffect(() => {
+    setNextLabel('print', { label: T('menu:common:listing:label') });
+    setIsPrevButtonDisabled(false);
+    if ((form.getValues('containers') ?? []).length === 0 && created.length > 0)
+      form.setValue(
+        'containers',
+        created.map((container) => ({ id: container.id, seals: [] })),
+      );
+    void form.trigger();
+    // Once, as the step opens.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
+  useEffect(() => setHandleNextAction(send), [send, setHandleNextAction]);
+  useEffect(() => setIsNextButtonDisabled(!isValid || busy), [busy, isValid, setIsNextButtonDisabled]);
+
+  return (
+    <Flex direction="column" align="center" gap="8" w="full" px="10" py="6">
+      <PageHeading icon={LuPrinter} title={T('action:print', { label: T('menu:common:listing:label') })}>
+        {T('surgery:printKitItemsList')}
+      </PageHeading>
+      {containers.map((_, index) => (
+        <ContainerSealFields key={index} index={index} />
+      ))}
+      <TextAreaField
+        name="description"
+        label={T('label:notesAndObservations')}
+        placeholder={T('placeholder:insertObservationsMaterialsOrBatch')}
+        maxLength={150}
+      />
+      <SuccessDialog
+        open={updated}
+        animation={false}
+        noCloseButton
+        title={countText('container:titleUpdate', 'container', created.length)}
+        message={countText('container:messageUpdate', 'container', created.length)}
+        onConfirm={() => setStep(Step.PRINT_LIST_STEP)}
+      />
+      <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
+    </Flex>
+  );
+}
+
+function ContainerPrintListStep() {
+  const output = useContainerOutputState();
+  const { setSkipSaveDraftDialog } = useFormContext();
+  const { setStep, setIsPrevButtonDisabled, setStepperColor } = useStepperContext();
+  const pages = useRef<HTMLDivElement>(null);
+  const print = useReactToPrint({
+    contentRef: pages,
+    onAfterPrint: () => setStep(Step.PRINT_AGAIN_STEP),
+    onPrintError: (_stage, error) => {
+      console.error('Failed to print the listing:', error);
+      setStep(Step.PRINT_AGAIN_STEP);
+    },
+  });
+  const printRef = useRef(print);
+  printRef.current = print;
+  useEffect(() => {
+    setIsPrevButtonDisabled(true);
+    setStepperColor('green');
+    if (output.sharedData.isPrinting) setSkipSaveDraftDialog(true);
+    const timer = setTimeout(() => printRef.current(), LIST_PRINT_DELAY_MS);
+    return () => clearTimeout(timer);
+    // Once, as the step opens.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
+  const response = output.sharedData.createManyContainersResponse;
+  return (
+    <Flex direction="column" align="center" gap="10" w="full" py="10">
+      <PageHeading icon={LuPrinter} title={T('qrcode:printingList')}>
+        {T('qrcode:printingListMessage')}
+      </PageHeading>
+      <Spinner size="xl" />
+      {response && (
+        <Box position="absolute" left="-10000px" top="0" aria-hidden>
+          <ContainerListPages
+            ref={pages}
+            surgery={response.surgery}
+            description={output.sharedData.description}
+            containers={output.sharedData.containersData ?? response.containers ?? []}
+            outside={output.sharedData.entitiesOutsideContainers ?? []}
+          />
+        </Box>
+      )}
+    </Flex>
+  );
+}
+
+function ContainerPrintAgainStep() {
+  const output = useContainerOutputState();
+  const { setStep } = useStepperContext();
+  const navigate = useNavigate();
+  const again = (step: number) => {
+    output.update((state) => ({ ...state, isPrinting: true }));
+    setStep(step);
+  };
+  return (
+    <StepDialog noConfirmButton closeButtonLabel="leave" onClose={() => void navigate('/stock-output')}>
+      <PageHeading variant="green" icon={LuCircleCheck} title={T('qrcode:printCompleted')}>
+        {T('qrcode:printCompletedSuccess')}
+      </PageHeading>
+      <Flex direction="column" align="center" gap="6">
+        <SecondaryButton onClick={() => again(Step.PRINT_TAG_STEP)}>
+          {T('qrcode:printLabelAgain', { label: T('common:tag') })}
+        </SecondaryButton>
+        <Text textTransform="uppercase">{T('common:or')}</Text>
+        <SecondaryButton onClick={() => again(Step.PRINT_LIST_STEP)}>
+          {T('qrcode:printLabelAgain', { label: T('menu:common:listing:label') })}
+        </SecondaryButton>
+      </Flex>
+    </StepDialog>
+  );
+}
+
+/**
+ * While a stored draft is looked at, nothing is read: a second reading could make a second set of
+ * containers for the surgery. A restored draft reads the surgery's containers back and goes on at the tag.
+ */
+function useContainerDraftRestore(key: string) {
+  const route = useRouteSurgery();
+  const { isRestoredForm } = useFormContext();
+  const { setSharedData, setStep, isInitialized } = useStepperContext();
+  const [blocked, setBlocked] = useState(true);
+  useEffect(() => {
+    let active = true;
+    containerDraftStore.get<ContainerOutputValues>(key).then(
+      (draft) => active && setBlocked((draft?.containerIds?.length ?? 0) > 0),
+      () => active && setBlocked(false),
+    );
+    return () => {
+      active = false;
+    };
+  }, [key]);
+  const restored = useRef(false);
+  useEffect(() => {
+    if (!isRestoredForm || !route || !isInitialized || restored.current) return;
+    restored.current = true;
+    runDocument(FindContainersBySurgeryDocument, { surgeryId: route.surgeryId }).then(
+      (reply) => {
+        setSharedData({ ...initialContainerState(), createManyContainersResponse: reply ?? undefined });
+        setStep(Step.PRINT_TAG_STEP);
+      },
+      (error) => console.error(error),
+    );
+  }, [isInitialized, isRestoredForm, route, setSharedData, setStep]);
+  return blocked && !isRestoredForm;
+}
+
+function ContainerOutputSteps({
+  formRef,
+  draft,
+}: {
+  formRef: React.MutableRefObject<FormContextValue<ContainerOutputValues> | null>;
+  draft: string;
+}) {
+  const context = useFormContext<ContainerOutputValues>();
+  formRef.current = context;
+  const steps = [
+    { title: T('step:common:read'), icon: <LuQrCode />, component: <StartWithRestore draft={draft} /> },
+    { title: T('step:stock:output'), icon: <LuCheck />, component: <ContainerReadStep /> },
+    { title: T('step:stock:container:name'), icon: <LuArchive />, component: <NewContainerStep /> },
+    { title: T('step:stock:container:check'), icon: <LuClipboardCheck />, component: <ContainerConferenceStep /> },
+    { title: T('step:stock:container:tag'), icon: <LuTag />, component: <ContainerTagStep /> },
+    { title: T('step:stock:container:notes'), component: <ContainerNotesStep /> },
+    { title: T('step:inspection:print'), icon: <LuPrinter />, component: <ContainerPrintListStep /> },
+    { component: <ContainerPrintAgainStep /> },
+  ];
+  return <StepperPanel steps={steps} onClose={() => void context.handleCloseForm()} />;
+}
+
+function StartWithRestore({ draft }: { draft: string }) {
+  const blocked = useContainerDraftRestore(draft);
+  return <ContainerStartStep blocked={blocked} />;
+}
+
+/** A surgery's reserved material packed into sealed containers, tagged and listed. */
+export function ContainerOutputFlow() {
+  const { id } = useParams();
+  const key = draftKey(FormMode.CREATE, id);
+  const formRef = useRef<FormContextValue<ContainerOutputValues> | null>(null);
+  const deleteMany = useDeleteManyContainers();
+  const [deleteFailed, setDeleteFailed] = useState(false);
+
+  const deleteContainersAndClearDraft = async () => {
+    const stored = await containerDraftStore.get<ContainerOutputValues>(key).catch(() => undefined);
+    // The form stands in for a draft that could not be stored: containers made are never left behind.
+    const ids = stored?.containerIds ?? formRef.current?.form.getValues('containerIds') ?? [];
+    if (ids.length > 0) {
+      try {
+        await deleteMany.mutateAsync({ containerIds: ids });
+      } catch (error) {
+        console.error('Error deleting containers:', error);
+        setDeleteFailed(true);
+        return;
+      }
+    }
+    await formRef.current?.deleteDraftForm();
+    await containerDraftStore.del(key).catch(() => undefined);
+    hardBack();
+  };
+
+  return (
+    <>
+      <FormContainer<ContainerOutputValues>
+        action={FormMode.CREATE}
+        indexDBStore={containerDraftStore}
+        formSchema={containerOutputSchema}
+        mode="onChange"
+        shouldFocusError={false}
+        defaultValues={{}}
+        onDeleteDraft={deleteContainersAndClearDraft}
+      >
+        <ContainerOutputSteps formRef={formRef} draft={key} />
+      </FormContainer>
+      <NotSavedDialog open={deleteFailed} onClose={() => setDeleteFailed(false)} />
+    </>
+  );
+}

@@ -1,0 +1,247 @@
+import { Box, Text } from '@chakra-ui/react';
+import { useEffect, useState } from 'react';
+import { LuCheck, LuCircleCheck, LuQrCode } from 'react-icons/lu';
+import { useNavigate, useParams } from 'react-router';
+import { array, number, object } from 'yup';
+import { T } from '@web/foundation';
+import { DialogFooterLabel, PageHeading, PageTitle, SuccessDialog } from '@web/frame';
+import {
+  FormContainer,
+  MaterialList,
+  StepperPanel,
+  useFormContext,
+  useStepperContext,
+  type MaterialRecord,
+} from '@web/controls';
+import { useReleaseSurgeryToCenter } from '../api/releaseSurgeryToCenter';
+import type { StockMaterial } from '../api/singleStockOutputDetails';
+import { ReadProgress } from '../components/ReadProgress';
+import { NotSavedDialog, StepDialog } from '../components/StepDialog';
+import { SurgeryMaterialReader } from '../components/SurgeryMaterialReader';
+import { SurgerySummary } from '../components/SurgerySummary';
+import { useOnceAtATime } from '../components/useOnceAtATime';
+import { countLabel, entityInputs } from '../model/materialList';
+
+interface ScheduledOutputValues {
+  surgery: { id?: number; entityCount?: number; entities: StockMaterial[] };
+}
+
+export const scheduledOutputSchema = object({
+  surgery: object({ id: number(), entityCount: number(), entities: array().of(object()) }),
+});
+
+function useRouteSurgery() {
+  const { id, entityCount } = useParams();
+  const surgeryId = Number(id);
+  const total = Number(entityCount);
+  return Number.isFinite(surgeryId) && Number.isFinite(total) && id && entityCount ? { surgeryId, total } : undefined;
+}
+
+function useSurgeryReadList() {
+  const { form } = useFormContext<ScheduledOutputValues>();
+  const entities = form.watch('surgery.entities') ?? [];
+  const set = (list: StockMaterial[]) => form.setValue('surgery.entities', list, { shouldValidate: true });
+  return {
+    entities,
+    read: entities.length,
+    countLabel: countLabel(entities, 'plural:kitReadWithCount', 'plural:itemReadWithCount'),
+    current: () => form.getValues('surgery.entities') ?? [],
+    set,
+    isDuplicate: (barcode: string | null | undefined) =>
+      !!barcode && (form.getValues('surgery.entities') ?? []).some((entry) => entry.barcode === barcode),
+    remove: (index: number) => {
+      const list = [...(form.getValues('surgery.entities') ?? [])];
+      list.splice(index, 1);
+      set(list);
+      return list.length;
+    },
+  };
+}
+
+function progress(read: number, total: number, color?: string) {
+  return (
+    <DialogFooterLabel>
+      <ReadProgress read={read} total={total} color={color} />
+    </DialogFooterLabel>
+  );
+}
+
+function ReadStep() {
+  const route = useRouteSurgery();
+  const { form } = useFormContext<ScheduledOutputValues>();
+  const list = useSurgeryReadList();
+  const { goToNextStep, closePanelSteps } = useStepperContext();
+  const [success, setSuccess] = useState(false);
+  useEffect(() => {
+    if (route) form.setValue('surgery', { id: route.surgeryId, entityCount: route.total, entities: [] });
+    // Set once as the step opens, from the route.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
+  if (!route) return null;
+  return (
+    <StepDialog noConfirmButton closeButtonLabel="leave" onClose={closePanelSteps}>
+      <SurgeryMaterialReader
+        surgeryId={route.surgeryId}
+        checkPrefix
+        isDuplicate={list.isDuplicate}
+        onRead={(material) => {
+          list.set([...list.current(), material]);
+          setSuccess(true);
+        }}
+      />
+      {progress(0, route.total)}
+      <SuccessDialog
+        open={success}
+        animation={false}
+        noCloseButton
+        restoreFocus={false}
+        title="success:read"
+        message="qrcode:addMoreKitOrItemOnlyReading"
+        onConfirm={() => {
+          setSuccess(false);
+          goToNextStep();
+        }}
+      />
+    </StepDialog>
+  );
+}
+
+const completeLabel = () => T('action:complete', { label: T('label:output') });
+
+function CheckStep() {
+  const route = useRouteSurgery();
+  const list = useSurgeryReadList();
+  const { goToNextStep, goToPrevStep } = useStepperContext();
+  if (!route) return null;
+  const all = list.read >= route.total;
+  return (
+    <StepDialog
+      noConfirmButton={list.read === 0}
+      closeButtonLabel="back"
+      confirmButtonLabel={completeLabel()}
+      disabledConfirmButton={list.read !== route.total}
+      onClose={() => {
+        list.set([]);
+        goToPrevStep();
+      }}
+      onConfirm={goToNextStep}
+    >
+      {all ? (
+        <PageHeading variant="green" icon={LuCircleCheck} title={list.countLabel}>
+          {T('common:allMaterialsReservedScanned')}
+        </PageHeading>
+      ) : (
+        <SurgeryMaterialReader
+          surgeryId={route.surgeryId}
+          title="qrcode:continueReading"
+          subtitle="qrcode:addMoreKitOrItemOnlyReading"
+          isDuplicate={list.isDuplicate}
+          onRead={(material) => list.set([...list.current(), material])}
+        />
+      )}
+      <Box w="full" px="10">
+        <PageTitle mb="6">{list.countLabel}</PageTitle>
+        <MaterialList
+          entities={list.entities as MaterialRecord[]}
+          onDelete={(index) => {
+            if (list.remove(index) === 0) goToPrevStep();
+          }}
+        />
+      </Box>
+      {progress(list.read, route.total)}
+    </StepDialog>
+  );
+}
+
+function ReleaseStep() {
+  const route = useRouteSurgery();
+  const list = useSurgeryReadList();
+  const navigate = useNavigate();
+  const { goToPrevStep } = useStepperContext();
+  const release = useReleaseSurgeryToCenter();
+  const { run, busy } = useOnceAtATime();
+  const [done, setDone] = useState(false);
+  const [failed, setFailed] = useState(false);
+  if (!route) return null;
+
+  const confirm = () =>
+    run(async () => {
+      try {
+        await release.mutateAsync({ input: { id: route.surgeryId, entities: entityInputs(list.current()) } });
+        setDone(true);
+      } catch (error) {
+        console.error(error);
+        setFailed(true);
+      }
+    });
+  const newOutput = () => void navigate('/stock-output', { replace: true });
+
+  if (done)
+    return (
+      <SuccessDialog
+        open
+        animation={false}
+        title="success:materialsSent:title"
+        message="success:materialsSent:message"
+        confirmButtonLabel="newOutput"
+        onConfirm={newOutput}
+        onClose={newOutput}
+      />
+    );
+  const kits = list.entities.filter((entry) => entry.entity === 'Kit');
+  const items = list.entities.filter((entry) => entry.entity !== 'Kit');
+  return (
+    <StepDialog
+      closeButtonLabel="back"
+      confirmButtonLabel={completeLabel()}
+      disabledBackButton={busy}
+      disabledConfirmButton={busy || list.read !== route.total}
+      onClose={goToPrevStep}
+      onConfirm={confirm}
+    >
+      <PageHeading variant="green" icon={LuCircleCheck} title={T('common:allMaterialsChecked')}>
+        {T('surgery:allMaterialsCheckedForSurgery')}
+      </PageHeading>
+      <SurgerySummary id={route.surgeryId} hideMaterial />
+      {kits.length > 0 && (
+        <Box w="full" px="10">
+          <Text fontSize="2xl" fontWeight="bold" mb="4">
+            {T('plural:kit_other')}
+          </Text>
+          <MaterialList entities={kits as MaterialRecord[]} />
+        </Box>
+      )}
+      {items.length > 0 && (
+        <Box w="full" px="10">
+          <Text fontSize="2xl" fontWeight="bold" mb="4">
+            {T('plural:item_other')}
+          </Text>
+          <MaterialList entities={items as MaterialRecord[]} />
+        </Box>
+      )}
+      {progress(list.read, route.total, 'green.500')}
+      <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
+    </StepDialog>
+  );
+}
+
+/** A surgery's reserved material read and released to the surgical center, without containers. */
+export function ScheduledOutputFlow() {
+  const navigate = useNavigate();
+  return (
+    <FormContainer<ScheduledOutputValues>
+      formSchema={scheduledOutputSchema}
+      mode="onChange"
+      defaultValues={{ surgery: { entities: [] } }}
+    >
+      <StepperPanel
+        onClose={() => void navigate('/stock-output')}
+        steps={[
+          { title: T('step:common:read'), icon: <LuQrCode />, component: <ReadStep /> },
+          { title: T('step:stock:output'), icon: <LuCheck />, component: <CheckStep /> },
+          { component: <ReleaseStep /> },
+        ]}
+      />
+    </FormContainer>
+  );
+}

@@ -1,0 +1,257 @@
+import { Box, Flex, Spinner, Text } from '@chakra-ui/react';
+import { useEffect, useRef, useState } from 'react';
+import { LuCheck, LuCircleCheck, LuQrCode } from 'react-icons/lu';
+import { useNavigate } from 'react-router';
+import { array, object } from 'yup';
+import { dialogText, T, type ServerError } from '@web/foundation';
+import { DialogFooterLabel, PageHeading, PageTitle, SuccessDialog } from '@web/frame';
+import {
+  FormContainer,
+  InvalidQRDialog,
+  MaterialList,
+  QRAlreadyReadDialog,
+  QRNotFoundDialog,
+  StepperPanel,
+  useFormContext,
+  useQRCodeReader,
+  useStepperContext,
+  type MaterialRecord,
+} from '@web/controls';
+import { useSingleStockOutput } from '../api/singleStockOutput';
+import { useGetSingleStockOutputDetails, type StockMaterial } from '../api/singleStockOutputDetails';
+import { NotSavedDialog, StepDialog } from '../components/StepDialog';
+import { useOnceAtATime } from '../components/useOnceAtATime';
+import { countLabel, entityInputs, singleOutputDestination, singleOutputTexts } from '../model/materialList';
+
+interface SingleOutputValues {
+  entities: StockMaterial[];
+}
+
+export const singleOutputSchema = object({ entities: array().of(object()) });
+
+const READ_STEP = 0;
+
+function useSeparatedMaterialList() {
+  const { form } = useFormContext<SingleOutputValues>();
+  const entities = form.watch('entities') ?? [];
+  const set = (list: StockMaterial[]) => form.setValue('entities', list, { shouldValidate: true });
+  return {
+    entities,
+    length: entities.length,
+    countLabel: countLabel(entities, 'plural:kitSeparatedWithCount', 'plural:itemSeparatedWithCount'),
+    texts: singleOutputTexts(entities),
+    current: () => form.getValues('entities') ?? [],
+    set,
+    handleDeleteEntity: (index: number) => {
+      const list = [...(form.getValues('entities') ?? [])];
+      list.splice(index, 1);
+      set(list);
+      return list.length;
+    },
+  };
+}
+
+// A direct child of the step's dialog, which moves it above its footer buttons.
+function footerLabel(length: number, label: string, green?: boolean) {
+  return (
+    <DialogFooterLabel>
+      <Text textAlign="center" color={green ? 'green.500' : undefined} data-footer-label>
+        {length > 0 ? <b>{label}</b> : T('plural:noneKitOrItemRead')}
+      </Text>
+    </DialogFooterLabel>
+  );
+}
+
+type Shown = { kind: 'none' } | { kind: 'notFound' } | { kind: 'inArsenal'; material: StockMaterial };
+
+function SingleOutputReader({
+  title = 'qrcode:read',
+  subtitle = 'qrcode:instructions:simple',
+  checkPrefix = false,
+}: {
+  title?: string;
+  subtitle?: string;
+  checkPrefix?: boolean;
+}) {
+  const list = useSeparatedMaterialList();
+  const { value, goToNextStep } = useStepperContext();
+  const { qrCode, resetQRCode, isValidQRCode } = useQRCodeReader();
+  // Set after the reader's own effects: from then on its key listener is in place.
+  const [listening, setListening] = useState(false);
+  useEffect(() => setListening(true), []);
+  const lookup = useGetSingleStockOutputDetails();
+  const [shown, setShown] = useState<Shown>({ kind: 'none' });
+  const handled = useRef<string | undefined>(undefined);
+  const latest = useRef({ list, value, goToNextStep });
+  latest.current = { list, value, goToNextStep };
+
+  useEffect(() => {
+    if (qrCode === undefined) {
+      handled.current = undefined;
+      return;
+    }
+    if (handled.current === qrCode) return;
+    handled.current = qrCode;
+    if (checkPrefix && !isValidQRCode) return;
+    lookup.mutate(
+      { barcode: qrCode },
+      {
+        onSuccess: (material) => {
+          const { list: current, value: step, goToNextStep: next } = latest.current;
+          const entities = current.current();
+          if (material.barcode && entities.some((entry) => entry.barcode === material.barcode)) {
+            setShown({ kind: 'inArsenal', material });
+            return;
+          }
+          current.set([...entities, material]);
+          resetQRCode();
+          if (step === READ_STEP) next();
+        },
+        onError: (error: ServerError) => {
+          if (error.code === 'UNEXISTING_QR_CODE' || error.code === 'NOT_FOUND') setShown({ kind: 'notFound' });
+          else if (error.code === 'EXISTING_QR_CODE') {
+            const data = (error.data ?? {}) as unknown as StockMaterial;
+            setShown({ kind: 'inArsenal', material: { ...data, photo: data.photo ?? '' } });
+          } else resetQRCode();
+        },
+      },
+    );
+    // One look-up per held code.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [qrCode]);
+
+  const close = () => {
+    setShown({ kind: 'none' });
+    resetQRCode();
+  };
+  const material = shown.kind === 'inArsenal' ? shown.material : undefined;
+  const entity = material?.entity ?? '';
+  return (
+    <Flex direction="column" align="center" gap="6" w="full" py="6" data-read-panel={listening ? 'listening' : ''}>
+      <PageHeading icon={LuQrCode} title={dialogText(title)}>
+        {dialogText(subtitle)}
+      </PageHeading>
+      {lookup.isPending && <Spinner size="xl" data-read-spinner />}
+      <InvalidQRDialog open={checkPrefix && qrCode !== undefined && !isValidQRCode} onConfirm={close} onClose={close} />
+      <QRNotFoundDialog open={shown.kind === 'notFound'} onClose={close} />
+      <QRAlreadyReadDialog
+        open={!!material}
+        entity={material as never}
+        title={`${T('common:alreadyExistsInArsenal', { entity })} 2`}
+        description={`${T('qrcode:alreadyExistsInArsenal', { entity })} 2`}
+        onClose={close}
+      />
+    </Flex>
+  );
+}
+
+function ReadStep() {
+  const { closePanelSteps } = useStepperContext();
+  return (
+    <StepDialog noConfirmButton closeButtonLabel="leave" onClose={closePanelSteps}>
+      <SingleOutputReader />
+    </StepDialog>
+  );
+}
+
+function CheckStep() {
+  const list = useSeparatedMaterialList();
+  const { goToNextStep, goToPrevStep, closePanelSteps } = useStepperContext();
+  return (
+    <StepDialog
+      noConfirmButton={list.length === 0}
+      closeButtonLabel={T('action:cancel')}
+      confirmButtonLabel={T('action:finish')}
+      onClose={closePanelSteps}
+      onConfirm={goToNextStep}
+    >
+      <SingleOutputReader title="qrcode:continueReading" subtitle="qrcode:separateMoreKitOrItemOnlyReading" />
+      <Box w="full" px="10" data-last-added>
+        <PageTitle mb="6">{list.texts.lastAdded}</PageTitle>
+        <MaterialList
+          entities={list.entities as MaterialRecord[]}
+          onDelete={(index) => {
+            if (list.handleDeleteEntity(index) === 0) goToPrevStep();
+          }}
+        />
+      </Box>
+      {footerLabel(list.length, list.countLabel)}
+    </StepDialog>
+  );
+}
+
+function ConfirmStep() {
+  const list = useSeparatedMaterialList();
+  const { goToPrevStep } = useStepperContext();
+  const navigate = useNavigate();
+  const output = useSingleStockOutput();
+  const { run, busy } = useOnceAtATime();
+  const [done, setDone] = useState<{ destination: string; texts: ReturnType<typeof singleOutputTexts> }>();
+  const [failed, setFailed] = useState(false);
+
+  const confirm = () =>
+    run(async () => {
+      const entities = list.current();
+      try {
+        await output.mutateAsync({ input: { entities: entityInputs(entities) } });
+        setDone({ destination: singleOutputDestination(entities), texts: singleOutputTexts(entities) });
+      } catch (error) {
+        console.error(error);
+        setFailed(true);
+      }
+    });
+
+  if (done)
+    return (
+      <SuccessDialog
+        open
+        animation={false}
+        noCloseButton
+        title={done.texts.success.title}
+        message={done.texts.success.message}
+        onConfirm={() => void navigate(done.destination, { replace: true })}
+      />
+    );
+
+  return (
+    <StepDialog
+      closeButtonLabel="back"
+      confirmButtonLabel={T('action:confirm', { label: T('label:output') })}
+      disabledConfirmButton={busy}
+      disabledBackButton={busy}
+      onClose={goToPrevStep}
+      onConfirm={confirm}
+    >
+      <PageHeading variant="green" icon={LuCircleCheck} title={list.texts.check.title}>
+        {list.texts.check.message}
+      </PageHeading>
+      <Box w="full" px="10">
+        <MaterialList
+          entities={list.entities as MaterialRecord[]}
+          onDelete={(index) => {
+            if (list.handleDeleteEntity(index) === 0) goToPrevStep();
+          }}
+        />
+      </Box>
+      {footerLabel(list.length, list.countLabel, true)}
+      <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
+    </StepDialog>
+  );
+}
+
+/** Kits and items leaving the arsenal one by one, to the second store. */
+export function SingleOutputFlow() {
+  const navigate = useNavigate();
+  return (
+    <FormContainer<SingleOutputValues> formSchema={singleOutputSchema} mode="onChange" defaultValues={{ entities: [] }}>
+      <StepperPanel
+        onClose={() => void navigate('/home')}
+        steps={[
+          { title: T('step:common:read'), icon: <LuQrCode />, component: <ReadStep /> },
+          { title: T('step:stock:finalCheck'), icon: <LuCheck />, component: <CheckStep /> },
+          { component: <ConfirmStep /> },
+        ]}
+      />
+    </FormContainer>
+  );
+}

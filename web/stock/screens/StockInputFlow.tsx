@@ -1,0 +1,207 @@
+import { Box, Text } from '@chakra-ui/react';
+import { useState } from 'react';
+import { LuCheck, LuQrCode } from 'react-icons/lu';
+import { useNavigate } from 'react-router';
+import { array, object } from 'yup';
+import { T } from '@web/foundation';
+import { DialogFooterLabel, PageHeading, PageTitle, SuccessDialog } from '@web/frame';
+import {
+  FormContainer,
+  MaterialList,
+  QRReadPanel,
+  StepperPanel,
+  useFormContext,
+  useStepperContext,
+  type ConsultResult,
+  type MaterialRecord,
+} from '@web/controls';
+import { useFinishStockInput } from '../api/finishStockInput';
+import { NotSavedDialog, StepDialog } from '../components/StepDialog';
+import { useOnceAtATime } from '../components/useOnceAtATime';
+import { countLabel, entityInputs, stockInputDestination, stockInputTexts } from '../model/materialList';
+
+interface StockInputValues {
+  entities: ConsultResult[];
+}
+
+// Nothing is required: every list, even an empty one, is a valid form.
+export const stockInputSchema = object({ entities: array().of(object()) });
+
+const READ_STEP = 0;
+
+function useReadMaterialList() {
+  const { form } = useFormContext<StockInputValues>();
+  const entities = form.watch('entities') ?? [];
+  const set = (list: ConsultResult[]) => form.setValue('entities', list, { shouldValidate: true });
+  return {
+    entities,
+    length: entities.length,
+    countLabel: countLabel(entities, 'plural:kitReadWithCount', 'plural:itemReadWithCount'),
+    texts: stockInputTexts(entities),
+    /** The current list, also between renders, for a read that arrives while another settles. */
+    current: () => form.getValues('entities') ?? [],
+    set,
+    handleDeleteEntity: (index: number) => {
+      const list = [...(form.getValues('entities') ?? [])];
+      list.splice(index, 1);
+      set(list);
+      return list.length;
+    },
+  };
+}
+
+// A direct child of the step's dialog, which moves it above its footer buttons.
+function footerLabel(length: number, label: string, green?: boolean) {
+  return (
+    <DialogFooterLabel>
+      <Text textAlign="center" color={green ? 'green.500' : undefined} data-footer-label>
+        {length > 0 ? <b>{label}</b> : T('plural:noneKitOrItemRead')}
+      </Text>
+    </DialogFooterLabel>
+  );
+}
+
+function StockInputReader({ title, subtitle }: { title: string; subtitle: string }) {
+  const list = useReadMaterialList();
+  const { value, goToNextStep } = useStepperContext();
+  const [success, setSuccess] = useState(false);
+  const onRead = (material: ConsultResult) => {
+    const current = list.current();
+    if (material.barcode && current.some((entry) => entry.barcode === material.barcode)) return;
+    list.set([...current, material]);
+    setSuccess(true);
+  };
+  return (
+    <>
+      <QRReadPanel title={title} subtitle={subtitle} onReadQRCode={onRead} />
+      <SuccessDialog
+        open={success}
+        animation={false}
+        noCloseButton
+        // The scanner ends a code with Enter: no button may hold the focus when reading goes on.
+        restoreFocus={false}
+        title="success:read"
+        message="common:addMoreKitsOrItems"
+        onConfirm={() => {
+          setSuccess(false);
+          if (value === READ_STEP) goToNextStep();
+        }}
+      />
+    </>
+  );
+}
+
+function ReadStep() {
+  const { closePanelSteps } = useStepperContext();
+  return (
+    <StepDialog noConfirmButton closeButtonLabel="leave" onClose={closePanelSteps}>
+      <StockInputReader title="qrcode:read" subtitle="qrcode:instructions:simple" />
+    </StepDialog>
+  );
+}
+
+function ListStep() {
+  const list = useReadMaterialList();
+  const { goToNextStep, goToPrevStep } = useStepperContext();
+  return (
+    <StepDialog
+      noConfirmButton={list.length === 0}
+      closeButtonLabel="redo"
+      confirmButtonLabel="check"
+      onClose={() => {
+        list.set([]);
+        goToPrevStep();
+      }}
+      onConfirm={goToNextStep}
+    >
+      <StockInputReader title="qrcode:continueReading" subtitle="common:addMoreKitsOrItems" />
+      <Box w="full" px="10" data-last-added>
+        <PageTitle mb="6">{list.texts.lastAdded}</PageTitle>
+        <MaterialList
+          entities={list.entities as MaterialRecord[]}
+          onDelete={(index) => {
+            if (list.handleDeleteEntity(index) === 0) goToPrevStep();
+          }}
+        />
+      </Box>
+      {footerLabel(list.length, list.countLabel)}
+    </StepDialog>
+  );
+}
+
+function ConfirmStep() {
+  const list = useReadMaterialList();
+  const { goToPrevStep } = useStepperContext();
+  const navigate = useNavigate();
+  const finish = useFinishStockInput();
+  const { run, busy } = useOnceAtATime();
+  const [done, setDone] = useState<{ destination: string; texts: ReturnType<typeof stockInputTexts> }>();
+  const [failed, setFailed] = useState(false);
+
+  const confirm = () =>
+    run(async () => {
+      const entities = list.current();
+      try {
+        await finish.mutateAsync({ input: { entities: entityInputs(entities) } });
+        setDone({ destination: stockInputDestination(entities), texts: stockInputTexts(entities) });
+      } catch (error) {
+        console.error(error);
+        setFailed(true);
+      }
+    });
+
+  if (done)
+    return (
+      <SuccessDialog
+        open
+        animation={false}
+        title={done.texts.success.title}
+        message={done.texts.success.message}
+        confirmButtonLabel={T('action:goTo', { label: 'Arsenal' })}
+        onConfirm={() => void navigate(done.destination, { replace: true })}
+        onClose={() => void navigate('/home')}
+      />
+    );
+
+  return (
+    <StepDialog
+      closeButtonLabel="back"
+      confirmButtonLabel={T('action:confirm', { label: T('label:input') })}
+      disabledConfirmButton={busy}
+      disabledBackButton={busy}
+      onClose={goToPrevStep}
+      onConfirm={confirm}
+    >
+      <PageHeading icon={LuCheck} title={list.texts.check.title}>
+        {list.texts.check.message}
+      </PageHeading>
+      <Box w="full" px="10">
+        <MaterialList
+          entities={list.entities as MaterialRecord[]}
+          onDelete={(index) => {
+            if (list.handleDeleteEntity(index) === 0) goToPrevStep();
+          }}
+        />
+      </Box>
+      {footerLabel(list.length, list.countLabel, true)}
+      <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
+    </StepDialog>
+  );
+}
+
+/** Material arriving in the arsenal: read, check and put in stock. */
+export function StockInputFlow() {
+  const navigate = useNavigate();
+  return (
+    <FormContainer<StockInputValues> formSchema={stockInputSchema} mode="onChange" defaultValues={{ entities: [] }}>
+      <StepperPanel
+        onClose={() => void navigate('/home')}
+        steps={[
+          { title: T('step:common:read'), icon: <LuQrCode />, component: <ReadStep /> },
+          { title: T('step:stock:input'), icon: <LuCheck />, component: <ListStep /> },
+          { component: <ConfirmStep /> },
+        ]}
+      />
+    </FormContainer>
+  );
+}

@@ -1,0 +1,178 @@
+import { Flex, Spinner, Text } from '@chakra-ui/react';
+import { useEffect, useState } from 'react';
+import { LuPlus } from 'react-icons/lu';
+import { Navigate, useNavigate } from 'react-router';
+import { T, useSessionContext } from '@web/foundation';
+import {
+  AppDialog,
+  BackBar,
+  DialogFooter,
+  ErrorDialog,
+  LabelChip,
+  PrimaryButton,
+  SecondaryButton,
+  SuccessDialog,
+} from '@web/frame';
+import {
+  commonOrderOptions,
+  EntityList,
+  FilterProvider,
+  ListHeader,
+  useFilterContext,
+  useFilteredList,
+  type OrderOption,
+} from '@web/controls';
+import {
+  ItemsWithPaginationDocument,
+  KitsWithPaginationDocument,
+  useDeleteItem,
+  useDeleteKit,
+} from '../api/stockLists';
+import { useOnceAtATime } from '../components/useOnceAtATime';
+
+export const StockListDialogState = { DETAILS: 'details', DELETE: 'delete', SUCCESS: 'success' } as const;
+type DialogState = (typeof StockListDialogState)[keyof typeof StockListDialogState];
+
+const order = (value: string, query: Record<string, unknown>): OrderOption => ({
+  value,
+  query,
+  label: T(`placeholder:order:${value}`),
+});
+
+export const kitStockOrderOptions: Record<string, OrderOption> = {
+  ...commonOrderOptions,
+  kitItemsAsc: order('kitItemsAsc', { kitItems: { _count: 'asc' } }),
+  kitItemsDesc: order('kitItemsDesc', { kitItems: { _count: 'desc' } }),
+};
+
+export const itemLinkTypeOptions = [
+  { value: 'normal', label: 'placeholder:itemsType:normal', query: { linkedItem: { is: null } } },
+  { value: 'linkedItems', label: 'placeholder:itemsType:linked', query: { linkedItem: { isNot: null } } },
+];
+
+type Kind = 'kit' | 'item';
+
+function StockList({ kind, light }: { kind: Kind; light?: boolean }) {
+  const navigate = useNavigate();
+  const document = kind === 'kit' ? KitsWithPaginationDocument : ItemsWithPaginationDocument;
+  const list = useFilteredList(document);
+  const { isDialogFilterOpen, applyOrderBy } = useFilterContext();
+  // Newest changes first, as the list opens.
+  useEffect(() => applyOrderBy(commonOrderOptions.updatedAtDesc), [applyOrderBy]);
+  const [selected, setSelected] = useState<{ id: number; state: DialogState }>();
+  const deleteKit = useDeleteKit();
+  const deleteItem = useDeleteItem();
+  const { run, busy } = useOnceAtATime();
+  const record = list.rows.find((row) => row.id === selected?.id);
+  const entity = kind === 'kit' ? 'Kit' : 'Item';
+  const clear = () => setSelected(undefined);
+
+  const remove = () =>
+    run(async () => {
+      if (!selected) return;
+      try {
+        await (kind === 'kit' ? deleteKit : deleteItem).mutateAsync({ id: selected.id });
+        setSelected({ ...selected, state: StockListDialogState.SUCCESS });
+        void list.query.refetch();
+      } catch (error) {
+        console.error(error);
+      }
+    });
+
+  return (
+    <Flex direction="column" gap="4" w="full" p="6" data-stock-list={kind}>
+      <BackBar title={T('common:entityInArsenal', { entity: T(kind === 'kit' ? 'label:kits' : 'label:items') })}>
+        <SecondaryButton aria-label="register" onClick={() => void navigate('/home/register-select-view')}>
+          <LuPlus />
+        </SecondaryButton>
+      </BackBar>
+      <ListHeader showTags entityLabel={kind} withViewModeSelector></ListHeader>
+      <Flex justify="flex-end" data-stock-total>
+        <LabelChip>
+          {T('common:total')}: {T(`plural:${kind}WithCount`, { count: list.total })}
+        </LabelChip>
+      </Flex>
+      {list.isLoading && !isDialogFilterOpen ? (
+        <Flex justify="center" py="20">
+          <Spinner size="xl" />
+        </Flex>
+      ) : (
+        <EntityList
+          entity={entity}
+          data={list.rows}
+          withPagination
+          handleSelect={(id) => setSelected({ id, state: StockListDialogState.DETAILS })}
+        />
+      )}
+      <AppDialog open={selected?.state === StockListDialogState.DETAILS} noCloseIcon animation={false} onClose={clear}>
+        {record && (
+          <Flex direction="column" align="center" gap="2" data-stock-details={record.id}>
+            <Text fontSize="3xl" fontWeight="bold">
+              {record.name}
+            </Text>
+            <Text>{record.status?.name}</Text>
+            <Text>{record.location?.name}</Text>
+          </Flex>
+        )}
+        <DialogFooter>
+          {!light && (
+            <SecondaryButton
+              colorPalette="red"
+              onClick={() => selected && setSelected({ ...selected, state: StockListDialogState.DELETE })}
+            >
+              {T('action:delete')}
+            </SecondaryButton>
+          )}
+          <SecondaryButton onClick={clear}>{T('action:leave')}</SecondaryButton>
+          {!light && (
+            <PrimaryButton onClick={() => selected && void navigate(`/edit/${kind}/${selected.id}`)}>
+              {T('action:edit')}
+            </PrimaryButton>
+          )}
+        </DialogFooter>
+      </AppDialog>
+      <ErrorDialog
+        open={selected?.state === StockListDialogState.DELETE}
+        noCloseIcon
+        animation={false}
+        title={T('action:delete', { label: T(`entity:${kind}`) })}
+        message={T('action:deleteConfirmation', { label: T(`entity:${kind}`) })}
+        closeButtonLabel="cancel"
+        confirmButtonLabel="delete"
+        disabledConfirmButton={busy}
+        onClose={() => selected && setSelected({ ...selected, state: StockListDialogState.DETAILS })}
+        onConfirm={remove}
+      />
+      <SuccessDialog
+        open={selected?.state === StockListDialogState.SUCCESS}
+        noCloseIcon
+        noConfirmButton
+        animation={false}
+        title={T('success:entityDeleted:title', { entity })}
+        message={T('success:entityDeleted:message', { entity })}
+        closeButtonLabel="leave"
+        onClose={clear}
+      />
+    </Flex>
+  );
+}
+
+function useIsLightProfile() {
+  const { currentProfile } = useSessionContext() as unknown as {
+    currentProfile?: { modules?: { path?: string | null }[] | null } | null;
+  };
+  return (currentProfile?.modules ?? []).some((module) => module.path === '/stock-list-light');
+}
+
+function StockListRoute({ kind, light }: { kind: Kind; light?: boolean }) {
+  const mustBeLight = useIsLightProfile();
+  if (!light && mustBeLight) return <Navigate to={`/stock-list-light/${kind}s`} replace />;
+  return (
+    <FilterProvider orderOptions={kind === 'kit' ? kitStockOrderOptions : commonOrderOptions}>
+      <StockList kind={kind} light={light} />
+    </FilterProvider>
+  );
+}
+
+export const KitStockListRoute = ({ light }: { light?: boolean }) => <StockListRoute kind="kit" light={light} />;
+export const ItemStockListRoute = ({ light }: { light?: boolean }) => <StockListRoute kind="item" light={light} />;
