@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import { authUserFixture, expect, pathOf, test } from '../fixtures';
 
 // Screens of features still being built on their own branches; remove a prefix when its feature lands.
-const notYetBuilt = ['/stock-', '/kit', '/item'];
+const notYetBuilt = ['/stock-'];
 const pending = (path: string) => notYetBuilt.some((prefix) => path.startsWith(prefix));
 
 const everyModule = [
