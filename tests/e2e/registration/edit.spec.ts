@@ -1,7 +1,10 @@
 import type { Page } from '@playwright/test';
 import { expect, test } from '../fixtures';
 import { editedKit } from './editFixtures';
-import { openSignedIn, scriptScale } from './support';
+import { cameraLaunchOptions, choose, openSignedIn, scriptScale, takePhoto } from './support';
+
+// A new entry is photographed on the fake camera.
+test.use({ launchOptions: cameraLaunchOptions });
 
 const tabNext = (page: Page) => page.locator('[data-tab-next]');
 const entries = (page: Page) => page.locator('[data-kit-items-tab] [data-image-card]');
@@ -43,6 +46,58 @@ test.describe('kit edit', () => {
     expect(input).not.toHaveProperty('photo');
     expect(input).not.toHaveProperty('needToWeight');
     expect(input.kitItems.map((entry) => entry.name)).toEqual(['Caixa Inox', 'Pinça Kelly']);
+  });
+});
+
+test.describe('kit items tab', () => {
+  test('an entry added there is registered whole, the kit weighed again, and the update carries it', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    test.slow();
+    server.data.kits.push(editedKit());
+    // The new entry's two readings, then the kit with it.
+    scriptScale(bridge, [120, 120, 1570.4]);
+    await openSignedIn(app, '/edit/kit/7001');
+    await page.getByRole('tab', { name: 'Itens' }).click();
+    await expect(entries(page)).toHaveCount(3);
+
+    await page.locator('[data-add-kit-item]').click();
+    const adding = page.locator('[data-add-kit-item-steps]');
+    await adding.locator('[data-without-qr]').click();
+    await page.locator('input[name="kitItems.3.name"]').fill('Afastador Farabeuf');
+    await page.locator('input[name="kitItems.3.shortName"]').fill('Afas');
+    await choose(page, 'kitItems.3.itemType', 'Pinça');
+    await expect(adding.locator('[data-step-next]')).toBeEnabled();
+    await adding.locator('[data-step-next]').click();
+    await takePhoto(page);
+    await expect(page.getByRole('heading', { name: 'Bom Trabalho' })).toBeVisible({ timeout: 15_000 });
+    await page.getByRole('button', { name: /Confirmar|Continuar|Ok/i }).click();
+    await expect(adding.locator('[data-kit-item-added]')).toBeVisible();
+    await expect(adding.locator('[data-step-next]')).toHaveText('Voltar e finalizar');
+    await adding.locator('[data-step-next]').click();
+    await expect(adding).toHaveCount(0);
+    await expect(entries(page)).toHaveCount(4);
+
+    expect(server.requestsFor('UpdateKit')).toHaveLength(0);
+    await tabNext(page).click();
+    await expect(page.getByRole('heading', { name: 'Kit Conferido' })).toBeVisible({ timeout: 15_000 });
+    await page.getByRole('button', { name: 'Continuar' }).click();
+    await tabNext(page).click();
+    await expect(page.getByRole('heading', { name: 'Kit Atualizado' })).toBeVisible();
+    const input = server.requestsFor('UpdateKit').at(-1)!.variables!.input as Record<string, unknown> & {
+      kitItems: Record<string, unknown>[];
+    };
+    expect(input).toMatchObject({ id: 7001, initialWeight: 1570.4, finalWeight: 1570.4 });
+    expect(input.kitItems.map((entry) => entry.name)).toEqual([
+      'Caixa Inox',
+      'Pinça Kelly',
+      'Tesoura Mayo',
+      'Afastador Farabeuf',
+    ]);
+    expect(input.kitItems[3]).toMatchObject({ weight: 120, isPackage: false, itemTypeId: 1 });
   });
 });
 
