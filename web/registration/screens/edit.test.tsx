@@ -101,8 +101,10 @@ describe('kit edit', () => {
     const server = await openKit();
     fireEvent.click(within(cards()[1]).getByRole('button', { name: 'Edit' }));
     fireEvent.click(await screen.findByRole('button', { name: /Continuar com/ }));
-    fireEvent.change(await screen.findByDisplayValue('Pinça Kelly'), { target: { value: 'Outro nome' } });
-    fireEvent.click(screen.getByRole('button', { name: 'Sair' }));
+    const name = await screen.findByDisplayValue('Pinça Kelly');
+    fireEvent.change(name, { target: { value: 'Outro nome' } });
+    // The entry's own dialog: the one before it may still be closing.
+    fireEvent.click(within(name.closest('[role="dialog"]') as HTMLElement).getByRole('button', { name: 'Sair' }));
     await waitFor(() => expect(cards()[1].textContent).toContain('Pinça Kelly'));
     save();
     await waitFor(() => expect(server.requestsFor('UpdateKit')).toHaveLength(1));

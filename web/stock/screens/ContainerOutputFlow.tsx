@@ -4,7 +4,7 @@ import { LuArchive, LuCheck, LuCircleCheck, LuClipboardCheck, LuPrinter, LuQrCod
 import { useNavigate, useParams } from 'react-router';
 import { useReactToPrint } from 'react-to-print';
 import { array, number, object, string } from 'yup';
-import { countText, hardBack, RichText, runDocument, T } from '@web/foundation';
+import { hardBack, RichText, runDocument, T } from '@web/foundation';
 import { DialogFooterLabel, ErrorDialog, PageHeading, SecondaryButton, SuccessDialog } from '@web/frame';
 import {
   draftKey,
@@ -298,8 +298,8 @@ function ContainerConferenceStep() {
         open={created}
         animation={false}
         noCloseButton
-        title={countText('container:title', 'container', count)}
-        message={countText('container:message', 'container', count)}
+        title={T('container:title', { count })}
+        message={T('container:message', { count })}
         onConfirm={() => setStep(Step.PRINT_TAG_STEP)}
       />
       <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
@@ -493,8 +493,8 @@ function ContainerNotesStep() {
         open={updated}
         animation={false}
         noCloseButton
-        title={countText('container:titleUpdate', 'container', created.length)}
-        message={countText('container:messageUpdate', 'container', created.length)}
+        title={T('container:titleUpdate', { count: created.length })}
+        message={T('container:messageUpdate', { count: created.length })}
         onConfirm={() => setStep(Step.PRINT_LIST_STEP)}
       />
       <NotSavedDialog open={failed} onClose={() => setFailed(false)} />

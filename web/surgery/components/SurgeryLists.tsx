@@ -1,10 +1,10 @@
 // The two surgery lists of the flow screens (waiting for this kiosk's step, and passed it in the last
 // 24 hours), their cards, and the day filter buttons above them.
-import { Badge, Box, Button, Flex, IconButton, SimpleGrid, Stack, Text } from '@chakra-ui/react';
+import { Badge, Box, Button, Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
 import { useState, type ReactNode } from 'react';
-import { LuClock, LuPackagePlus } from 'react-icons/lu';
+import { LuClock } from 'react-icons/lu';
 import { useFilterContext } from '@web/controls';
-import { capitalize, DateFormat, dateTimeRange, isDavroClient, T, useNavigation } from '@web/foundation';
+import { capitalize, DateFormat, dateTimeRange, isDavroClient, T } from '@web/foundation';
 import { toggleVariant } from '@web/frame';
 import { useSurgeries } from '../api/surgeries';
 import type { SurgeryRecord } from '../api/types';
@@ -95,38 +95,13 @@ export function SurgeryDayFilterButtons({
   );
 }
 
-/** Leads to the surgery's extra-material screen, which is still to come (the not-found page until then). */
-export function AddExtraMaterialButton({ surgeryId }: { surgeryId: number }) {
-  const { navigate } = useNavigation();
-  return (
-    <IconButton
-      aria-label={T('surgery:addExtraMaterial:label')}
-      variant="ghost"
-      size="sm"
-      onClick={(event) => {
-        event.stopPropagation();
-        navigate(`/surgery/${surgeryId}/actions`);
-      }}
-    >
-      <LuPackagePlus />
-    </IconButton>
-  );
-}
-
 export interface SurgeryCardProps extends SurgeryRecord {
   onClick?: () => void;
   cardDescription?: ReactNode;
   isPurgeCME?: boolean;
-  showAddExtraButton?: boolean;
 }
 
-export function SurgeryCard({
-  onClick,
-  cardDescription,
-  isPurgeCME,
-  showAddExtraButton = true,
-  ...surgery
-}: SurgeryCardProps) {
+export function SurgeryCard({ onClick, cardDescription, isPurgeCME, ...surgery }: SurgeryCardProps) {
   const color = surgery.surgeryType?.color ?? 'gray';
   const range = dateTimeRange(surgery.startDate, surgery.endDate, DateFormat.WITH_LONG_WEEKDAY);
   const kits = surgery.kits?.length ?? 0;
@@ -161,7 +136,6 @@ export function SurgeryCard({
           {kits > 0 && (cardDescription ?? T('plural:kitWithCount', { count: kits }))}
           {!isPurgeCME && kits > 0 && items > 0 && ` ${T('common:and')} `}
           {!isPurgeCME && items > 0 && T('plural:itemWithCount', { count: items })}
-          {showAddExtraButton && <AddExtraMaterialButton surgeryId={surgery.id} />}
         </Text>
       </Flex>
       {!isDavroClient() && (
@@ -182,7 +156,6 @@ export interface SurgeryListSectionProps {
   emptyLabel: string;
   cardDescription?: ReactNode;
   onClickCard?: (id: number) => void;
-  showAddExtraButton?: boolean;
 }
 
 export function SurgeryListSection({
@@ -192,7 +165,6 @@ export function SurgeryListSection({
   emptyLabel,
   cardDescription,
   onClickCard,
-  showAddExtraButton = true,
 }: SurgeryListSectionProps) {
   return (
     <Stack gap="5" data-surgery-list-section={title}>
@@ -211,7 +183,6 @@ export function SurgeryListSection({
               key={surgery.id}
               {...surgery}
               cardDescription={cardDescription}
-              showAddExtraButton={showAddExtraButton}
               onClick={onClickCard ? () => onClickCard(surgery.id) : undefined}
             />
           ))}

@@ -17,7 +17,6 @@ export interface FlowSection {
   title: string;
   bgColor: string;
   emptyLabel: string;
-  showAddExtraButton: boolean;
   onClickCard?: (id: number, surgery: SurgeryRecord | undefined) => void;
 }
 
@@ -40,7 +39,6 @@ export function FlowListScreen({ title, lists: options, available, released, chi
       title={props.title}
       bgColor={props.bgColor}
       emptyLabel={props.emptyLabel}
-      showAddExtraButton={props.showAddExtraButton}
       surgeries={surgeriesByDate(surgeries, day)}
       onClickCard={
         props.onClickCard

@@ -154,7 +154,6 @@ function PurgeScreen() {
                   <SurgeryCard
                     {...surgery}
                     isPurgeCME
-                    showAddExtraButton={false}
                     cardDescription={`${done} / ${total} ${T(total === 1 ? 'plural:material_one' : 'plural:material_other')}`}
                     onClick={() => setChosen({ id: surgery.id, highlight: false })}
                   />
@@ -169,7 +168,6 @@ function PurgeScreen() {
         surgeries={lists.releasedSurgeries}
         bgColor="green.500"
         emptyLabel={T('purge-cme:noReleasedForCleaning')}
-        showAddExtraButton={false}
         onClickCard={(id) => setChosen({ id, highlight: true })}
       />
       <PurgeSurgeryDetailsDialog

@@ -49,7 +49,6 @@ function SurgeryCenterReception() {
         title: T('surgery:available'),
         bgColor: 'primary.300',
         emptyLabel: T('surgery:noAvailable'),
-        showAddExtraButton: true,
         onClickCard: (id, surgery) =>
           open(Mode.DETAILS, {
             id,
@@ -61,7 +60,6 @@ function SurgeryCenterReception() {
         title: T('surgery:confirmed'),
         bgColor: 'green.500',
         emptyLabel: T('surgery:noConfirmed'),
-        showAddExtraButton: false,
         onClickCard: (id) => open(Mode.CONFIRMED, { id, entityCount: 0, isNotStarted: false }),
       }}
     >

@@ -28,7 +28,6 @@ function SurgeryRoomList() {
         title: T('surgery:toBeDone'),
         bgColor: 'primary.300',
         emptyLabel: T('surgery:noAvailable'),
-        showAddExtraButton: true,
         onClickCard: (id, surgery) =>
           setSelected(
             selected ? undefined : { id, entityCount: (surgery?.kits?.length ?? 0) + (surgery?.items?.length ?? 0) },
@@ -38,7 +37,6 @@ function SurgeryRoomList() {
         title: T('surgery:done'),
         bgColor: 'green.500',
         emptyLabel: T('surgery:noDone'),
-        showAddExtraButton: false,
       }}
     >
       {({ refetch }) =>
