@@ -59,8 +59,14 @@ const screenMarks = [
 ].join(', ');
 
 /** Opened the screen at this path: a screen of the app, not the not-found page. */
+// A profile that holds the light stock lists is sent on to them.
+const landsOn: Record<string, string> = {
+  '/stock-list/kits': '/stock-list-light/kits',
+  '/stock-list/items': '/stock-list-light/items',
+};
+
 async function expectScreen(page: Page, target: string) {
-  await expect.poll(() => pathOf(page)).toBe(target);
+  await expect.poll(() => pathOf(page)).toBe(landsOn[target] ?? target);
   if (pending(target)) {
     test.info().annotations.push({ type: 'not yet built', description: target });
     return;

@@ -51,6 +51,10 @@ async function readAndCreate(page: Page) {
   await expect(page.getByText('Containers Finalizados')).toBeVisible();
 }
 
+// A whole container output (reads, creation, tag, seals, listing) takes longer than one screen:
+// the two run one after the other, with the time a whole output takes.
+test.describe.configure({ mode: 'default', timeout: 90_000 });
+
 test.describe('container output', () => {
   test('two containers and a loose item: created once, kept over a reload, tagged, sealed and listed a page per container', async ({
     page,

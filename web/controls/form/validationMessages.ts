@@ -1,6 +1,6 @@
 // The validator's standard wording in the three languages; ${path} is the field's label.
 import { setLocale, type LocaleObject } from 'yup';
-import { dateLocale } from '@web/foundation';
+import { documentLanguage, i18n, storedLanguage } from '@web/foundation';
 
 type Count = { path: string; min?: number; max?: number };
 
@@ -51,7 +51,7 @@ export const validationMessages: Record<'pt' | 'es' | 'en', LocaleObject> = {
   },
 };
 
-/** The message set for a date locale code: "en-US" English, "es" Spanish, anything else Portuguese. */
+/** The message set for a language tag: "en-US" English, "es" Spanish, anything else Portuguese. */
 export function messagesForLocaleCode(code: string | undefined): LocaleObject {
   if (code === 'en-US') return validationMessages.en;
   if (code === 'es') return validationMessages.es;
@@ -59,7 +59,10 @@ export function messagesForLocaleCode(code: string | undefined): LocaleObject {
 }
 
 // Yup's locale is global and merged: start from Portuguese so no other language's text survives a switch.
-export function applyValidationMessages(code: string | undefined = dateLocale().code): void {
+// The interface language decides, not the calendar words, which arrive later with that language's texts.
+export function applyValidationMessages(
+  code: string | undefined = documentLanguage(i18n.language || storedLanguage()),
+): void {
   setLocale(validationMessages.pt);
   setLocale(messagesForLocaleCode(code));
 }
