@@ -2,35 +2,12 @@
 // (links name their kit or item by id), the material look-up with the batch that holds it, and
 // the batch's creation, period and closing. Every mutation's input lands in `data.batchChanges`.
 import { ServerFailure } from '../server.mjs';
+import { matches, sortBy } from '../records.mjs';
 
 const byId = (list, id) => (list ?? []).find((record) => record.id === id) ?? null;
 const nextId = (list, floor = 0) => Math.max(floor, ...(list ?? []).map((record) => record.id)) + 1;
 const kitsOf = (data) => [...(data.inspectionKits ?? []), ...(data.kits ?? [])];
 const itemsOf = (data) => [...(data.inspectionItems ?? []), ...(data.items ?? [])];
-
-/** The `in` / `contains` / `equals` conditions the list filters build. */
-function matches(record, where = {}) {
-  return Object.entries(where ?? {}).every(([field, condition]) => {
-    const value = record[field];
-    if (condition && typeof condition === 'object' && !Array.isArray(condition)) {
-      if ('in' in condition) return condition.in.includes(value);
-      if ('contains' in condition)
-        return String(value ?? '')
-          .toLowerCase()
-          .includes(String(condition.contains).toLowerCase());
-      if ('equals' in condition) return value === condition.equals;
-      return true;
-    }
-    return value === condition;
-  });
-}
-
-function sortBy(records, orderBy) {
-  const [field, direction] = Object.entries(orderBy ?? {})[0] ?? [];
-  if (!field) return records;
-  const sign = direction === 'desc' ? -1 : 1;
-  return [...records].sort((a, b) => sign * String(a[field] ?? '').localeCompare(String(b[field] ?? '')));
-}
 
 function page(records, { skip, take, orderBy, where }) {
   const found = sortBy(

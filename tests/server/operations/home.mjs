@@ -1,33 +1,8 @@
 // Kits, kit items, lookups, histories and the dashboard. Records come from `home-data.mjs`;
 // tests change `data.kits`, `data.histories`, ... or set `data.dashboard` to answer as they like.
+import { matches, sortBy } from '../records.mjs';
 
 const byId = (list, id) => (list ?? []).find((record) => record.id === id) ?? null;
-
-/** The `in` / `contains` / `equals` conditions the page's filters build. */
-function matches(record, where = {}) {
-  return Object.entries(where ?? {}).every(([field, condition]) => {
-    const value = record[field];
-    if (condition && typeof condition === 'object' && !Array.isArray(condition)) {
-      if ('in' in condition) return condition.in.includes(value);
-      if ('contains' in condition)
-        return String(value ?? '')
-          .toLowerCase()
-          .includes(String(condition.contains).toLowerCase());
-      if ('equals' in condition) return value === condition.equals;
-      return true;
-    }
-    return value === condition;
-  });
-}
-
-function sortBy(records, orderBy) {
-  const [field, direction] = Object.entries(orderBy ?? {})[0] ?? [];
-  if (!field) return records;
-  const keyOf = (record) =>
-    direction && typeof direction === 'object' ? record[field]?.[Object.keys(direction)[0]] : record[field];
-  const sign = (typeof direction === 'object' ? Object.values(direction)[0] : direction) === 'desc' ? -1 : 1;
-  return [...records].sort((a, b) => sign * String(keyOf(a) ?? '').localeCompare(String(keyOf(b) ?? '')));
-}
 
 function dashboardOf(data) {
   if (data.dashboard) return data.dashboard;
