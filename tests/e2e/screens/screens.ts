@@ -348,6 +348,17 @@ const routineBatch =
   };
 
 export const screens: Screen[] = [
+  { name: 'stock-input', path: '/stock-input', user: 'staff', settings: inspectionSettings, ready: '[data-stepper]' },
+  {
+    name: 'stock-single-output',
+    path: '/stock-single-output',
+    user: 'staff',
+    settings: inspectionSettings,
+    ready: '[data-stepper]',
+  },
+  { name: 'stock-scheduled-output', path: '/stock-scheduled-output', user: 'staff', ready: '[data-scheduled-output]' },
+  { name: 'stock-list-kits', path: '/stock-list/kits', user: 'staff', ready: '[data-stock-list]' },
+  { name: 'stock-list-items', path: '/stock-list/items', user: 'staff', ready: '[data-stock-list]' },
   inspection('inspection-full-read', '/inspection-full', async ({ page }) => {
     await expect(page.locator('[data-read-panel]').getByRole('heading').first()).toBeVisible();
   }),
