@@ -1,29 +1,13 @@
 // A manual label created on the test server and printed by Chromium's own printing of the page element.
 import { authUserFixture, expect, test } from '../fixtures';
+import { countPrints } from '../support/prints';
 
 test('a manual label is created once, printed, and printed again without a new request', async ({
   page,
   app,
   server,
 }) => {
-  // Count the prints of the label's frame: headless Chromium closes its print at once.
-  await page.addInitScript(() => {
-    const prints: string[] = [];
-    (window as unknown as { __labelPrints: string[] }).__labelPrints = prints;
-    new MutationObserver((changes) => {
-      for (const change of changes)
-        for (const node of change.addedNodes)
-          if (node instanceof HTMLIFrameElement)
-            node.addEventListener('load', () => {
-              const frame = node.contentWindow!;
-              const print = frame.print.bind(frame);
-              frame.print = () => {
-                prints.push(node.contentDocument?.body.innerText ?? '');
-                print();
-              };
-            });
-    }).observe(document, { childList: true, subtree: true });
-  });
+  const prints = await countPrints(page);
   await app.open('/manual-label', {
     local: { quarn_config: app.settings() },
     session: { authUser: authUserFixture() },
@@ -34,7 +18,6 @@ test('a manual label is created once, printed, and printed again without a new r
   await page.getByRole('button', { name: 'Avançar' }).click();
 
   await expect(page.getByRole('heading', { name: 'A etiqueta foi impressa?' })).toBeVisible();
-  const prints = () => page.evaluate(() => (window as unknown as { __labelPrints: string[] }).__labelPrints);
   expect(await prints()).toHaveLength(1);
   expect((await prints())[0]).toContain('CUBA RIM');
   expect((await prints())[0]).toContain('RESPONSÁVEL: OPERADOR DE TESTE');

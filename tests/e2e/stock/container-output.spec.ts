@@ -2,31 +2,10 @@ import type { Page } from '@playwright/test';
 import { expect, pathOf, test } from '../fixtures';
 import { pngSize, sharedPrinter } from '../inspection/support';
 import { storedDrafts } from '../support/drafts';
+import { countPrints } from '../support/prints';
 import { footerButton, openStock, scan, stockSurgery } from './support';
 
 const stepNext = (page: Page) => page.locator('[data-step-next]');
-
-/** Counts the listing's prints: headless Chromium closes its print dialog at once. */
-async function countPrints(page: Page) {
-  await page.addInitScript(() => {
-    const prints: string[] = [];
-    (window as unknown as { __prints: string[] }).__prints = prints;
-    new MutationObserver((changes) => {
-      for (const change of changes)
-        for (const node of change.addedNodes)
-          if (node instanceof HTMLIFrameElement)
-            node.addEventListener('load', () => {
-              const frame = node.contentWindow!;
-              const print = frame.print.bind(frame);
-              frame.print = () => {
-                prints.push(node.contentDocument?.body.innerText ?? '');
-                print();
-              };
-            });
-    }).observe(document, { childList: true, subtree: true });
-  });
-  return () => page.evaluate(() => (window as unknown as { __prints: string[] }).__prints);
-}
 
 /** Two containers of one kit each and the item outside, up to the creation on the server. */
 async function readAndCreate(page: Page) {
