@@ -86,8 +86,14 @@ describe('kit items browser', () => {
   it('pages the items on the page: the third page of 12 holds items 25 to 30', async () => {
     browse(1);
     await waitFor(() => expect(itemNames()).toHaveLength(12));
-    expect(screen.getByText('30 itens')).toBeInTheDocument();
-    fireEvent.click(within(document.querySelector('[data-pages]') as HTMLElement).getByRole('button', { name: '3' }));
+    // The count and the pager may come a render after the first page's names.
+    expect(await screen.findByText('30 itens')).toBeInTheDocument();
+    const pages = await waitFor(() => {
+      const pager = document.querySelector<HTMLElement>('[data-pages]');
+      if (!pager) throw new Error('no pager yet');
+      return pager;
+    });
+    fireEvent.click(await within(pages).findByRole('button', { name: '3' }));
     await waitFor(() =>
       expect(itemNames()).toEqual(['Item 25', 'Item 26', 'Item 27', 'Item 28', 'Item 29', 'Item 30']),
     );
