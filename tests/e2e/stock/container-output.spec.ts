@@ -128,6 +128,8 @@ test.describe('container output', () => {
     await page.locator('[data-stepper-header] button[aria-label="Close"]').click();
     await expect(page.getByRole('button', { name: 'Salvar para mais tarde' })).toBeVisible();
     await page.getByRole('button', { name: 'Sair sem salvar' }).click();
+    // Leaving steps back to the page the flow was opened from.
+    await expect.poll(() => pathOf(page)).toBe('/__blank');
     await expect.poll(() => server.data.deletedContainers.length).toBe(2);
     expect(server.data.surgeryContainers.filter((c: { surgeryId: number }) => c.surgeryId === 92)).toEqual([]);
     await expect.poll(async () => storedDrafts(page, 'containers')).toEqual({});

@@ -9,12 +9,21 @@ export async function storedDrafts(page: Page, store: string): Promise<Record<st
         request.onerror = () => reject(request.error);
         request.onsuccess = () => {
           const db = request.result;
-          if (!db.objectStoreNames.contains(name)) return resolve({});
+          // An open connection would hold up the page's own upgrades and the context's closing.
+          const done = (entries: Record<string, unknown>) => {
+            db.close();
+            resolve(entries);
+          };
+          if (!db.objectStoreNames.contains(name)) return done({});
           const entries: Record<string, unknown> = {};
           const cursor = db.transaction(name).objectStore(name).openCursor();
+          cursor.onerror = () => {
+            db.close();
+            reject(cursor.error);
+          };
           cursor.onsuccess = () => {
             const current = cursor.result;
-            if (!current) return resolve(entries);
+            if (!current) return done(entries);
             entries[String(current.key)] = current.value;
             current.continue();
           };
