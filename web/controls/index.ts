@@ -130,6 +130,8 @@ export {
   SuppliersDocument,
   LocationsDocument,
   KitItemStatusesDocument,
+  DepartmentsDocument,
+  SurgeryTypesDocument,
 } from './lookups/api/materialLookups';
 export { LookupSelect, lookupOptions, chosenLookupId, type LookupSelectProps } from './lookups/LookupSelect';
 export {
@@ -255,3 +257,13 @@ export { HistoryTable } from './history/HistoryTable';
 export { HistoryDetailsDialog } from './history/HistoryDetailsDialog';
 export { historyFilterOptions, historyOrderOptions } from './history/options';
 export type { EntityHistory } from './history/types';
+
+export { SurgeryDayFilter, surgeriesByDate, SurgeryDayFilterButtons } from './surgery/dayFilter';
+export { surgeryOrderOptions, useSurgeryFilters } from './surgery/surgeryFilters';
+export { CancelSurgeryDocument, useCancelSurgery, type CancelSurgeryInput } from './surgery/api/cancelSurgery';
+export {
+  CancelSurgeryDialog,
+  CANCELLATION_REASON_MAX,
+  CANCELLATION_REASON_MIN,
+  type CancelSurgeryDialogProps,
+} from './surgery/CancelSurgeryDialog';

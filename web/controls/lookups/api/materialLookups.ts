@@ -61,3 +61,15 @@ export const KitItemStatusesDocument = typedDocument<LookupRecord[]>(/* GraphQL 
     kitItemStatuses { ${IdName} }
   }
 `);
+
+export const DepartmentsDocument = typedDocument<LookupRecord[], ListQueryVariables>(/* GraphQL */ `
+  query Departments(${listVariables}) {
+    departments(${ListArguments}) { ${IdName} }
+  }
+`);
+
+export const SurgeryTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query SurgeryTypes {
+    surgeryTypes { ${IdName} }
+  }
+`);
