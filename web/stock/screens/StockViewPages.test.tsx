@@ -1,9 +1,12 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { renderPage, setUpPageServer, signedInAt } from '@web/testing';
 import { stockViewRoutes } from '../routes';
 
 const server = setUpPageServer();
+
+// The screens load lazily; loading them once here keeps that out of each test's waiting.
+beforeAll(() => import('./StockViewPages'));
 
 function scan(code: string) {
   for (const key of code) fireEvent.keyUp(window, { key });
@@ -36,6 +39,8 @@ describe('the stock query', () => {
   ])('reading %s opens %s', async (code, path) => {
     const { router } = open('/stock-view');
     await screen.findByText('Aponte o leitor para o QR Code do Item ou do Kit para visualizar os detalhes.');
+    // The dialog moves the focus in once it has opened; a code typed before that may be lost with it.
+    await waitFor(() => expect(document.activeElement).not.toBe(document.body));
     scan(code);
     await waitFor(() => expect(router.state.location.pathname).toBe(path));
   });
