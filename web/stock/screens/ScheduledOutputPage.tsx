@@ -128,7 +128,7 @@ function ScheduledOutputList() {
           <Section title="surgery:released" color="green.500" empty="surgery:noReleased" surgeries={releasedOfDay} />
         </>
       )}
-      <AppDialog open={!!selected && !selected.cancelling} animation={false} noCloseIcon noBackIcon onClose={close}>
+      <AppDialog open={!!selected} animation={false} noCloseIcon noBackIcon onClose={close}>
         <BackBar title={T('surgery:details')} onBack={close} />
         {selected && <SurgerySummary id={selected.id} />}
         <DialogFooter>
@@ -136,7 +136,7 @@ function ScheduledOutputList() {
             colorPalette="red"
             onClick={() => selected && setSelected({ ...selected, cancelling: true })}
           >
-            {T('action:cancel')}
+            {T('action:cancel', { label: '' }).trim()}
           </SecondaryButton>
           <PrimaryButton
             onClick={() =>
