@@ -86,6 +86,7 @@ export {
   type ListState,
 } from './filters/useFilteredList';
 export { ListHeader, ListSearchBar, FilterTags, FilterDialog, ViewModeToggle } from './filters/ListHeader';
+export { kitFilterOptions, kitFilterOptionsWithSpecialty } from './filters/kitFilters';
 export { SearchInput } from './filters/SearchInput';
 export { FilterSelect } from './filters/FilterSelect';
 export { PageButtons, PageSizeSelect, PAGE_SIZES } from './filters/PageSizeSelect';
@@ -127,6 +128,10 @@ export {
   PackageTypesDocument,
   ItemNamesDocument,
   SuppliersDocument,
+  LocationsDocument,
+  KitItemStatusesDocument,
+  DepartmentsDocument,
+  SurgeryTypesDocument,
 } from './lookups/api/materialLookups';
 export { LookupSelect, lookupOptions, chosenLookupId, type LookupSelectProps } from './lookups/LookupSelect';
 export {
@@ -221,3 +226,44 @@ export { useStaggeredAnimations, loadAnimatedBorderStyles, ROW_ANIMATION_MS } fr
 export { ReadAnimation } from './checklist/ReadAnimation';
 
 export { EquipmentCard, type EquipmentCardProps, type EquipmentCardBatch } from './equipment/EquipmentCard';
+
+export { KitItemDocument, useKitItem, type KitItemVariables } from './details/api/kitItem';
+export { KitWithFilteredItemsDocument, useKitWithFilteredItems } from './details/api/kitWithFilteredItems';
+export { DetailsPanel, type DetailRow, type DetailsPanelProps } from './details/DetailsPanel';
+export { KitDetails } from './details/KitDetails';
+export { ItemDetails } from './details/ItemDetails';
+export { KitItemPanel } from './details/KitItemPanel';
+export { KitItemDetails, type KitItemDetailsProps } from './details/KitItemDetails';
+export { KitItemDialog } from './details/KitItemDialog';
+export { KitItemsBrowser, type KitItemsBrowserProps } from './details/KitItemsBrowser';
+export { itemFilterOptions } from './details/itemFilterOptions';
+export type {
+  KitRecord as DetailKitRecord,
+  KitItemRecord as DetailKitItemRecord,
+  ItemRecord as DetailItemRecord,
+} from './details/types';
+
+export { UsersDocument, EntityHistoryTypesDocument } from './history/api/lookups';
+export {
+  ItemHistoriesDocument,
+  KitHistoriesDocument,
+  useEntityHistories,
+  useItemHistories,
+  useKitHistories,
+} from './history/api/histories';
+export { EntityHistoryDescriber } from './history/EntityHistoryDescriber';
+export { EntityHistoryList, KitHistoryList } from './history/EntityHistoryList';
+export { HistoryTable } from './history/HistoryTable';
+export { HistoryDetailsDialog } from './history/HistoryDetailsDialog';
+export { historyFilterOptions, historyOrderOptions } from './history/options';
+export type { EntityHistory } from './history/types';
+
+export { SurgeryDayFilter, surgeriesByDate, SurgeryDayFilterButtons } from './surgery/dayFilter';
+export { surgeryOrderOptions, useSurgeryFilters } from './surgery/surgeryFilters';
+export { CancelSurgeryDocument, useCancelSurgery, type CancelSurgeryInput } from './surgery/api/cancelSurgery';
+export {
+  CancelSurgeryDialog,
+  CANCELLATION_REASON_MAX,
+  CANCELLATION_REASON_MIN,
+  type CancelSurgeryDialogProps,
+} from './surgery/CancelSurgeryDialog';

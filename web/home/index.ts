@@ -17,27 +17,37 @@ export { DashboardDocument, useDashboardQuery, type DashboardAnswer } from './ap
 export { useDashboard } from './dashboard/useDashboard';
 export { DashboardFormatter } from './dashboard/DashboardFormatter';
 export { DashboardCard } from './dashboard/DashboardCard';
-export { ItemTypesDocument, PackageTypesDocument, UsersDocument, EntityHistoryTypesDocument } from './api/lookups';
-export { KitItemDocument, useKitItem } from './api/kitItem';
-export { KitWithFilteredItemsDocument, useKitWithFilteredItems } from './api/kitWithFilteredItems';
-export { KitDetails } from './details/KitDetails';
-export { ItemDetails } from './details/ItemDetails';
-export { KitItemPanel } from './details/KitItemPanel';
-export { KitItemDetails } from './details/KitItemDetails';
-export { KitItemDialog } from './details/KitItemDialog';
-export { KitItemsBrowser } from './details/KitItemsBrowser';
-export { itemFilterOptions } from './details/itemFilterOptions';
-export type { KitRecord, KitItemRecord, ItemRecord } from './details/types';
+// The detail views and histories moved to the controls; they stay reachable from here too.
 export {
+  ItemTypesDocument,
+  PackageTypesDocument,
+  UsersDocument,
+  EntityHistoryTypesDocument,
+  KitItemDocument,
+  useKitItem,
+  KitWithFilteredItemsDocument,
+  useKitWithFilteredItems,
+  KitDetails,
+  ItemDetails,
+  KitItemPanel,
+  KitItemDetails,
+  KitItemDialog,
+  KitItemsBrowser,
+  itemFilterOptions,
   ItemHistoriesDocument,
   KitHistoriesDocument,
   useEntityHistories,
   useItemHistories,
   useKitHistories,
-} from './api/histories';
-export { EntityHistoryDescriber } from './history/EntityHistoryDescriber';
-export { EntityHistoryList, KitHistoryList } from './history/EntityHistoryList';
-export { HistoryTable } from './history/HistoryTable';
-export { HistoryDetailsDialog } from './history/HistoryDetailsDialog';
-export { historyFilterOptions, historyOrderOptions } from './history/options';
-export type { EntityHistory } from './history/types';
+  EntityHistoryDescriber,
+  EntityHistoryList,
+  KitHistoryList,
+  HistoryTable,
+  HistoryDetailsDialog,
+  historyFilterOptions,
+  historyOrderOptions,
+  type DetailKitRecord as KitRecord,
+  type DetailKitItemRecord as KitItemRecord,
+  type DetailItemRecord as ItemRecord,
+  type EntityHistory,
+} from '@web/controls';

@@ -7,6 +7,7 @@ const scheduledList = () => import('./screens/ScheduledOutputPage');
 const scheduled = () => import('./screens/ScheduledOutputFlow');
 const containers = () => import('./screens/ContainerOutputFlow');
 const lists = () => import('./screens/StockListPages');
+const views = () => import('./screens/StockViewPages');
 
 /** Material arriving in the arsenal. */
 export const stockInputRoutes: RouteTable = [
@@ -37,4 +38,14 @@ export const stockListRoutes: RouteTable = [
 ];
 
 /** The stock query by QR code and the detail views it opens. */
-export const stockViewRoutes: RouteTable = [];
+export const stockViewRoutes: RouteTable = [
+  {
+    path: 'stock-view',
+    children: [
+      { index: true, ...lazyScreen(views, (m) => <m.StockQueryPage />) },
+      { path: 'item/:id', ...lazyScreen(views, (m) => <m.StockItemView />) },
+      { path: 'kit/:id', ...lazyScreen(views, (m) => <m.StockKitView />) },
+      { path: 'kit-item/:id', ...lazyScreen(views, (m) => <m.StockKitItemView />) },
+    ],
+  },
+];

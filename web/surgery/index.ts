@@ -23,7 +23,7 @@ export * from './model/status';
 export * from './model/filters';
 export * from './model/surgeryForm';
 export * from './model/schedule';
-export * from './model/kitFilters';
+export { kitFilterOptions, kitFilterOptionsWithSpecialty } from '@web/controls';
 export * from './model/surgeryFilters';
 export { SurgeryModel, type CalendarEvent, type EventResource } from './model/SurgeryModel';
 export { UnitSurgeryModel, UNIT_SURGERY_COLOR, type UnitSurgeryFormValues } from './model/UnitSurgeryModel';

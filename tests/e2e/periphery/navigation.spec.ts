@@ -2,10 +2,6 @@
 import type { Page } from '@playwright/test';
 import { authUserFixture, expect, pathOf, test } from '../fixtures';
 
-// Screens of features still being built on their own branches; remove a prefix when its feature lands.
-const notYetBuilt = ['/stock-'];
-const pending = (path: string) => notYetBuilt.some((prefix) => path.startsWith(prefix));
-
 const everyModule = [
   '/home',
   '/register',
@@ -55,22 +51,21 @@ const screenMarks = [
   '[data-schedule-page]',
   '[data-flow-list]',
   '[data-purge-screen]',
+  '[data-stock-list]',
+  '[data-scheduled-output]',
   '[role="dialog"]',
 ].join(', ');
 
-/** Opened the screen at this path: a screen of the app, not the not-found page. */
-// A profile that holds the light stock lists is sent on to them.
+// A profile that holds the light stock lists is sent on to them; the stock output is its select view.
 const landsOn: Record<string, string> = {
   '/stock-list/kits': '/stock-list-light/kits',
   '/stock-list/items': '/stock-list-light/items',
+  '/stock-output': '/home/stock-output-select-view',
 };
 
+/** Opened the screen at this path: a screen of the app, not the not-found page. */
 async function expectScreen(page: Page, target: string) {
   await expect.poll(() => pathOf(page)).toBe(landsOn[target] ?? target);
-  if (pending(target)) {
-    test.info().annotations.push({ type: 'not yet built', description: target });
-    return;
-  }
   await expect(page.locator('[data-page="not-found"]')).toHaveCount(0);
   await expect(page.locator(screenMarks).first()).toBeVisible();
 }

@@ -339,6 +339,14 @@ function flowSurgeryAt(stage: 'room' | 'purge') {
   };
 }
 
+/** The details dialog of the first row of a stock list, once its panel shows `mark`. */
+const openFirstStockRow =
+  (mark: string) =>
+  async ({ page }: ScreenContext) => {
+    await page.locator('[data-stock-list] [data-entity-card]').first().click();
+    await expect(page.locator(`[data-stock-details] ${mark}`).first()).toBeVisible();
+  };
+
 /** Makes a seeded batch a test routine's, without materials. */
 const routineBatch =
   (id: number) =>
@@ -359,6 +367,49 @@ export const screens: Screen[] = [
   { name: 'stock-scheduled-output', path: '/stock-scheduled-output', user: 'staff', ready: '[data-scheduled-output]' },
   { name: 'stock-list-kits', path: '/stock-list/kits', user: 'staff', ready: '[data-stock-list]' },
   { name: 'stock-list-items', path: '/stock-list/items', user: 'staff', ready: '[data-stock-list]' },
+  {
+    name: 'stock-list-kit-details',
+    path: '/stock-list/kits',
+    user: 'staff',
+    ready: '[data-stock-list] [data-entity-card]',
+    reach: openFirstStockRow('[data-kit-items-browser]'),
+  },
+  {
+    name: 'stock-list-item-details',
+    path: '/stock-list/items',
+    user: 'staff',
+    ready: '[data-stock-list] [data-entity-card]',
+    reach: openFirstStockRow('[data-item-linked-items] [data-detail-value]'),
+  },
+  { name: 'stock-query', path: '/stock-view', user: 'staff', ready: '[data-stock-query] [data-read-panel]' },
+  {
+    name: 'stock-view-kit',
+    path: '/stock-view/kit/4',
+    user: 'staff',
+    ready: '[data-kit-items-browser] [data-image-card]',
+  },
+  {
+    name: 'stock-view-kit-history',
+    path: '/stock-view/kit/4',
+    user: 'staff',
+    ready: '[data-kit-items-browser]',
+    reach: async ({ page }) => {
+      await page.getByRole('tab', { name: 'Histórico' }).click();
+      await expect(page.locator('[data-history-row]').first()).toBeVisible();
+    },
+  },
+  {
+    name: 'stock-view-item',
+    path: '/stock-view/item/101',
+    user: 'staff',
+    ready: '[data-item-linked-items] [data-detail-value]',
+  },
+  {
+    name: 'stock-view-kit-item',
+    path: '/stock-view/kit-item/4001',
+    user: 'staff',
+    ready: '[data-kit-item-details] [data-linked-kit]',
+  },
   inspection('inspection-full-read', '/inspection-full', async ({ page }) => {
     await expect(page.locator('[data-read-panel]').getByRole('heading').first()).toBeVisible();
   }),

@@ -7,11 +7,10 @@ test.describe('stock lists', () => {
     await openStock(page, app, '/stock-list/kits');
     await expect(page.getByRole('heading', { name: 'Kits no Arsenal' })).toBeVisible();
     await expect(page.locator('[data-stock-total]')).toContainText('15 kits');
-    expect(server.requestsFor('KitsWithPagination').at(-1)?.variables).toMatchObject({
-      orderBy: { updatedAt: 'desc' },
-      take: 12,
-      skip: 0,
-    });
+    // The order is applied as the list opens, so its request may follow the first one.
+    await expect
+      .poll(() => server.requestsFor('KitsWithPagination').at(-1)?.variables)
+      .toMatchObject({ orderBy: { updatedAt: 'desc' }, take: 12, skip: 0 });
   });
 
   test('a profile of the light list is sent to it', async ({ page, app }) => {
@@ -21,5 +20,93 @@ test.describe('stock lists', () => {
     await app.open('/stock-list/items', { local: { quarn_config: app.settings() }, session: { authUser } });
     await expect.poll(() => pathOf(page)).toBe('/stock-list-light/items');
     await expect(page.getByRole('heading', { name: 'Itens no Arsenal' })).toBeVisible();
+  });
+});
+
+test.describe('stock list orders, filters and details', () => {
+  test('the kit list orders by the count of items and filters by status', async ({ page, app, server }) => {
+    await openStock(page, app, '/stock-list/kits');
+    await expect(page.locator('[data-stock-total]')).toContainText('15 kits');
+    await page.getByRole('button', { name: 'Filter' }).click();
+    await expect(page.locator('[data-filter-field="medicalSpecialtyId"]')).toBeVisible();
+    await expect(page.locator('[data-filter-field="statusId"]')).toContainText(/Status do kit/i);
+    await page.locator('[data-field="order"] select').selectOption('kitItemsDesc');
+    await expect
+      .poll(() => server.requestsFor('KitsWithPagination').at(-1)?.variables.orderBy)
+      .toEqual({ kitItems: { _count: 'desc' } });
+    await page.locator('[data-filter-field="statusId"] button').click();
+    await page.locator('[data-option-picker]').getByText('Disponível', { exact: true }).click();
+    await page.getByRole('button', { name: 'Salvar' }).click();
+    await page.getByRole('button', { name: 'Filtrar' }).click();
+    await expect
+      .poll(() => server.requestsFor('KitsWithPagination').at(-1)?.variables.where)
+      .toEqual({ statusId: { in: [2] } });
+    // Kits 4, 5 and 13 are available; kit 4 holds the most items.
+    await expect(page.locator('[data-stock-total]')).toContainText('3 kits');
+    await expect(page.locator('[data-entity-card]').first()).toContainText('Kit Cardio');
+    await expect(page.locator('[data-filter-tag="statusId"]')).toContainText('Disponível');
+  });
+
+  test('the item type joins the other item filters', async ({ page, app, server }) => {
+    server.data.items.push(
+      {
+        id: 102,
+        name: 'Tesoura Metzenbaum',
+        barcode: 'ITEM-102',
+        linkedItem: null,
+        status: { id: 2, name: 'Disponível' },
+      },
+      {
+        id: 103,
+        name: 'Afastador Farabeuf',
+        barcode: 'ITEM-103',
+        linkedItem: null,
+        status: { id: 6, name: 'Expurgo' },
+      },
+    );
+    await openStock(page, app, '/stock-list/items');
+    await expect(page.locator('[data-stock-total]')).toContainText('3 itens');
+    await page.getByRole('button', { name: 'Filter' }).click();
+    await expect(page.locator('[data-filter-field="statusId"]')).toContainText(/Status do item/i);
+    await page.locator('[data-filter-field="statusId"] button').click();
+    await page.locator('[data-option-picker]').getByText('Disponível', { exact: true }).click();
+    await page.getByRole('button', { name: 'Salvar' }).click();
+    await page.locator('[data-field="itemType"] select').selectOption({ label: 'Normal' });
+    await expect
+      .poll(() => server.requestsFor('ItemsWithPagination').at(-1)?.variables.where)
+      .toEqual({ statusId: { in: [2] }, linkedItem: { is: null } });
+    await page.locator('[data-field="itemType"] select').selectOption({ label: 'Vinculado' });
+    await expect
+      .poll(() => server.requestsFor('ItemsWithPagination').at(-1)?.variables.where)
+      .toEqual({ statusId: { in: [2] }, linkedItem: { isNot: null } });
+    await page.getByRole('button', { name: 'Filtrar' }).click();
+    // Only the seeded Pinça Kelly is available with a (still empty) set of linked items.
+    await expect(page.locator('[data-stock-total]')).toContainText('1 item');
+    await expect(page.locator('[data-entity-card]')).toHaveCount(1);
+  });
+
+  test('a kit deleted from its details leaves the list', async ({ page, app, server }) => {
+    await openStock(page, app, '/stock-list/kits');
+    await expect(page.locator('[data-entity-card]').first()).toBeVisible();
+    const first = await page.locator('[data-entity-card]').first().getAttribute('data-entity-card');
+    await page.locator('[data-entity-card]').first().click();
+    await expect(page.locator('[data-stock-details] [data-kit-items-browser]')).toBeVisible();
+    await page.getByRole('button', { name: 'Excluir', exact: true }).click();
+    await expect(page.getByText('Você tem certeza que deseja excluir este Kit?')).toBeVisible();
+    await page.getByRole('button', { name: 'Excluir', exact: true }).last().click();
+    await expect(page.getByRole('heading', { name: 'Kit Excluído' })).toBeVisible();
+    expect(server.requestsFor('DeleteKit').at(-1)?.variables).toMatchObject({ id: Number(first) });
+    await page.getByRole('button', { name: 'Sair', exact: true }).click();
+    await expect(page.locator('[data-stock-total]')).toContainText('14 kits');
+    await expect(page.locator(`[data-entity-card="${first}"]`)).toHaveCount(0);
+  });
+
+  test('the light list offers only leaving in the details', async ({ page, app }) => {
+    await openStock(page, app, '/stock-list-light/items');
+    await page.locator('[data-entity-card]').first().click();
+    await expect(page.locator('[data-stock-details] [data-item-linked-items]')).toBeVisible();
+    await expect(page.getByRole('button', { name: 'Sair', exact: true })).toBeVisible();
+    await expect(page.getByRole('button', { name: 'Excluir', exact: true })).toHaveCount(0);
+    await expect(page.getByRole('button', { name: 'Editar', exact: true })).toHaveCount(0);
   });
 });

@@ -56,3 +56,48 @@ test.describe('scheduled output', () => {
     await expect.poll(() => pathOf(page)).toBe('/home/stock-output-select-view');
   });
 });
+
+test.describe('scheduled output list', () => {
+  test('the day buttons narrow both sections; a surgery cancelled from its details leaves the list', async ({
+    page,
+    app,
+    server,
+  }) => {
+    const tomorrow = stockSurgery([3002], [], 93);
+    tomorrow.name = 'Artrodese lombar';
+    for (const field of ['startDate', 'endDate', 'notifyAt'] as const)
+      tomorrow[field] = new Date(new Date(tomorrow[field]).getTime() + 24 * 60 * 60 * 1000).toISOString();
+    server.data.surgeryRecords.push(stockSurgery([3003], [3101], 94), tomorrow);
+    await openStock(page, app, '/stock-scheduled-output');
+    await expect(page.locator('[data-surgery-card="94"]')).toBeVisible();
+    await expect(page.locator('[data-surgery-card="93"]')).toHaveCount(0);
+    await page.getByRole('button', { name: 'Próximo dia' }).click();
+    await expect(page.locator('[data-surgery-card="93"]')).toBeVisible();
+    await expect(page.locator('[data-surgery-card="94"]')).toHaveCount(0);
+    await page.getByRole('button', { name: 'Todos' }).click();
+    await expect(page.locator('[data-surgery-card="93"]')).toBeVisible();
+    await page.getByPlaceholder('Pesquisar').fill('artrodese');
+    await expect
+      .poll(() => server.requestsFor('Surgeries').at(-1)?.variables.where)
+      .toMatchObject({ name: { contains: 'artrodese' } });
+    await expect(page.locator('[data-surgery-card="94"]')).toHaveCount(0);
+    await page.getByPlaceholder('Pesquisar').fill('');
+
+    await page.locator('[data-surgery-card="94"]').click();
+    await footerButton(page, 'Cancelar').click();
+    await expect(page.getByText('Deseja realmente cancelar a sua cirurgia?')).toBeVisible();
+    // Leaving the cancellation returns to the details.
+    await page.getByRole('button', { name: 'Sair', exact: true }).last().click();
+    await expect(page.getByRole('heading', { name: 'Detalhes da Cirurgia' })).toBeVisible();
+    await footerButton(page, 'Cancelar').click();
+    await page.locator('textarea[name="cancellationReason"]').fill('Paciente transferido de hospital');
+    await page.getByRole('button', { name: 'Cancelar Cirurgia' }).click();
+    await expect(page.getByText('Cancelamento realizado com sucesso!')).toBeVisible();
+    await page.getByRole('button', { name: 'Fechar' }).click();
+    await expect(page.getByRole('heading', { name: 'Detalhes da Cirurgia' })).toHaveCount(0);
+    await expect(page.locator('[data-surgery-card="94"]')).toHaveCount(0);
+    expect(server.requestsFor('CancelSurgery').at(-1)?.variables).toMatchObject({
+      input: { id: 94, cancellationReason: expect.stringMatching(/^paciente transferido de hospital$/i) },
+    });
+  });
+});

@@ -133,9 +133,16 @@ function sorted(records, orderBy) {
   });
 }
 
+// The lookup filters name a record's relations by their id (`statusId`, `locationId`, ...).
+const relations = ['status', 'location', 'arsenalType', 'sterilizationType', 'medicalSpecialty', 'itemType'];
+const filterable = (record) => ({
+  ...record,
+  ...Object.fromEntries(relations.map((name) => [`${name}Id`, record[name]?.id])),
+});
+
 function page(records, { skip = 0, take, where, orderBy }) {
   const found = sorted(
-    records.filter((record) => matches(record, where ?? {})),
+    records.filter((record) => matches(filterable(record), where ?? {})),
     orderBy,
   );
   return { total: found.length, list: found.slice(skip, take ? skip + take : undefined) };
@@ -144,6 +151,18 @@ function page(records, { skip = 0, take, where, orderBy }) {
 export const handlers = {
   KitsWithPagination: (variables, { data }) => ({ kitsWithPagination: page(data.kits ?? [], variables) }),
   ItemsWithPagination: (variables, { data }) => ({ itemsWithPagination: page(data.items ?? [], variables) }),
+  ItemWithFilteredLinkedItems: ({ id, whereLinkedItems, orderLinkedItems }, { data }) => {
+    const item = byId(itemsOf(data), id);
+    if (!item) return { itemWithFilteredLinkedItems: null };
+    if (!item.linkedItem) return { itemWithFilteredLinkedItems: item };
+    const linked = (item.linkedItem.items ?? []).filter((entry) => matches(filterable(entry), whereLinkedItems ?? {}));
+    return {
+      itemWithFilteredLinkedItems: {
+        ...item,
+        linkedItem: { ...item.linkedItem, items: sorted(linked, orderLinkedItems) },
+      },
+    };
+  },
   DeleteKit: ({ id }, { data }) => {
     const kit = byId(data.kits ?? [], id);
     if (!kit) throw new ServerFailure('Kit não encontrado', 'NOT_FOUND');

@@ -1,11 +1,16 @@
-import { commonOrderOptions, FilterProvider, TabsPage } from '@web/controls';
+import {
+  commonOrderOptions,
+  FilterProvider,
+  historyFilterOptions,
+  historyOrderOptions,
+  itemFilterOptions,
+  KitHistoryList,
+  KitItemsBrowser,
+  TabsPage,
+} from '@web/controls';
 import { AppDialog, NotFoundPage } from '@web/frame';
 import { useNavigation } from '@web/foundation';
 import { useSearchParams } from 'react-router';
-import { KitItemsBrowser } from '../details/KitItemsBrowser';
-import { itemFilterOptions } from '../details/itemFilterOptions';
-import { KitHistoryList } from '../history/EntityHistoryList';
-import { historyFilterOptions, historyOrderOptions } from '../history/options';
 
 /** The id of a detail route's query, or undefined when it is not a whole number. */
 export function idParameter(text: string | null): number | undefined {

@@ -148,3 +148,26 @@ describe('drill-down lists', () => {
     expect(surgeryDuration({ startedAt: '2026-12-14T10:00:00', endedAt: null })).toBe('');
   });
 });
+
+describe('dashboard kit details', () => {
+  it.each([
+    '/dashboard/kit-details',
+    '/dashboard/kit-details?id=',
+    '/dashboard/kit-details?id=abc',
+    '/dashboard/kit-details?id=1.5',
+  ])('%s shows not-found and asks the server nothing', async (path) => {
+    renderPage(null, { routes: dashboardRoutes, path });
+    await waitFor(() => expect(document.querySelector('[data-page="not-found"]')).not.toBeNull());
+    expect(getServer().requestsFor('KitWithFilteredItems')).toHaveLength(0);
+  });
+
+  it('opens the kit with its items, and its history tab', async () => {
+    renderPage(null, {
+      routes: [...dashboardRoutes, { path: '*', element: <p>fora</p> }],
+      path: '/dashboard/kit-details?id=1',
+    });
+    await waitFor(() => expect(document.querySelectorAll('[data-image-card]')).toHaveLength(12));
+    fireEvent.click(screen.getByRole('tab', { name: 'Histórico' }));
+    await waitFor(() => expect(document.querySelectorAll('[data-history-row]')).toHaveLength(11));
+  });
+});

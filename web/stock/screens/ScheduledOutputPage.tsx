@@ -3,16 +3,21 @@ import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { formatDate, isDavroClient, T } from '@web/foundation';
 import { AppDialog, BackBar, DialogFooter, PrimaryButton, SecondaryButton } from '@web/frame';
+import {
+  CancelSurgeryDialog,
+  FilterProvider,
+  ListHeader,
+  SurgeryDayFilter,
+  SurgeryDayFilterButtons,
+  surgeriesByDate,
+  surgeryOrderOptions,
+  useFilterContext,
+  useSurgeryFilters,
+} from '@web/controls';
 import { useStockSurgeries, type StockSurgery } from '../api/surgeries';
 import { SurgerySummary } from '../components/SurgerySummary';
 
 const DAY_MS = 24 * 60 * 60 * 1000;
-
-function dayRange(now: number) {
-  const start = new Date(now);
-  start.setHours(0, 0, 0, 0);
-  return { gte: start.toISOString(), lte: new Date(start.getTime() + DAY_MS - 1).toISOString() };
-}
 
 const reservedCount = (surgery: StockSurgery) => (surgery.kits?.length ?? 0) + (surgery.items?.length ?? 0);
 
@@ -73,26 +78,29 @@ function Section({
   );
 }
 
-/** The surgeries of today whose material can leave the arsenal, and those released in the last day. */
-export function ScheduledOutputPage() {
+/** The surgeries whose material can leave the arsenal, and those released in the last day. */
+function ScheduledOutputList() {
   const navigate = useNavigate();
-  // The page's moment: the released window and the day are those of its opening.
+  const { adjustedFiltersQuery, orderBy, isDialogFilterOpen } = useFilterContext();
+  // The page's moment: the released window is that of its opening.
   const [openedAt] = useState(() => Date.now());
-  const day = useMemo(() => dayRange(openedAt), [openedAt]);
+  const [day, setDay] = useState<SurgeryDayFilter>(SurgeryDayFilter.TODAY);
   const available = useStockSurgeries({
-    where: { isReadyForCenter: false, isReadyForRoom: false, isCancelled: false, startDate: day },
-    orderBy: { startDate: 'asc' },
+    where: { ...adjustedFiltersQuery, isReadyForCenter: false, isReadyForRoom: false, isCancelled: false },
+    orderBy: orderBy ?? { startDate: 'asc' },
   });
   const released = useStockSurgeries({
     where: {
+      ...adjustedFiltersQuery,
       isReadyForCenter: true,
       isReadyForRoom: isDavroClient(),
       readyForCenterAt: { gte: new Date(openedAt - DAY_MS).toISOString() },
-      startDate: day,
     },
-    orderBy: { startDate: 'asc' },
+    orderBy: orderBy ?? { startDate: 'asc' },
   });
-  const [selected, setSelected] = useState<{ id: number; entityCount: number }>();
+  const availableOfDay = useMemo(() => surgeriesByDate(available.data, day), [available.data, day]);
+  const releasedOfDay = useMemo(() => surgeriesByDate(released.data, day), [released.data, day]);
+  const [selected, setSelected] = useState<{ id: number; entityCount: number; cancelling?: boolean }>();
   const close = () => {
     setSelected(undefined);
     void available.refetch();
@@ -102,7 +110,9 @@ export function ScheduledOutputPage() {
   return (
     <Flex direction="column" gap="6" w="full" p="6" data-scheduled-output>
       <BackBar title={T('common:materialsOutput')} onBack={() => void navigate('/home')} />
-      {available.isPending || released.isPending ? (
+      <ListHeader />
+      <SurgeryDayFilterButtons filterType={day} onFilterTypeChange={setDay} />
+      {(available.isPending || released.isPending) && !isDialogFilterOpen ? (
         <Flex justify="center" py="20">
           <Spinner size="xl" />
         </Flex>
@@ -112,22 +122,22 @@ export function ScheduledOutputPage() {
             title="surgery:available"
             color="primary.300"
             empty="surgery:noAvailable"
-            surgeries={available.data ?? []}
+            surgeries={availableOfDay}
             onSelect={(surgery) => setSelected({ id: surgery.id, entityCount: reservedCount(surgery) })}
           />
-          <Section
-            title="surgery:released"
-            color="green.500"
-            empty="surgery:noReleased"
-            surgeries={released.data ?? []}
-          />
+          <Section title="surgery:released" color="green.500" empty="surgery:noReleased" surgeries={releasedOfDay} />
         </>
       )}
       <AppDialog open={!!selected} animation={false} noCloseIcon noBackIcon onClose={close}>
         <BackBar title={T('surgery:details')} onBack={close} />
         {selected && <SurgerySummary id={selected.id} />}
         <DialogFooter>
-          <SecondaryButton onClick={close}>{T('action:back')}</SecondaryButton>
+          <SecondaryButton
+            colorPalette="red"
+            onClick={() => selected && setSelected({ ...selected, cancelling: true })}
+          >
+            {T('action:cancel', { label: '' }).trim()}
+          </SecondaryButton>
           <PrimaryButton
             onClick={() =>
               selected &&
@@ -140,6 +150,22 @@ export function ScheduledOutputPage() {
           </PrimaryButton>
         </DialogFooter>
       </AppDialog>
+      {selected?.cancelling && (
+        <CancelSurgeryDialog
+          surgeryId={selected.id}
+          onClose={() => setSelected({ ...selected, cancelling: false })}
+          onConfirm={close}
+        />
+      )}
     </Flex>
+  );
+}
+
+export function ScheduledOutputPage() {
+  const { SURGERY_FILTER } = useSurgeryFilters();
+  return (
+    <FilterProvider filterOptions={SURGERY_FILTER} orderOptions={surgeryOrderOptions()}>
+      <ScheduledOutputList />
+    </FilterProvider>
   );
 }

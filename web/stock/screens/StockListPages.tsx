@@ -1,4 +1,4 @@
-import { Flex, Spinner, Text } from '@chakra-ui/react';
+import { Box, Flex, Spinner } from '@chakra-ui/react';
 import { useEffect, useState } from 'react';
 import { LuPlus } from 'react-icons/lu';
 import { Navigate, useNavigate } from 'react-router';
@@ -17,6 +17,10 @@ import {
   commonOrderOptions,
   EntityList,
   FilterProvider,
+  FilterSelect,
+  FilterTags,
+  kitFilterOptions,
+  kitFilterOptionsWithSpecialty,
   ListHeader,
   useFilterContext,
   useFilteredList,
@@ -28,6 +32,7 @@ import {
   useDeleteItem,
   useDeleteKit,
 } from '../api/stockLists';
+import { ItemStockPanel, KitStockPanel } from '../components/StockPanels';
 import { useOnceAtATime } from '../components/useOnceAtATime';
 
 export const StockListDialogState = { DETAILS: 'details', DELETE: 'delete', SUCCESS: 'success' } as const;
@@ -52,18 +57,36 @@ export const itemLinkTypeOptions = [
 
 type Kind = 'kit' | 'item';
 
+/** The item list's choice between plain items and items with linked items, inside the filter dialog. */
+function ItemTypeSelect() {
+  const { selectedFilters, applyFilters } = useFilterContext();
+  const options = itemLinkTypeOptions.map((option) => ({ ...option, label: T(option.label) }));
+  return (
+    <FilterSelect
+      name="itemType"
+      label="itemType"
+      placeholder={T('label:itemType')}
+      options={options}
+      defaultValue={selectedFilters.itemType?.[0]?.value}
+      onChange={(chosen) => {
+        const option = options.find((entry) => entry.value === chosen.value);
+        if (option) applyFilters({ itemType: [option] });
+      }}
+    />
+  );
+}
+
 function StockList({ kind, light }: { kind: Kind; light?: boolean }) {
   const navigate = useNavigate();
   const document = kind === 'kit' ? KitsWithPaginationDocument : ItemsWithPaginationDocument;
   const list = useFilteredList(document);
-  const { isDialogFilterOpen, applyOrderBy } = useFilterContext();
+  const { isDialogFilterOpen, applyOrderBy, getCountLabel } = useFilterContext();
   // Newest changes first, as the list opens.
   useEffect(() => applyOrderBy(commonOrderOptions.updatedAtDesc), [applyOrderBy]);
   const [selected, setSelected] = useState<{ id: number; state: DialogState }>();
   const deleteKit = useDeleteKit();
   const deleteItem = useDeleteItem();
   const { run, busy } = useOnceAtATime();
-  const record = list.rows.find((row) => row.id === selected?.id);
   const entity = kind === 'kit' ? 'Kit' : 'Item';
   const clear = () => setSelected(undefined);
 
@@ -86,11 +109,14 @@ function StockList({ kind, light }: { kind: Kind; light?: boolean }) {
           <LuPlus />
         </SecondaryButton>
       </BackBar>
-      <ListHeader showTags entityLabel={kind} withViewModeSelector></ListHeader>
-      <Flex justify="flex-end" data-stock-total>
-        <LabelChip>
-          {T('common:total')}: {T(`plural:${kind}WithCount`, { count: list.total })}
-        </LabelChip>
+      <ListHeader showTags={false} entityLabel={kind} withViewModeSelector>
+        {kind === 'item' && <ItemTypeSelect />}
+      </ListHeader>
+      <Flex justify="space-between" align="center" gap="4" wrap="wrap">
+        <FilterTags />
+        <Box ms="auto" data-stock-total>
+          <LabelChip>{getCountLabel(`${kind}WithCount`, list.total)}</LabelChip>
+        </Box>
       </Flex>
       {list.isLoading && !isDialogFilterOpen ? (
         <Flex justify="center" py="20">
@@ -105,13 +131,13 @@ function StockList({ kind, light }: { kind: Kind; light?: boolean }) {
         />
       )}
       <AppDialog open={selected?.state === StockListDialogState.DETAILS} noCloseIcon animation={false} onClose={clear}>
-        {record && (
-          <Flex direction="column" align="center" gap="2" data-stock-details={record.id}>
-            <Text fontSize="3xl" fontWeight="bold">
-              {record.name}
-            </Text>
-            <Text>{record.status?.name}</Text>
-            <Text>{record.location?.name}</Text>
+        {selected && (
+          <Flex w="full" data-stock-details={selected.id}>
+            {kind === 'kit' ? (
+              <KitStockPanel id={selected.id} onClose={clear} />
+            ) : (
+              <ItemStockPanel id={selected.id} onClose={clear} />
+            )}
           </Flex>
         )}
         <DialogFooter>
@@ -168,7 +194,10 @@ function StockListRoute({ kind, light }: { kind: Kind; light?: boolean }) {
   const mustBeLight = useIsLightProfile();
   if (!light && mustBeLight) return <Navigate to={`/stock-list-light/${kind}s`} replace />;
   return (
-    <FilterProvider orderOptions={kind === 'kit' ? kitStockOrderOptions : commonOrderOptions}>
+    <FilterProvider
+      filterOptions={kind === 'kit' ? kitFilterOptionsWithSpecialty() : kitFilterOptions()}
+      orderOptions={kind === 'kit' ? kitStockOrderOptions : commonOrderOptions}
+    >
       <StockList kind={kind} light={light} />
     </FilterProvider>
   );

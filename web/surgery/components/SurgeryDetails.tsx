@@ -1,7 +1,7 @@
 // One surgery: the card with its schedule, team, place, patient and status, then its kits and items.
 import { Badge, Box, Flex, Heading, Spinner, Stack, Text } from '@chakra-ui/react';
 import { LuClock } from 'react-icons/lu';
-import { EntityList, FilterProvider, ListHeader, useFilterContext } from '@web/controls';
+import { EntityList, FilterProvider, kitFilterOptions, ListHeader, useFilterContext } from '@web/controls';
 import {
   capitalize,
   DateFormat,
@@ -14,7 +14,6 @@ import {
 } from '@web/foundation';
 import { useSurgery } from '../api/surgery';
 import type { SurgeryRecord } from '../api/types';
-import { kitFilterOptions } from '../model/kitFilters';
 import type { SurgeryStatusDetails } from '../model/status';
 import { SurgeryModel } from '../model/SurgeryModel';
 import type { SurgeryFormValues } from '../model/surgeryForm';

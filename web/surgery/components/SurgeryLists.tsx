@@ -1,14 +1,12 @@
 // The two surgery lists of the flow screens (waiting for this kiosk's step, and passed it in the last
 // 24 hours), their cards, and the day filter buttons above them.
-import { Badge, Box, Button, Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
+import { Badge, Box, Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
 import { useState, type ReactNode } from 'react';
 import { LuClock } from 'react-icons/lu';
 import { useFilterContext } from '@web/controls';
 import { capitalize, DateFormat, dateTimeRange, isDavroClient, T } from '@web/foundation';
-import { toggleVariant } from '@web/frame';
 import { useSurgeries } from '../api/surgeries';
 import type { SurgeryRecord } from '../api/types';
-import { SurgeryDayFilter } from '../model/filters';
 import { useSurgeryFilters } from '../model/surgeryFilters';
 import { SurgeryModel } from '../model/SurgeryModel';
 
@@ -67,33 +65,7 @@ export function useSurgeryLists({
   };
 }
 
-export function SurgeryDayFilterButtons({
-  filterType,
-  onFilterTypeChange,
-}: {
-  filterType: string;
-  onFilterTypeChange: (filter: SurgeryDayFilter) => void;
-}) {
-  const buttons: [SurgeryDayFilter, string][] = [
-    [SurgeryDayFilter.ALL, 'common:all'],
-    [SurgeryDayFilter.TODAY, 'common:currentDate'],
-    [SurgeryDayFilter.NEXT_DAY, 'common:nextDay'],
-  ];
-  return (
-    <Flex justify="center" gap="4" data-day-filter>
-      {buttons.map(([value, key]) => (
-        <Button
-          key={value}
-          colorPalette="blue"
-          variant={toggleVariant(value, filterType)}
-          onClick={() => onFilterTypeChange(value)}
-        >
-          {T(key)}
-        </Button>
-      ))}
-    </Flex>
-  );
-}
+export { SurgeryDayFilterButtons } from '@web/controls';
 
 export interface SurgeryCardProps extends SurgeryRecord {
   onClick?: () => void;

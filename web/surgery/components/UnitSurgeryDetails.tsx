@@ -1,9 +1,8 @@
 // The summary of a unit surgery: the unit, the shipping date, the observation and the material.
 import { Box, Flex, Heading, Stack, Text } from '@chakra-ui/react';
 import { LuBuilding2, LuPackage } from 'react-icons/lu';
-import { EntityList, FilterProvider, ListHeader } from '@web/controls';
+import { EntityList, FilterProvider, kitFilterOptions, ListHeader } from '@web/controls';
 import { capitalize, DateFormat, formatDate, T } from '@web/foundation';
-import { kitFilterOptions } from '../model/kitFilters';
 import type { UnitSurgeryFormValues } from '../model/UnitSurgeryModel';
 
 export function UnitSurgeryDetails({ unitSurgeryForm }: { unitSurgeryForm: UnitSurgeryFormValues }) {

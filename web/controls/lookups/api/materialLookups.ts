@@ -1,5 +1,5 @@
 // Lookups of the material records, shared by the registration forms, the surgery screens and the filters.
-import { IdName, typedDocument } from '@web/foundation';
+import { IdName, ListArguments, listVariables, typedDocument, type ListQueryVariables } from '@web/foundation';
 import type { LookupRecord } from '../lookupDocument';
 
 export const ArsenalTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
@@ -47,5 +47,29 @@ export const ItemNamesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
 export const SuppliersDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
   query Suppliers {
     suppliers { ${IdName} }
+  }
+`);
+
+export const LocationsDocument = typedDocument<LookupRecord[], ListQueryVariables>(/* GraphQL */ `
+  query Locations(${listVariables}) {
+    locations(${ListArguments}) { ${IdName} }
+  }
+`);
+
+export const KitItemStatusesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query KitItemStatuses {
+    kitItemStatuses { ${IdName} }
+  }
+`);
+
+export const DepartmentsDocument = typedDocument<LookupRecord[], ListQueryVariables>(/* GraphQL */ `
+  query Departments(${listVariables}) {
+    departments(${ListArguments}) { ${IdName} }
+  }
+`);
+
+export const SurgeryTypesDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
+  query SurgeryTypes {
+    surgeryTypes { ${IdName} }
   }
 `);

@@ -5,6 +5,8 @@ import { useParams } from 'react-router';
 import { LuCheck } from 'react-icons/lu';
 import {
   FilterProvider,
+  kitFilterOptions,
+  kitFilterOptionsWithSpecialty,
   ListHeader,
   PageSizeSelect,
   QRAlreadyReadDialog,
@@ -21,7 +23,6 @@ import { combineDateTime, EntityKind, imageUrl, T } from '@web/foundation';
 import { AppDialog, ErrorDialog, messageTypeColors, PageHeading, type MessageType } from '@web/frame';
 import { useAvailableItemsToSurgery } from '../../api/availableItemsToSurgery';
 import { useAvailableKitsToSurgery } from '../../api/availableKitsToSurgery';
-import { kitFilterOptions, kitFilterOptionsWithSpecialty } from '../../model/kitFilters';
 import { MaterialTypeFilter, reservationEntries, selectionHint, toggled, type ReservationEntry } from './entries';
 
 export const HIGHLIGHT_MS = 4000;

@@ -1,5 +1,5 @@
 import { KitFieldsWithState, KitItemsField, typedDocument, useServerQuery, type QueryOptionsOf } from '@web/foundation';
-import type { KitRecord } from '../details/types';
+import type { KitRecord } from '../types';
 
 export interface KitWithFilteredItemsVariables {
   id: number;

@@ -1,6 +1,6 @@
 import { Flex, Spinner } from '@chakra-ui/react';
 import { AppDialog } from '@web/frame';
-import { useKitItem } from '../api/kitItem';
+import { useKitItem } from './api/kitItem';
 import { KitItemDetails } from './KitItemDetails';
 
 export interface KitItemDialogProps {

@@ -10,7 +10,7 @@ import {
   type ListQueryVariables,
   type QueryOptionsOf,
 } from '@web/foundation';
-import type { EntityHistory } from '../history/types';
+import type { EntityHistory } from '../types';
 
 const EntityHistoryFields = `
   id

@@ -1,8 +1,6 @@
-// Lookups without variables that feed the item and history filters (the material ones live in the controls).
-import type { LookupRecord } from '@web/controls';
+// Lookups without variables that feed the history filters.
+import type { LookupRecord } from '../../lookups/lookupDocument';
 import { IdName, typedDocument } from '@web/foundation';
-
-export { ItemTypesDocument, PackageTypesDocument } from '@web/controls';
 
 export const UsersDocument = typedDocument<LookupRecord[]>(/* GraphQL */ `
   query Users {

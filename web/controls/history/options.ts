@@ -1,6 +1,7 @@
-import type { FilterDefinition, OrderOption } from '@web/controls';
+import type { FilterDefinition } from '../filters/where';
+import type { OrderOption } from '../filters/FilterContext';
 import { T } from '@web/foundation';
-import { EntityHistoryTypesDocument, UsersDocument } from '../api/lookups';
+import { EntityHistoryTypesDocument, UsersDocument } from './api/lookups';
 
 // Placeholders and order labels resolved once, in the language of the page when it loads.
 export const historyFilterOptions: FilterDefinition[] = [

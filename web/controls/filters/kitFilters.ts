@@ -1,12 +1,13 @@
-// The kit filters of the surgery screens.
+// The kit filters of the surgery and stock screens.
+import { selectTypePlaceholder } from '@web/foundation';
 import {
   ArsenalTypesDocument,
+  KitItemStatusesDocument,
+  LocationsDocument,
   MedicalSpecialtiesDocument,
   SterilizationTypesDocument,
-  type FilterDefinition,
-} from '@web/controls';
-import { selectTypePlaceholder } from '@web/foundation';
-import { KitItemStatusesDocument, LocationsDocument } from '../api/lookups';
+} from '../lookups/api/materialLookups';
+import type { FilterDefinition } from './where';
 
 let built: { plain: FilterDefinition[]; withSpecialty: FilterDefinition[] } | undefined;
 

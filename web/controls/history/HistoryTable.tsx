@@ -1,5 +1,6 @@
 import { Box, Flex, IconButton, Table, Text } from '@chakra-ui/react';
-import { PageButtons, TableFrame, TableHeaderRow } from '@web/controls';
+import { PageButtons } from '../filters/PageSizeSelect';
+import { TableFrame, TableHeaderRow } from '../lists/pieces';
 import { DateFormat, formatDate, relativeDayText, T } from '@web/foundation';
 import { useEffect, useState } from 'react';
 import { LuEye } from 'react-icons/lu';

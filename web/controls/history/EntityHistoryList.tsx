@@ -1,8 +1,10 @@
 import { Flex, Spinner, Text } from '@chakra-ui/react';
-import { EmptyState, ListHeader, useFilteredList } from '@web/controls';
+import { EmptyState } from '../lists/pieces';
+import { ListHeader } from '../filters/ListHeader';
+import { useFilteredList } from '../filters/useFilteredList';
 import { EntityType, T } from '@web/foundation';
 import { useState } from 'react';
-import { entityHistoryVariables, ItemHistoriesDocument, KitHistoriesDocument } from '../api/histories';
+import { entityHistoryVariables, ItemHistoriesDocument, KitHistoriesDocument } from './api/histories';
 import { EntityHistoryDescriber } from './EntityHistoryDescriber';
 import { HistoryDetailsDialog } from './HistoryDetailsDialog';
 import { HistoryTable } from './HistoryTable';

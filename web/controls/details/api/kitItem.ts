@@ -1,5 +1,5 @@
 import { IdName, KitItemFields, typedDocument, useServerQuery, type QueryOptionsOf } from '@web/foundation';
-import type { KitItemRecord } from '../details/types';
+import type { KitItemRecord } from '../types';
 
 export const KitItemDocument = typedDocument<KitItemRecord | null, { id?: number; barcode?: string }>(/* GraphQL */ `
   query KitItem($id: Int, $barcode: String) {

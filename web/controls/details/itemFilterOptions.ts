@@ -1,6 +1,6 @@
-import type { FilterDefinition } from '@web/controls';
+import type { FilterDefinition } from '../filters/where';
 import { T } from '@web/foundation';
-import { ItemTypesDocument, PackageTypesDocument } from '../api/lookups';
+import { ItemTypesDocument, PackageTypesDocument } from '../lookups/api/materialLookups';
 
 // Placeholders resolved once, in the language of the page when it loads.
 export const itemFilterOptions: FilterDefinition[] = [

@@ -1,5 +1,5 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
-import { FilterProvider } from '@web/controls';
+import { FilterProvider } from '../filters/FilterContext';
 import { i18n } from '@web/foundation';
 import { describe, expect, it } from 'vitest';
 import { renderPage, setUpPageServer } from '@web/testing';

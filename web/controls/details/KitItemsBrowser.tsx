@@ -1,8 +1,11 @@
 import { Flex, Spinner } from '@chakra-ui/react';
-import { EntityList, ImageCard, ListHeader, useFilterContext, useFilteredList } from '@web/controls';
+import { EntityList, ImageCard } from '../lists/cards';
+import { ListHeader } from '../filters/ListHeader';
+import { useFilterContext } from '../filters/FilterContext';
+import { useFilteredList } from '../filters/useFilteredList';
 import { EntityType, isEmptyObject, T } from '@web/foundation';
 import { useState } from 'react';
-import { KitWithFilteredItemsDocument } from '../api/kitWithFilteredItems';
+import { KitWithFilteredItemsDocument } from './api/kitWithFilteredItems';
 import { KitDetails } from './KitDetails';
 import { KitItemDialog } from './KitItemDialog';
 import type { KitRecord } from './types';

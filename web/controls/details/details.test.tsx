@@ -1,7 +1,6 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
-import { commonOrderOptions, FilterProvider, useFilterContext } from '@web/controls';
+import { commonOrderOptions, FilterProvider, useFilterContext } from '../filters/FilterContext';
 import { describe, expect, it } from 'vitest';
-import { dashboardRoutes } from '../routes';
 import { renderPage, setUpPageServer } from '@web/testing';
 import { itemFilterOptions } from './itemFilterOptions';
 import { KitDetails } from './KitDetails';
@@ -133,28 +132,5 @@ describe('kit items browser', () => {
     await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
     expect(router.state.location.pathname).toBe('/');
     expect(itemNames()).toHaveLength(5);
-  });
-});
-
-describe('dashboard kit details', () => {
-  it.each([
-    '/dashboard/kit-details',
-    '/dashboard/kit-details?id=',
-    '/dashboard/kit-details?id=abc',
-    '/dashboard/kit-details?id=1.5',
-  ])('%s shows not-found and asks the server nothing', async (path) => {
-    renderPage(null, { routes: dashboardRoutes, path });
-    await waitFor(() => expect(document.querySelector('[data-page="not-found"]')).not.toBeNull());
-    expect(getServer().requestsFor('KitWithFilteredItems')).toHaveLength(0);
-  });
-
-  it('opens the kit with its items, and its history tab', async () => {
-    renderPage(null, {
-      routes: [...dashboardRoutes, { path: '*', element: <p>fora</p> }],
-      path: '/dashboard/kit-details?id=1',
-    });
-    await waitFor(() => expect(itemNames()).toHaveLength(12));
-    fireEvent.click(screen.getByRole('tab', { name: 'Histórico' }));
-    await waitFor(() => expect(document.querySelectorAll('[data-history-row]')).toHaveLength(11));
   });
 });
