@@ -221,3 +221,12 @@ export { useStaggeredAnimations, loadAnimatedBorderStyles, ROW_ANIMATION_MS } fr
 export { ReadAnimation } from './checklist/ReadAnimation';
 
 export { EquipmentCard, type EquipmentCardProps, type EquipmentCardBatch } from './equipment/EquipmentCard';
+export {
+  EquipmentBatchFields,
+  type BatchItemLink,
+  type BatchKitLink,
+  type EquipmentBatch,
+  type EquipmentRecord,
+  type EquipmentWithBatches,
+} from './equipment/records';
+export { EquipmentWithBatchesDocument, useEquipmentWithBatches } from './equipment/api/equipmentWithBatches';
