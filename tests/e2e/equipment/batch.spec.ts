@@ -69,3 +69,21 @@ test('a finished cycle offers the cleaning check with its labels', async ({ page
   await page.getByRole('button', { name: 'Confirmar limpeza' }).click();
   await expect(page).toHaveURL(/\/equipment\/success-flow\/3\/5$/);
 });
+
+test('a redone batch shows the failed batch it redid, and its card opens that batch', async ({ page, app }) => {
+  await openSignedIn(app, '/equipment/batch-details/3/7');
+  const redone = page.locator('[data-batch-details="7"]');
+  await expect(redone.locator('[data-batch-status="RETRIED_SUCCESS"]')).toBeVisible();
+  const previous = redone.locator('[data-previous-batch="6"]');
+  await expect(previous).toContainText('Lote anterior - 7');
+  await expect(previous.locator('[data-equipment-card]')).toContainText('Motivo da falha:');
+  await expect(previous.locator('[data-equipment-card]')).toContainText('EMBALAGEM ÚMIDA');
+  await previous.locator('[data-equipment-card]').click();
+
+  await expect(page).toHaveURL(/\/equipment\/batch-details\/3\/6$/);
+  const failed = page.locator('[data-batch-details="6"]');
+  await expect(failed.locator('[data-batch-status="FAILURE"]')).toBeVisible();
+  // Redone already: read-only, with no redo and no link of its own.
+  await expect(page.getByRole('button', { name: 'Refazer Lote' })).toHaveCount(0);
+  await expect(failed.locator('[data-previous-batch]')).toHaveCount(0);
+});

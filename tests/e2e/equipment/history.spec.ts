@@ -69,8 +69,8 @@ test('the batch history filters by routine and equipment, and clearing returns t
 }) => {
   await openSignedIn(app, '/equipment/history');
   const list = '[data-batch-history]';
-  await expect.poll(rowIds(page, list)).toEqual([3, 5, 4, 2, 1]);
-  await expect(page.locator(list)).toContainText('Total: 5 lotes');
+  await expect.poll(rowIds(page, list)).toEqual([3, 5, 4, 2, 1, 7, 6]);
+  await expect(page.locator(list)).toContainText('Total: 7 lotes');
 
   await page.locator(list).getByRole('button', { name: 'Filter' }).click();
   await pick(page, 'testRoutineId', ['Bowie-Dick']);
@@ -88,7 +88,7 @@ test('the batch history filters by routine and equipment, and clearing returns t
   });
 
   await page.locator(list).getByRole('button', { name: 'Limpar busca' }).click();
-  await expect.poll(rowIds(page, list)).toEqual([3, 5, 4, 2, 1]);
+  await expect.poll(rowIds(page, list)).toEqual([3, 5, 4, 2, 1, 7, 6]);
   expect(server.requestsFor('EquipmentBatchesWithPagination').at(-1)?.variables).toMatchObject({
     where: {},
     orderBy: { createdAt: 'desc' },
