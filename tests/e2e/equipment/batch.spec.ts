@@ -87,3 +87,25 @@ test('a redone batch shows the failed batch it redid, and its card opens that ba
   await expect(page.getByRole('button', { name: 'Refazer Lote' })).toHaveCount(0);
   await expect(failed.locator('[data-previous-batch]')).toHaveCount(0);
 });
+
+test("a test routine's period is recorded with empty material lists, and its dialog only leads on", async ({
+  page,
+  app,
+  server,
+}) => {
+  const running = server.data.equipmentBatches.find((batch: { id: number }) => batch.id === 3);
+  Object.assign(running, { testRoutineId: 1, kitLinks: [], itemLinks: [] });
+  await openSignedIn(app, '/equipment/batch-details/2/3');
+  await expect(page.locator('[data-batch-details="3"] [data-test-routine]')).toHaveText('Bowie-Dick');
+  await page.getByRole('button', { name: 'Finalizar Ciclo' }).click();
+  const dialog = page.getByRole('dialog').filter({ has: page.locator('[data-period-dialog]') });
+  await dialog.getByRole('button', { name: 'Finalizar Ciclo' }).click();
+
+  const done = page.getByRole('dialog').filter({ hasText: 'O equipamento foi atualizado com sucesso.' });
+  await expect(done).toBeVisible();
+  expect(server.requestsFor('UpdateBatchPeriod')[0].variables?.input).toMatchObject({ id: 3, kitIds: [], itemIds: [] });
+  await expect(done.getByRole('button', { name: 'OK' })).toBeVisible();
+  await expect(done.getByRole('button', { name: /^(Sair|Imprimir etiqueta)$/ })).toHaveCount(0);
+  await done.getByRole('button', { name: 'OK' }).click();
+  await expect(page.locator('[data-batch-history]')).toBeVisible();
+});
