@@ -4,6 +4,8 @@
 // are refused by the look-up; kits 1001 and 1005 and item 2001 are free to be linked. Batch 7 of
 // equipment 3 redid the failed batch 6, so its details lead to it.
 const named = (id, name) => ({ id, name });
+// What the registration gives an equipment that was not photographed.
+const DEFAULT_PICTURE = '/img/equipment-default.png';
 const link = (id, sequence, materialId) => ({ id, sequence, materialId });
 
 export function equipmentSeed() {
@@ -13,7 +15,7 @@ export function equipmentSeed() {
         id: 2,
         name: 'Autoclave 2',
         license: 'LIC-002',
-        photo: null,
+        photo: DEFAULT_PICTURE,
         lastBatch: 97,
         createdAt: '2026-02-01T08:00:00.000Z',
         updatedAt: '2026-03-10T08:00:00.000Z',
@@ -24,7 +26,7 @@ export function equipmentSeed() {
         id: 3,
         name: 'Autoclave Plasma',
         license: 'LIC-003',
-        photo: null,
+        photo: DEFAULT_PICTURE,
         lastBatch: 8,
         createdAt: '2026-02-02T08:00:00.000Z',
         updatedAt: '2026-03-09T08:00:00.000Z',
@@ -35,7 +37,7 @@ export function equipmentSeed() {
         id: 4,
         name: 'Autoclave Reserva',
         license: 'LIC-004',
-        photo: null,
+        photo: DEFAULT_PICTURE,
         lastBatch: 1,
         createdAt: '2026-02-03T08:00:00.000Z',
         updatedAt: '2026-03-01T08:00:00.000Z',
