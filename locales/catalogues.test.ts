@@ -21,7 +21,7 @@ function leaves(node: unknown, path = ''): [string, string][] {
 
 const keyCounts: Record<string, [number, number, number]> = {
   common: [137, 136, 136], entity: [7, 7, 7], action: [63, 62, 63], placeholder: [37, 37, 37],
-  label: [130, 130, 130], plural: [119, 117, 117], validation: [16, 16, 16], error: [16, 15, 15],
+  label: [131, 131, 131], plural: [119, 117, 117], validation: [16, 16, 16], error: [16, 15, 15],
   response: [3, 3, 3], success: [61, 61, 61], auth: [15, 15, 15], language: [3, 3, 3], menu: [87, 87, 87],
   sidebar: [31, 31, 31], dashboard: [15, 15, 15], tab: [13, 13, 13], qrcode: [92, 89, 87],
   inspection: [26, 26, 26], scale: [14, 14, 14], step: [35, 35, 35], register: [7, 7, 7],

@@ -1,8 +1,11 @@
 // Autoclaves with batches in every state, the test types, results and routines, and the batch
 // status values. Equipment 1 (registration-data.mjs) keeps no batches; equipment 4 has none either,
 // so it can be deleted. Batch 3 holds kits 1006 and 1003 in cleaning and batch 2 failed, so their materials
-// are refused by the look-up; kits 1001 and 1005 and item 2001 are free to be linked.
+// are refused by the look-up; kits 1001 and 1005 and item 2001 are free to be linked. Batch 7 of
+// equipment 3 redid the failed batch 6, so its details lead to it.
 const named = (id, name) => ({ id, name });
+// What the registration gives an equipment that was not photographed.
+const DEFAULT_PICTURE = '/img/equipment-default.png';
 const link = (id, sequence, materialId) => ({ id, sequence, materialId });
 
 export function equipmentSeed() {
@@ -12,7 +15,7 @@ export function equipmentSeed() {
         id: 2,
         name: 'Autoclave 2',
         license: 'LIC-002',
-        photo: null,
+        photo: DEFAULT_PICTURE,
         lastBatch: 97,
         createdAt: '2026-02-01T08:00:00.000Z',
         updatedAt: '2026-03-10T08:00:00.000Z',
@@ -23,7 +26,7 @@ export function equipmentSeed() {
         id: 3,
         name: 'Autoclave Plasma',
         license: 'LIC-003',
-        photo: null,
+        photo: DEFAULT_PICTURE,
         lastBatch: 8,
         createdAt: '2026-02-02T08:00:00.000Z',
         updatedAt: '2026-03-09T08:00:00.000Z',
@@ -34,7 +37,7 @@ export function equipmentSeed() {
         id: 4,
         name: 'Autoclave Reserva',
         license: 'LIC-004',
-        photo: null,
+        photo: DEFAULT_PICTURE,
         lastBatch: 1,
         createdAt: '2026-02-03T08:00:00.000Z',
         updatedAt: '2026-03-01T08:00:00.000Z',
@@ -125,6 +128,38 @@ export function equipmentSeed() {
         expirationDate: '2026-09-08T10:00:00.000Z',
         createdAt: '2026-03-08T09:00:00.000Z',
         kitLinks: [link(7, 1, 1004)],
+        itemLinks: [],
+      },
+      {
+        id: 6,
+        equipmentId: 3,
+        batch: 7,
+        status: 'FAILURE',
+        isSuccess: false,
+        isRetried: true,
+        isCycleFinished: true,
+        startDate: '2026-02-20T10:00:00.000Z',
+        endDate: '2026-02-20T10:30:00.000Z',
+        expirationDate: '2026-08-20T10:00:00.000Z',
+        createdAt: '2026-02-20T09:00:00.000Z',
+        reason: 'Embalagem úmida',
+        kitLinks: [link(8, 1, 1001)],
+        itemLinks: [],
+      },
+      {
+        id: 7,
+        equipmentId: 3,
+        batch: 8,
+        status: 'RETRIED_SUCCESS',
+        isSuccess: true,
+        isCycleFinished: true,
+        previousBatchId: 6,
+        startDate: '2026-02-21T10:00:00.000Z',
+        endDate: '2026-02-21T10:30:00.000Z',
+        expirationDate: '2026-08-21T10:00:00.000Z',
+        createdAt: '2026-02-21T09:00:00.000Z',
+        reason: 'Refeito sem intercorrências',
+        kitLinks: [link(9, 1, 1001)],
         itemLinks: [],
       },
     ],

@@ -267,3 +267,12 @@ export {
   CANCELLATION_REASON_MIN,
   type CancelSurgeryDialogProps,
 } from './surgery/CancelSurgeryDialog';
+export {
+  EquipmentBatchFields,
+  type BatchItemLink,
+  type BatchKitLink,
+  type EquipmentBatch,
+  type EquipmentRecord,
+  type EquipmentWithBatches,
+} from './equipment/records';
+export { EquipmentWithBatchesDocument, useEquipmentWithBatches } from './equipment/api/equipmentWithBatches';

@@ -69,3 +69,43 @@ test('a finished cycle offers the cleaning check with its labels', async ({ page
   await page.getByRole('button', { name: 'Confirmar limpeza' }).click();
   await expect(page).toHaveURL(/\/equipment\/success-flow\/3\/5$/);
 });
+
+test('a redone batch shows the failed batch it redid, and its card opens that batch', async ({ page, app }) => {
+  await openSignedIn(app, '/equipment/batch-details/3/7');
+  const redone = page.locator('[data-batch-details="7"]');
+  await expect(redone.locator('[data-batch-status="RETRIED_SUCCESS"]')).toBeVisible();
+  const previous = redone.locator('[data-previous-batch="6"]');
+  await expect(previous).toContainText('Lote anterior - 7');
+  await expect(previous.locator('[data-equipment-card]')).toContainText('Motivo da falha:');
+  await expect(previous.locator('[data-equipment-card]')).toContainText('EMBALAGEM ÚMIDA');
+  await previous.locator('[data-equipment-card]').click();
+
+  await expect(page).toHaveURL(/\/equipment\/batch-details\/3\/6$/);
+  const failed = page.locator('[data-batch-details="6"]');
+  await expect(failed.locator('[data-batch-status="FAILURE"]')).toBeVisible();
+  // Redone already: read-only, with no redo and no link of its own.
+  await expect(page.getByRole('button', { name: 'Refazer Lote' })).toHaveCount(0);
+  await expect(failed.locator('[data-previous-batch]')).toHaveCount(0);
+});
+
+test("a test routine's period is recorded with empty material lists, and its dialog only leads on", async ({
+  page,
+  app,
+  server,
+}) => {
+  const running = server.data.equipmentBatches.find((batch: { id: number }) => batch.id === 3);
+  Object.assign(running, { testRoutineId: 1, kitLinks: [], itemLinks: [] });
+  await openSignedIn(app, '/equipment/batch-details/2/3');
+  await expect(page.locator('[data-batch-details="3"] [data-test-routine]')).toHaveText('Bowie-Dick');
+  await page.getByRole('button', { name: 'Finalizar Ciclo' }).click();
+  const dialog = page.getByRole('dialog').filter({ has: page.locator('[data-period-dialog]') });
+  await dialog.getByRole('button', { name: 'Finalizar Ciclo' }).click();
+
+  const done = page.getByRole('dialog').filter({ hasText: 'O equipamento foi atualizado com sucesso.' });
+  await expect(done).toBeVisible();
+  expect(server.requestsFor('UpdateBatchPeriod')[0].variables?.input).toMatchObject({ id: 3, kitIds: [], itemIds: [] });
+  await expect(done.getByRole('button', { name: 'OK' })).toBeVisible();
+  await expect(done.getByRole('button', { name: /^(Sair|Imprimir etiqueta)$/ })).toHaveCount(0);
+  await done.getByRole('button', { name: 'OK' }).click();
+  await expect(page.locator('[data-batch-history]')).toBeVisible();
+});

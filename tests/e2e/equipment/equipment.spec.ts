@@ -36,3 +36,35 @@ test('an equipment with batches offers no deletion and shows its latest batch an
   await expect(page.locator('[data-batch-row]')).toHaveCount(1);
   await expect(page.locator('[data-batch-row="2"]')).toContainText('Falha');
 });
+
+test('the list opens with the latest update first, filters by sterilization type and counts', async ({
+  page,
+  app,
+  server,
+}) => {
+  await openSignedIn(app, '/equipment');
+  const list = page.locator('[data-equipment-list]');
+  const rowIds = () =>
+    list
+      .locator('[data-equipment-row]')
+      .evaluateAll((rows) => rows.map((row) => Number(row.getAttribute('data-equipment-row'))));
+  await expect.poll(rowIds).toEqual([2, 3, 4, 1]);
+  expect(server.requestsFor('EquipmentsWithPagination').at(-1)?.variables?.orderBy).toEqual({ updatedAt: 'desc' });
+  await expect(list).toContainText('Total: 4 equipamentos');
+
+  await list.getByRole('button', { name: 'Filter' }).click();
+  await page.locator('[data-filter-field="sterilizationTypeId"] button').click();
+  await page.locator('[data-option-picker="sterilizationTypeId"]').getByText('Plasma', { exact: true }).click();
+  await page.getByRole('button', { name: 'Salvar' }).click();
+  await page.getByRole('button', { name: 'Filtrar' }).click();
+  await expect.poll(rowIds).toEqual([3]);
+  expect(server.requestsFor('EquipmentsWithPagination').at(-1)?.variables).toMatchObject({
+    where: { sterilizationTypeId: { in: [2] } },
+    skip: 0,
+  });
+  await expect(list).toContainText('Total: 1 equipamento');
+
+  await list.locator('input[type="search"]').fill('Reserva');
+  await expect(list.locator('[data-empty-state]')).toContainText('Nenhum equipamento encontrado');
+  await expect(list).toContainText('Total: 0 equipamento');
+});

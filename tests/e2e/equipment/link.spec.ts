@@ -75,3 +75,30 @@ test('a test routine is created with its routine and without materials', async (
     testRoutineId: 1,
   });
 });
+
+test('a failed test routine is redone with its own routine, carrying the failed batch', async ({
+  page,
+  app,
+  server,
+}) => {
+  await openSignedIn(app, '/equipment/batch-details/3/4');
+  await expect(page.locator('[data-batch-details="4"] [data-test-routine]')).toHaveText('Bowie-Dick');
+  await page.getByRole('button', { name: 'Refazer Lote' }).click();
+  await expect(page).toHaveURL(/\/equipment\/link-test-routine\/4\/1$/);
+  const routine = page.locator('[data-field="testRoutine"] select');
+  await expect(routine).toBeEnabled({ timeout: 15_000 });
+  await expect(routine.locator('option:checked')).toHaveText('BOWIE-DICK');
+  await choose(page, 'equipment', 'Autoclave Plasma');
+  await next(page).click();
+  await expect(page.locator('[data-link-completion="test-routine"]')).toBeVisible();
+  await next(page).click();
+  await expect(page.getByText('O teste de rotina foi vinculado com sucesso').first()).toBeVisible();
+  expect(server.requestsFor('CreateEquipmentBatch')[0].variables?.input).toEqual({
+    equipmentId: 3,
+    batch: 11,
+    kitIds: [],
+    itemIds: [],
+    previousBatchId: 4,
+    testRoutineId: 1,
+  });
+});

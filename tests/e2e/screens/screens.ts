@@ -747,6 +747,13 @@ export const screens: Screen[] = [
   },
   { name: 'batch-failed', path: '/equipment/batch-details/3/4', user: 'staff', ready: '[data-batch-details="4"]' },
   {
+    name: 'batch-redone',
+    path: '/equipment/batch-details/3/7',
+    user: 'staff',
+    prepare: routineBatch(7),
+    ready: '[data-previous-batch="6"] [data-equipment-card]',
+  },
+  {
     name: 'batch-cleaning-check',
     path: '/equipment/batch-details/3/5',
     user: 'staff',

@@ -40,6 +40,21 @@ describe('filter provider', () => {
     expect(result.current).toMatchObject({ take: 48, skip: 48 });
   });
 
+  it('clearing a list that is not ordered by its last update returns to its own first order', () => {
+    const newest = { value: 'createdAtDesc', label: 'Mais recentes', query: { createdAt: 'desc' } };
+    const oldest = { value: 'createdAtAsc', label: 'Mais antigos', query: { createdAt: 'asc' } };
+    const { result } = renderHook(() => useFilterContext(), {
+      wrapper: ({ children }: { children: ReactNode }) => (
+        <FilterProvider orderOptions={{ createdAtDesc: newest, createdAtAsc: oldest }} initialOrder={newest}>
+          {children}
+        </FilterProvider>
+      ),
+    });
+    act(() => result.current.applyOrderBy(oldest));
+    act(() => result.current.clearFilters());
+    expect(result.current.orderBy).toEqual({ createdAt: 'desc' });
+  });
+
   it('the view mode cycles grid of three, grid of two, table', () => {
     const { result } = renderHook(() => useFilterContext(), { wrapper: provider() });
     const seen = [result.current.viewMode];

@@ -80,6 +80,8 @@ export interface FilterProviderProps {
   orderOptions?: Record<string, OrderOption>;
   searchFields?: string[];
   noOrderField?: boolean;
+  /** The order that clearing returns to, for lists that are not ordered by their last update. */
+  initialOrder?: OrderOption;
   children?: ReactNode;
 }
 
@@ -95,6 +97,7 @@ export function FilterProvider({
   orderOptions = commonOrderOptions,
   searchFields = DEFAULT_SEARCH_FIELDS,
   noOrderField = false,
+  initialOrder,
   children,
 }: FilterProviderProps) {
   const [selectedFilters, setSelectedFilters] = useState<SelectedFilters>({});
@@ -143,9 +146,9 @@ export function FilterProvider({
     setPage(1);
   }, []);
   const clearFilters = useCallback(() => {
-    applyOrderBy(orderOptions.updatedAtDesc ?? defaultOrder);
+    applyOrderBy(initialOrder ?? orderOptions.updatedAtDesc ?? defaultOrder);
     setSelectedFilters({});
-  }, [applyOrderBy, orderOptions]);
+  }, [applyOrderBy, orderOptions, initialOrder]);
   const handleSearchChange = useCallback((text: string) => {
     setSearchTerm(text);
     setPage(1);

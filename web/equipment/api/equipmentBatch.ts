@@ -7,7 +7,7 @@ import {
   useServerQuery,
   type QueryOptionsOf,
 } from '@web/foundation';
-import { EquipmentBatchFields } from './fields';
+import { EquipmentBatchFields } from '@web/controls';
 import type { EquipmentBatch } from './types';
 
 export const EquipmentBatchDocument = typedDocument<EquipmentBatch | null, { id: number }>(/* GraphQL */ `

@@ -7,7 +7,7 @@ import {
   type ListQueryVariables,
   type QueryOptionsOf,
 } from '@web/foundation';
-import { EquipmentBatchFields } from './fields';
+import { EquipmentBatchFields } from '@web/controls';
 import type { BatchPage } from './types';
 
 export const EquipmentBatchesWithPaginationDocument = typedDocument<BatchPage, ListQueryVariables>(/* GraphQL */ `

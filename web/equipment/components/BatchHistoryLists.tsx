@@ -48,7 +48,7 @@ export function EquipmentHistoryTab({ id }: { id?: number }) {
       <ListHeader showTags={false} />
       <BatchCount />
       {waiting && !isDialogFilterOpen ? (
-        <Box h="100dvh" display="flex" alignItems="center" justifyContent="center">
+        <Box h="100dvh" display="flex" alignItems="center" justifyContent="center" data-history-loading>
           <Spinner size="xl" />
         </Box>
       ) : (
@@ -60,7 +60,12 @@ export function EquipmentHistoryTab({ id }: { id?: number }) {
 
 export function BatchHistoryPage() {
   return (
-    <FilterProvider filterOptions={batchHistoryFilterOptions} orderOptions={batchOrderOptions} searchFields={['batch']}>
+    <FilterProvider
+      filterOptions={batchHistoryFilterOptions}
+      orderOptions={batchOrderOptions}
+      initialOrder={batchOrderOptions.createdAtDesc}
+      searchFields={['batch']}
+    >
       <BatchHistoryList />
     </FilterProvider>
   );
@@ -83,7 +88,12 @@ function BatchHistoryList() {
 
 export function EquipmentHistoryFilters({ children }: { children: ReactNode }) {
   return (
-    <FilterProvider filterOptions={batchFilterOptions} orderOptions={batchOrderOptions} searchFields={['batch']}>
+    <FilterProvider
+      filterOptions={batchFilterOptions}
+      orderOptions={batchOrderOptions}
+      initialOrder={batchOrderOptions.createdAtDesc}
+      searchFields={['batch']}
+    >
       {children}
     </FilterProvider>
   );

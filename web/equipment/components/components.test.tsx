@@ -69,6 +69,18 @@ describe('the equipment card', () => {
     // Empty values hide their rows.
     expect(screen.queryByText('Licença:')).toBeNull();
   });
+
+  it('names the batch creation row beside the equipment creation', async () => {
+    renderPage(
+      <EquipmentCard
+        name="Autoclave 2"
+        createdAt="2026-02-01T08:00:00"
+        equipmentBatch={{ batch: 7, createdAt: '2026-03-05T09:30:00' }}
+      />,
+    );
+    expect((await screen.findByText('Criação do lote:')).nextElementSibling?.textContent).toBe('05/03/2026 às 09:30');
+    expect(screen.getByText('Data de criação:').nextElementSibling?.textContent).toBe('01/02/2026 às 08:00');
+  });
 });
 
 describe('the batch table', () => {

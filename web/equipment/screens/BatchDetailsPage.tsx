@@ -74,7 +74,7 @@ interface DetailsButtons {
 export function BatchDetailsDialog({ batch, ...buttons }: { batch: EquipmentBatch } & DetailsButtons) {
   const { goBack } = useNavigation();
   return (
-    <AppDialog open size="full" noCloseIcon noBackIcon hideHeader {...buttons}>
+    <AppDialog open size="full" noCloseIcon noBackIcon {...buttons}>
       <Flex direction="column" w="full" data-batch-details={batch.id}>
         <BackBar title={T('equipment:batch:details')} onBack={goBack} />
         <BatchMaterialsView

@@ -1,16 +1,17 @@
 import { Box, Button, Flex, Spinner } from '@chakra-ui/react';
-import { TabsFooter, TabsPage } from '@web/controls';
+import { TabsFooter, TabsPage, useEquipmentWithBatches, type EquipmentWithBatches } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { ErrorDialog, PrimaryButton, SecondaryButton, SuccessDialog } from '@web/frame';
 import { useRef, useState } from 'react';
 import { useParams } from 'react-router';
 import { useDeleteEquipment } from '../api/deleteEquipment';
-import { LATEST_BATCH, useEquipmentWithBatches } from '../api/equipmentWithBatches';
-import type { EquipmentWithBatches } from '../api/types';
 import { BatchMaterialsView } from '../components/BatchMaterialsView';
 import { EquipmentHistoryFilters, EquipmentHistoryTab } from '../components/BatchHistoryLists';
 
 type DeleteDialog = 'idle' | 'delete' | 'success';
+
+/** Only the newest batch: its materials are the ones the details tab shows. */
+const LATEST_BATCH = { orderBy: { createdAt: 'desc' }, take: 1 };
 
 /** The equipment with its latest batch, and its deletion, allowed only while it has no batch. */
 export function useEquipmentDetails(id: string | undefined) {

@@ -70,13 +70,14 @@ export function LinkSelectView() {
   );
 }
 
-function LinkForm({ children }: { children: ReactNode }) {
+function LinkForm({ defaultValues, children }: { defaultValues?: BatchLinkValues; children: ReactNode }) {
   return (
     <FormContainer<BatchLinkValues>
       action={FormMode.CREATE}
       formSchema={batchLinkSchema}
       mode="onChange"
       shouldFocusError={false}
+      defaultValues={defaultValues}
     >
       {children}
     </FormContainer>
@@ -103,15 +104,22 @@ export function AutoclaveLinkPage() {
 }
 
 export function TestRoutineLinkPage() {
+  const { testRoutineId } = useParams();
   const steps: Step[] = [
     { title: T('entity:equipment'), component: <EquipmentStepFields withTestRoutine /> },
     { component: <LinkCompletionStep variant={LinkVariant.TEST_ROUTINE} /> },
   ];
   return (
-    <LinkForm>
+    <LinkForm defaultValues={redoneRoutine(testRoutineId)}>
       <LinkStepper steps={steps} />
     </LinkForm>
   );
+}
+
+/** A redone routine starts chosen, so pressing on does not record a batch of nothing. */
+function redoneRoutine(testRoutineId: string | undefined): BatchLinkValues | undefined {
+  const value = Number(testRoutineId);
+  return testRoutineId && Number.isInteger(value) ? { testRoutine: { value } } : undefined;
 }
 
 export function EquipmentStepFields({ withTestRoutine = false }: { withTestRoutine?: boolean }) {

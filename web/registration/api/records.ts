@@ -49,30 +49,8 @@ export interface ItemInput {
   linkedItems?: ItemInput[];
 }
 
-export interface EquipmentBatchRecord {
-  id: number;
-  batch?: string | null;
-  startDate?: string | null;
-  endDate?: string | null;
-  expirationDate?: string | null;
-  status?: string | null;
-  createdAt?: string | null;
-  isCycleFinished?: boolean | null;
-  testRoutine?: Named | null;
-  equipmentBatchKits?: { id: number; sequence?: number | null; kit?: { name?: string | null } | null }[] | null;
-  equipmentBatchItems?: { id: number; sequence?: number | null; item?: { name?: string | null } | null }[] | null;
-}
-
-export interface EquipmentRecord {
-  id: number;
-  name?: string | null;
-  license?: string | null;
-  photo?: string | null;
-  lastBatch?: number | null;
-  createdAt?: string | null;
-  sterilizationType?: Named | null;
-  equipmentBatches?: EquipmentBatchRecord[] | null;
-}
+/** The equipment as the edit screen reads it: the record with its batches. */
+export type { EquipmentWithBatches as EquipmentRecord } from '@web/controls';
 
 export interface EquipmentInput {
   id?: number;

@@ -1,7 +1,6 @@
 import { Flex } from '@chakra-ui/react';
-import { FormContainer, FormMode, TabsPage, useFormContext } from '@web/controls';
+import { FormContainer, FormMode, TabsPage, useEquipmentWithBatches, useFormContext } from '@web/controls';
 import { T } from '@web/foundation';
-import { useEquipmentWithBatches } from '../api/equipment';
 import { useUpdateEquipment } from '../api/updateEquipment';
 import { EditPhotoTab, PhotoEntity } from '../components/EditPhotoTab';
 import { EquipmentDataFields } from '../components/EquipmentDataFields';

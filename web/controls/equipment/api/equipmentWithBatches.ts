@@ -6,22 +6,10 @@ import {
   useServerQuery,
   type QueryOptionsOf,
 } from '@web/foundation';
-import type { EquipmentRecord } from './records';
+import { EquipmentBatchFields, type EquipmentWithBatches } from '../records';
 
-export const EquipmentBatchFields = `
-  id
-  batch
-  startDate
-  endDate
-  expirationDate
-  status
-  createdAt
-  isCycleFinished
-  testRoutine { id name }
-`;
-
-export const EquipmentDocument = typedDocument<
-  EquipmentRecord | null,
+export const EquipmentWithBatchesDocument = typedDocument<
+  EquipmentWithBatches | null,
   { id: number; batchInclude: Record<string, unknown> }
 >(/* GraphQL */ `
   query Equipment($id: Int!, $batchInclude: JSON) {
@@ -39,5 +27,5 @@ export const EquipmentDocument = typedDocument<
 /** The equipment with its batches; without an include of its own the server's default is asked. */
 export const useEquipmentWithBatches = (
   { id, batchInclude }: { id: number; batchInclude?: Record<string, unknown> },
-  options?: QueryOptionsOf<typeof EquipmentDocument>,
-) => useServerQuery(EquipmentDocument, { id, batchInclude: batchInclude ?? {} }, options);
+  options?: QueryOptionsOf<typeof EquipmentWithBatchesDocument>,
+) => useServerQuery(EquipmentWithBatchesDocument, { id, batchInclude: batchInclude ?? {} }, options);
