@@ -93,4 +93,12 @@ test('the batch history filters by routine and equipment, and clearing returns t
     where: {},
     orderBy: { createdAt: 'desc' },
   });
+
+  // The dialog's own clear button clears as well, and closes the dialog.
+  await page.locator(list).getByRole('button', { name: 'Filter' }).click();
+  await pick(page, 'testRoutineId', ['Bowie-Dick']);
+  await expect.poll(rowIds(page, list)).toEqual([4]);
+  await page.getByRole('button', { name: 'Limpar filtro', exact: true }).click();
+  await expect.poll(rowIds(page, list)).toEqual([3, 5, 4, 2, 1, 7, 6]);
+  await expect(page.getByRole('button', { name: 'Filtrar' })).toHaveCount(0);
 });

@@ -265,7 +265,7 @@ export function FilterDialog({ entityLabel, children }: { entityLabel?: string; 
           close();
         }}
       >
-        {T('action:clear', { label: 'filter' })}
+        {T('action:clear', { label: T('label:filter') })}
       </SecondaryButton>
     );
     primary = <PrimaryButton onClick={close}>{T('action:filter')}</PrimaryButton>;
