@@ -57,7 +57,11 @@ for (const [name, width, print, sizes] of cases) {
     const card = page.locator('[data-surgery-card]');
     await expect(card).toContainText('Artroscopia de joelho');
     const tag = card.locator('[data-card-tag]').first();
-    await expect(page.locator('[data-surgery-name]')).toHaveCSS('font-size', sizes.title);
+    const title = page.locator('[data-surgery-name]');
+    await expect(title).toHaveCSS('font-size', sizes.title);
+    // A clamped title cuts whatever passes its lines: they must hold the letters whole.
+    const { lineHeight, fontSize } = await title.evaluate((element) => getComputedStyle(element));
+    expect(parseFloat(lineHeight)).toBeGreaterThanOrEqual(parseFloat(fontSize));
     await expect(card.locator('[data-surgery-date]')).toHaveCSS('font-size', sizes.subtitle);
     await expect(tag.locator('.chakra-tag__label')).toHaveCSS('font-size', sizes.tagText);
     await expect(tag).toHaveCSS('min-height', sizes.tagHeight);

@@ -107,7 +107,8 @@ export function SurgeryDetailsCard({ data, surgeryForm, isPrinting, onClose }: S
       data-surgery-card={surgery.id}
     >
       <Flex justify="space-between" align="start" gap="4">
-        <Heading fontSize={size.title} textTransform="uppercase" lineClamp={2} data-surgery-name>
+        {/* The heading's own line height suits its own size; clamped at a larger one it cut the letters. */}
+        <Heading fontSize={size.title} lineHeight="1.2" textTransform="uppercase" lineClamp={2} data-surgery-name>
           {surgery.name}
         </Heading>
         {surgery.surgeryType?.name && (
