@@ -1,5 +1,5 @@
 // Surgery creation and edition, and unit surgery creation: steppers over one form each.
-import { Flex, Spinner, Stack, Text } from '@chakra-ui/react';
+import { Box, Flex, Spinner, Stack, Text } from '@chakra-ui/react';
 import { format } from 'date-fns';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { useParams } from 'react-router';
@@ -198,13 +198,15 @@ export function UnitSurgeryForm() {
         width="full"
         placeholder={selectTypePlaceholder('label:one:fem', 'label:shippingDate')}
       />
-      <TextAreaField
-        name="observation"
-        label="observation"
-        maxLength={200}
-        placeholder={T('placeholder:insertObservations')}
-        required={false}
-      />
+      <Box gridColumn={{ xl: 'span 2' }}>
+        <TextAreaField
+          name="observation"
+          label="observation"
+          maxLength={200}
+          placeholder={T('placeholder:insertObservations')}
+          required={false}
+        />
+      </Box>
     </FormStepGrid>
   );
 }
