@@ -164,6 +164,8 @@ test.describe('the schedule calendar', () => {
     });
     await page.getByRole('button', { name: 'Limpar busca' }).click();
     await expect(page.locator('.surgery-event').filter({ hasText: 'Herniorrafia' })).toBeVisible();
+    // The calendar has no order to tell.
+    await expect(page.locator('[data-order-tag]')).toHaveCount(0);
   });
 
   test("a surgery-room kiosk shows only its room's surgeries, whatever is filtered", async ({ page, app, server }) => {

@@ -143,9 +143,11 @@ export function FilterProvider({
     setPage(1);
   }, []);
   const clearFilters = useCallback(() => {
-    applyOrderBy(orderOptions.updatedAtDesc ?? defaultOrder);
+    // A list without an order choice stays unordered: an order tag and an order sent would both be untrue.
+    if (noOrderField) setPage(1);
+    else applyOrderBy(orderOptions.updatedAtDesc ?? defaultOrder);
     setSelectedFilters({});
-  }, [applyOrderBy, orderOptions]);
+  }, [applyOrderBy, orderOptions, noOrderField]);
   const handleSearchChange = useCallback((text: string) => {
     setSearchTerm(text);
     setPage(1);
