@@ -29,6 +29,7 @@ import {
 } from '@web/controls';
 import { typedDocument } from '@web/foundation';
 import { inspectionHarnessRoutes } from './inspection';
+import { surgeryHarnessRoutes } from './surgery';
 
 export const HarnessNamesDocument = typedDocument<LookupRecord[], { search?: string; where?: Where }>(/* GraphQL */ `
   query HarnessNames($search: String, $where: JSON) {
@@ -267,6 +268,7 @@ function Page({ children }: { children: ReactNode }) {
 
 export const harnessRoutes: RouteObject[] = [
   ...inspectionHarnessRoutes,
+  ...surgeryHarnessRoutes,
   {
     path: '/kits/new',
     element: (

@@ -564,6 +564,12 @@ export const screens: Screen[] = [
     reach: openHistory,
   },
   { name: 'surgery-schedule', path: '/surgery/schedule', user: 'staff', ready: '.surgery-event' },
+  {
+    name: 'surgery-details',
+    path: '/dashboard/surgery-details?id=1',
+    user: 'staff',
+    ready: '[data-surgery-kits] [data-entity-card]',
+  },
   { name: 'surgery-creation', path: '/surgery/creation', user: 'staff', ready: 'input[name="name"]' },
   { name: 'unit-surgery-creation', path: '/surgery/unit-creation', user: 'staff', ready: 'select[name="location"]' },
   {

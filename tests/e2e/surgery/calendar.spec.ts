@@ -100,6 +100,97 @@ test.describe('the schedule calendar', () => {
     await expect(page.locator('[data-unit-name]')).toHaveText('Unidade Norte');
   });
 
+  test('the month drop-down lists ten years of months and keeps the day, or the last day of a shorter month', async ({
+    page,
+    app,
+  }) => {
+    await page.clock.setFixedTime(new Date(2027, 0, 31, 10, 0));
+    await openSignedIn(page, app, '/surgery/schedule');
+    const title = page.locator('[data-month-title]');
+    await expect(title).toHaveText('Janeiro 2027');
+    await title.click();
+    const choices = page.locator('[data-month-choices] button');
+    await expect(choices).toHaveCount(120);
+    await expect(choices.first()).toHaveText('janeiro 2026');
+    await expect(choices.last()).toHaveText('dezembro 2035');
+    await choices.filter({ hasText: /^fevereiro 2028$/ }).click();
+    await expect(page.locator('[data-month-choices]')).toHaveCount(0);
+    await expect(title).toHaveText('Fevereiro 2028');
+    await page.getByRole('button', { name: 'Dia', exact: true }).click();
+    await expect(page.locator('[data-week-day="2028-02-29"]')).toHaveAttribute('data-chosen', 'true');
+    await page.getByRole('button', { name: 'Mês', exact: true }).click();
+    // The arrows go to the first day of the next or previous month.
+    await page.getByRole('button', { name: 'Next month' }).click();
+    await expect(title).toHaveText('Março 2028');
+    await page.getByRole('button', { name: 'Dia', exact: true }).click();
+    await expect(page.locator('[data-week-day="2028-03-01"]')).toHaveAttribute('data-chosen', 'true');
+    await page.getByRole('button', { name: 'Mês', exact: true }).click();
+    await title.click();
+    await choices.filter({ hasText: /^fevereiro 2027$/ }).click();
+    await page.getByRole('button', { name: 'Dia', exact: true }).click();
+    await expect(page.locator('[data-week-day="2027-02-28"]')).toHaveAttribute('data-chosen', 'true');
+  });
+
+  test('the filter dialog narrows the rooms to the chosen centre and the calendar to its surgeries', async ({
+    page,
+    app,
+    server,
+  }) => {
+    await openSignedIn(page, app, '/surgery/schedule');
+    // Today's cell shows its latest surgery; the others wait behind its "+" button.
+    await expect(page.locator('.surgery-event').filter({ hasText: 'Herniorrafia' })).toBeVisible();
+    await page.getByRole('button', { name: 'Filter' }).click();
+    const dialog = page.locator('[data-filter-dialog]');
+    await expect(dialog.locator('[data-filter-field]')).toHaveCount(4);
+    await dialog.locator('[data-filter-field="departmentId"] button').click();
+    const picker = page.locator('[data-option-picker="departmentId"]');
+    await expect(picker.getByText('Centro Cirúrgico Norte')).toBeVisible();
+    await picker.getByText('Centro Cirúrgico Sul').click();
+    await page.getByRole('button', { name: 'Salvar' }).click();
+    await dialog.locator('[data-filter-field="locationId"] button').click();
+    const rooms = page.locator('[data-option-picker="locationId"]');
+    await expect(rooms.getByText('Sala Sul')).toBeVisible();
+    await expect(rooms.getByText('Sala 01')).toHaveCount(0);
+    await page.getByRole('button', { name: 'Sair' }).click();
+    await page.getByRole('button', { name: 'Filtrar' }).click();
+    await expect(page.locator('[data-filter-tag="departmentId"]')).toContainText('Centro Cirúrgico Sul');
+    await expect(page.locator('.surgery-event').filter({ hasText: 'Herniorrafia' })).toHaveCount(0);
+    // Only the southern room's surgeries are left (tomorrow's Cesárea, while the grid holds tomorrow).
+    const titles = await page.locator('.surgery-event').allTextContents();
+    expect(titles.filter((title) => !['Cesárea', 'Prótese de quadril'].includes(title))).toEqual([]);
+    expect(server.requestsFor('Surgeries').at(-1)?.variables).toMatchObject({ where: { departmentId: { in: [6] } } });
+    expect(server.requestsFor('Locations').at(-1)?.variables).toMatchObject({
+      where: { profile: { isSurgeryRoom: true }, departmentId: { in: [6] } },
+    });
+    await page.getByRole('button', { name: 'Limpar busca' }).click();
+    await expect(page.locator('.surgery-event').filter({ hasText: 'Herniorrafia' })).toBeVisible();
+    // The calendar has no order to tell.
+    await expect(page.locator('[data-order-tag]')).toHaveCount(0);
+  });
+
+  test("a surgery-room kiosk shows only its room's surgeries, whatever is filtered", async ({ page, app, server }) => {
+    await openSignedIn(page, app, '/surgery/schedule', 'SURGERY_ROOM', {
+      id: 12,
+      department: { id: 5, name: 'Centro Cirúrgico Norte' },
+    });
+    await expect(page.locator('.surgery-event').filter({ hasText: 'Herniorrafia' })).toBeVisible();
+    await expect(page.locator('.surgery-event').filter({ hasText: 'Cesárea' })).toHaveCount(0);
+    await page.getByRole('button', { name: 'Filter' }).click();
+    const dialog = page.locator('[data-filter-dialog]');
+    await expect(dialog.locator('[data-filter-field="departmentId"] button')).toBeDisabled();
+    await expect(dialog.locator('[data-filter-field="locationId"] button')).toBeDisabled();
+    await dialog.locator('[data-filter-field="surgeryTypeId"] button').click();
+    await page.locator('[data-option-picker="surgeryTypeId"]').getByText('Urgência').click();
+    await page.getByRole('button', { name: 'Salvar' }).click();
+    await page.getByRole('button', { name: 'Filtrar' }).click();
+    await expect(page.locator('.surgery-event')).toHaveCount(0);
+    expect((server.requestsFor('Surgeries').at(-1)?.variables as { where: unknown }).where).toEqual({
+      surgeryTypeId: { in: [2] },
+      departmentId: { in: [5] },
+      locationId: 12,
+    });
+  });
+
   test('asks the server again every 45 seconds', async ({ page, app, server }) => {
     await page.clock.install();
     await openSignedIn(page, app, '/surgery/schedule');

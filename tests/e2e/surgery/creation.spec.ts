@@ -137,4 +137,45 @@ test.describe('surgery creation and edition', () => {
       input: { locationId: 41, kitIds: [4], itemIds: [101] },
     });
   });
+
+  test('a scheduling kiosk edits in two steps and sends the reserved material back unchanged', async ({
+    page,
+    app,
+    server,
+  }) => {
+    await openSignedIn(page, app, '/surgery/edition/4', 'SCHEDULING');
+    await expect(page.locator('input[name="name"]')).toHaveValue('Herniorrafia');
+    await expect(page.locator('[data-step-item]')).toHaveCount(1);
+    await page.locator('input[name="name"]').fill('Herniorrafia inguinal');
+    await next(page).click();
+    await expect(page.locator('[data-surgery-confirm]')).toBeVisible();
+    await expect(page.locator('[data-surgery-kits]')).toBeVisible();
+    await expect(next(page)).toHaveText('Atualizar');
+    await next(page).click();
+    await expect.poll(() => pathOf(page)).toBe('/surgery/schedule');
+    expect(server.requestsFor('UpdateSurgery').at(-1)?.variables).toMatchObject({
+      input: { id: 4, name: 'Herniorrafia inguinal', kitIds: [15], itemIds: [] },
+    });
+    expect(server.requestsFor('AvailableKitsToSurgery')).toHaveLength(0);
+  });
+
+  test('a scheduling kiosk records a unit surgery in two steps, without material', async ({ page, app, server }) => {
+    await openSignedIn(page, app, '/surgery/unit-creation', 'SCHEDULING');
+    await expect(page.locator('[data-step-item]')).toHaveCount(1);
+    // Today is already chosen: the unit is enough to go on.
+    await expect(next(page)).toBeDisabled();
+    await page.locator('select[name="location"]').selectOption('40');
+    await expect(next(page)).toBeEnabled();
+    await next(page).click();
+    await expect(page.locator('[data-unit-name]')).toHaveText('Unidade Norte');
+    await expect(page.locator('[data-no-material]')).toHaveText('Nenhum material selecionado');
+    await expect(next(page)).toHaveText('Enviar');
+    await next(page).click();
+    await expect.poll(() => pathOf(page)).toBe('/surgery/schedule');
+    const today = new Date();
+    const day = `${today.getFullYear()}-${String(today.getMonth() + 1).padStart(2, '0')}-${String(today.getDate()).padStart(2, '0')}`;
+    expect(server.requestsFor('CreateUnitSurgery').at(-1)?.variables).toMatchObject({
+      input: { locationId: 40, kitIds: [], itemIds: [], shippingDate: day },
+    });
+  });
 });

@@ -2,8 +2,15 @@
 import type { Page } from '@playwright/test';
 import { authUserFixture, type App } from '../fixtures';
 
-export async function openSignedIn(page: Page, app: App, path: string, code = 'ADMINISTRATIVE', extra = {}) {
+export async function openSignedIn(
+  page: Page,
+  app: App,
+  path: string,
+  code = 'ADMINISTRATIVE',
+  extra = {},
+  settings: Record<string, unknown> = {},
+) {
   const authUser = authUserFixture();
   authUser.user.currentLocation = { ...authUser.user.currentLocation, code, ...extra };
-  await app.open(path, { local: { quarn_config: app.settings() }, session: { authUser } });
+  await app.open(path, { local: { quarn_config: app.settings(settings) }, session: { authUser } });
 }

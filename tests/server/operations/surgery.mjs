@@ -189,7 +189,11 @@ function saveInput(data, input, record) {
 export const handlers = {
   Locations: ({ where }, { data }) => {
     const places = [...(data.surgeryRooms ?? []), ...(data.units ?? [])];
-    return { locations: places.filter((place) => matches(place, where ?? {})).map(({ id, name }) => ({ id, name })) };
+    // The filters name a room's department by its id.
+    const view = (place) => ({ ...place, departmentId: place.department?.id });
+    return {
+      locations: places.filter((place) => matches(view(place), where ?? {})).map(({ id, name }) => ({ id, name })),
+    };
   },
   Departments: ({ where }, { data }) => {
     const rooms = data.surgeryRooms ?? [];

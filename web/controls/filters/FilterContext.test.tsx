@@ -55,6 +55,20 @@ describe('filter provider', () => {
     expect(result.current.orderBy).toEqual({ createdAt: 'desc' });
   });
 
+  it('clearing a list without an order choice leaves it without an order', () => {
+    const { result } = renderHook(() => useFilterContext(), {
+      wrapper: ({ children }: { children: ReactNode }) => (
+        <FilterProvider filterOptions={definitions} noOrderField>
+          {children}
+        </FilterProvider>
+      ),
+    });
+    act(() => result.current.setPage(3));
+    act(() => result.current.clearFilters());
+    expect(result.current).toMatchObject({ page: 1, orderBy: undefined, adjustedFiltersQuery: {} });
+    expect(result.current.selectedOrderBy).toBeUndefined();
+  });
+
   it('the view mode cycles grid of three, grid of two, table', () => {
     const { result } = renderHook(() => useFilterContext(), { wrapper: provider() });
     const seen = [result.current.viewMode];

@@ -146,9 +146,11 @@ export function FilterProvider({
     setPage(1);
   }, []);
   const clearFilters = useCallback(() => {
-    applyOrderBy(initialOrder ?? orderOptions.updatedAtDesc ?? defaultOrder);
+    // A list without an order choice stays unordered: an order tag and an order sent would both be untrue.
+    if (noOrderField) setPage(1);
+    else applyOrderBy(initialOrder ?? orderOptions.updatedAtDesc ?? defaultOrder);
     setSelectedFilters({});
-  }, [applyOrderBy, orderOptions, initialOrder]);
+  }, [applyOrderBy, orderOptions, initialOrder, noOrderField]);
   const handleSearchChange = useCallback((text: string) => {
     setSearchTerm(text);
     setPage(1);

@@ -1,5 +1,6 @@
 // One surgery: the card with its schedule, team, place, patient and status, then its kits and items.
-import { Badge, Box, Flex, Heading, Spinner, Stack, Text } from '@chakra-ui/react';
+import { Box, Flex, Heading, Spinner, Stack, Tag, Text } from '@chakra-ui/react';
+import type { ReactNode } from 'react';
 import { LuClock } from 'react-icons/lu';
 import { EntityList, FilterProvider, kitFilterOptions, ListHeader, useFilterContext } from '@web/controls';
 import {
@@ -55,16 +56,30 @@ export function useSurgeryDetails({ id, surgeryForm }: { id?: number; surgeryFor
   return data;
 }
 
-const sizes = {
+/** The card's sizes on a screen (the smaller on extra-large screens) and on paper. */
+export const surgeryDetailsSizes = {
   screen: {
     title: { base: '5xl', xl: '3xl' },
     subtitle: { base: '3xl', xl: 'xl' },
-    tag: { base: '2xl', xl: 'lg' },
+    tagText: { base: '2xl', xl: 'lg' },
+    tagSize: { base: 'xl', xl: 'md' },
     padding: '7',
     gap: { base: '6', xl: '2' },
   },
-  printing: { title: '2xl', subtitle: 'lg', tag: 'lg', padding: '3', gap: '1' },
+  printing: { title: '2xl', subtitle: 'lg', tagText: 'lg', tagSize: 'lg', padding: '3', gap: '1' },
 } as const;
+
+type CardSizes = (typeof surgeryDetailsSizes)[keyof typeof surgeryDetailsSizes];
+
+function CardTag({ size, palette, children, ...rest }: { size: CardSizes; palette: string; children: ReactNode }) {
+  return (
+    <Tag.Root size={size.tagSize} colorPalette={palette} rounded="full" flexShrink={0} data-card-tag {...rest}>
+      <Tag.Label fontSize={size.tagText} display="flex" alignItems="center" gap="2" lineHeight="short">
+        {children}
+      </Tag.Label>
+    </Tag.Root>
+  );
+}
 
 export interface SurgeryDetailsCardProps {
   data: SurgeryDetailsData;
@@ -75,7 +90,7 @@ export interface SurgeryDetailsCardProps {
 
 export function SurgeryDetailsCard({ data, surgeryForm, isPrinting, onClose }: SurgeryDetailsCardProps) {
   const { surgery, timeInfo, timeInterval } = data;
-  const size = isPrinting ? sizes.printing : sizes.screen;
+  const size: CardSizes = isPrinting ? surgeryDetailsSizes.printing : surgeryDetailsSizes.screen;
   const vestra = isVestraClient();
   const center = surgery.location?.department?.name ?? surgeryForm?.surgeryCenter?.label ?? '';
   const showStatus = !isDavroClient() && !surgeryForm && timeInfo && !isPrinting;
@@ -91,13 +106,14 @@ export function SurgeryDetailsCard({ data, surgeryForm, isPrinting, onClose }: S
       data-surgery-card={surgery.id}
     >
       <Flex justify="space-between" align="start" gap="4">
-        <Heading fontSize={size.title} textTransform="uppercase" lineClamp={2} data-surgery-name>
+        {/* The heading's own line height suits its own size; clamped at a larger one it cut the letters. */}
+        <Heading fontSize={size.title} lineHeight="1.2" textTransform="uppercase" lineClamp={2} data-surgery-name>
           {surgery.name}
         </Heading>
         {surgery.surgeryType?.name && (
-          <Badge colorPalette="primary" fontSize={size.tag} px="3" py="1" rounded="full">
+          <CardTag size={size} palette="primary">
             {surgery.surgeryType.name}
-          </Badge>
+          </CardTag>
         )}
       </Flex>
       {surgery.mainDoctor && (
@@ -105,9 +121,9 @@ export function SurgeryDetailsCard({ data, surgeryForm, isPrinting, onClose }: S
           <Text fontSize={size.subtitle} textTransform="uppercase">
             {surgery.mainDoctor}
           </Text>
-          <Badge colorPalette="green" fontSize={size.tag}>
+          <CardTag size={size} palette="green">
             {T('label:mainDoctor')}
-          </Badge>
+          </CardTag>
         </Flex>
       )}
       {(surgery.medicalTeam ?? []).map((member) => (
@@ -115,9 +131,9 @@ export function SurgeryDetailsCard({ data, surgeryForm, isPrinting, onClose }: S
           <Text fontSize={size.subtitle} textTransform="uppercase">
             {member}
           </Text>
-          <Badge colorPalette="gray" fontSize={size.tag}>
+          <CardTag size={size} palette="gray">
             {T('common:team')}
-          </Badge>
+          </CardTag>
         </Flex>
       ))}
       <Text fontSize={size.subtitle} data-surgery-date>
@@ -160,16 +176,9 @@ export function SurgeryDetailsCard({ data, surgeryForm, isPrinting, onClose }: S
       )}
       {showStatus && (
         <Flex justify="flex-end">
-          <Badge
-            colorPalette={timeInfo.color}
-            fontSize={size.tag}
-            px="3"
-            py="2"
-            gap="2"
-            data-surgery-status={timeInfo.status}
-          >
+          <CardTag size={size} palette={timeInfo.color} data-surgery-status={timeInfo.status}>
             <LuClock /> {timeInfo.message}
-          </Badge>
+          </CardTag>
         </Flex>
       )}
     </Stack>

@@ -1,7 +1,7 @@
 // Surgery creation and edition, and unit surgery creation: steppers over one form each.
-import { Flex, Spinner, Stack } from '@chakra-ui/react';
+import { Box, Flex, Spinner, Stack, Text } from '@chakra-ui/react';
 import { format } from 'date-fns';
-import { useEffect, useRef } from 'react';
+import { useEffect, useMemo, useRef, useState } from 'react';
 import { useParams } from 'react-router';
 import { array, string, type Schema } from 'yup';
 import {
@@ -60,15 +60,18 @@ export function SurgeryConfirmStep() {
   const update = useUpdateSurgery({ onSuccess });
   const mutation = editing ? update : create;
 
+  const [unreadable, setUnreadable] = useState<string>();
   const save = () => {
     let input;
     try {
       input = SurgeryModel.toApiFormat(form.getValues());
     } catch (error) {
-      // Dates that cannot be read end the save before anything is sent.
+      // Dates that cannot be read end the save before anything is sent, and the operator is told.
       console.error(editing ? `Failed to save surgery ${id}` : 'Failed to save surgery', error);
+      setUnreadable(error instanceof Error ? error.message : String(error));
       return;
     }
+    setUnreadable(undefined);
     const report = (error: unknown) =>
       console.error(editing ? `Failed to save surgery ${id}` : 'Failed to save surgery', error);
     if (editing) update.mutate({ input: { ...input, id: Number(id) } }, { onError: report });
@@ -85,6 +88,11 @@ export function SurgeryConfirmStep() {
   return (
     <Stack p="6" gap="8" w="full" data-surgery-confirm>
       <PageHeading title={T('surgery:resume')}>{T('surgery:confirmAndSave')}</PageHeading>
+      {unreadable && (
+        <Text color="red.500" fontSize="xl" role="alert" data-save-error>
+          {T('error:tryAgain')} {unreadable}
+        </Text>
+      )}
       <SurgeryDetailsWithFilter surgeryForm={form.getValues()} />
       {preview.selectedItem && (
         <ImageViewer
@@ -132,8 +140,13 @@ export function SurgeryCreationPage() {
 
 export function useSurgeryEdition() {
   const { id } = useParams();
-  const query = useSurgery({ id: Number(id) }, { enabled: id !== undefined, gcTime: 0 });
-  const defaultValues = query.data ? SurgeryModel.toFormFormat(query.data) : undefined;
+  // Read once: a read again on focus or reconnection would put the spinner in place of the form
+  // and lose what the operator changed.
+  const query = useSurgery(
+    { id: Number(id) },
+    { enabled: id !== undefined, gcTime: 0, refetchOnWindowFocus: false, refetchOnReconnect: false },
+  );
+  const defaultValues = useMemo(() => (query.data ? SurgeryModel.toFormFormat(query.data) : undefined), [query.data]);
   return { data: query.data, isFetching: query.isFetching, isFetched: query.isFetched, defaultValues };
 }
 
@@ -185,13 +198,15 @@ export function UnitSurgeryForm() {
         width="full"
         placeholder={selectTypePlaceholder('label:one:fem', 'label:shippingDate')}
       />
-      <TextAreaField
-        name="observation"
-        label="observation"
-        maxLength={200}
-        placeholder={T('placeholder:insertObservations')}
-        required={false}
-      />
+      <Box gridColumn={{ xl: 'span 2' }}>
+        <TextAreaField
+          name="observation"
+          label="observation"
+          maxLength={200}
+          placeholder={T('placeholder:insertObservations')}
+          required={false}
+        />
+      </Box>
     </FormStepGrid>
   );
 }

@@ -1,0 +1,72 @@
+// The surgery details card's sizes: large on the portrait terminal, smaller on an extra-large
+// screen, smallest on paper, where the status tag never shows.
+import { authUserFixture } from '../fixtures';
+import { expect, test } from '../controls/harness';
+
+interface Sizes {
+  title: string;
+  subtitle: string;
+  tagText: string;
+  tagHeight: string;
+  padding: string;
+  gap: string;
+  statusTags: number;
+}
+
+const printed: Sizes = {
+  title: '24px',
+  subtitle: '18px',
+  tagText: '18px',
+  tagHeight: '24px',
+  padding: '12px',
+  gap: '4px',
+  statusTags: 0,
+};
+
+const cases: [string, number, boolean, Sizes][] = [
+  [
+    'on the portrait terminal',
+    1080,
+    false,
+    {
+      title: '48px',
+      subtitle: '30px',
+      tagText: '24px',
+      tagHeight: '32px',
+      padding: '28px',
+      gap: '24px',
+      statusTags: 1,
+    },
+  ],
+  [
+    'on an extra-large screen',
+    1280,
+    false,
+    { title: '30px', subtitle: '20px', tagText: '18px', tagHeight: '20px', padding: '28px', gap: '8px', statusTags: 1 },
+  ],
+  ['printed from the portrait terminal', 1080, true, printed],
+  ['printed from an extra-large screen', 1280, true, printed],
+];
+
+for (const [name, width, print, sizes] of cases) {
+  test(`the details card ${name}`, async ({ page, harness }) => {
+    await page.setViewportSize({ width, height: 900 });
+    await harness.open(`/surgery/details/2${print ? '?print' : ''}`, {
+      session: { authUser: authUserFixture() },
+    });
+    const card = page.locator('[data-surgery-card]');
+    await expect(card).toContainText('Artroscopia de joelho');
+    const tag = card.locator('[data-card-tag]').first();
+    const title = page.locator('[data-surgery-name]');
+    await expect(title).toHaveCSS('font-size', sizes.title);
+    // A clamped title cuts whatever passes its lines: they must hold the letters whole.
+    const { lineHeight, fontSize } = await title.evaluate((element) => getComputedStyle(element));
+    expect(parseFloat(lineHeight)).toBeGreaterThanOrEqual(parseFloat(fontSize));
+    await expect(card.locator('[data-surgery-date]')).toHaveCSS('font-size', sizes.subtitle);
+    await expect(tag.locator('.chakra-tag__label')).toHaveCSS('font-size', sizes.tagText);
+    await expect(tag).toHaveCSS('min-height', sizes.tagHeight);
+    await expect(card).toHaveCSS('padding-top', sizes.padding);
+    await expect(card).toHaveCSS('row-gap', sizes.gap);
+    await expect(card.locator('[data-surgery-status]')).toHaveCount(sizes.statusTags);
+  });
+}
