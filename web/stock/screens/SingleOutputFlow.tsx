@@ -1,10 +1,10 @@
-import { Box, Flex, Spinner, Text } from '@chakra-ui/react';
+import { Box, Flex, Spinner } from '@chakra-ui/react';
 import { useEffect, useRef, useState } from 'react';
 import { LuCheck, LuCircleCheck, LuQrCode } from 'react-icons/lu';
 import { useNavigate } from 'react-router';
 import { array, object } from 'yup';
 import { dialogText, T, type ServerError } from '@web/foundation';
-import { DialogFooterLabel, PageHeading, PageTitle, SuccessDialog } from '@web/frame';
+import { PageHeading, PageTitle, SuccessDialog } from '@web/frame';
 import {
   FormContainer,
   InvalidQRDialog,
@@ -12,7 +12,6 @@ import {
   QRAlreadyReadDialog,
   QRNotFoundDialog,
   StepperPanel,
-  useFormContext,
   useQRCodeReader,
   useStepperContext,
   type MaterialRecord,
@@ -21,7 +20,8 @@ import { useSingleStockOutput } from '../api/singleStockOutput';
 import { useGetSingleStockOutputDetails, type StockMaterial } from '../api/singleStockOutputDetails';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { useOnceAtATime } from '../components/useOnceAtATime';
-import { countLabel, entityInputs, singleOutputDestination, singleOutputTexts } from '../model/materialList';
+import { useReadList, ReadListFooter } from '../components/useReadList';
+import { entityInputs, singleOutputDestination, singleOutputTexts } from '../model/materialList';
 
 interface SingleOutputValues {
   entities: StockMaterial[];
@@ -32,34 +32,11 @@ export const singleOutputSchema = object({ entities: array().of(object()) });
 const READ_STEP = 0;
 
 function useSeparatedMaterialList() {
-  const { form } = useFormContext<SingleOutputValues>();
-  const entities = form.watch('entities') ?? [];
-  const set = (list: StockMaterial[]) => form.setValue('entities', list, { shouldValidate: true });
-  return {
-    entities,
-    length: entities.length,
-    countLabel: countLabel(entities, 'plural:kitSeparatedWithCount', 'plural:itemSeparatedWithCount'),
-    texts: singleOutputTexts(entities),
-    current: () => form.getValues('entities') ?? [],
-    set,
-    handleDeleteEntity: (index: number) => {
-      const list = [...(form.getValues('entities') ?? [])];
-      list.splice(index, 1);
-      set(list);
-      return list.length;
-    },
-  };
-}
-
-// A direct child of the step's dialog, which moves it above its footer buttons.
-function footerLabel(length: number, label: string, green?: boolean) {
-  return (
-    <DialogFooterLabel>
-      <Text textAlign="center" color={green ? 'green.500' : undefined} data-footer-label>
-        {length > 0 ? <b>{label}</b> : T('plural:noneKitOrItemRead')}
-      </Text>
-    </DialogFooterLabel>
-  );
+  const list = useReadList<StockMaterial>('entities', {
+    kitKey: 'plural:kitSeparatedWithCount',
+    itemKey: 'plural:itemSeparatedWithCount',
+  });
+  return { ...list, texts: singleOutputTexts(list.entities) };
 }
 
 type Shown = { kind: 'none' } | { kind: 'notFound' } | { kind: 'inArsenal'; material: StockMaterial };
@@ -98,12 +75,10 @@ function SingleOutputReader({
       {
         onSuccess: (material) => {
           const { list: current, value: step, goToNextStep: next } = latest.current;
-          const entities = current.current();
-          if (material.barcode && entities.some((entry) => entry.barcode === material.barcode)) {
+          if (!current.add(material)) {
             setShown({ kind: 'inArsenal', material });
             return;
           }
-          current.set([...entities, material]);
           resetQRCode();
           if (step === READ_STEP) next();
         },
@@ -171,11 +146,11 @@ function CheckStep() {
         <MaterialList
           entities={list.entities as MaterialRecord[]}
           onDelete={(index) => {
-            if (list.handleDeleteEntity(index) === 0) goToPrevStep();
+            if (list.remove(index) === 0) goToPrevStep();
           }}
         />
       </Box>
-      {footerLabel(list.length, list.countLabel)}
+      <ReadListFooter length={list.length} label={list.countLabel} />
     </StepDialog>
   );
 }
@@ -229,11 +204,11 @@ function ConfirmStep() {
         <MaterialList
           entities={list.entities as MaterialRecord[]}
           onDelete={(index) => {
-            if (list.handleDeleteEntity(index) === 0) goToPrevStep();
+            if (list.remove(index) === 0) goToPrevStep();
           }}
         />
       </Box>
-      {footerLabel(list.length, list.countLabel, true)}
+      <ReadListFooter length={list.length} label={list.countLabel} green />
       <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
     </StepDialog>
   );

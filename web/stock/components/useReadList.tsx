@@ -1,0 +1,58 @@
+// The list a stock flow reads codes into, kept in its form under one field: read one code at a time,
+// each code at most once; every read and removal takes the stored value, never a render's copy, so two
+// reads in a row both land.
+import { Text } from '@chakra-ui/react';
+import { readCountLabel, useFormContext } from '@web/controls';
+import { T } from '@web/foundation';
+import { DialogFooterLabel } from '@web/frame';
+import type { ListedMaterial } from '../model/materialList';
+
+export interface ReadListOptions {
+  /** Plural keys of the count label ("1 Kit lido e 2 Itens lidos"). */
+  kitKey?: string;
+  itemKey?: string;
+}
+
+export function useReadList<M extends ListedMaterial>(
+  field: string,
+  { kitKey = 'plural:kitReadWithCount', itemKey = 'plural:itemReadWithCount' }: ReadListOptions = {},
+) {
+  const { form } = useFormContext<Record<string, M[]>>();
+  const entities = form.watch(field) ?? [];
+  const current = () => form.getValues(field) ?? [];
+  const set = (list: M[]) => form.setValue(field, list, { shouldValidate: true });
+  const isRead = (barcode: string | null | undefined) =>
+    !!barcode && current().some((entry) => entry.barcode === barcode);
+  return {
+    entities,
+    length: entities.length,
+    countLabel: readCountLabel(entities, kitKey, itemKey),
+    current,
+    set,
+    isRead,
+    /** Adds a material not in the list yet; false when its code was read before. */
+    add: (material: M) => {
+      if (isRead(material.barcode)) return false;
+      set([...current(), material]);
+      return true;
+    },
+    /** Removes the entry at `index`; what is left in the list. */
+    remove: (index: number) => {
+      const list = [...current()];
+      list.splice(index, 1);
+      set(list);
+      return list.length;
+    },
+  };
+}
+
+/** The count under a read list, above the step's footer buttons (a direct child of the step's dialog). */
+export function ReadListFooter({ length, label, green }: { length: number; label: string; green?: boolean }) {
+  return (
+    <DialogFooterLabel>
+      <Text textAlign="center" color={green ? 'green.500' : undefined} data-footer-label>
+        {length > 0 ? <b>{label}</b> : T('plural:noneKitOrItemRead')}
+      </Text>
+    </DialogFooterLabel>
+  );
+}
