@@ -1,10 +1,11 @@
 // The list a stock flow reads codes into, kept in its form under one field: read one code at a time,
 // each code at most once; every read and removal takes the stored value, never a render's copy, so two
 // reads in a row both land.
-import { Text } from '@chakra-ui/react';
-import { readCountLabel, useFormContext } from '@web/controls';
+import { Box, Text, type BoxProps } from '@chakra-ui/react';
+import type { ReactNode } from 'react';
+import { MaterialList, readCountLabel, useFormContext, useStepperContext, type MaterialRecord } from '@web/controls';
 import { T } from '@web/foundation';
-import { DialogFooterLabel } from '@web/frame';
+import { DialogFooterLabel, PageTitle } from '@web/frame';
 import type { ListedMaterial } from '../model/materialList';
 
 export interface ReadListOptions {
@@ -54,5 +55,25 @@ export function ReadListFooter({ length, label, green }: { length: number; label
         {length > 0 ? <b>{label}</b> : T('plural:noneKitOrItemRead')}
       </Text>
     </DialogFooterLabel>
+  );
+}
+
+/** The read list with a delete on each entry; the list emptied goes back a step, to read again. */
+export function ReadListEntries({
+  list,
+  title,
+  ...boxProps
+}: { list: Pick<ReturnType<typeof useReadList>, 'entities' | 'remove'>; title?: ReactNode } & BoxProps) {
+  const { goToPrevStep } = useStepperContext();
+  return (
+    <Box w="full" px="10" {...boxProps}>
+      {title !== undefined && <PageTitle mb="6">{title}</PageTitle>}
+      <MaterialList
+        entities={list.entities as MaterialRecord[]}
+        onDelete={(index) => {
+          if (list.remove(index) === 0) goToPrevStep();
+        }}
+      />
+    </Box>
   );
 }

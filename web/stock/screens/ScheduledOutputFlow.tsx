@@ -4,7 +4,7 @@ import { LuCheck, LuCircleCheck, LuQrCode } from 'react-icons/lu';
 import { useNavigate, useParams } from 'react-router';
 import { array, number, object } from 'yup';
 import { T } from '@web/foundation';
-import { DialogFooterLabel, PageHeading, PageTitle, SuccessDialog } from '@web/frame';
+import { DialogFooterLabel, PageHeading, SuccessDialog } from '@web/frame';
 import {
   FormContainer,
   MaterialList,
@@ -20,7 +20,7 @@ import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { SurgeryMaterialReader } from '../components/SurgeryMaterialReader';
 import { SurgerySummary } from '../components/SurgerySummary';
 import { useOnceAtATime } from '../components/useOnceAtATime';
-import { useReadList } from '../components/useReadList';
+import { ReadListEntries, useReadList } from '../components/useReadList';
 import { entityInputs } from '../model/materialList';
 
 interface ScheduledOutputValues {
@@ -120,15 +120,7 @@ function CheckStep() {
           onRead={list.add}
         />
       )}
-      <Box w="full" px="10">
-        <PageTitle mb="6">{list.countLabel}</PageTitle>
-        <MaterialList
-          entities={list.entities as MaterialRecord[]}
-          onDelete={(index) => {
-            if (list.remove(index) === 0) goToPrevStep();
-          }}
-        />
-      </Box>
+      <ReadListEntries list={list} title={list.countLabel} />
       {progress(list.length, route.total)}
     </StepDialog>
   );

@@ -1,26 +1,24 @@
-import { Box, Flex, Spinner } from '@chakra-ui/react';
+import { Flex, Spinner } from '@chakra-ui/react';
 import { useEffect, useRef, useState } from 'react';
 import { LuCheck, LuCircleCheck, LuQrCode } from 'react-icons/lu';
 import { useNavigate } from 'react-router';
 import { array, object } from 'yup';
 import { dialogText, T, type ServerError } from '@web/foundation';
-import { PageHeading, PageTitle, SuccessDialog } from '@web/frame';
+import { PageHeading, SuccessDialog } from '@web/frame';
 import {
   FormContainer,
   InvalidQRDialog,
-  MaterialList,
   QRAlreadyReadDialog,
   QRNotFoundDialog,
   StepperPanel,
   useQRCodeReader,
   useStepperContext,
-  type MaterialRecord,
 } from '@web/controls';
 import { useSingleStockOutput } from '../api/singleStockOutput';
 import { useGetSingleStockOutputDetails, type StockMaterial } from '../api/singleStockOutputDetails';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { useOnceAtATime } from '../components/useOnceAtATime';
-import { useReadList, ReadListFooter } from '../components/useReadList';
+import { ReadListEntries, ReadListFooter, useReadList } from '../components/useReadList';
 import { entityInputs, singleOutputDestination, singleOutputTexts } from '../model/materialList';
 
 interface SingleOutputValues {
@@ -131,7 +129,7 @@ function ReadStep() {
 
 function CheckStep() {
   const list = useSeparatedMaterialList();
-  const { goToNextStep, goToPrevStep, closePanelSteps } = useStepperContext();
+  const { goToNextStep, closePanelSteps } = useStepperContext();
   return (
     <StepDialog
       noConfirmButton={list.length === 0}
@@ -141,15 +139,7 @@ function CheckStep() {
       onConfirm={goToNextStep}
     >
       <SingleOutputReader title="qrcode:continueReading" subtitle="qrcode:separateMoreKitOrItemOnlyReading" />
-      <Box w="full" px="10" data-last-added>
-        <PageTitle mb="6">{list.texts.lastAdded}</PageTitle>
-        <MaterialList
-          entities={list.entities as MaterialRecord[]}
-          onDelete={(index) => {
-            if (list.remove(index) === 0) goToPrevStep();
-          }}
-        />
-      </Box>
+      <ReadListEntries list={list} title={list.texts.lastAdded} data-last-added />
       <ReadListFooter length={list.length} label={list.countLabel} />
     </StepDialog>
   );
@@ -200,14 +190,7 @@ function ConfirmStep() {
       <PageHeading variant="green" icon={LuCircleCheck} title={list.texts.check.title}>
         {list.texts.check.message}
       </PageHeading>
-      <Box w="full" px="10">
-        <MaterialList
-          entities={list.entities as MaterialRecord[]}
-          onDelete={(index) => {
-            if (list.remove(index) === 0) goToPrevStep();
-          }}
-        />
-      </Box>
+      <ReadListEntries list={list} />
       <ReadListFooter length={list.length} label={list.countLabel} green />
       <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
     </StepDialog>

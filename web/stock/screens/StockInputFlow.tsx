@@ -1,23 +1,14 @@
-import { Box } from '@chakra-ui/react';
 import { useState } from 'react';
 import { LuCheck, LuQrCode } from 'react-icons/lu';
 import { useNavigate } from 'react-router';
 import { array, object } from 'yup';
 import { T } from '@web/foundation';
-import { PageHeading, PageTitle, SuccessDialog } from '@web/frame';
-import {
-  FormContainer,
-  MaterialList,
-  QRReadPanel,
-  StepperPanel,
-  useStepperContext,
-  type ConsultResult,
-  type MaterialRecord,
-} from '@web/controls';
+import { PageHeading, SuccessDialog } from '@web/frame';
+import { FormContainer, QRReadPanel, StepperPanel, useStepperContext, type ConsultResult } from '@web/controls';
 import { useFinishStockInput } from '../api/finishStockInput';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { useOnceAtATime } from '../components/useOnceAtATime';
-import { useReadList, ReadListFooter } from '../components/useReadList';
+import { ReadListEntries, ReadListFooter, useReadList } from '../components/useReadList';
 import { entityInputs, stockInputDestination, stockInputTexts } from '../model/materialList';
 
 interface StockInputValues {
@@ -85,15 +76,7 @@ function ListStep() {
       onConfirm={goToNextStep}
     >
       <StockInputReader title="qrcode:continueReading" subtitle="common:addMoreKitsOrItems" />
-      <Box w="full" px="10" data-last-added>
-        <PageTitle mb="6">{list.texts.lastAdded}</PageTitle>
-        <MaterialList
-          entities={list.entities as MaterialRecord[]}
-          onDelete={(index) => {
-            if (list.remove(index) === 0) goToPrevStep();
-          }}
-        />
-      </Box>
+      <ReadListEntries list={list} title={list.texts.lastAdded} data-last-added />
       <ReadListFooter length={list.length} label={list.countLabel} />
     </StepDialog>
   );
@@ -145,14 +128,7 @@ function ConfirmStep() {
       <PageHeading icon={LuCheck} title={list.texts.check.title}>
         {list.texts.check.message}
       </PageHeading>
-      <Box w="full" px="10">
-        <MaterialList
-          entities={list.entities as MaterialRecord[]}
-          onDelete={(index) => {
-            if (list.remove(index) === 0) goToPrevStep();
-          }}
-        />
-      </Box>
+      <ReadListEntries list={list} />
       <ReadListFooter length={list.length} label={list.countLabel} green />
       <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
     </StepDialog>
