@@ -47,8 +47,11 @@ export function useReadList<M extends ListedMaterial>(
   };
 }
 
-/** The count under a read list, above the step's footer buttons (a direct child of the step's dialog). */
-export function ReadListFooter({ length, label, green }: { length: number; label: string; green?: boolean }) {
+/**
+ * The count under a read list, above the step's footer buttons. A function, not a component: the
+ * step's dialog finds the label among its direct children.
+ */
+export function readListFooter(length: number, label: string, green?: boolean) {
   return (
     <DialogFooterLabel>
       <Text textAlign="center" color={green ? 'green.500' : undefined} data-footer-label>

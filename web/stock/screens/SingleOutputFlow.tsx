@@ -18,7 +18,7 @@ import { useSingleStockOutput } from '../api/singleStockOutput';
 import { useGetSingleStockOutputDetails, type StockMaterial } from '../api/singleStockOutputDetails';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { useOnceAtATime } from '../components/useOnceAtATime';
-import { ReadListEntries, ReadListFooter, useReadList } from '../components/useReadList';
+import { ReadListEntries, readListFooter, useReadList } from '../components/useReadList';
 import { entityInputs, singleOutputDestination, singleOutputTexts } from '../model/materialList';
 
 interface SingleOutputValues {
@@ -140,7 +140,7 @@ function CheckStep() {
     >
       <SingleOutputReader title="qrcode:continueReading" subtitle="qrcode:separateMoreKitOrItemOnlyReading" />
       <ReadListEntries list={list} title={list.texts.lastAdded} data-last-added />
-      <ReadListFooter length={list.length} label={list.countLabel} />
+      {readListFooter(list.length, list.countLabel)}
     </StepDialog>
   );
 }
@@ -191,7 +191,7 @@ function ConfirmStep() {
         {list.texts.check.message}
       </PageHeading>
       <ReadListEntries list={list} />
-      <ReadListFooter length={list.length} label={list.countLabel} green />
+      {readListFooter(list.length, list.countLabel, true)}
       <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
     </StepDialog>
   );

@@ -8,7 +8,7 @@ import { FormContainer, QRReadPanel, StepperPanel, useStepperContext, type Consu
 import { useFinishStockInput } from '../api/finishStockInput';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { useOnceAtATime } from '../components/useOnceAtATime';
-import { ReadListEntries, ReadListFooter, useReadList } from '../components/useReadList';
+import { ReadListEntries, readListFooter, useReadList } from '../components/useReadList';
 import { entityInputs, stockInputDestination, stockInputTexts } from '../model/materialList';
 
 interface StockInputValues {
@@ -77,7 +77,7 @@ function ListStep() {
     >
       <StockInputReader title="qrcode:continueReading" subtitle="common:addMoreKitsOrItems" />
       <ReadListEntries list={list} title={list.texts.lastAdded} data-last-added />
-      <ReadListFooter length={list.length} label={list.countLabel} />
+      {readListFooter(list.length, list.countLabel)}
     </StepDialog>
   );
 }
@@ -129,7 +129,7 @@ function ConfirmStep() {
         {list.texts.check.message}
       </PageHeading>
       <ReadListEntries list={list} />
-      <ReadListFooter length={list.length} label={list.countLabel} green />
+      {readListFooter(list.length, list.countLabel, true)}
       <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
     </StepDialog>
   );
