@@ -136,28 +136,7 @@ export const test = base.extend<
   },
 });
 
-/** A signed-in result as the sign-in mutations return it. */
-export function authUserFixture(overrides: Record<string, unknown> = {}) {
-  return {
-    accessToken: 'token-of-test',
-    user: {
-      id: 1,
-      name: 'Operador de Teste',
-      email: 'operador@example.test',
-      phone: '11999990000',
-      photo: null,
-      isFirstAccess: false,
-      currentLocation: {
-        id: 1,
-        code: 'INSPECTION',
-        name: 'Inspeção',
-        department: { id: 1, name: 'CME' },
-        profile: { alwaysConnected: false, modules: [{ name: 'Início', path: '/home' }] },
-      },
-    },
-    ...overrides,
-  };
-}
+export { authUserFixture } from './support/auth-user.mjs';
 
 export async function pathOf(page: Page): Promise<string> {
   return new URL(page.url()).pathname;

@@ -174,6 +174,15 @@ export {
 } from './reading/QRDialogs';
 export { EntitySummary, type EntitySummaryProps } from './reading/EntitySummary';
 export {
+  SurgeryReadPanel,
+  EntityMismatchDialog,
+  type SurgeryReadPanelProps,
+  type SurgeryMaterial,
+  type EntityMismatchDialogProps,
+} from './reading/SurgeryReadPanel';
+export { ReadProgress, type ReadProgressProps } from './reading/ReadProgress';
+export { readCountLabel } from './reading/readCount';
+export {
   KitDocument,
   useKit,
   useKitByBarcode,

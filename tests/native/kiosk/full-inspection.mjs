@@ -19,6 +19,7 @@ import { createConnection } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { parseArgs } from 'node:util';
+import { authUserFixture } from '../../e2e/support/auth-user.mjs';
 import { startTestServer } from '../../server/server.mjs';
 
 const { values: options } = parseArgs({ options: { build: { type: 'string' }, dist: { type: 'string' } } });
@@ -119,24 +120,7 @@ async function startScale() {
   return { port, sim };
 }
 
-const authUser = {
-  accessToken: 'token-of-test',
-  user: {
-    id: 1,
-    name: 'Operador de Teste',
-    email: 'operador@example.test',
-    phone: '11999990000',
-    photo: null,
-    isFirstAccess: false,
-    currentLocation: {
-      id: 1,
-      code: 'INSPECTION',
-      name: 'Inspeção',
-      department: { id: 1, name: 'CME' },
-      profile: { alwaysConnected: false, modules: [{ name: 'Início', path: '/home' }] },
-    },
-  },
-};
+const authUser = authUserFixture();
 
 // Runs in the kiosk's own page before its script: signs in, opens the full inspection, then plays
 // the operator and the code reader, and prints one RESULT line on the console.

@@ -1,8 +1,11 @@
 import { Flex, Spinner } from '@chakra-ui/react';
 import { useEffect, useState, type ReactNode } from 'react';
+import type { DefaultValues, FieldValues } from 'react-hook-form';
 import { useParams } from 'react-router';
-import type { ServerError } from '@web/foundation';
+import { FormContainer, FormMode, type FormContainerProps } from '@web/controls';
+import { T, type ServerError } from '@web/foundation';
 import { NotFoundPage } from '@web/frame';
+import { SaveResultDialogs } from '../components/SaveResultDialogs';
 
 /** The record's id from the route; none when the route has no number there. */
 export function useRouteId(): number | undefined {
@@ -74,5 +77,88 @@ export function EditPageFrame({ isFetched, hasRecord, isReady, isPending, childr
         </Flex>
       )}
     </>
+  );
+}
+
+/** Where a save stands, as the update's mutation tells it. */
+export interface EditSave {
+  isPending: boolean;
+  isSuccess: boolean;
+  error: ServerError | null;
+}
+
+/** One record's edit: loaded or not, its form values once built, the save and what submitting does. */
+export interface RecordEdit<V> {
+  isFetched: boolean;
+  hasRecord: boolean;
+  defaultValues?: V;
+  save: EditSave;
+  onSubmit: (values: V) => void;
+}
+
+/**
+ * The edit of the record the route names. A submission while a save is under way, or before the record
+ * is known, is dropped; `submit` gets the route's id and the values the form was built with.
+ */
+export function recordEdit<R, V>({
+  id,
+  query,
+  defaultValues,
+  save,
+  submit,
+}: {
+  id: number | undefined;
+  query: { data?: R | null; isFetched: boolean };
+  defaultValues: V | undefined;
+  save: EditSave;
+  submit: (values: V, id: number, loaded: V) => void;
+}): RecordEdit<V> {
+  return {
+    isFetched: query.isFetched || id === undefined,
+    hasRecord: Boolean(query.data),
+    defaultValues,
+    save,
+    onSubmit: (values) => {
+      if (save.isPending || id === undefined || !defaultValues) return;
+      submit(values, id, defaultValues);
+    },
+  };
+}
+
+export interface EditFormFrameProps<V extends FieldValues> extends Omit<
+  FormContainerProps<V>,
+  'action' | 'defaultValues' | 'mode' | 'onSubmit'
+> {
+  edit: RecordEdit<V>;
+  /** The record's kind in the success texts. */
+  entity: 'item' | 'kit' | 'equipment';
+}
+
+/** The edit page of one record: the frame, its form, and the save's success or refusal. */
+export function EditFormFrame<V extends FieldValues>({ edit, entity, children, ...formProps }: EditFormFrameProps<V>) {
+  return (
+    <EditPageFrame
+      isFetched={edit.isFetched}
+      hasRecord={edit.hasRecord}
+      isReady={Boolean(edit.defaultValues)}
+      isPending={edit.save.isPending}
+    >
+      <FormContainer<V>
+        action={FormMode.EDIT}
+        defaultValues={edit.defaultValues as DefaultValues<V>}
+        mode="onChange"
+        onSubmit={edit.onSubmit}
+        {...formProps}
+      >
+        {children}
+        <SaveResultDialogs
+          isSuccess={edit.save.isSuccess}
+          error={edit.save.error}
+          title={T('success:entityUpdated:title', { entity })}
+          message={T('success:entityUpdated:message', { entity })}
+          refusedTitle={T('error:registration:editRefused')}
+        />
+      </FormContainer>
+    </EditPageFrame>
   );
 }

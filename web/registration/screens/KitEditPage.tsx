@@ -1,16 +1,14 @@
 import { Flex } from '@chakra-ui/react';
 import { useMemo, useState } from 'react';
-import { draftStores, FilterProvider, FormContainer, FormMode, TabsPage, useFormContext, useKit } from '@web/controls';
-import { T } from '@web/foundation';
+import { draftStores, FilterProvider, TabsPage, useFormContext, useKit } from '@web/controls';
 import { useUpdateKit } from '../api/updateKit';
 import { EditPhotoTab, PhotoEntity } from '../components/EditPhotoTab';
 import { KitDataFields } from '../components/KitDataFields';
 import { KitItemsHint } from '../components/KitItemsHint';
 import { KitItemsTab, useKitSaveGate } from '../components/KitItemsTab';
 import { KitReweighDialog } from '../components/KitReweighDialog';
-import { SaveResultDialogs } from '../components/SaveResultDialogs';
 import { finishedEntriesOf, useKitItemsState } from '../components/useKitItemsState';
-import { EditPageFrame, editQueryOptions, useBuiltValues, useRouteId } from '../edit/EditPageFrame';
+import { EditFormFrame, editQueryOptions, recordEdit, useBuiltValues, useRouteId } from '../edit/EditPageFrame';
 import { entriesWeight, KitWeighingContext } from '../edit/kitWeighing';
 import { KitFormMapper, kitUpdateInput } from '../forms/mappers';
 import { kitSchema, type KitFormValues } from '../forms/schemas';
@@ -21,23 +19,18 @@ export function useKitEdit() {
   const defaultValues = useBuiltValues(query.data, KitFormMapper.toFormFormat);
   const update = useUpdateKit();
   const [openWeightDialog, setOpenWeightDialog] = useState(false);
-  const handleSubmit = (values: KitFormValues) => {
-    if (update.isPending || id === undefined || !defaultValues) return;
-    // Entries that changed the kit's weight: nothing goes before the kit is weighed whole again.
-    if (values.needToWeight) return setOpenWeightDialog(true);
-    update.mutate({ input: kitUpdateInput(values, defaultValues, id) });
-  };
-  return {
-    data: query.data,
-    isFetching: query.isFetching,
-    isFetched: query.isFetched || id === undefined,
-    isPending: update.isPending,
-    response: update,
+  const edit = recordEdit({
+    id,
+    query,
     defaultValues,
-    handleSubmit,
-    openWeightDialog,
-    setOpenWeightDialog,
-  };
+    save: update,
+    submit: (values: KitFormValues, recordId, loaded) => {
+      // Entries that changed the kit's weight: nothing goes before the kit is weighed whole again.
+      if (values.needToWeight) return setOpenWeightDialog(true);
+      update.mutate({ input: kitUpdateInput(values, loaded, recordId) });
+    },
+  });
+  return { ...edit, openWeightDialog, setOpenWeightDialog };
 }
 
 export function KitEditPage() {
@@ -52,34 +45,18 @@ export function KitEditPage() {
     [reweighed, loadedWeight],
   );
   return (
-    <EditPageFrame
-      isFetched={edit.isFetched}
-      hasRecord={Boolean(edit.data)}
-      isReady={Boolean(edit.defaultValues)}
-      isPending={edit.isPending}
-    >
-      <KitWeighingContext.Provider value={weighing}>
-        <FormContainer<KitFormValues>
-          action={FormMode.EDIT}
-          defaultValues={edit.defaultValues}
-          formSchema={kitSchema}
-          mode="onChange"
-          indexDBStore={draftStores.kits}
-          getDraftFormValues={KitFormMapper.toIndexDBFormat}
-          onSubmit={edit.handleSubmit}
-        >
-          <KitEditTabs />
-          <KitReweighDialog open={edit.openWeightDialog} onClose={() => edit.setOpenWeightDialog(false)} />
-          <SaveResultDialogs
-            isSuccess={edit.response.isSuccess}
-            error={edit.response.error}
-            title={T('success:entityUpdated:title', { entity: 'kit' })}
-            message={T('success:entityUpdated:message', { entity: 'kit' })}
-            refusedTitle={T('error:registration:editRefused')}
-          />
-        </FormContainer>
-      </KitWeighingContext.Provider>
-    </EditPageFrame>
+    <KitWeighingContext.Provider value={weighing}>
+      <EditFormFrame<KitFormValues>
+        edit={edit}
+        entity="kit"
+        formSchema={kitSchema}
+        indexDBStore={draftStores.kits}
+        getDraftFormValues={KitFormMapper.toIndexDBFormat}
+      >
+        <KitEditTabs />
+        <KitReweighDialog open={edit.openWeightDialog} onClose={() => edit.setOpenWeightDialog(false)} />
+      </EditFormFrame>
+    </KitWeighingContext.Provider>
   );
 }
 

@@ -1,11 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import {
-  countLabel,
-  singleOutputDestination,
-  singleOutputTexts,
-  stockInputDestination,
-  stockInputTexts,
-} from './materialList';
+import { readCountLabel } from '@web/controls';
+import { singleOutputDestination, singleOutputTexts, stockInputDestination, stockInputTexts } from './materialList';
 
 const kit = (id: number) => ({ id, entity: 'Kit', barcode: `K${id}` });
 const item = (id: number) => ({ id, entity: 'Item', barcode: `I${id}` });
@@ -26,7 +21,7 @@ describe('read lists', () => {
     // A kit item counts as an item, but sets neither kind of its own.
     ['kit items only', [kitItem(1)], '1 Item lido', '/home/stock-select-view', '/stock-list/items'],
   ])('%s', (_name, list, label, inputDestination, outputDestination) => {
-    expect(countLabel(list, 'plural:kitReadWithCount', 'plural:itemReadWithCount')).toBe(label);
+    expect(readCountLabel(list, 'plural:kitReadWithCount', 'plural:itemReadWithCount')).toBe(label);
     expect(stockInputDestination(list)).toBe(inputDestination);
     expect(singleOutputDestination(list)).toBe(outputDestination);
   });

@@ -30,16 +30,6 @@ export function entityCounts(list: ListedMaterial[]): EntityCounts {
   return { kits, items: list.length - kits };
 }
 
-/** "1 Kit lido e 2 Itens lidos", or the zero text of the kit key for an empty list. */
-export function countLabel(list: ListedMaterial[], kitKey: string, itemKey: string): string {
-  if (list.length === 0) return T(kitKey, { count: 0 });
-  const { kits, items } = entityCounts(list);
-  const parts: string[] = [];
-  if (kits > 0) parts.push(T(kitKey, { count: kits }));
-  if (items > 0) parts.push(T(itemKey, { count: items }));
-  return parts.join(` ${T('common:and')} `);
-}
-
 export interface MaterialListTexts {
   /** Heading over the list while reading ("Últimos Kits e Itens Adicionados"). */
   lastAdded: string;

@@ -13,6 +13,7 @@ import {
   FormMode,
   printElementAsZPL,
   PrinterSelect,
+  ReadProgress,
   StepperPanel,
   TextAreaField,
   TextField,
@@ -31,7 +32,6 @@ import {
 import type { StockEntityInput } from '../api/finishStockInput';
 import { ContainerListPages } from '../components/ContainerListPages';
 import { ContainerReadList } from '../components/ContainerReadList';
-import { ReadProgress } from '../components/ReadProgress';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { StockOutputTag } from '../components/StockOutputTag';
 import { SurgeryMaterialReader } from '../components/SurgeryMaterialReader';
@@ -115,7 +115,7 @@ function useContainerOutputState() {
 function progressLabel(read: number, total: number, color?: string) {
   return (
     <DialogFooterLabel>
-      <ReadProgress read={read} total={total} color={color} />
+      <ReadProgress current={read} total={total} color={color} />
     </DialogFooterLabel>
   );
 }

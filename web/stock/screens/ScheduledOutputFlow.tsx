@@ -4,10 +4,11 @@ import { LuCheck, LuCircleCheck, LuQrCode } from 'react-icons/lu';
 import { useNavigate, useParams } from 'react-router';
 import { array, number, object } from 'yup';
 import { T } from '@web/foundation';
-import { DialogFooterLabel, PageHeading, PageTitle, SuccessDialog } from '@web/frame';
+import { DialogFooterLabel, PageHeading, SuccessDialog } from '@web/frame';
 import {
   FormContainer,
   MaterialList,
+  ReadProgress,
   StepperPanel,
   useFormContext,
   useStepperContext,
@@ -15,12 +16,12 @@ import {
 } from '@web/controls';
 import { useReleaseSurgeryToCenter } from '../api/releaseSurgeryToCenter';
 import type { StockMaterial } from '../api/singleStockOutputDetails';
-import { ReadProgress } from '../components/ReadProgress';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { SurgeryMaterialReader } from '../components/SurgeryMaterialReader';
 import { SurgerySummary } from '../components/SurgerySummary';
 import { useOnceAtATime } from '../components/useOnceAtATime';
-import { countLabel, entityInputs } from '../model/materialList';
+import { ReadListEntries, useReadList } from '../components/useReadList';
+import { entityInputs } from '../model/materialList';
 
 interface ScheduledOutputValues {
   surgery: { id?: number; entityCount?: number; entities: StockMaterial[] };
@@ -37,31 +38,12 @@ function useRouteSurgery() {
   return Number.isFinite(surgeryId) && Number.isFinite(total) && id && entityCount ? { surgeryId, total } : undefined;
 }
 
-function useSurgeryReadList() {
-  const { form } = useFormContext<ScheduledOutputValues>();
-  const entities = form.watch('surgery.entities') ?? [];
-  const set = (list: StockMaterial[]) => form.setValue('surgery.entities', list, { shouldValidate: true });
-  return {
-    entities,
-    read: entities.length,
-    countLabel: countLabel(entities, 'plural:kitReadWithCount', 'plural:itemReadWithCount'),
-    current: () => form.getValues('surgery.entities') ?? [],
-    set,
-    isDuplicate: (barcode: string | null | undefined) =>
-      !!barcode && (form.getValues('surgery.entities') ?? []).some((entry) => entry.barcode === barcode),
-    remove: (index: number) => {
-      const list = [...(form.getValues('surgery.entities') ?? [])];
-      list.splice(index, 1);
-      set(list);
-      return list.length;
-    },
-  };
-}
+const useSurgeryReadList = () => useReadList<StockMaterial>('surgery.entities');
 
 function progress(read: number, total: number, color?: string) {
   return (
     <DialogFooterLabel>
-      <ReadProgress read={read} total={total} color={color} />
+      <ReadProgress current={read} total={total} color={color} />
     </DialogFooterLabel>
   );
 }
@@ -83,10 +65,9 @@ function ReadStep() {
       <SurgeryMaterialReader
         surgeryId={route.surgeryId}
         checkPrefix
-        isDuplicate={list.isDuplicate}
+        isDuplicate={list.isRead}
         onRead={(material) => {
-          list.set([...list.current(), material]);
-          setSuccess(true);
+          if (list.add(material)) setSuccess(true);
         }}
       />
       {progress(0, route.total)}
@@ -113,13 +94,13 @@ function CheckStep() {
   const list = useSurgeryReadList();
   const { goToNextStep, goToPrevStep } = useStepperContext();
   if (!route) return null;
-  const all = list.read >= route.total;
+  const all = list.length >= route.total;
   return (
     <StepDialog
-      noConfirmButton={list.read === 0}
+      noConfirmButton={list.length === 0}
       closeButtonLabel="back"
       confirmButtonLabel={completeLabel()}
-      disabledConfirmButton={list.read !== route.total}
+      disabledConfirmButton={list.length !== route.total}
       onClose={() => {
         list.set([]);
         goToPrevStep();
@@ -135,20 +116,12 @@ function CheckStep() {
           surgeryId={route.surgeryId}
           title="qrcode:continueReading"
           subtitle="qrcode:addMoreKitOrItemOnlyReading"
-          isDuplicate={list.isDuplicate}
-          onRead={(material) => list.set([...list.current(), material])}
+          isDuplicate={list.isRead}
+          onRead={list.add}
         />
       )}
-      <Box w="full" px="10">
-        <PageTitle mb="6">{list.countLabel}</PageTitle>
-        <MaterialList
-          entities={list.entities as MaterialRecord[]}
-          onDelete={(index) => {
-            if (list.remove(index) === 0) goToPrevStep();
-          }}
-        />
-      </Box>
-      {progress(list.read, route.total)}
+      <ReadListEntries list={list} title={list.countLabel} />
+      {progress(list.length, route.total)}
     </StepDialog>
   );
 }
@@ -195,7 +168,7 @@ function ReleaseStep() {
       closeButtonLabel="back"
       confirmButtonLabel={completeLabel()}
       disabledBackButton={busy}
-      disabledConfirmButton={busy || list.read !== route.total}
+      disabledConfirmButton={busy || list.length !== route.total}
       onClose={goToPrevStep}
       onConfirm={confirm}
     >
@@ -219,7 +192,7 @@ function ReleaseStep() {
           <MaterialList entities={items as MaterialRecord[]} />
         </Box>
       )}
-      {progress(list.read, route.total, 'green.500')}
+      {progress(list.length, route.total, 'green.500')}
       <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
     </StepDialog>
   );

@@ -1,27 +1,25 @@
-import { Box, Flex, Spinner, Text } from '@chakra-ui/react';
+import { Flex, Spinner } from '@chakra-ui/react';
 import { useEffect, useRef, useState } from 'react';
 import { LuCheck, LuCircleCheck, LuQrCode } from 'react-icons/lu';
 import { useNavigate } from 'react-router';
 import { array, object } from 'yup';
 import { dialogText, T, type ServerError } from '@web/foundation';
-import { DialogFooterLabel, PageHeading, PageTitle, SuccessDialog } from '@web/frame';
+import { PageHeading, SuccessDialog } from '@web/frame';
 import {
   FormContainer,
   InvalidQRDialog,
-  MaterialList,
   QRAlreadyReadDialog,
   QRNotFoundDialog,
   StepperPanel,
-  useFormContext,
   useQRCodeReader,
   useStepperContext,
-  type MaterialRecord,
 } from '@web/controls';
 import { useSingleStockOutput } from '../api/singleStockOutput';
 import { useGetSingleStockOutputDetails, type StockMaterial } from '../api/singleStockOutputDetails';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { useOnceAtATime } from '../components/useOnceAtATime';
-import { countLabel, entityInputs, singleOutputDestination, singleOutputTexts } from '../model/materialList';
+import { ReadListEntries, readListFooter, useReadList } from '../components/useReadList';
+import { entityInputs, singleOutputDestination, singleOutputTexts } from '../model/materialList';
 
 interface SingleOutputValues {
   entities: StockMaterial[];
@@ -32,34 +30,11 @@ export const singleOutputSchema = object({ entities: array().of(object()) });
 const READ_STEP = 0;
 
 function useSeparatedMaterialList() {
-  const { form } = useFormContext<SingleOutputValues>();
-  const entities = form.watch('entities') ?? [];
-  const set = (list: StockMaterial[]) => form.setValue('entities', list, { shouldValidate: true });
-  return {
-    entities,
-    length: entities.length,
-    countLabel: countLabel(entities, 'plural:kitSeparatedWithCount', 'plural:itemSeparatedWithCount'),
-    texts: singleOutputTexts(entities),
-    current: () => form.getValues('entities') ?? [],
-    set,
-    handleDeleteEntity: (index: number) => {
-      const list = [...(form.getValues('entities') ?? [])];
-      list.splice(index, 1);
-      set(list);
-      return list.length;
-    },
-  };
-}
-
-// A direct child of the step's dialog, which moves it above its footer buttons.
-function footerLabel(length: number, label: string, green?: boolean) {
-  return (
-    <DialogFooterLabel>
-      <Text textAlign="center" color={green ? 'green.500' : undefined} data-footer-label>
-        {length > 0 ? <b>{label}</b> : T('plural:noneKitOrItemRead')}
-      </Text>
-    </DialogFooterLabel>
-  );
+  const list = useReadList<StockMaterial>('entities', {
+    kitKey: 'plural:kitSeparatedWithCount',
+    itemKey: 'plural:itemSeparatedWithCount',
+  });
+  return { ...list, texts: singleOutputTexts(list.entities) };
 }
 
 type Shown = { kind: 'none' } | { kind: 'notFound' } | { kind: 'inArsenal'; material: StockMaterial };
@@ -98,12 +73,10 @@ function SingleOutputReader({
       {
         onSuccess: (material) => {
           const { list: current, value: step, goToNextStep: next } = latest.current;
-          const entities = current.current();
-          if (material.barcode && entities.some((entry) => entry.barcode === material.barcode)) {
+          if (!current.add(material)) {
             setShown({ kind: 'inArsenal', material });
             return;
           }
-          current.set([...entities, material]);
           resetQRCode();
           if (step === READ_STEP) next();
         },
@@ -156,7 +129,7 @@ function ReadStep() {
 
 function CheckStep() {
   const list = useSeparatedMaterialList();
-  const { goToNextStep, goToPrevStep, closePanelSteps } = useStepperContext();
+  const { goToNextStep, closePanelSteps } = useStepperContext();
   return (
     <StepDialog
       noConfirmButton={list.length === 0}
@@ -166,16 +139,8 @@ function CheckStep() {
       onConfirm={goToNextStep}
     >
       <SingleOutputReader title="qrcode:continueReading" subtitle="qrcode:separateMoreKitOrItemOnlyReading" />
-      <Box w="full" px="10" data-last-added>
-        <PageTitle mb="6">{list.texts.lastAdded}</PageTitle>
-        <MaterialList
-          entities={list.entities as MaterialRecord[]}
-          onDelete={(index) => {
-            if (list.handleDeleteEntity(index) === 0) goToPrevStep();
-          }}
-        />
-      </Box>
-      {footerLabel(list.length, list.countLabel)}
+      <ReadListEntries list={list} title={list.texts.lastAdded} data-last-added />
+      {readListFooter(list.length, list.countLabel)}
     </StepDialog>
   );
 }
@@ -225,15 +190,8 @@ function ConfirmStep() {
       <PageHeading variant="green" icon={LuCircleCheck} title={list.texts.check.title}>
         {list.texts.check.message}
       </PageHeading>
-      <Box w="full" px="10">
-        <MaterialList
-          entities={list.entities as MaterialRecord[]}
-          onDelete={(index) => {
-            if (list.handleDeleteEntity(index) === 0) goToPrevStep();
-          }}
-        />
-      </Box>
-      {footerLabel(list.length, list.countLabel, true)}
+      <ReadListEntries list={list} />
+      {readListFooter(list.length, list.countLabel, true)}
       <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
     </StepDialog>
   );

@@ -1,24 +1,15 @@
-import { Box, Text } from '@chakra-ui/react';
 import { useState } from 'react';
 import { LuCheck, LuQrCode } from 'react-icons/lu';
 import { useNavigate } from 'react-router';
 import { array, object } from 'yup';
 import { T } from '@web/foundation';
-import { DialogFooterLabel, PageHeading, PageTitle, SuccessDialog } from '@web/frame';
-import {
-  FormContainer,
-  MaterialList,
-  QRReadPanel,
-  StepperPanel,
-  useFormContext,
-  useStepperContext,
-  type ConsultResult,
-  type MaterialRecord,
-} from '@web/controls';
+import { PageHeading, SuccessDialog } from '@web/frame';
+import { FormContainer, QRReadPanel, StepperPanel, useStepperContext, type ConsultResult } from '@web/controls';
 import { useFinishStockInput } from '../api/finishStockInput';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { useOnceAtATime } from '../components/useOnceAtATime';
-import { countLabel, entityInputs, stockInputDestination, stockInputTexts } from '../model/materialList';
+import { ReadListEntries, readListFooter, useReadList } from '../components/useReadList';
+import { entityInputs, stockInputDestination, stockInputTexts } from '../model/materialList';
 
 interface StockInputValues {
   entities: ConsultResult[];
@@ -30,35 +21,8 @@ export const stockInputSchema = object({ entities: array().of(object()) });
 const READ_STEP = 0;
 
 function useReadMaterialList() {
-  const { form } = useFormContext<StockInputValues>();
-  const entities = form.watch('entities') ?? [];
-  const set = (list: ConsultResult[]) => form.setValue('entities', list, { shouldValidate: true });
-  return {
-    entities,
-    length: entities.length,
-    countLabel: countLabel(entities, 'plural:kitReadWithCount', 'plural:itemReadWithCount'),
-    texts: stockInputTexts(entities),
-    /** The current list, also between renders, for a read that arrives while another settles. */
-    current: () => form.getValues('entities') ?? [],
-    set,
-    handleDeleteEntity: (index: number) => {
-      const list = [...(form.getValues('entities') ?? [])];
-      list.splice(index, 1);
-      set(list);
-      return list.length;
-    },
-  };
-}
-
-// A direct child of the step's dialog, which moves it above its footer buttons.
-function footerLabel(length: number, label: string, green?: boolean) {
-  return (
-    <DialogFooterLabel>
-      <Text textAlign="center" color={green ? 'green.500' : undefined} data-footer-label>
-        {length > 0 ? <b>{label}</b> : T('plural:noneKitOrItemRead')}
-      </Text>
-    </DialogFooterLabel>
-  );
+  const list = useReadList<ConsultResult>('entities');
+  return { ...list, texts: stockInputTexts(list.entities) };
 }
 
 function StockInputReader({ title, subtitle }: { title: string; subtitle: string }) {
@@ -66,10 +30,7 @@ function StockInputReader({ title, subtitle }: { title: string; subtitle: string
   const { value, goToNextStep } = useStepperContext();
   const [success, setSuccess] = useState(false);
   const onRead = (material: ConsultResult) => {
-    const current = list.current();
-    if (material.barcode && current.some((entry) => entry.barcode === material.barcode)) return;
-    list.set([...current, material]);
-    setSuccess(true);
+    if (list.add(material)) setSuccess(true);
   };
   return (
     <>
@@ -115,16 +76,8 @@ function ListStep() {
       onConfirm={goToNextStep}
     >
       <StockInputReader title="qrcode:continueReading" subtitle="common:addMoreKitsOrItems" />
-      <Box w="full" px="10" data-last-added>
-        <PageTitle mb="6">{list.texts.lastAdded}</PageTitle>
-        <MaterialList
-          entities={list.entities as MaterialRecord[]}
-          onDelete={(index) => {
-            if (list.handleDeleteEntity(index) === 0) goToPrevStep();
-          }}
-        />
-      </Box>
-      {footerLabel(list.length, list.countLabel)}
+      <ReadListEntries list={list} title={list.texts.lastAdded} data-last-added />
+      {readListFooter(list.length, list.countLabel)}
     </StepDialog>
   );
 }
@@ -175,15 +128,8 @@ function ConfirmStep() {
       <PageHeading icon={LuCheck} title={list.texts.check.title}>
         {list.texts.check.message}
       </PageHeading>
-      <Box w="full" px="10">
-        <MaterialList
-          entities={list.entities as MaterialRecord[]}
-          onDelete={(index) => {
-            if (list.handleDeleteEntity(index) === 0) goToPrevStep();
-          }}
-        />
-      </Box>
-      {footerLabel(list.length, list.countLabel, true)}
+      <ReadListEntries list={list} />
+      {readListFooter(list.length, list.countLabel, true)}
       <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
     </StepDialog>
   );

@@ -2,9 +2,9 @@
 import { act, fireEvent, screen, waitFor } from '@testing-library/react';
 import { useEffect } from 'react';
 import { describe, expect, it } from 'vitest';
-import { FormContainer, StepperProvider } from '@web/controls';
+import { FormContainer, readCountLabel, StepperProvider } from '@web/controls';
 import { renderPage, setUpPageServer } from '@web/testing';
-import { countLabel, surgeryFlowSchema, useSurgeryFlowField } from './flowState';
+import { surgeryFlowSchema, useSurgeryFlowField } from './flowState';
 import { SurgeryMaterialReader } from './SurgeryMaterialReader';
 
 const pageServer = setUpPageServer();
@@ -101,6 +101,6 @@ describe('the surgery material reader', () => {
     [['Kit', 'Item', 'Item', 'Item'], '1 Kit lido e 3 Itens lidos'],
     [['Kit', 'Kit'], '2 Kits lidos'],
   ])('the count of %j reads %s', (kinds, text) => {
-    expect(countLabel(kinds.map((entity) => ({ entity })))).toBe(text);
+    expect(readCountLabel(kinds.map((entity) => ({ entity })))).toBe(text);
   });
 });

@@ -1,15 +1,13 @@
 // The reader of the reception, the room input (and the stock output): each read code is asked of the
 // server for this surgery and its new materials join the read list. Codes are taken one at a time, in
 // the order they were read; a code read meanwhile waits its turn.
-import { useEffect, useRef, useState } from 'react';
-import { LuQrCode } from 'react-icons/lu';
-import { QRAlreadyReadDialog, QRNotFoundDialog, useQRCodeReader, useStepperContext } from '@web/controls';
-import { T, type ServerError } from '@web/foundation';
-import { PageHeading, SuccessDialog } from '@web/frame';
+import { useState } from 'react';
+import { SurgeryReadPanel, useStepperContext } from '@web/controls';
+import { T } from '@web/foundation';
+import { SuccessDialog } from '@web/frame';
 import { useStockOutputContainerDetails } from '../api/stockOutputContainerDetails';
-import type { MaterialDetails, StockOutputInput } from '../api/stockOutputDetails';
+import type { MaterialDetails } from '../api/stockOutputDetails';
 import { useSurgeryFlowField } from './flowState';
-import { EntityMismatchDialog } from './pieces';
 
 export interface SurgeryMaterialReaderProps {
   title?: string;
@@ -19,20 +17,8 @@ export interface SurgeryMaterialReaderProps {
   allowNonRelatedEntities?: boolean;
 }
 
-type Shown =
-  | { kind: 'notFound' }
-  | { kind: 'alreadyRead'; material?: MaterialDetails }
-  | { kind: 'mismatch'; material?: MaterialDetails }
-  | { kind: 'success' };
-
-const alreadyReadCard = (material?: MaterialDetails) => ({
-  id: material?.id,
-  name: material?.name,
-  photo: material?.photo,
-  entity: material?.entity ?? 'Material',
-});
-
-const isMismatch = (error: ServerError) => error.code?.endsWith('MISMATCH');
+// The container look-up says NOT_FOUND for a code no material has; any other failure is passed over.
+const unknownCodes = ['NOT_FOUND'];
 
 export function SurgeryMaterialReader({
   title = T('qrcode:read'),
@@ -41,111 +27,44 @@ export function SurgeryMaterialReader({
   checkIsValidQRCode,
   allowNonRelatedEntities,
 }: SurgeryMaterialReaderProps) {
-  const { qrCode, isValidQRCode, resetQRCode } = useQRCodeReader(true, { queue: true });
   const { read, write } = useSurgeryFlowField();
   const { value: stepIndex, goToNextStep } = useStepperContext();
   const { mutateAsync } = useStockOutputContainerDetails();
-  const [shown, setShown] = useState<Shown>();
-  const latest = useRef({ surgeryId, allowNonRelatedEntities, checkIsValidQRCode, isValidQRCode });
-  latest.current = { surgeryId, allowNonRelatedEntities, checkIsValidQRCode, isValidQRCode };
-
-  useEffect(() => {
-    if (qrCode === undefined) return;
-    let live = true;
-    const code = qrCode;
-    const {
-      surgeryId: id,
-      allowNonRelatedEntities: allow,
-      checkIsValidQRCode: check,
-      isValidQRCode: valid,
-    } = latest.current;
-    const ask = (input: StockOutputInput) => mutateAsync({ stockOutputInput: input });
-
-    const accept = (reply: MaterialDetails[]) => {
-      const state = read();
-      const entities = state.entities ?? [];
-      const known = new Set(entities.map((material) => material.barcode));
-      if (known.has(code)) {
-        // The code stays held until the operator closes the dialog.
-        setShown({ kind: 'alreadyRead', material: reply.find((material) => material.barcode === code) });
-        return;
-      }
-      const added = reply.filter((material) => !known.has(material.barcode));
-      if (added.length > 0) {
-        write({ ...state, entities: [...entities, ...added] });
-        setShown({ kind: 'success' });
-      }
-      resetQRCode();
-    };
-    // A refused read keeps its code until its dialog is closed, so a later read cannot hide it.
-    const refuse = (error: ServerError, notFoundShown: boolean) => {
-      if (isMismatch(error)) setShown({ kind: 'mismatch', material: error.data as unknown as MaterialDetails });
-      else if (notFoundShown && error.code === 'NOT_FOUND') setShown({ kind: 'notFound' });
-      else resetQRCode();
-    };
-
-    const run = async () => {
-      if (check && !valid) {
-        try {
-          accept(await ask({ surgeryId: id, barcode: code }));
-        } catch (error) {
-          if (live) refuse(error as ServerError, true);
-        }
-        return;
-      }
-      try {
-        accept(await ask({ surgeryId: id, barcode: code, entity: 'Kit', allowNonRelatedEntities: allow }));
-        return;
-      } catch (error) {
-        if (!live) return;
-        if ((error as ServerError).code !== 'NOT_FOUND') return refuse(error as ServerError, false);
-      }
-      try {
-        accept(await ask({ surgeryId: id, barcode: code, entity: 'Item', allowNonRelatedEntities: allow }));
-      } catch (error) {
-        if (live) refuse(error as ServerError, true);
-      }
-    };
-    void run();
-    return () => {
-      live = false;
-    };
-  }, [qrCode, mutateAsync, read, write, resetQRCode]);
-
-  const closeRefusal = () => {
-    setShown(undefined);
-    resetQRCode();
-  };
+  const [success, setSuccess] = useState(false);
 
   return (
     <>
-      <PageHeading icon={LuQrCode} title={title} px={{ base: '4', xl: '16' }} data-reader>
-        {subtitle}
-      </PageHeading>
-      <QRNotFoundDialog open={shown?.kind === 'notFound'} onClose={closeRefusal} />
-      <QRAlreadyReadDialog
-        open={shown?.kind === 'alreadyRead'}
-        entity={shown?.kind === 'alreadyRead' ? alreadyReadCard(shown.material) : null}
-        title={T('qrcode:qrAlreadyScannedGeneric:title', { entity: T('common:material') })}
-        description={T('qrcode:qrAlreadyScannedGeneric:message', { entity: T('common:material') })}
-        onClose={closeRefusal}
-      />
-      <EntityMismatchDialog
-        open={shown?.kind === 'mismatch'}
-        data={shown?.kind === 'mismatch' ? shown.material : null}
-        onClose={closeRefusal}
+      <SurgeryReadPanel<MaterialDetails>
+        title={title}
+        subtitle={subtitle}
+        queue
+        unknownCodes={unknownCodes}
+        unprefixed={checkIsValidQRCode ? 'any' : undefined}
+        // A code without the prefix goes as it is (a container, most likely); a material as a kit or an item.
+        lookup={(barcode, entity) =>
+          mutateAsync({
+            stockOutputInput: entity ? { surgeryId, barcode, entity, allowNonRelatedEntities } : { surgeryId, barcode },
+          })
+        }
+        isRead={(barcode) => (read().entities ?? []).some((material) => material.barcode === barcode)}
+        onRead={(added) => {
+          const state = read();
+          write({ ...state, entities: [...(state.entities ?? []), ...added] });
+          setSuccess(true);
+        }}
+        onRefused={() => setSuccess(false)}
       />
       <SuccessDialog
-        open={shown?.kind === 'success'}
+        open={success}
         noCloseButton
         animation={false}
         title={T('success:read')}
         message={T('common:readOther', { entity: T('plural:material_other') })}
         onConfirm={() => {
-          setShown(undefined);
+          setSuccess(false);
           if (stepIndex === 0) goToNextStep();
         }}
-        onClose={() => setShown(undefined)}
+        onClose={() => setSuccess(false)}
       />
     </>
   );

@@ -3,7 +3,6 @@ import { useCallback } from 'react';
 import { useParams } from 'react-router';
 import { array, number, object } from 'yup';
 import { useFormContext } from '@web/controls';
-import { T } from '@web/foundation';
 import type { MaterialDetails } from '../api/stockOutputDetails';
 
 export interface SurgeryFlowState {
@@ -53,15 +52,4 @@ export function useFlowParams() {
   const count = entityCount !== undefined && entityCount !== '' ? Number(entityCount) : undefined;
   const valid = surgeryId !== undefined && !Number.isNaN(surgeryId) && count !== undefined && !Number.isNaN(count);
   return { surgeryId, entityCount: count, valid };
-}
-
-/** "2 Kits lidos e 1 Item lido"; "Nenhum lido" for none. */
-export function countLabel(list: { entity?: string | null }[]): string {
-  if (list.length === 0) return T('plural:kitReadWithCount', { count: 0 });
-  const kits = list.filter((material) => material.entity === 'Kit').length;
-  const items = list.length - kits;
-  const parts: string[] = [];
-  if (kits > 0) parts.push(T('plural:kitReadWithCount', { count: kits }));
-  if (items > 0) parts.push(T('plural:itemReadWithCount', { count: items }));
-  return parts.join(` ${T('common:and')} `);
 }

@@ -1,11 +1,10 @@
-// The banner, container list and mismatch dialog of the material flows.
-import { Box, Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
+// The banner and container list of the material flows.
+import { Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
 import { useState } from 'react';
 import { MaterialCard, type MaterialRecord } from '@web/controls';
 import { T } from '@web/foundation';
 import { ErrorDialog } from '@web/frame';
 import type { ContainerEntity } from '../api/types';
-import { isKitMaterial } from './flowState';
 
 export function TitleCountBanner({ title, count, bgColor }: { title: string; count: number; bgColor: string }) {
   return (
@@ -93,31 +92,5 @@ export function ContainerList({ containers, materialsOutsideContainers, onDelete
         />
       )}
     </Stack>
-  );
-}
-
-export interface EntityMismatchDialogProps {
-  open: boolean;
-  data?: Material | null;
-  onClose: () => void;
-}
-
-export function EntityMismatchDialog({ open, data, onClose }: EntityMismatchDialogProps) {
-  if (!data) return null;
-  return (
-    <ErrorDialog
-      open={open}
-      noCloseButton
-      noBackIcon
-      title={T('surgery:entityMismatch', { entity: T('equipment:label:material') })}
-      message="qrcode:invalidForSurgery"
-      confirmButtonLabel="back"
-      onConfirm={onClose}
-      onClose={onClose}
-    >
-      <Box w="20rem" mx="auto" data-mismatch-material={data.barcode ?? ''}>
-        <MaterialCard data={{ ...data, entity: data.entity ?? undefined }} showItemCount={isKitMaterial(data)} />
-      </Box>
-    </ErrorDialog>
   );
 }

@@ -5,8 +5,8 @@ import { T, useNavigation } from '@web/foundation';
 import { Box } from '@chakra-ui/react';
 import type { ReactNode } from 'react';
 import { AppDialog, PageHeading } from '@web/frame';
+import { ReadProgress } from '@web/controls';
 import { useFlowParams, useSurgeryFlowField } from './flowState';
-import { ReadProgress } from './ReadProgress';
 import { SurgeryMaterialReader } from './SurgeryMaterialReader';
 
 /** A step's dialog sits under the stepper's header and replaces its footer. */
@@ -31,7 +31,7 @@ export function ReadStep() {
     <AppDialog {...stepDialogProps} noConfirmButton closeButtonLabel="leave" onClose={goBack}>
       <SurgeryMaterialReader surgeryId={surgeryId} checkIsValidQRCode />
       <ProgressLine>
-        <ReadProgress current="none" total={entityCount ?? 0} fallbackKey="noneMaterialRead" />
+        <ReadProgress current="none" total={entityCount ?? 0} />
       </ProgressLine>
     </AppDialog>
   );
@@ -65,7 +65,7 @@ export function ListStepBody({
 /** The step's progress line, last in the dialog's body: on a small screen it scrolls with the body. */
 export function ProgressLine({ children }: { children?: ReactNode }) {
   return (
-    <Box w="full" data-progress-line>
+    <Box w="full" fontSize="2xl" color="gray.500" data-progress-line>
       {children}
     </Box>
   );

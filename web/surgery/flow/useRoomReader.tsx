@@ -1,10 +1,9 @@
 // The readers of the surgery room: each code is asked of the server for this surgery, one at a time.
 import { useEffect, useRef, useState } from 'react';
-import { QRNotFoundDialog, useQRCodeReader } from '@web/controls';
+import { EntityMismatchDialog, QRNotFoundDialog, useQRCodeReader } from '@web/controls';
 import { T, type ServerError } from '@web/foundation';
 import { SuccessDialog } from '@web/frame';
 import { useStockOutputDetails, type MaterialDetails } from '../api/stockOutputDetails';
-import { EntityMismatchDialog } from './pieces';
 
 export interface RoomReaderOptions {
   surgeryId: number;

@@ -1,7 +1,7 @@
 import { useCallback } from 'react';
-import { useStepperContext } from '@web/controls';
+import { readCountLabel, useStepperContext } from '@web/controls';
 import type { MaterialDetails } from '../api/stockOutputDetails';
-import { countLabel, SURGERY_FIELD, useSurgeryFlowField } from './flowState';
+import { SURGERY_FIELD, useSurgeryFlowField } from './flowState';
 
 /** The state of a list step over the read materials. */
 export function useSurgeryReadList() {
@@ -26,7 +26,7 @@ export function useSurgeryReadList() {
   return {
     finishedSurgery: state,
     entitiesLength: entities.length,
-    getCountLabel: (list: MaterialDetails[]) => countLabel(list),
+    getCountLabel: (list: MaterialDetails[]) => readCountLabel(list),
     handleDelete,
     handleClose,
     goToNextStep,

@@ -15,6 +15,7 @@ import {
   useStepperContext,
   WeighingPanel,
   WeightResult,
+  ReadProgress,
 } from '@web/controls';
 import { RichText, surgeryRoomPrecision, T, useNavigation } from '@web/foundation';
 import { AppDialog, MessageType, PageHeading, PageTitle } from '@web/frame';
@@ -22,7 +23,6 @@ import { useFinishSurgery } from '../api/finishSurgery';
 import type { MaterialDetails } from '../api/stockOutputDetails';
 import { useSurgery } from '../api/surgery';
 import { entityKey, isKitMaterial, surgeryFlowSchema, useFlowParams } from '../flow/flowState';
-import { ReadProgress } from '../flow/ReadProgress';
 import { MaterialGrid } from '../flow/RoomMaterialGrid';
 import { reservedMaterials, Steps, useSeparationShared, useSeparationState } from '../flow/separationState';
 import { ProgressLine, stepDialogProps } from '../flow/steps';
@@ -125,7 +125,7 @@ function SeparationReadStep() {
         surgeryId={surgeryId}
       />
       <ProgressLine>
-        <ReadProgress current="none" total={entityCount ?? 0} fallbackKey="noneMaterialRead" />
+        <ReadProgress current="none" total={entityCount ?? 0} />
       </ProgressLine>
     </AppDialog>
   );
@@ -164,7 +164,13 @@ function SeparationScanStep() {
       </Text>
       <MaterialGrid entities={usedEntities} />
       <ProgressLine>
-        <ReadProgress current={used} total={reserved.length} usedKey="materialUtilized" totalKey="materialReserved" />
+        <ReadProgress
+          current={used}
+          total={reserved.length}
+          usedKey="materialUtilized"
+          totalKey="materialReserved"
+          fallbackKey="noneKitRead"
+        />
       </ProgressLine>
     </AppDialog>
   );
@@ -251,6 +257,7 @@ function SeparationInspectionStep() {
           total={entityCount ?? 0}
           usedKey="materialReserved_one"
           totalKey="materialReserved"
+          fallbackKey="noneKitRead"
         />
       </ProgressLine>
     </AppDialog>

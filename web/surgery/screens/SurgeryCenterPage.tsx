@@ -2,7 +2,14 @@
 import { Text } from '@chakra-ui/react';
 import { useState } from 'react';
 import { LuArchive, LuQrCode } from 'react-icons/lu';
-import { FilterProvider, FormContainer, MaterialList, StepperPanel, useStepperContext } from '@web/controls';
+import {
+  FilterProvider,
+  FormContainer,
+  MaterialList,
+  ReadProgress,
+  StepperPanel,
+  useStepperContext,
+} from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { AppDialog, PageHeading, SecondaryButton, SuccessDialog } from '@web/frame';
 import { useReleaseSurgeryToRoom } from '../api/releaseSurgeryToRoom';
@@ -11,7 +18,6 @@ import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
 import { surgeryOrderOptions, useSurgeryFilters } from '../model/surgeryFilters';
 import { FlowListScreen } from '../flow/FlowListScreen';
 import { surgeryFlowSchema, useFlowParams } from '../flow/flowState';
-import { ReadProgress } from '../flow/ReadProgress';
 import { SurgeryContainersDetails } from '../flow/SurgeryContainersDetails';
 import { ListStepBody, ProgressLine, ReadStep, stepDialogProps } from '../flow/steps';
 import { useSurgeryReadList } from '../flow/useSurgeryReadList';
@@ -138,13 +144,7 @@ function ReceptionCheckStep() {
       </Text>
       <MaterialList entities={entities} onDelete={handleDelete} />
       <ProgressLine>
-        <ReadProgress
-          current={read}
-          total={expected}
-          usedKey="materialRead"
-          totalKey="materialTotal"
-          fallbackKey="noneMaterialRead"
-        />
+        <ReadProgress current={read} total={expected} />
       </ProgressLine>
     </AppDialog>
   );
@@ -195,14 +195,7 @@ function ReceptionReleaseStep() {
       </PageHeading>
       <SurgeryDetailsWithFilter id={surgeryId} />
       <ProgressLine>
-        <ReadProgress
-          current={read}
-          total={expected}
-          color="green.500"
-          usedKey="materialRead"
-          totalKey="materialTotal"
-          fallbackKey="noneMaterialRead"
-        />
+        <ReadProgress current={read} total={expected} color="green.500" />
       </ProgressLine>
     </AppDialog>
   );

@@ -1,7 +1,7 @@
 // The surgery room: the surgeries released to it, their start and the input of their material.
 import { useEffect, useState } from 'react';
 import { LuArchive, LuQrCode } from 'react-icons/lu';
-import { FilterProvider, FormContainer, StepperPanel, useStepperContext } from '@web/controls';
+import { FilterProvider, FormContainer, ReadProgress, StepperPanel, useStepperContext } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { AppDialog, PageHeading, SuccessDialog } from '@web/frame';
 import { useStartSurgery } from '../api/startSurgery';
@@ -10,7 +10,6 @@ import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
 import { surgeryOrderOptions, useSurgeryFilters } from '../model/surgeryFilters';
 import { FlowListScreen } from '../flow/FlowListScreen';
 import { surgeryFlowSchema, useFlowParams } from '../flow/flowState';
-import { ReadProgress } from '../flow/ReadProgress';
 import { RoomInputList } from '../flow/RoomMaterialGrid';
 import { SurgeryContainersDetails } from '../flow/SurgeryContainersDetails';
 import { ListStepBody, ProgressLine, ReadStep, stepDialogProps } from '../flow/steps';
@@ -99,13 +98,7 @@ function RoomInputCheckStep() {
       <ListStepBody reading={read < reserved} surgeryId={surgeryId ?? 0} countLabel={getCountLabel(entities)} />
       <RoomInputList entities={entities} />
       <ProgressLine>
-        <ReadProgress
-          current={read}
-          total={reserved}
-          usedKey="materialRead"
-          totalKey="materialTotal"
-          fallbackKey="noneMaterialRead"
-        />
+        <ReadProgress current={read} total={reserved} />
       </ProgressLine>
     </AppDialog>
   );
@@ -152,14 +145,7 @@ function RoomInputReceiveStep() {
       </PageHeading>
       <SurgeryDetailsWithFilter id={surgery.id} />
       <ProgressLine>
-        <ReadProgress
-          current={read}
-          total={reserved}
-          color="green.500"
-          usedKey="materialRead"
-          totalKey="materialTotal"
-          fallbackKey="noneMaterialRead"
-        />
+        <ReadProgress current={read} total={reserved} color="green.500" />
       </ProgressLine>
     </AppDialog>
   );

@@ -5,6 +5,7 @@ export interface ReadProgressProps {
   current: number | 'none';
   total: number;
   color?: string;
+  /** Plural keys of the read and total counts, and the text for none read. */
   usedKey?: string;
   totalKey?: string;
   fallbackKey?: string;
@@ -14,14 +15,14 @@ export interface ReadProgressProps {
 export function ReadProgress({
   current,
   total,
-  color = 'gray.500',
-  usedKey = 'kitRead',
-  totalKey = 'kitTotal',
-  fallbackKey = 'noneKitRead',
+  color,
+  usedKey = 'materialRead',
+  totalKey = 'materialTotal',
+  fallbackKey = 'noneMaterialRead',
 }: ReadProgressProps) {
   const none = current === 'none' || current === 0;
   return (
-    <Text fontSize="2xl" textAlign="center" color={color} w="full" data-read-progress={none ? 0 : current}>
+    <Text textAlign="center" color={color} w="full" data-read-progress={none ? 0 : current}>
       {none ? (
         <RichText i18nKey={`plural:${fallbackKey}`} values={{ total }} />
       ) : (
