@@ -1,11 +1,9 @@
 import { Flex } from '@chakra-ui/react';
-import { FormContainer, FormMode, TabsPage, useEquipmentWithBatches, useFormContext } from '@web/controls';
-import { T } from '@web/foundation';
+import { TabsPage, useEquipmentWithBatches, useFormContext } from '@web/controls';
 import { useUpdateEquipment } from '../api/updateEquipment';
 import { EditPhotoTab, PhotoEntity } from '../components/EditPhotoTab';
 import { EquipmentDataFields } from '../components/EquipmentDataFields';
-import { SaveResultDialogs } from '../components/SaveResultDialogs';
-import { EditPageFrame, editQueryOptions, useBuiltValues, useRouteId } from '../edit/EditPageFrame';
+import { EditFormFrame, editQueryOptions, recordEdit, useBuiltValues, useRouteId } from '../edit/EditPageFrame';
 import { EquipmentFormMapper, equipmentUpdateInput } from '../forms/mappers';
 import { equipmentSchema, type EquipmentFormValues } from '../forms/schemas';
 
@@ -14,36 +12,18 @@ export function EquipmentEditPage() {
   const query = useEquipmentWithBatches({ id: id ?? 0 }, editQueryOptions(id));
   const defaultValues = useBuiltValues(query.data, EquipmentFormMapper.toFormFormat);
   const update = useUpdateEquipment({ onSuccess: () => void query.refetch() });
-
-  const save = (values: EquipmentFormValues) => {
-    if (update.isPending || id === undefined || !defaultValues) return;
-    update.mutate({ input: equipmentUpdateInput(values, defaultValues, id) });
-  };
+  const edit = recordEdit({
+    id,
+    query,
+    defaultValues,
+    save: update,
+    submit: (values, recordId, loaded) => update.mutate({ input: equipmentUpdateInput(values, loaded, recordId) }),
+  });
 
   return (
-    <EditPageFrame
-      isFetched={query.isFetched || id === undefined}
-      hasRecord={Boolean(query.data)}
-      isReady={Boolean(defaultValues)}
-      isPending={update.isPending}
-    >
-      <FormContainer<EquipmentFormValues>
-        action={FormMode.EDIT}
-        defaultValues={defaultValues}
-        formSchema={equipmentSchema}
-        mode="onChange"
-        onSubmit={save}
-      >
-        <EquipmentEditTabs />
-        <SaveResultDialogs
-          isSuccess={update.isSuccess}
-          error={update.error}
-          title={T('success:entityUpdated:title', { entity: 'equipment' })}
-          message={T('success:entityUpdated:message', { entity: 'equipment' })}
-          refusedTitle={T('error:registration:editRefused')}
-        />
-      </FormContainer>
-    </EditPageFrame>
+    <EditFormFrame<EquipmentFormValues> edit={edit} entity="equipment" formSchema={equipmentSchema}>
+      <EquipmentEditTabs />
+    </EditFormFrame>
   );
 }
 

@@ -125,6 +125,19 @@ describe('edit routes', () => {
     },
   );
 
+  it('an equipment renamed saves without its unchanged photo and says so', async () => {
+    const server = pageServer();
+    const { router } = renderPage(null, { routes: editRoutes, path: '/edit/equipment/1' });
+    await routesSettled(router);
+    fireEvent.change(await screen.findByDisplayValue('Autoclave 1'), { target: { value: 'Autoclave Norte' } });
+    save();
+    await waitFor(() => expect(server.requestsFor('UpdateEquipment')).toHaveLength(1));
+    const input = sentInput(server, 'UpdateEquipment');
+    expect(input).toMatchObject({ id: 1, name: 'Autoclave Norte', license: 'LIC-001' });
+    expect(input).not.toHaveProperty('photo');
+    expect(await screen.findByText(/Equipamento atualizado/i)).toBeTruthy();
+  });
+
   it('an item saved unchanged sends its photo again', async () => {
     const server = pageServer();
     server.data.items[0].photo = 'photos/pinca.png';
