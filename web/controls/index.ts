@@ -245,6 +245,7 @@ export { KitItemPanel } from './details/KitItemPanel';
 export { KitItemDetails, type KitItemDetailsProps } from './details/KitItemDetails';
 export { KitItemDialog } from './details/KitItemDialog';
 export { KitItemsBrowser, type KitItemsBrowserProps } from './details/KitItemsBrowser';
+export { kitDetailTabs } from './details/kitDetailTabs';
 export { itemFilterOptions } from './details/itemFilterOptions';
 export type {
   KitRecord as DetailKitRecord,

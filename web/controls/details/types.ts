@@ -1,3 +1,5 @@
+import type { KitItemRecord as ReadKitItemRecord } from '../reading/api/kit';
+
 export interface Named {
   id?: number;
   name?: string | null;
@@ -10,16 +12,8 @@ export interface StatusRecord {
   variant?: string | null;
 }
 
-export interface KitItemRecord {
-  id: number;
-  barcode?: string | null;
-  name?: string | null;
-  shortName?: string | null;
-  photo?: string | null;
-  weight?: number | null;
-  isPackage?: boolean | null;
-  itemType?: Named | null;
-  packageType?: Named | null;
+/** A kit item as the reading's selection gives it, with its kit where the query asks for it. */
+export interface KitItemRecord extends ReadKitItemRecord {
   kit?: KitRecord | null;
 }
 

@@ -1,13 +1,4 @@
-import {
-  commonOrderOptions,
-  FilterProvider,
-  historyFilterOptions,
-  historyOrderOptions,
-  itemFilterOptions,
-  KitHistoryList,
-  KitItemsBrowser,
-  TabsPage,
-} from '@web/controls';
+import { kitDetailTabs, TabsPage } from '@web/controls';
 import { AppDialog, NotFoundPage } from '@web/frame';
 import { useNavigation } from '@web/foundation';
 import { useSearchParams } from 'react-router';
@@ -27,30 +18,7 @@ export function DashboardKitDetailsPage() {
   return (
     // No back icon either: the dialog's empty header would only push the kit and its items down.
     <AppDialog open noCloseIcon noBackIcon animation={false} noConfirmButton onClose={goBack}>
-      <TabsPage
-        noFooter
-        onClose={goBack}
-        position="relative"
-        h="auto"
-        tabs={[
-          {
-            value: 'details',
-            content: (
-              <FilterProvider filterOptions={itemFilterOptions} orderOptions={commonOrderOptions}>
-                <KitItemsBrowser id={id} />
-              </FilterProvider>
-            ),
-          },
-          {
-            value: 'history',
-            content: (
-              <FilterProvider filterOptions={historyFilterOptions} orderOptions={historyOrderOptions}>
-                <KitHistoryList id={id} />
-              </FilterProvider>
-            ),
-          },
-        ]}
-      />
+      <TabsPage noFooter onClose={goBack} position="relative" h="auto" tabs={kitDetailTabs(id)} />
     </AppDialog>
   );
 }

@@ -4,7 +4,6 @@ import { Flex, Heading, Spinner } from '@chakra-ui/react';
 import { useEffect, useMemo, useState } from 'react';
 import { EntityType, T } from '@web/foundation';
 import {
-  commonOrderOptions,
   EntityHistoryList,
   EntityList,
   FilterProvider,
@@ -12,10 +11,8 @@ import {
   historyOrderOptions,
   ImageCard,
   ItemDetails,
-  itemFilterOptions,
+  kitDetailTabs,
   kitFilterOptions,
-  KitHistoryList,
-  KitItemsBrowser,
   ListHeader,
   TabsPage,
   useFilterContext,
@@ -118,29 +115,5 @@ export function ItemStockPanel({ id, isFullPage, onClose }: StockPanelProps) {
 }
 
 export function KitStockPanel({ id, isFullPage, onClose }: StockPanelProps) {
-  return (
-    <TabsPage
-      noFooter
-      onClose={onClose}
-      {...panelFrame(isFullPage)}
-      tabs={[
-        {
-          value: 'details',
-          content: (
-            <FilterProvider filterOptions={itemFilterOptions} orderOptions={commonOrderOptions}>
-              <KitItemsBrowser id={id} />
-            </FilterProvider>
-          ),
-        },
-        {
-          value: 'history',
-          content: (
-            <FilterProvider filterOptions={historyFilterOptions} orderOptions={historyOrderOptions}>
-              <KitHistoryList id={id} isFullPage={isFullPage} />
-            </FilterProvider>
-          ),
-        },
-      ]}
-    />
-  );
+  return <TabsPage noFooter onClose={onClose} {...panelFrame(isFullPage)} tabs={kitDetailTabs(id, isFullPage)} />;
 }
