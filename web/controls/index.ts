@@ -272,6 +272,12 @@ export { SurgeryDayFilter, surgeriesByDate, SurgeryDayFilterButtons } from './su
 export { surgeryOrderOptions, useSurgeryFilters } from './surgery/surgeryFilters';
 export { CancelSurgeryDocument, useCancelSurgery, type CancelSurgeryInput } from './surgery/api/cancelSurgery';
 export {
+  GetStockOutputDetailsDocument,
+  useStockOutputDetails,
+  type MaterialDetails,
+  type StockOutputInput,
+} from './surgery/api/stockOutputDetails';
+export {
   CancelSurgeryDialog,
   CANCELLATION_REASON_MAX,
   CANCELLATION_REASON_MIN,

@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor, within } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { FilterProvider } from '../filters/FilterContext';
 import { i18n } from '@web/foundation';
 import { describe, expect, it } from 'vitest';
@@ -182,7 +182,7 @@ describe('history list', () => {
   });
 
   it('asks once for the whole history of the entity, newest first, and searches on the page only', async () => {
-    list();
+    const { queryClient } = list();
     await waitFor(() => expect(rows()).toHaveLength(11));
     expect(screen.getByText('Kit Alfa')).toBeInTheDocument();
     const sent = getServer().requestsFor('KitHistories');
@@ -196,7 +196,9 @@ describe('history list', () => {
     await waitFor(() => expect(rows().length).toBe(7));
     fireEvent.change(screen.getByPlaceholderText('Pesquisar'), { target: { value: 'sucesso' } });
     await waitFor(() => expect(rows().length).toBe(6));
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    // The search filters the rows already fetched: nothing is asked of the server again.
+    await act(async () => undefined);
+    expect(queryClient.isFetching()).toBe(0);
     expect(getServer().requestsFor('KitHistories')).toHaveLength(1);
     fireEvent.change(screen.getByPlaceholderText('Pesquisar'), { target: { value: 'nada disso' } });
     await waitFor(() => expect(document.querySelector('[data-empty-state]')).not.toBeNull());

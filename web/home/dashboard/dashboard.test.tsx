@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor, within } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { durationText, i18n } from '@web/foundation';
 import { describe, expect, it } from 'vitest';
 import { dashboardRoutes } from '../routes';
@@ -56,7 +56,7 @@ describe('dashboard cards', () => {
   });
 
   it('the page shows the seeded figures and a card opens its list', async () => {
-    const { router } = await openDashboard();
+    const { router, queryClient } = await openDashboard();
     expect(screen.getByRole('heading', { name: 'Dashboard' })).toBeInTheDocument();
     await waitFor(() => expect(figure('arsenal')).toBe('3/15'));
     expect(figure('surgeryDone')).toBe('2');
@@ -75,15 +75,18 @@ describe('dashboard cards', () => {
     expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(2);
     // Let the slow second answer land before the next test.
     await waitFor(() => expect(getServer().requestsFor('Dashboard')).toHaveLength(2));
-    await waitFor(() => expect(getServer().requests.at(-1)?.valid).toBe(true));
-    await new Promise((resolve) => setTimeout(resolve, 1100));
+    await waitFor(() => expect(queryClient.isFetching()).toBe(0), { timeout: 5000 });
   });
 
   it('a failed answer shows no cards and no message', async () => {
     getServer().inject({ operationName: 'Dashboard', error: { message: 'down', code: 'INTERNAL' } });
-    await openDashboard();
-    await waitFor(() => expect(getServer().requestsFor('Dashboard')).toHaveLength(1));
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    const { queryClient } = await openDashboard();
+    const dashboardQuery = () =>
+      queryClient
+        .getQueryCache()
+        .findAll({ predicate: (query) => /query Dashboard\b/.test(String(query.queryKey[0])) })[0];
+    await waitFor(() => expect(dashboardQuery()?.state.status).toBe('error'));
+    await act(async () => undefined);
     expect(document.querySelectorAll('[data-dashboard-card]')).toHaveLength(0);
     expect(screen.queryByRole('dialog')).toBeNull();
   });

@@ -1,8 +1,7 @@
 // Reads the material of one surgery by its code, one code at a time, into the stock output's list.
 import { type ReactNode } from 'react';
-import { SurgeryReadPanel } from '@web/controls';
+import { SurgeryReadPanel, useStockOutputDetails } from '@web/controls';
 import { T } from '@web/foundation';
-import { useGetStockOutputDetails } from '../api/stockOutputDetails';
 import type { StockMaterial } from '../api/singleStockOutputDetails';
 
 export interface SurgeryMaterialReaderProps {
@@ -22,7 +21,7 @@ export function SurgeryMaterialReader({
   isDuplicate,
   onRead,
 }: SurgeryMaterialReaderProps) {
-  const { mutateAsync } = useGetStockOutputDetails();
+  const { mutateAsync } = useStockOutputDetails();
   return (
     <SurgeryReadPanel<StockMaterial>
       title={title}

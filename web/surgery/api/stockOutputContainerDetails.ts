@@ -1,5 +1,5 @@
 import { MaterialDetailsFields, typedDocument, useServerMutation, type MutationOptionsOf } from '@web/foundation';
-import type { MaterialDetails, StockOutputInput } from './stockOutputDetails';
+import type { MaterialDetails, StockOutputInput } from '@web/controls';
 
 export const GetStockOutputContainerDetailsDocument = typedDocument<
   MaterialDetails[],

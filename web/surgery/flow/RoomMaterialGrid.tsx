@@ -1,7 +1,6 @@
 import { SimpleGrid, Text } from '@chakra-ui/react';
-import { MaterialCard } from '@web/controls';
+import { MaterialCard, type MaterialDetails } from '@web/controls';
 import { T } from '@web/foundation';
-import type { MaterialDetails } from '../api/stockOutputDetails';
 import { isKitMaterial } from './flowState';
 
 /** A kit described by its item count, an item by its type. */

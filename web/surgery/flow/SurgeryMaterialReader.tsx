@@ -2,11 +2,10 @@
 // server for this surgery and its new materials join the read list. Codes are taken one at a time, in
 // the order they were read; a code read meanwhile waits its turn.
 import { useState } from 'react';
-import { SurgeryReadPanel, useStepperContext } from '@web/controls';
+import { SurgeryReadPanel, useStepperContext, type MaterialDetails } from '@web/controls';
 import { T } from '@web/foundation';
 import { SuccessDialog } from '@web/frame';
 import { useStockOutputContainerDetails } from '../api/stockOutputContainerDetails';
-import type { MaterialDetails } from '../api/stockOutputDetails';
 import { useSurgeryFlowField } from './flowState';
 
 export interface SurgeryMaterialReaderProps {

@@ -2,8 +2,7 @@
 import { useCallback } from 'react';
 import { useParams } from 'react-router';
 import { array, number, object } from 'yup';
-import { useFormContext } from '@web/controls';
-import type { MaterialDetails } from '../api/stockOutputDetails';
+import { useFormContext, type MaterialDetails } from '@web/controls';
 
 export interface SurgeryFlowState {
   id?: number;

@@ -1,7 +1,6 @@
 import { useCallback } from 'react';
-import { useStepperContext } from '@web/controls';
+import { useStepperContext, type MaterialDetails } from '@web/controls';
 import { withEntityType } from '@web/foundation';
-import type { MaterialDetails } from '../api/stockOutputDetails';
 import type { SurgeryRecord } from '../api/types';
 import { useSurgeryFlowField } from './flowState';
 

@@ -1,9 +1,14 @@
 // The readers of the surgery room: each code is asked of the server for this surgery, one at a time.
 import { useEffect, useRef, useState } from 'react';
-import { EntityMismatchDialog, QRNotFoundDialog, useQRCodeReader } from '@web/controls';
+import {
+  EntityMismatchDialog,
+  QRNotFoundDialog,
+  useQRCodeReader,
+  useStockOutputDetails,
+  type MaterialDetails,
+} from '@web/controls';
 import { T, type ServerError } from '@web/foundation';
 import { SuccessDialog } from '@web/frame';
-import { useStockOutputDetails, type MaterialDetails } from '../api/stockOutputDetails';
 
 export interface RoomReaderOptions {
   surgeryId: number;

@@ -1,6 +1,5 @@
 import { useCallback } from 'react';
-import { readCountLabel, useStepperContext } from '@web/controls';
-import type { MaterialDetails } from '../api/stockOutputDetails';
+import { readCountLabel, useStepperContext, type MaterialDetails } from '@web/controls';
 import { SURGERY_FIELD, useSurgeryFlowField } from './flowState';
 
 /** The state of a list step over the read materials. */

@@ -16,11 +16,11 @@ import {
   WeighingPanel,
   WeightResult,
   ReadProgress,
+  type MaterialDetails,
 } from '@web/controls';
 import { RichText, surgeryRoomPrecision, T, useNavigation } from '@web/foundation';
 import { AppDialog, MessageType, PageHeading, PageTitle } from '@web/frame';
 import { useFinishSurgery } from '../api/finishSurgery';
-import type { MaterialDetails } from '../api/stockOutputDetails';
 import { useSurgery } from '../api/surgery';
 import { entityKey, isKitMaterial, surgeryFlowSchema, useFlowParams } from '../flow/flowState';
 import { MaterialGrid } from '../flow/RoomMaterialGrid';

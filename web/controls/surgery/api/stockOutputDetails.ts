@@ -1,4 +1,5 @@
-// What a read code means for a surgery: one material, or the materials inside a container.
+// What a read code means for a surgery: one material, as the arsenal's output and the surgery's own
+// kiosks read it.
 import { MaterialDetailsFields, typedDocument, useServerMutation, type MutationOptionsOf } from '@web/foundation';
 
 export interface MaterialDetails {
