@@ -133,10 +133,21 @@ export function usePurgeReading(availableSurgeries: SurgeryRecord[], refetch: ()
 
   const handleReadQRCode = useCallback(
     (material: ConsultResult, divergenceConfirmed = false) => {
-      queue.current = queue.current.then(() => process(material, divergenceConfirmed)).catch(() => undefined);
+      // A read that fails unexpectedly is shown and logged; the next read still gets its turn.
+      queue.current = queue.current
+        .then(() => process(material, divergenceConfirmed))
+        .catch((error: unknown) => {
+          console.error('Purge read failed:', error);
+          dispatch({
+            type: 'SET_ERROR',
+            title: T('response:unknownError'),
+            message: error instanceof Error ? error.message : String(error),
+          });
+          settle();
+        });
       return queue.current;
     },
-    [process],
+    [process, dispatch, settle],
   );
 
   const state = store.current;
