@@ -18,3 +18,28 @@ export function useOnceAtATime() {
   }, []);
   return { run, busy };
 }
+
+/**
+ * A step's final mutation: guarded against a double press. Its answer is kept as `done`; a failure is
+ * logged and kept as `failed` for the step to say, and the step stays as it was so the operator can
+ * confirm again.
+ */
+export function useFinalSend<Done = true>() {
+  const { run, busy } = useOnceAtATime();
+  const [done, setDone] = useState<Done>();
+  const [failed, setFailed] = useState(false);
+  const send = useCallback(
+    (action: () => Promise<Done>) =>
+      run(async () => {
+        try {
+          setDone(await action());
+        } catch (error) {
+          console.error(error);
+          setFailed(true);
+        }
+      }),
+    [run],
+  );
+  const dismissFailure = useCallback(() => setFailed(false), []);
+  return { send, busy, done, failed, dismissFailure };
+}

@@ -36,7 +36,7 @@ import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { StockOutputTag } from '../components/StockOutputTag';
 import { SurgeryMaterialReader } from '../components/SurgeryMaterialReader';
 import { SurgerySummary } from '../components/SurgerySummary';
-import { useOnceAtATime } from '../components/useOnceAtATime';
+import { useFinalSend } from '../components/useOnceAtATime';
 import {
   addEntity,
   allEntities,
@@ -251,34 +251,24 @@ function ContainerConferenceStep() {
   const { form } = useFormContext<ContainerOutputValues>();
   const { setStep, setIsPrevButtonDisabled } = useStepperContext();
   const create = useCreateManyContainers();
-  const { run, busy } = useOnceAtATime();
-  const [created, setCreated] = useState(false);
-  const [failed, setFailed] = useState(false);
+  const { send, busy, done: created, failed, dismissFailure } = useFinalSend();
   useEffect(() => setIsPrevButtonDisabled(true), [setIsPrevButtonDisabled]);
   if (!route) return null;
   const count = output.sharedData.containers.length;
 
   const confirm = () =>
-    run(async () => {
+    send(async () => {
       // Containers already made for this reading are never made a second time.
-      if ((form.getValues('containerIds') ?? []).length > 0) {
-        setCreated(true);
-        return;
-      }
-      try {
-        const reply = await create.mutateAsync({ input: prepareBackendData(output.sharedData, route.surgeryId) });
-        form.setValue('surgeryId', reply.surgery?.id ?? route.surgeryId);
-        form.setValue(
-          'containerIds',
-          (reply.containers ?? []).map((container) => container.id),
-        );
-        form.setValue('readEntities', entityInputs(allEntities(output.sharedData)));
-        output.update((state) => ({ ...state, createManyContainersResponse: reply }));
-        setCreated(true);
-      } catch (error) {
-        console.error(error);
-        setFailed(true);
-      }
+      if ((form.getValues('containerIds') ?? []).length > 0) return true;
+      const reply = await create.mutateAsync({ input: prepareBackendData(output.sharedData, route.surgeryId) });
+      form.setValue('surgeryId', reply.surgery?.id ?? route.surgeryId);
+      form.setValue(
+        'containerIds',
+        (reply.containers ?? []).map((container) => container.id),
+      );
+      form.setValue('readEntities', entityInputs(allEntities(output.sharedData)));
+      output.update((state) => ({ ...state, createManyContainersResponse: reply }));
+      return true;
     });
 
   return (
@@ -295,14 +285,14 @@ function ContainerConferenceStep() {
       <SurgerySummary id={route.surgeryId} hideMaterial />
       <ContainerReadList state={output.sharedData} />
       <SuccessDialog
-        open={created}
+        open={created === true}
         animation={false}
         noCloseButton
         title={T('container:title', { count })}
         message={T('container:message', { count })}
         onConfirm={() => setStep(Step.PRINT_TAG_STEP)}
       />
-      <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
+      <NotSavedDialog open={failed} onClose={dismissFailure} />
     </StepDialog>
   );
 }
@@ -422,19 +412,23 @@ function ContainerNotesStep() {
   const { setStep, setNextLabel, setHandleNextAction, setIsNextButtonDisabled, setIsPrevButtonDisabled } =
     useStepperContext();
   const updateContainers = useUpdateManyContainers();
-  const { run, busy } = useOnceAtATime();
-  const [updated, setUpdated] = useState(false);
-  const [failed, setFailed] = useState(false);
+  const { send: sendOnce, busy, done: updated, failed, dismissFailure } = useFinalSend();
   const containers = form.watch('containers') ?? [];
   const isValid = form.formState.isValid;
   const created = output.sharedData.createManyContainersResponse?.containers ?? [];
 
   // The latest of everything the send reads: the stepper keeps one action, set once.
-  const latest = useRef({ closeKeyboard, deleteDraftForm, form, output, run, mutate: updateContainers.mutateAsync });
-  latest.current = { closeKeyboard, deleteDraftForm, form, output, run, mutate: updateContainers.mutateAsync };
+  const latest = useRef({
+    closeKeyboard,
+    deleteDraftForm,
+    form,
+    output,
+    sendOnce,
+    mutate: updateContainers.mutateAsync,
+  });
+  latest.current = { closeKeyboard, deleteDraftForm, form, output, sendOnce, mutate: updateContainers.mutateAsync };
   const send = useCallback(() => {
-    const { run: once } = latest.current;
-    once(async () => {
+    latest.current.sendOnce(async () => {
       const {
         closeKeyboard: close,
         deleteDraftForm: deleteDraft,
@@ -443,20 +437,15 @@ function ContainerNotesStep() {
         mutate,
       } = latest.current;
       close();
-      try {
-        const reply = await mutate({ input: updateInput(current.getValues(), state.sharedData) });
-        state.update((value) => ({
-          ...value,
-          description: reply.description ?? undefined,
-          entitiesOutsideContainers: reply.entitiesOutsideContainers ?? [],
-          containersData: reply.containers ?? [],
-        }));
-        await deleteDraft();
-        setUpdated(true);
-      } catch (error) {
-        console.error(error);
-        setFailed(true);
-      }
+      const reply = await mutate({ input: updateInput(current.getValues(), state.sharedData) });
+      state.update((value) => ({
+        ...value,
+        description: reply.description ?? undefined,
+        entitiesOutsideContainers: reply.entitiesOutsideContainers ?? [],
+        containersData: reply.containers ?? [],
+      }));
+      await deleteDraft();
+      return true;
     });
   }, []);
 
@@ -490,14 +479,14 @@ function ContainerNotesStep() {
         maxLength={150}
       />
       <SuccessDialog
-        open={updated}
+        open={updated === true}
         animation={false}
         noCloseButton
         title={T('container:titleUpdate', { count: created.length })}
         message={T('container:messageUpdate', { count: created.length })}
         onConfirm={() => setStep(Step.PRINT_LIST_STEP)}
       />
-      <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
+      <NotSavedDialog open={failed} onClose={dismissFailure} />
     </Flex>
   );
 }

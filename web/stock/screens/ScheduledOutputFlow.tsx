@@ -19,7 +19,7 @@ import type { StockMaterial } from '../api/singleStockOutputDetails';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { SurgeryMaterialReader } from '../components/SurgeryMaterialReader';
 import { SurgerySummary } from '../components/SurgerySummary';
-import { useOnceAtATime } from '../components/useOnceAtATime';
+import { useFinalSend } from '../components/useOnceAtATime';
 import { ReadListEntries, useReadList } from '../components/useReadList';
 import { entityInputs } from '../model/materialList';
 
@@ -132,20 +132,13 @@ function ReleaseStep() {
   const navigate = useNavigate();
   const { goToPrevStep } = useStepperContext();
   const release = useReleaseSurgeryToCenter();
-  const { run, busy } = useOnceAtATime();
-  const [done, setDone] = useState(false);
-  const [failed, setFailed] = useState(false);
+  const { send, busy, done, failed, dismissFailure } = useFinalSend();
   if (!route) return null;
 
   const confirm = () =>
-    run(async () => {
-      try {
-        await release.mutateAsync({ input: { id: route.surgeryId, entities: entityInputs(list.current()) } });
-        setDone(true);
-      } catch (error) {
-        console.error(error);
-        setFailed(true);
-      }
+    send(async () => {
+      await release.mutateAsync({ input: { id: route.surgeryId, entities: entityInputs(list.current()) } });
+      return true;
     });
   const newOutput = () => void navigate('/stock-output', { replace: true });
 
@@ -193,7 +186,7 @@ function ReleaseStep() {
         </Box>
       )}
       {progress(list.length, route.total, 'green.500')}
-      <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
+      <NotSavedDialog open={failed} onClose={dismissFailure} />
     </StepDialog>
   );
 }

@@ -17,7 +17,7 @@ import {
 import { useSingleStockOutput } from '../api/singleStockOutput';
 import { useGetSingleStockOutputDetails, type StockMaterial } from '../api/singleStockOutputDetails';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
-import { useOnceAtATime } from '../components/useOnceAtATime';
+import { useFinalSend } from '../components/useOnceAtATime';
 import { ReadListEntries, readListFooter, useReadList } from '../components/useReadList';
 import { entityInputs, singleOutputDestination, singleOutputTexts } from '../model/materialList';
 
@@ -150,20 +150,16 @@ function ConfirmStep() {
   const { goToPrevStep } = useStepperContext();
   const navigate = useNavigate();
   const output = useSingleStockOutput();
-  const { run, busy } = useOnceAtATime();
-  const [done, setDone] = useState<{ destination: string; texts: ReturnType<typeof singleOutputTexts> }>();
-  const [failed, setFailed] = useState(false);
+  const { send, busy, done, failed, dismissFailure } = useFinalSend<{
+    destination: string;
+    texts: ReturnType<typeof singleOutputTexts>;
+  }>();
 
   const confirm = () =>
-    run(async () => {
+    send(async () => {
       const entities = list.current();
-      try {
-        await output.mutateAsync({ input: { entities: entityInputs(entities) } });
-        setDone({ destination: singleOutputDestination(entities), texts: singleOutputTexts(entities) });
-      } catch (error) {
-        console.error(error);
-        setFailed(true);
-      }
+      await output.mutateAsync({ input: { entities: entityInputs(entities) } });
+      return { destination: singleOutputDestination(entities), texts: singleOutputTexts(entities) };
     });
 
   if (done)
@@ -192,7 +188,7 @@ function ConfirmStep() {
       </PageHeading>
       <ReadListEntries list={list} />
       {readListFooter(list.length, list.countLabel, true)}
-      <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
+      <NotSavedDialog open={failed} onClose={dismissFailure} />
     </StepDialog>
   );
 }

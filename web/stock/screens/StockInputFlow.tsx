@@ -7,7 +7,7 @@ import { PageHeading, SuccessDialog } from '@web/frame';
 import { FormContainer, QRReadPanel, StepperPanel, useStepperContext, type ConsultResult } from '@web/controls';
 import { useFinishStockInput } from '../api/finishStockInput';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
-import { useOnceAtATime } from '../components/useOnceAtATime';
+import { useFinalSend } from '../components/useOnceAtATime';
 import { ReadListEntries, readListFooter, useReadList } from '../components/useReadList';
 import { entityInputs, stockInputDestination, stockInputTexts } from '../model/materialList';
 
@@ -87,20 +87,16 @@ function ConfirmStep() {
   const { goToPrevStep } = useStepperContext();
   const navigate = useNavigate();
   const finish = useFinishStockInput();
-  const { run, busy } = useOnceAtATime();
-  const [done, setDone] = useState<{ destination: string; texts: ReturnType<typeof stockInputTexts> }>();
-  const [failed, setFailed] = useState(false);
+  const { send, busy, done, failed, dismissFailure } = useFinalSend<{
+    destination: string;
+    texts: ReturnType<typeof stockInputTexts>;
+  }>();
 
   const confirm = () =>
-    run(async () => {
+    send(async () => {
       const entities = list.current();
-      try {
-        await finish.mutateAsync({ input: { entities: entityInputs(entities) } });
-        setDone({ destination: stockInputDestination(entities), texts: stockInputTexts(entities) });
-      } catch (error) {
-        console.error(error);
-        setFailed(true);
-      }
+      await finish.mutateAsync({ input: { entities: entityInputs(entities) } });
+      return { destination: stockInputDestination(entities), texts: stockInputTexts(entities) };
     });
 
   if (done)
@@ -130,7 +126,7 @@ function ConfirmStep() {
       </PageHeading>
       <ReadListEntries list={list} />
       {readListFooter(list.length, list.countLabel, true)}
-      <NotSavedDialog open={failed} onClose={() => setFailed(false)} />
+      <NotSavedDialog open={failed} onClose={dismissFailure} />
     </StepDialog>
   );
 }
