@@ -1,3 +1,4 @@
+import { availableParallelism } from 'node:os';
 import { defineConfig } from '@playwright/test';
 
 // Debian's Chromium, never a downloaded browser. Playwright gives every launch a fresh
@@ -19,7 +20,8 @@ export default defineConfig({
   timeout: 30_000,
   expect: { timeout: 5_000 },
   fullyParallel: true,
-  workers: process.env.CI ? 2 : 4,
+  // One browser per processor, at most four: more browsers than processors starve each other.
+  workers: process.env.CI ? 2 : Math.max(1, Math.min(4, availableParallelism())),
   retries: 0,
   reporter: 'list',
   use: {
