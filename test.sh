@@ -9,7 +9,7 @@ scripts/install-deps.sh || { echo "0 passed, 1 failed"; exit 1; }
 scripts/build.sh || { echo "0 passed, 1 failed"; exit 1; }
 
 out=test-results; rm -rf "$out"; mkdir -p "$out"
-passed=0; failed=0
+passed=0; failed=0; broken=()
 add() { passed=$((passed + $1)); failed=$((failed + $2)); }
 
 # Native suites.
@@ -40,10 +40,10 @@ if [ -f vitest.config.ts ]; then
 fi
 
 # Every literal text key used by the page has a text.
-if node scripts/check-text-keys.mjs; then add 1 0; else add 0 1; fi
+if node scripts/check-text-keys.mjs; then add 1 0; else add 0 1; broken+=("text keys"); fi
 
 # The page's layers, import cycles and formatting; the host's formatting.
-if scripts/lint.sh; then add 1 0; else add 0 1; fi
+if scripts/lint.sh; then add 1 0; else add 0 1; broken+=("lint"); fi
 
 # End to end in Chromium.
 if [ -f playwright.config.ts ]; then
@@ -54,5 +54,8 @@ if [ -f playwright.config.ts ]; then
   elif [ $e2e_rc -ne 0 ]; then add 0 1; fi
 fi
 
+# What failed, named last so that the end of the output says it.
+node scripts/failed-tests.mjs "$out"
+for name in "${broken[@]}"; do echo "failed: $name"; done
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
