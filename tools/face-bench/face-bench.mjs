@@ -51,7 +51,9 @@ try {
   let first;
   for (let i = 0; i < ${passes}; i++) {
     const start = performance.now();
-    const found = await engine.detect(still);
+    // A whole pass over an accepted face: the detector, then its landmarks and descriptor.
+    const detection = await engine.detect(still);
+    const found = detection && (await engine.describe(still, detection));
     times.push(performance.now() - start);
     if (i === 0) first = { at: performance.now(), found };
   }

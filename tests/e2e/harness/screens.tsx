@@ -29,6 +29,7 @@ import {
 } from '@web/controls';
 import { typedDocument } from '@web/foundation';
 import { inspectionHarnessRoutes } from './inspection';
+import { faceHarnessRoutes } from './face';
 import { surgeryHarnessRoutes } from './surgery';
 
 export const HarnessNamesDocument = typedDocument<LookupRecord[], { search?: string; where?: Where }>(/* GraphQL */ `
@@ -268,6 +269,7 @@ function Page({ children }: { children: ReactNode }) {
 
 export const harnessRoutes: RouteObject[] = [
   ...inspectionHarnessRoutes,
+  ...faceHarnessRoutes,
   ...surgeryHarnessRoutes,
   {
     path: '/kits/new',

@@ -48,9 +48,18 @@ export function detectorOptions() {
   });
 }
 
-/** The best face of a picture with its landmarks and descriptor, if any. */
-export function detectBestFace(input: faceapi.TNetInput) {
-  return faceapi.detectSingleFace(input, detectorOptions()).withFaceLandmarks().withFaceDescriptor();
+/** The best face of a picture, its box and score, if any. */
+export async function detectBestFace(input: faceapi.TNetInput): Promise<faceapi.FaceDetection | undefined> {
+  return faceapi.detectSingleFace(input, detectorOptions());
+}
+
+/**
+ * The landmarks and the descriptor of a face the detector found: the package's own steps after
+ * detection. They are most of a pass, so they run only for a face that is accepted.
+ */
+export async function describeFace(input: faceapi.TNetInput, detection: faceapi.FaceDetection) {
+  const found = Promise.resolve(faceapi.extendWithFaceDetection({}, detection));
+  return new faceapi.DetectSingleFaceLandmarksTask(found, input, false).withFaceDescriptor();
 }
 
 /**
@@ -83,6 +92,7 @@ export function chooseBackend(): Promise<string> {
 export interface FaceEngine {
   backend: string;
   detect: typeof detectBestFace;
+  describe: typeof describeFace;
 }
 
 /**
@@ -102,5 +112,5 @@ export async function startFaceEngine(warmSide = 768): Promise<FaceEngine> {
       console.warn('The face models could not be warmed up:', error);
     }
   }
-  return { backend, detect: detectBestFace };
+  return { backend, detect: detectBestFace, describe: describeFace };
 }

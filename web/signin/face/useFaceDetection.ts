@@ -53,13 +53,14 @@ export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: Fa
     if (!video || !video.videoWidth || !video.videoHeight) return;
     const found = await faces.detect(video);
     if (!isCurrent()) return;
-    const result = faceOutcome(found ? found.detection : undefined, {
-      width: video.videoWidth,
-      height: video.videoHeight,
-    });
+    const result = faceOutcome(found, { width: video.videoWidth, height: video.videoHeight });
     if (result === 'holdStill' && found && detecting.current) {
-      const imageBase64 = webcamRef.current?.getScreenshot() ?? '';
-      report.current?.({ descriptor: Array.from(found.descriptor), imageBase64 });
+      const described = await faces.describe(video, found);
+      if (!isCurrent()) return;
+      if (described && detecting.current) {
+        const imageBase64 = webcamRef.current?.getScreenshot() ?? '';
+        report.current?.({ descriptor: Array.from(described.descriptor), imageBase64 });
+      }
     }
     setOutcome(result);
     setPasses((count) => count + 1);
