@@ -5,14 +5,12 @@ import { formatDate, isDavroClient, T } from '@web/foundation';
 import { AppDialog, BackBar, DialogFooter, PrimaryButton, SecondaryButton } from '@web/frame';
 import {
   CancelSurgeryDialog,
-  FilterProvider,
   ListHeader,
   SurgeryDayFilter,
   SurgeryDayFilterButtons,
   surgeriesByDate,
-  surgeryOrderOptions,
   useFilterContext,
-  useSurgeryFilters,
+  SurgeryFilterProvider,
 } from '@web/controls';
 import { useStockSurgeries, type StockSurgery } from '../api/surgeries';
 import { SurgerySummary } from '../components/SurgerySummary';
@@ -162,10 +160,9 @@ function ScheduledOutputList() {
 }
 
 export function ScheduledOutputPage() {
-  const { SURGERY_FILTER } = useSurgeryFilters();
   return (
-    <FilterProvider filterOptions={SURGERY_FILTER} orderOptions={surgeryOrderOptions()}>
+    <SurgeryFilterProvider>
       <ScheduledOutputList />
-    </FilterProvider>
+    </SurgeryFilterProvider>
   );
 }

@@ -3,11 +3,11 @@ import { Box, Button, Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
 import { useState } from 'react';
 import {
   DivergenceWarningDialog,
-  FilterProvider,
   MaterialCard,
   QRReadPanel,
   ReadAnimation,
   type ConsultResult,
+  SurgeryFilterProvider,
 } from '@web/controls';
 import { EntityType, T, useNavigation } from '@web/foundation';
 import { AppDialog, BackBar, ErrorDialog, SuccessDialog, toggleVariant } from '@web/frame';
@@ -15,7 +15,6 @@ import { useSurgeryEntityStatusHistory } from '../api/surgeryEntityStatusHistory
 import { SurgeryCard, SurgeryListSection, useSurgeryLists } from '../components/SurgeryLists';
 import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
 import { entriesByUsage, MaterialUsageFilter, materialUsageOptions } from '../model/filters';
-import { surgeryOrderOptions, useSurgeryFilters } from '../model/surgeryFilters';
 import { TitleCountBanner } from '../flow/pieces';
 import { usePurgeReading } from '../flow/usePurgeReading';
 
@@ -216,10 +215,9 @@ function PurgeScreen() {
 }
 
 export function PurgePage() {
-  const { SURGERY_FILTER } = useSurgeryFilters();
   return (
-    <FilterProvider filterOptions={SURGERY_FILTER} orderOptions={surgeryOrderOptions()}>
+    <SurgeryFilterProvider>
       <PurgeScreen />
-    </FilterProvider>
+    </SurgeryFilterProvider>
   );
 }

@@ -3,19 +3,18 @@ import { Text } from '@chakra-ui/react';
 import { useState } from 'react';
 import { LuArchive, LuQrCode } from 'react-icons/lu';
 import {
-  FilterProvider,
   FormContainer,
   MaterialList,
   ReadProgress,
   StepperPanel,
   useStepperContext,
+  SurgeryFilterProvider,
 } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { AppDialog, PageHeading, SecondaryButton, SuccessDialog } from '@web/frame';
 import { useReleaseSurgeryToRoom } from '../api/releaseSurgeryToRoom';
 import { CancelSurgeryDialog } from '../components/CancelSurgeryDialog';
 import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
-import { surgeryOrderOptions, useSurgeryFilters } from '../model/surgeryFilters';
 import { FlowListScreen } from '../flow/FlowListScreen';
 import { surgeryFlowSchema, useFlowParams } from '../flow/flowState';
 import { SurgeryContainersDetails } from '../flow/SurgeryContainersDetails';
@@ -108,11 +107,10 @@ function SurgeryCenterReception() {
 }
 
 export function SurgeryCenterPage() {
-  const { SURGERY_FILTER } = useSurgeryFilters();
   return (
-    <FilterProvider filterOptions={SURGERY_FILTER} orderOptions={surgeryOrderOptions()}>
+    <SurgeryFilterProvider>
       <SurgeryCenterReception />
-    </FilterProvider>
+    </SurgeryFilterProvider>
   );
 }
 

@@ -1,13 +1,12 @@
 // The surgery room: the surgeries released to it, their start and the input of their material.
 import { useEffect, useState } from 'react';
 import { LuArchive, LuQrCode } from 'react-icons/lu';
-import { FilterProvider, FormContainer, ReadProgress, StepperPanel, useStepperContext } from '@web/controls';
+import { FormContainer, ReadProgress, StepperPanel, useStepperContext, SurgeryFilterProvider } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { AppDialog, PageHeading, SuccessDialog } from '@web/frame';
 import { useStartSurgery } from '../api/startSurgery';
 import { useSurgery } from '../api/surgery';
 import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
-import { surgeryOrderOptions, useSurgeryFilters } from '../model/surgeryFilters';
 import { FlowListScreen } from '../flow/FlowListScreen';
 import { surgeryFlowSchema, useFlowParams } from '../flow/flowState';
 import { RoomInputList } from '../flow/RoomMaterialGrid';
@@ -72,11 +71,10 @@ function SurgeryRoomList() {
 }
 
 export function SurgeryRoomPage() {
-  const { SURGERY_FILTER } = useSurgeryFilters();
   return (
-    <FilterProvider filterOptions={SURGERY_FILTER} orderOptions={surgeryOrderOptions()}>
+    <SurgeryFilterProvider>
       <SurgeryRoomList />
-    </FilterProvider>
+    </SurgeryFilterProvider>
   );
 }
 
