@@ -1,6 +1,7 @@
 // Opening the equipment screens signed in, and reading codes on them.
 import type { Page, Route } from '@playwright/test';
 import { authUserFixture, expect, type App } from '../fixtures';
+import { scanCode } from '../support/scanner';
 
 export async function openSignedIn(app: App, path: string, settings: Record<string, unknown> = {}) {
   await app.open(path, {
@@ -14,8 +15,7 @@ export const back = (page: Page) => page.locator('[data-step-back]');
 
 export async function readCode(page: Page, code: string) {
   await page.locator('body').click({ position: { x: 5, y: 5 } });
-  await page.keyboard.type(code);
-  await page.keyboard.press('Enter');
+  await scanCode(page, code);
 }
 
 export async function choose(page: Page, field: string, label: string) {

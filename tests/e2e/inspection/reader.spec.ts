@@ -1,5 +1,12 @@
 import { expect, test } from '../controls/harness';
-import { openInspection, typeCode } from './support';
+import type { Page } from '@playwright/test';
+import { openInspection } from './support';
+
+// Real key presses: this test is about which keys reach the reader, a field's among them.
+async function typeCode(page: Page, code: string, enter = true) {
+  await page.keyboard.type(code);
+  if (enter) await page.keyboard.press('Enter');
+}
 
 test.describe('the QR-code reader in Chromium', () => {
   test('takes a keyboard scanner with and without Enter, never from a field, one code at a time', async ({

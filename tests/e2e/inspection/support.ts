@@ -2,6 +2,7 @@
 import type { Page } from '@playwright/test';
 import { authUserFixture, type FakeBridge } from '../fixtures';
 import type { Harness } from '../controls/harness';
+import { scanCode } from '../support/scanner';
 
 export async function openInspection(
   harness: Harness,
@@ -63,6 +64,5 @@ export const localOnlyPrinter = {
 };
 
 export async function typeCode(page: Page, code: string, enter = true) {
-  await page.keyboard.type(code);
-  if (enter) await page.keyboard.press('Enter');
+  await scanCode(page, code, { enter });
 }

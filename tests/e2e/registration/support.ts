@@ -1,6 +1,7 @@
 // Opening the register and edit screens signed in, and the steps every registration shares.
 import type { Page } from '@playwright/test';
 import { authUserFixture, cameraLaunchOptions, expect, type App, type FakeBridge } from '../fixtures';
+import { scanCode } from '../support/scanner';
 
 export { storedDrafts } from '../support/drafts';
 
@@ -30,8 +31,7 @@ export const back = (page: Page) => page.locator('[data-step-back]');
 export async function readCode(page: Page, code: string) {
   await expect(page.locator('[data-register-qr]')).toBeVisible();
   await page.locator('body').click({ position: { x: 5, y: 5 } });
-  await page.keyboard.type(code);
-  await page.keyboard.press('Enter');
+  await scanCode(page, code);
 }
 
 export async function choose(page: Page, field: string, label: string) {

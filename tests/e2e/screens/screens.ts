@@ -5,6 +5,7 @@ import { authUserFixture, expect, type App, type FakeBridge } from '../fixtures'
 import { scriptScale, sharedPrinter, typeCode } from '../inspection/support';
 import { editedKit } from '../registration/editFixtures';
 import { reachable } from './layout';
+import { scanCode } from '../support/scanner';
 
 export interface Size {
   name: string;
@@ -315,8 +316,7 @@ async function itemWithoutCode({ page }: ScreenContext) {
 async function kitCodeRead({ page }: ScreenContext) {
   await freshRegistration(page, 'kits');
   await page.locator('body').click({ position: { x: 5, y: 5 } });
-  await page.keyboard.type('VD-950');
-  await page.keyboard.press('Enter');
+  await scanCode(page, 'VD-950');
   await expect(page.locator('[data-kit-fields] input[name="name"]')).toBeVisible({ timeout: 15_000 });
 }
 
@@ -594,7 +594,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-reader]',
     reach: async ({ page }) => {
-      await page.keyboard.type('CONTAINER-31\n');
+      await scanCode(page, 'CONTAINER-31');
       await page.getByRole('button', { name: 'OK' }).click();
       await expect(page.locator('[data-material-list]')).toBeVisible();
     },

@@ -1,6 +1,7 @@
 // Opening the stock screens signed in at an arsenal kiosk, and reading codes as the scanner types them.
 import type { Page } from '@playwright/test';
 import { authUserFixture, type App } from '../fixtures';
+import { scanCode } from '../support/scanner';
 
 export async function openStock(page: Page, app: App, path: string, settings: Record<string, unknown> = {}) {
   const authUser = authUserFixture();
@@ -14,8 +15,7 @@ export async function openStock(page: Page, app: App, path: string, settings: Re
 export async function scan(page: Page, code: string) {
   await page.locator('[data-read-panel]').first().waitFor();
   await page.locator('[data-read-panel=""]').waitFor({ state: 'detached' });
-  await page.keyboard.type(code);
-  await page.keyboard.press('Enter');
+  await scanCode(page, code);
 }
 
 /** The footer button of the dialog on top, by its text. */

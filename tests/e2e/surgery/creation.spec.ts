@@ -1,6 +1,7 @@
 import type { Page } from '@playwright/test';
 import { expect, pathOf, test } from '../fixtures';
 import { openSignedIn } from './support';
+import { scanCode } from '../support/scanner';
 
 const next = (page: Page) => page.locator('[data-step-next]');
 
@@ -21,8 +22,7 @@ async function scan(page: Page, code: string) {
     .locator('body')
     .click({ position: { x: 1, y: 1 } })
     .catch(() => undefined);
-  await page.keyboard.type(code);
-  await page.keyboard.press('Enter');
+  await scanCode(page, code);
 }
 
 test.describe('surgery creation and edition', () => {

@@ -2,6 +2,7 @@
 // travel in container CONTAINER-31), each signed in at its own location with the prefix "VD".
 import { expect, type Page } from '@playwright/test';
 import { authUserFixture, type App } from '../fixtures';
+import { scanCode } from '../support/scanner';
 
 export const FLOW_SURGERY = { id: 11, name: 'Gastrectomia' };
 export const CODES = {
@@ -40,6 +41,5 @@ export async function openKiosk(
 export async function typeCode(page: Page, code: string) {
   await expect(page.locator('[data-stepper-spinner]')).toHaveCount(0);
   await expect(page.locator('[data-reader]').first()).toBeVisible();
-  await page.keyboard.type(code);
-  await page.keyboard.press('Enter');
+  await scanCode(page, code);
 }

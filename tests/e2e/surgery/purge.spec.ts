@@ -1,5 +1,6 @@
 import { expect, test } from '../fixtures';
 import { CODES, FLOW_SURGERY, kiosks, openKiosk, typeCode } from './flow-support';
+import { scanCodes } from '../support/scanner';
 
 type Server = Parameters<Parameters<typeof test>[2]>[0]['server'];
 type Material = { id: number; status: unknown };
@@ -37,7 +38,7 @@ test.describe('the purge', () => {
     await page.getByRole('button', { name: 'Sair' }).click();
 
     // A scanner burst: both codes are taken, in order, and the second closes the purge.
-    await page.keyboard.type(`${CODES.needleHolder}\n${CODES.gastro}\n`);
+    await scanCodes(page, [CODES.needleHolder, CODES.gastro]);
     await expect(page.getByText('Expurgo-CME finalizado com sucesso!')).toBeVisible();
     expect(updates(server)).toEqual([
       { id: 11, barcode: CODES.laparoscopy, entity: 'KIT' },

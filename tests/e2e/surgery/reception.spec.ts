@@ -1,5 +1,6 @@
 import { expect, test } from '../fixtures';
 import { CODES, FLOW_SURGERY, kiosks, openKiosk, typeCode } from './flow-support';
+import { scanCodes } from '../support/scanner';
 
 test.describe('the surgical center reception', () => {
   test('receives by container and single codes, refuses unknown, foreign and repeated codes, and releases', async ({
@@ -65,7 +66,7 @@ test.describe('the surgical center reception', () => {
   test('a scanner burst of two codes: both are read, in order', async ({ page, app, server }) => {
     await openKiosk(page, app, '/surgery-center-steps/11/3', kiosks.center);
     await expect(page.getByRole('heading', { name: 'Leia o código' })).toBeVisible();
-    await page.keyboard.type(`${CODES.gastro}\n${CODES.laparoscopy}\n`);
+    await scanCodes(page, [CODES.gastro, CODES.laparoscopy]);
     await page.getByRole('button', { name: 'OK' }).click();
     await expect(page.locator('[data-read-progress]')).toHaveAttribute('data-read-progress', '2');
     await expect(page.locator('[data-material-list] [data-entity-card]')).toHaveText([
