@@ -35,7 +35,13 @@ std::string sha256_hex(const std::string& bytes) {
 
 json result_of(Child& child, const std::string& mark) {
   auto line = child.wait_for_line(mark + " ", 60s, Child::Stream::err);
-  if (!line) return json();
+  if (!line) {
+    // Without the page's line, what the window printed is the only clue.
+    const std::string& err = child.text(Child::Stream::err);
+    ADD_FAILURE() << "no " << mark << " line; the window printed:\n"
+                  << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    return json();
+  }
   return json::parse(line->substr(line->find(mark + " ") + mark.size() + 1));
 }
 

@@ -37,6 +37,8 @@ class Child {
                                            Stream stream = Stream::out);
   Finished wait(std::chrono::milliseconds timeout);
   pid_t pid() const { return pid_; }
+  // What the stream has printed so far (as far as a wait has read it).
+  const std::string& text(Stream stream) const { return stream == Stream::out ? out_text_ : err_text_; }
 
  private:
   void pump(std::chrono::milliseconds timeout);
