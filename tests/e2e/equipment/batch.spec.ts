@@ -9,19 +9,40 @@ interface PrintedLabel {
   qr: string;
 }
 
-/** The labels react-to-print hands to the browser's print, read at once while its frame is there. */
-async function printedLabels(page: Page): Promise<PrintedLabel[]> {
-  const handle = await page.waitForFunction(() => {
-    const frame = document.querySelector<HTMLIFrameElement>('iframe#printWindow');
-    const boxes = [...(frame?.contentDocument?.querySelectorAll<HTMLElement>('[data-label-box]') ?? [])];
-    if (!boxes.length || boxes.some((box) => !box.querySelector('img[alt^="QR Code - "]'))) return undefined;
-    return boxes.map((box) => {
-      const { width, height } = box.getBoundingClientRect();
-      const qr = box.querySelector<HTMLImageElement>('img[alt^="QR Code - "]');
-      return { width, height, text: box.innerText, qr: `${qr?.alt} ${qr?.src.slice(0, 22)}` };
-    });
+// The labels react-to-print hands to the browser's print, read from its frame when it prints: the
+// frame is gone soon after, too soon to be caught by looking for it on a busy machine.
+test.beforeEach(async ({ page }) => {
+  await page.addInitScript(() => {
+    const prints: unknown[][] = [];
+    (window as unknown as { __labels: unknown[][] }).__labels = prints;
+    new MutationObserver((changes) => {
+      for (const change of changes)
+        for (const node of change.addedNodes)
+          if (node instanceof HTMLIFrameElement)
+            node.addEventListener('load', () => {
+              const frame = node.contentWindow!;
+              const print = frame.print.bind(frame);
+              frame.print = () => {
+                const boxes = [...(node.contentDocument?.querySelectorAll<HTMLElement>('[data-label-box]') ?? [])];
+                prints.push(
+                  boxes.map((box) => {
+                    const { width, height } = box.getBoundingClientRect();
+                    const qr = box.querySelector<HTMLImageElement>('img[alt^="QR Code - "]');
+                    return { width, height, text: box.innerText, qr: `${qr?.alt} ${qr?.src.slice(0, 22)}` };
+                  }),
+                );
+                print();
+              };
+            });
+    }).observe(document, { childList: true, subtree: true });
   });
-  return (await handle.jsonValue()) as PrintedLabel[];
+});
+
+/** The labels of the next print. */
+async function printedLabels(page: Page, printsBefore = 0): Promise<PrintedLabel[]> {
+  const prints = () => page.evaluate(() => (window as unknown as { __labels: PrintedLabel[][] }).__labels);
+  await expect.poll(async () => (await prints()).length).toBeGreaterThan(printsBefore);
+  return (await prints())[printsBefore];
 }
 
 test('finishing a cycle records its period, and one label per material is printed', async ({ page, app, server }) => {

@@ -66,7 +66,8 @@ test('a test routine is created with its routine and without materials', async (
   await next(page).click();
   await expect(page.locator('[data-link-completion="test-routine"]')).toBeVisible();
   await next(page).click();
-  await expect(page.getByText('O teste de rotina foi vinculado com sucesso').first()).toBeVisible();
+  // The completion step says it too: the result dialog is what follows the creation.
+  await expect(page.getByRole('dialog').getByText('O teste de rotina foi vinculado com sucesso')).toBeVisible();
   expect(server.requestsFor('CreateEquipmentBatch')[0].variables?.input).toEqual({
     equipmentId: 3,
     batch: 11,
@@ -92,7 +93,8 @@ test('a failed test routine is redone with its own routine, carrying the failed 
   await next(page).click();
   await expect(page.locator('[data-link-completion="test-routine"]')).toBeVisible();
   await next(page).click();
-  await expect(page.getByText('O teste de rotina foi vinculado com sucesso').first()).toBeVisible();
+  // The completion step says it too: the result dialog is what follows the creation.
+  await expect(page.getByRole('dialog').getByText('O teste de rotina foi vinculado com sucesso')).toBeVisible();
   expect(server.requestsFor('CreateEquipmentBatch')[0].variables?.input).toEqual({
     equipmentId: 3,
     batch: 11,

@@ -364,12 +364,22 @@ test.describe('the enrolled face', () => {
     await expect(oval(page)).toHaveAttribute('data-face-models', 'loaded', DETECTION);
     await expect(oval(page)).toHaveAttribute('data-face-passes', '0');
     await expect(hint(page)).toHaveText('');
+    // Every text the countdown shows, however briefly: a look now and then can miss a second.
+    await page.evaluate(() => {
+      const shown: string[] = [];
+      (window as unknown as { __countdown: string[] }).__countdown = shown;
+      new MutationObserver(() => {
+        const text = document.querySelector('[data-countdown]')?.textContent;
+        if (text && shown.at(-1) !== text) shown.push(text);
+      }).observe(document.body, { childList: true, subtree: true, characterData: true });
+    });
     await page.getByRole('button', { name: 'Fotografar' }).click();
-    await expect(page.locator('[data-countdown]')).toHaveText('Sua foto será tirada em: 3');
+    await expect(page.locator('[data-countdown]')).toBeVisible();
     await expect(page.getByRole('button', { name: 'Fotografar' })).toHaveCount(0);
-    await expect(page.locator('[data-countdown]')).toHaveText('Sua foto será tirada em: 1', { timeout: 4000 });
 
     await expect(page.getByText('Foto tirada com sucesso!')).toBeVisible(DETECTION);
+    const countdown = await page.evaluate(() => (window as unknown as { __countdown: string[] }).__countdown);
+    expect(countdown.slice(0, 3)).toEqual([3, 2, 1].map((second) => `Sua foto será tirada em: ${second}`));
     const photo = page.locator('[data-enrolment-photo]');
     await expect(photo).toHaveAttribute('src', /^data:image\/webp;base64,/);
 
