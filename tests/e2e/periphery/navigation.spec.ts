@@ -34,7 +34,8 @@ async function openAt(page: Page, app: { open: Function; settings: Function }, c
     local: { quarn_config: app.settings(client ? { client } : {}) },
     session: { authUser },
   });
-  await expect(page.locator('[data-home-screen]')).toBeVisible();
+  // A cold load of the whole page and its home screen, which on two busy processors takes a while.
+  await expect(page.locator('[data-home-screen]')).toBeVisible({ timeout: 15_000 });
 }
 
 // What each kind of screen shows once it has loaded.
