@@ -1,48 +1,16 @@
-import type { Page } from '@playwright/test';
 import { expect, test } from '../fixtures';
 import { openSignedIn } from './support';
+import { recordPrints, type Printed, type PrintedLabel } from '../support/prints';
 
-interface PrintedLabel {
-  width: number;
-  height: number;
-  text: string;
-  qr: string;
-}
-
-// The labels react-to-print hands to the browser's print, read from its frame when it prints: the
-// frame is gone soon after, too soon to be caught by looking for it on a busy machine.
+let prints: () => Promise<Printed[]>;
 test.beforeEach(async ({ page }) => {
-  await page.addInitScript(() => {
-    const prints: unknown[][] = [];
-    (window as unknown as { __labels: unknown[][] }).__labels = prints;
-    new MutationObserver((changes) => {
-      for (const change of changes)
-        for (const node of change.addedNodes)
-          if (node instanceof HTMLIFrameElement)
-            node.addEventListener('load', () => {
-              const frame = node.contentWindow!;
-              const print = frame.print.bind(frame);
-              frame.print = () => {
-                const boxes = [...(node.contentDocument?.querySelectorAll<HTMLElement>('[data-label-box]') ?? [])];
-                prints.push(
-                  boxes.map((box) => {
-                    const { width, height } = box.getBoundingClientRect();
-                    const qr = box.querySelector<HTMLImageElement>('img[alt^="QR Code - "]');
-                    return { width, height, text: box.innerText, qr: `${qr?.alt} ${qr?.src.slice(0, 22)}` };
-                  }),
-                );
-                print();
-              };
-            });
-    }).observe(document, { childList: true, subtree: true });
-  });
+  prints = await recordPrints(page);
 });
 
-/** The labels of the next print. */
-async function printedLabels(page: Page, printsBefore = 0): Promise<PrintedLabel[]> {
-  const prints = () => page.evaluate(() => (window as unknown as { __labels: PrintedLabel[][] }).__labels);
-  await expect.poll(async () => (await prints()).length).toBeGreaterThan(printsBefore);
-  return (await prints())[printsBefore];
+/** The labels of the first print. */
+async function printedLabels(): Promise<PrintedLabel[]> {
+  await expect.poll(async () => (await prints()).length).toBeGreaterThan(0);
+  return (await prints())[0].labels;
 }
 
 test('finishing a cycle records its period, and one label per material is printed', async ({ page, app, server }) => {
@@ -69,7 +37,7 @@ test('finishing a cycle records its period, and one label per material is printe
   expect(new Date(String(input.endDate)).getTime() - new Date(String(input.startDate)).getTime()).toBe(45 * 60_000);
 
   await page.getByRole('button', { name: 'Imprimir etiqueta' }).click();
-  const labels = await printedLabels(page);
+  const labels = await printedLabels();
   expect(labels.map((label) => label.qr)).toEqual([
     'QR Code - Kit Curativo data:image/png;base64,',
     'QR Code - Kit Grande data:image/png;base64,',
@@ -86,7 +54,7 @@ test('a finished cycle offers the cleaning check with its labels', async ({ page
   await openSignedIn(app, '/equipment/batch-details/3/5');
   await expect(page.locator('[data-cleaning-check="5"]')).toBeVisible();
   await page.locator('[data-print-labels]').click();
-  expect(await printedLabels(page)).toHaveLength(1);
+  expect(await printedLabels()).toHaveLength(1);
   await page.getByRole('button', { name: 'Confirmar limpeza' }).click();
   await expect(page).toHaveURL(/\/equipment\/success-flow\/3\/5$/);
 });
