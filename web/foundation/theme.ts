@@ -1,4 +1,5 @@
-import { createSystem, defaultConfig, defineConfig, defineRecipe } from '@chakra-ui/react';
+import { createSystem, defaultBaseConfig, defineConfig, defineRecipe } from '@chakra-ui/react';
+import { defaultThemeConfig } from '@chakra-ui/react/theme';
 
 export const themeColors = {
   primary: {
@@ -96,7 +97,9 @@ export const appTheme = defineConfig({
   },
 });
 
-export const system = createSystem(defaultConfig, appTheme);
+// The package's ready-made default system is built when its module loads; taking the two halves of
+// its config keeps that second, unused system out of the page's start.
+export const system = createSystem(defaultBaseConfig, defaultThemeConfig, appTheme);
 
 /**
  * Screens less tall than the portrait terminal (the landscape panel, the window): where the tall
