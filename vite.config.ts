@@ -2,6 +2,7 @@ import { resolve } from 'node:path';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
 import { faceModels } from './scripts/face-models.mjs';
+import { startChunk } from './scripts/start-chunks.mjs';
 
 // The page's entry is web/app/index.html; static files come from public/.
 export default defineConfig({
@@ -10,5 +11,10 @@ export default defineConfig({
   base: '/',
   plugins: [faceModels(), react()],
   resolve: { alias: { '@web': resolve(__dirname, 'web'), '@locales': resolve(__dirname, 'locales') } },
-  build: { outDir: resolve(__dirname, 'dist'), emptyOutDir: true, chunkSizeWarningLimit: 8000 },
+  build: {
+    outDir: resolve(__dirname, 'dist'),
+    emptyOutDir: true,
+    chunkSizeWarningLimit: 8000,
+    rollupOptions: { output: { manualChunks: startChunk } },
+  },
 });
