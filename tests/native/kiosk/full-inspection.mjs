@@ -173,6 +173,8 @@ function driver(user, settings) {
     );
     gauze.click();
     await until('all four ticked', () => $('[data-bottom-hint]')?.textContent === '4 itens selecionados de 4 Itens');
+    // The count shows a render before the step enables its button: a press in between is lost.
+    await until('the next button enabled', () => next() && !next().disabled);
     next().click();
     await until(
       'the kit weighed within its tolerance',
