@@ -129,12 +129,24 @@ export const test = base.extend<
           { local: options.local ?? {}, session: options.session ?? {} },
         );
         await page.goto(`${dist.url}${path}`);
+        await firstScreen(page);
       },
       settings: (extra = {}) => ({ serverAddress: server.url, name: 'Quiosque de teste', ...extra }),
     };
     await use(app);
   },
 });
+
+/**
+ * How long a cold page load may take: the whole script, the first render and the screen's own
+ * script, which on two busy processors is far beyond the wait of a step on a screen already up.
+ */
+export const PAGE_LOAD_TIMEOUT = 15_000;
+
+/** Waits for the page's first render after a load: the app draws nothing until its screen's script is in. */
+export async function firstScreen(page: Page): Promise<void> {
+  await page.locator('#root > *').first().waitFor({ state: 'attached', timeout: PAGE_LOAD_TIMEOUT });
+}
 
 export { authUserFixture } from './support/auth-user.mjs';
 

@@ -1,5 +1,6 @@
 import { expect, test } from '../fixtures';
 import { openSignedIn } from './support';
+import { dialogOf } from '../support/dialogs';
 
 test('deleting an equipment asks first, and the list no longer shows it', async ({ page, app, server }) => {
   await openSignedIn(app, '/equipment');
@@ -16,7 +17,7 @@ test('deleting an equipment asks first, and the list no longer shows it', async 
 
   await expect(page.getByText('O equipamento foi excluído com sucesso!')).toBeVisible();
   expect(server.requestsFor('DeleteEquipment').map((request) => request.variables?.id)).toEqual([4]);
-  await page.getByRole('button', { name: 'Sair' }).click();
+  await dialogOf(page, 'O equipamento foi excluído com sucesso!').getByRole('button', { name: 'Sair' }).click();
   await expect(page.locator('[data-equipment-row="2"]')).toBeVisible();
   await expect(page.locator('[data-equipment-row="4"]')).toHaveCount(0);
 });

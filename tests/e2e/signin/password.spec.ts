@@ -1,4 +1,4 @@
-import { authUserFixture, expect, pathOf, test } from '../fixtures';
+import { authUserFixture, expect, PAGE_LOAD_TIMEOUT, firstScreen, pathOf, test } from '../fixtures';
 import type { Page } from '@playwright/test';
 
 async function signIn(page: Page, username: string, password: string) {
@@ -131,10 +131,12 @@ test.describe('language and touch-terminal tag', () => {
     await expect(entries).toHaveText(['Português', 'Inglês', 'Espanhol']);
     await expect(entries.first()).toHaveAttribute('aria-checked', 'true');
     await page.getByRole('menuitemradio', { name: 'Espanhol' }).click();
-    await expect(button).toHaveText('ES');
+    // The choice reloads the whole page.
+    await expect(button).toHaveText('ES', { timeout: PAGE_LOAD_TIMEOUT });
     await expect(page.getByRole('heading', { name: 'Iniciar sesión' })).toBeVisible();
     expect(await page.evaluate(() => localStorage.getItem('lang'))).toBe('es');
     await page.reload();
+    await firstScreen(page);
     await expect(button).toHaveText('ES');
   });
 

@@ -1,6 +1,7 @@
 import { expect, test } from '../fixtures';
 import { CODES, FLOW_SURGERY, kiosks, openKiosk, typeCode } from './flow-support';
 import { scanCodes } from '../support/scanner';
+import { dialogOf } from '../support/dialogs';
 
 test.describe('the surgical center reception', () => {
   test('receives by container and single codes, refuses unknown, foreign and repeated codes, and releases', async ({
@@ -35,16 +36,17 @@ test.describe('the surgical center reception', () => {
       )
       .map((request) => (request.variables as { stockOutputInput: { entity?: string } }).stockOutputInput.entity);
     expect(unknown).toEqual(['Kit', 'Item']);
-    await page.getByRole('button', { name: 'Voltar' }).click();
+    // Until the page behind a dialog is hidden from the reader, its own Voltar is found too.
+    await dialogOf(page, 'QR Code inexistente').getByRole('button', { name: 'Voltar' }).click();
 
     await typeCode(page, CODES.otherSurgery);
     await expect(page.getByText('Material não pertence a essa Cirurgia')).toBeVisible();
     await expect(page.locator(`[data-mismatch-material="${CODES.otherSurgery}"]`)).toContainText('Kit Torácico');
-    await page.getByRole('button', { name: 'Voltar' }).click();
+    await dialogOf(page, 'Material não pertence a essa Cirurgia').getByRole('button', { name: 'Voltar' }).click();
 
     await typeCode(page, CODES.laparoscopy);
     await expect(page.getByText('Material já foi lido!')).toBeVisible();
-    await page.getByRole('button', { name: 'Voltar' }).click();
+    await dialogOf(page, 'Material já foi lido!').getByRole('button', { name: 'Voltar' }).click();
 
     const complete = page.getByRole('button', { name: 'Concluir Recebimento' });
     await expect(complete).toBeDisabled();

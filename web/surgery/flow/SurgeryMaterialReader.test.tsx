@@ -59,6 +59,8 @@ describe('the surgery material reader', () => {
     renderPage(<Harness />);
     scan('VD-CIR-3001');
     await waitFor(() => expect(read()).toBe('VD-CIR-3001'));
+    // The operator reads the next code while the success dialog shows; it gives way to the refusal.
+    await screen.findByText('Leitura com sucesso');
     scan('VD-CIR-3001');
     await closeDialog(/já foi lido/);
     expect(read()).toBe('VD-CIR-3001');
