@@ -2,6 +2,8 @@ import { expect, storedDrafts, test } from './harness';
 
 test.describe('form drafts in the browser database', () => {
   test('a creation draft survives a reload and is restored; the edit form never sees it', async ({ page, harness }) => {
+    // Three page loads.
+    test.slow();
     await harness.open('/kits/new');
     await page.locator('input[name="name"]').fill('Kit de pinças');
     await expect.poll(() => storedDrafts(page, 'kits')).toEqual({ creation: { name: 'Kit de pinças', barcode: '' } });

@@ -2,7 +2,7 @@
 // package's sample photos. The camera picture is fixed per browser, so each group launches its own.
 import type { Page } from '@playwright/test';
 import { chromiumFlags } from '../../../playwright.config';
-import { expect, test as base } from '../fixtures';
+import { expect, PAGE_LOAD_TIMEOUT, test as base } from '../fixtures';
 import { cameraArgs } from '../support/face-video.mjs';
 
 // A detecting page keeps a processor core busy (one pass per display frame): these tests run one
@@ -356,7 +356,8 @@ test.describe('the enrolled face', () => {
     await expect(page).toHaveURL(/\/first-access\/face-scan-instructions$/);
     await expect(page.getByRole('img', { name: 'Instruções' })).toBeVisible();
     await page.getByRole('button', { name: 'Continuar' }).click();
-    await expect(page).toHaveURL(/\/first-access\/face-scan$/);
+    // The address changes once the camera screen's script is in, loaded on this first visit.
+    await expect(page).toHaveURL(/\/first-access\/face-scan$/, { timeout: PAGE_LOAD_TIMEOUT });
 
     // Waiting: the camera shows, nothing is detected until the countdown has run. The countdown is
     // timed once the models have loaded and warmed up, work that holds the page's thread a while.

@@ -88,6 +88,8 @@ test.describe('surgery creation and edition', () => {
   });
 
   test('a refused save is shown and tried again', async ({ page, app, server }) => {
+    // A whole schedule, sent twice.
+    test.slow();
     await openSignedIn(page, app, '/surgery/creation', 'SCHEDULING');
     await fillSchedule(page);
     await next(page).click();
