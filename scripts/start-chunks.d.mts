@@ -1,3 +1,2 @@
 import type { GetManualChunk } from 'rollup';
-export const startGroups: [string, RegExp][];
 export const startChunk: GetManualChunk;

@@ -4,15 +4,15 @@
 // loaded screen alone uses stays with that screen, so the first screen loads no more than before.
 
 /** Library groups of the start, by package path; the first that matches names the file. */
-export const startGroups = [
+const startGroups = [
   ['react', /\/node_modules\/(react|react-dom|scheduler)\//],
   ['router', /\/node_modules\/react-router\//],
-  // The style system, not the theme or the components: those reach the package's
-  // component machines through their indexes, which would pull every machine into the start.
   [
     'forms',
     /\/node_modules\/(react-hook-form|@hookform|yup|property-expr|tiny-case|toposort|@tanstack|i18next|react-i18next)\//,
   ],
+  // The style system, not the theme or the components: those reach the package's
+  // component machines through their indexes, which would pull every machine into the start.
   ['chakra', /\/node_modules\/(@chakra-ui\/react\/dist\/esm\/(styled-system|utils)\/|@emotion\/|stylis\/|@pandacss\/)/],
 ];
 

@@ -26,6 +26,7 @@ for (const [name, mark] of [
 
 let root;
 let chunks;
+let html;
 beforeAll(async () => {
   root = mkdtempSync(join(tmpdir(), 'start-chunks-'));
   for (const [name, text] of Object.entries(files)) {
@@ -39,6 +40,7 @@ beforeAll(async () => {
     build: { write: false, minify: false, rollupOptions: { output: { manualChunks: startChunk } } },
   });
   chunks = output.output.filter((file) => file.type === 'chunk');
+  html = output.output.find((file) => file.fileName === 'index.html').source;
 }, 60_000);
 afterAll(() => rmSync(root, { recursive: true, force: true }));
 
@@ -53,10 +55,8 @@ describe('the start files', () => {
     expect(holding(mark)).toEqual(names);
   });
 
-  it('the page preloads each start file beside the entry', async () => {
-    const entry = chunks.find((chunk) => chunk.isEntry);
-    expect(entry.imports.map((file) => file.replace(/-[\w-]{8}\.js$/, ''))).toEqual(
-      expect.arrayContaining(['assets/react', 'assets/forms']),
-    );
+  it('the page preloads each start file beside the entry', () => {
+    const preloaded = [...html.matchAll(/<link rel="modulepreload"[^>]* href="\/(assets\/[\w]+)-[\w-]{8}\.js"/g)];
+    expect(preloaded.map((link) => link[1])).toEqual(expect.arrayContaining(['assets/react', 'assets/forms']));
   });
 });

@@ -36,7 +36,7 @@ test.describe('the surgical center reception', () => {
       )
       .map((request) => (request.variables as { stockOutputInput: { entity?: string } }).stockOutputInput.entity);
     expect(unknown).toEqual(['Kit', 'Item']);
-    // Until the page behind a dialog is hidden from the reader, its own Voltar is found too.
+    // Until the page behind a dialog is hidden from the accessibility tree, its own Voltar is found too.
     await dialogOf(page, 'QR Code inexistente').getByRole('button', { name: 'Voltar' }).click();
 
     await typeCode(page, CODES.otherSurgery);
