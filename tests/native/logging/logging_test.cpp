@@ -1,6 +1,7 @@
 // The logging facility: the line format in UTC, both outputs, and the 40000-byte rule at start.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <regex>
 
@@ -26,14 +27,16 @@ TEST(Logging, LineFormatInUtcOnBothOutputs) {
   test::TempDir dir;
   ASSERT_TRUE(logging::start(dir.path() / "logs", kFile));
   testing::internal::CaptureStdout();
-  const std::time_t before = std::time(nullptr);
+  // The logger's clock: time() reads a coarser one that can still show the previous second.
+  const auto now = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+  const std::time_t before = now();
   auto printer = logging::target("quarn_lib::printer");
   printer->info("Starting print_zpl command for printer: {}", "ZDesigner");
   printer->warn("w");
   printer->error("e");
   printer->debug("d");
   printer->trace("t");
-  const std::time_t after = std::time(nullptr);
+  const std::time_t after = now();
   const std::string out = testing::internal::GetCapturedStdout();
 
   const auto file_lines = lines_of(test::read_file(dir.path() / "logs" / kFile));
