@@ -170,7 +170,9 @@ TEST_F(Print, PlantedLinkInPlaceOfTheTemporaryFileIsNotFollowed) {
        [&] {
          fs::copy_file(victim, label);
          fs::permissions(label, fs::perms::all);
-         if (::geteuid() == 0) ASSERT_EQ(::chown(label.c_str(), 65534, 65534), 0);
+         if (::geteuid() == 0) {
+           ASSERT_EQ(::chown(label.c_str(), 65534, 65534), 0);
+         }
        }},
   };
   for (const auto& [what, plant] : cases) {
