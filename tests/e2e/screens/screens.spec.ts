@@ -29,26 +29,33 @@ for (const screen of screens) {
           ? { authUser: newcomerUser() }
           : {};
 
+    // The layout is the styles' answer to the window's size (the one script that measures follows
+    // a resize), so a screen is opened once and looked at in every size. One that staff use at
+    // every size is opened afresh for each, since using it leaves it.
+    let opened = false;
     for (const size of sizes) {
       await test.step(size.name, async () => {
         const context: ScreenContext = { page, app, bridge, server, size };
-        // Afresh at every size: opening the list marks them read.
-        server.data.notifications = notificationsOf('ADMINISTRATIVE');
-        screen.prepare?.(context);
         await page.setViewportSize({ width: size.width, height: size.height });
-        await app.open(screen.path, {
-          local: {
-            quarn_config: app.settings({
-              name: 'Quiosque da Central de Material',
-              thermometerDirectory: '/logger',
-              ...screen.settings,
-            }),
-          },
-          session,
-        });
-        // The first visit of a screen loads its script as well as its data.
-        await expect(page.locator(screen.ready).first()).toBeVisible({ timeout: 15_000 });
-        if (screen.reach) await screen.reach(context);
+        if (!opened || screen.use) {
+          // Afresh at every open: opening the list marks them read.
+          server.data.notifications = notificationsOf('ADMINISTRATIVE');
+          screen.prepare?.(context);
+          await app.open(screen.path, {
+            local: {
+              quarn_config: app.settings({
+                name: 'Quiosque da Central de Material',
+                thermometerDirectory: '/logger',
+                ...screen.settings,
+              }),
+            },
+            session,
+          });
+          // The first visit of a screen loads its script as well as its data.
+          await expect(page.locator(screen.ready).first()).toBeVisible({ timeout: 15_000 });
+          if (screen.reach) await screen.reach(context);
+          opened = true;
+        }
         await settle(page);
         await page.screenshot({ path: `${shots}${screen.name}-${size.name}.png`, fullPage: true });
         expect

@@ -1,5 +1,5 @@
 // The kiosk's screens as staff reach them, and the screen sizes the kiosk meets. A feature adds its
-// screens as rows here; the layout spec opens every row at every size.
+// screens as rows here; the layout spec looks at every row in every size.
 import type { Page } from '@playwright/test';
 import { authUserFixture, expect, type App, type FakeBridge } from '../fixtures';
 import { scriptScale, sharedPrinter, typeCode } from '../inspection/support';
