@@ -11,6 +11,8 @@ export const chromiumFlags = [
   '--disable-component-update',
   '--disable-sync',
   '--no-first-run',
+  // A test's page shares the renderer of the page its worker keeps open (tests/e2e/fixtures.ts).
+  '--process-per-site',
 ];
 
 export default defineConfig({

@@ -1,25 +1,16 @@
 // Fixtures of every end-to-end test: the built page on a free port, a fresh test GraphQL server
 // per test, and the fake bridge whose replies a test scripts and whose calls it reads.
-import { test as base, expect, type Page } from '@playwright/test';
+import { test as base, expect, type BrowserContext, type Page } from '@playwright/test';
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { startStaticServer } from './support/static-server.mjs';
 import { startTestServer } from '../server/server.mjs';
+import { chromiumFlags } from '../../playwright.config';
 
 /** Launch flags of camera tests: `test.use({ launchOptions: cameraLaunchOptions })`. */
 export const cameraLaunchOptions = {
   executablePath: '/usr/bin/chromium',
-  args: [
-    '--headless',
-    '--no-sandbox',
-    '--disable-gpu',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--no-first-run',
-    '--use-fake-ui-for-media-stream',
-    '--use-fake-device-for-media-stream',
-  ],
+  args: [...chromiumFlags, '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream'],
 };
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
@@ -84,9 +75,12 @@ export interface App {
 
 type TestServer = Awaited<ReturnType<typeof startTestServer>>;
 
+// What a test's page leaves in the shared browser context, wiped after it.
+const STORES = 'cookies,file_systems,indexeddb,local_storage,websql,service_workers,cache_storage';
+
 export const test = base.extend<
-  { withBridge: boolean; bridge: FakeBridge; server: TestServer; app: App },
-  { dist: { url: string } }
+  { withBridge: boolean; ownContext: boolean; bridge: FakeBridge; server: TestServer; app: App },
+  { dist: { url: string }; sharedContext: BrowserContext }
 >({
   dist: [
     async ({}, use) => {
@@ -98,6 +92,42 @@ export const test = base.extend<
     },
     { scope: 'worker' },
   ],
+  // One browser context per worker, with a page of the app's site kept open in it: each test's page
+  // then shares that renderer, so the page's script is fetched and compiled once per worker, not
+  // once per test. Each test still gets a page (a tab) of its own, and its stores are wiped after it.
+  sharedContext: [
+    async ({ browser, dist }, use) => {
+      const context = await browser.newContext();
+      const keeper = await context.newPage();
+      await keeper.goto(`${dist.url}/__blank`);
+      await use(context);
+      await context.close();
+    },
+    { scope: 'worker' },
+  ],
+  /** A context of the test's own: for what is set on the whole context (a clock, a pixel density). */
+  ownContext: [false, { option: true }],
+  page: async ({ browser, sharedContext, ownContext, deviceScaleFactor }, use) => {
+    if (ownContext || deviceScaleFactor !== undefined) {
+      const context = await browser.newContext({ deviceScaleFactor });
+      await use(await context.newPage());
+      await context.close();
+      return;
+    }
+    const page = await sharedContext.newPage();
+    const origins = new Set<string>();
+    page.on('framenavigated', (frame) => {
+      const { origin } = new URL(frame.url());
+      if (origin.startsWith('http')) origins.add(origin);
+    });
+    await use(page);
+    await page.close();
+    await sharedContext.clearCookies();
+    const keeper = sharedContext.pages()[0];
+    const cdp = await sharedContext.newCDPSession(keeper);
+    for (const origin of origins) await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: STORES });
+    await cdp.detach();
+  },
   withBridge: [true, { option: true }],
   server: async ({}, use) => {
     const server = await startTestServer();

@@ -15,6 +15,8 @@ async function columnOf(page: Page, event: Locator): Promise<number> {
 const todayColumn = () => new Date().getDay();
 
 test.describe('the schedule calendar', () => {
+  // Two of these set the page's clock, which holds for the whole browser context.
+  test.use({ ownContext: true });
   test('draws the month with each surgery in the cell of its start day, faded when cancelled', async ({
     page,
     app,
