@@ -281,8 +281,9 @@ int assets(const fs::path& page_dir, const fs::path& out_dir, const std::string&
     for (size_t i; (i = next++) < files.size();) {
       std::string plain = read_file(files[i].second);
       plain_sizes[i] = plain.size();
-      // Text shrinks well at the top quality; large binaries barely shrink, so they get a quick pass.
-      int quality = plain.size() <= (8u << 20) ? BROTLI_MAX_QUALITY : 5;
+      // Text shrinks well at the top quality. The face models (5-7 MB of weights) take 11-12 s each
+      // at that quality for 3-7 % less than a quick pass, so files over 2 MB get the quick pass.
+      int quality = plain.size() <= (2u << 20) ? BROTLI_MAX_QUALITY : 5;
       size_t len = BrotliEncoderMaxCompressedSize(plain.size());
       if (len == 0) len = plain.size() + 1024;
       packed[i].resize(len);
