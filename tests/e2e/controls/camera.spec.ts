@@ -1,12 +1,7 @@
-import { chromiumFlags } from '../../../playwright.config';
+import { cameraLaunchOptions } from '../fixtures';
 import { expect, test } from './harness';
 
-test.use({
-  launchOptions: {
-    executablePath: '/usr/bin/chromium',
-    args: [...chromiumFlags, '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream'],
-  },
-});
+test.use({ launchOptions: cameraLaunchOptions });
 
 test.describe('photo capture through the fake camera', () => {
   test('countdown 3, 2, 1, then the crop dialog; the slider maps to the zoom; saving hands over a PNG', async ({

@@ -1,13 +1,8 @@
 import type { Page } from '@playwright/test';
-import { chromiumFlags } from '../../../playwright.config';
+import { cameraLaunchOptions } from '../fixtures';
 import { expect, test } from './harness';
 
-test.use({
-  launchOptions: {
-    executablePath: '/usr/bin/chromium',
-    args: [...chromiumFlags, '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream'],
-  },
-});
+test.use({ launchOptions: cameraLaunchOptions });
 
 type Photos = { photo: string; photos: string[] };
 
