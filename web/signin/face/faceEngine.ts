@@ -1,6 +1,7 @@
 // The face package with its numeric backend, models and one warm-up pass. This module is its own
 // chunk (the package is large), fetched when a face screen first opens and kept for the page.
 import * as faceapi from '@vladmandic/face-api';
+import { installShortRowJoin, type KernelRegistry } from './joinKernel';
 
 export const FACE_MODELS_PATH = '/models';
 // The numeric backend's WebAssembly files, copied beside the models at build time.
@@ -10,7 +11,7 @@ export const DETECTOR_INPUT_SIZE = 416;
 export const DETECTOR_SCORE_THRESHOLD = 0.5;
 
 /** The parts of the bundled numeric library used here (the package's types leave them out). */
-export interface NumericLibrary {
+export interface NumericLibrary extends KernelRegistry {
   env(): { set(flag: string, value: unknown): void };
   setWasmPaths(prefix: string): void;
   setBackend(name: string): Promise<boolean>;
@@ -28,7 +29,10 @@ export async function selectBackend(tf: NumericLibrary, wasmPath = FACE_WASM_PAT
     // Threads need a cross-origin isolated page, which the kiosk's page is not.
     tf.env().set('WASM_HAS_MULTITHREAD_SUPPORT', false);
     tf.setWasmPaths(wasmPath);
-    if (await tf.setBackend('wasm')) return tf.getBackend();
+    if (await tf.setBackend('wasm')) {
+      installShortRowJoin(tf, 'wasm');
+      return tf.getBackend();
+    }
   } catch (error) {
     console.warn('The WebAssembly backend cannot start:', error);
   }
