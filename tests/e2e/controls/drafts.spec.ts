@@ -15,7 +15,7 @@ test.describe('form drafts in the browser database', () => {
 
     await page.goto(`${harness.url}/kits/42/edit`);
     await expect(page.locator('input[name="name"]')).toHaveValue('Kit 42');
-    await page.waitForTimeout(300);
+    await expect(page.locator('form[data-draft="looked-up"]')).toBeAttached();
     await expect(page.getByText('Edição já iniciada!')).toHaveCount(0);
     await page.locator('input[name="name"]').fill('Kit 42 revisto');
     await expect
@@ -43,7 +43,7 @@ test.describe('form drafts in the browser database', () => {
     await page.waitForTimeout(5600);
     expect(await storedDrafts(page, 'kits')).toEqual({});
     await page.reload();
-    await page.waitForTimeout(500);
+    await expect(page.locator('form[data-draft="looked-up"]')).toBeAttached();
     await expect(page.getByText('Edição já iniciada!')).toHaveCount(0);
   });
 

@@ -35,6 +35,8 @@ export function useFormDraft<V extends FieldValues>(
   const [openHasDraftDialog, setOpenHasDraftDialog] = useState(false);
   const [openSaveDraftDialog, setOpenSaveDraftDialog] = useState(false);
   const [isRestoredForm, setIsRestoredForm] = useState(false);
+  // The key whose stored draft has been looked for: until then no notice can be ruled out.
+  const [lookedUpKey, setLookedUpKey] = useState<string>();
   const skipSaveDraftDialog = useRef(false);
   const interval = useRef<ReturnType<typeof setInterval>>(undefined);
   // Store operations run one after the other; a deletion bumps the generation, so a save that
@@ -103,11 +105,15 @@ export function useFormDraft<V extends FieldValues>(
     let active = true;
     store.get(key).then(
       (value) => {
-        if (!active || !isFilledObject(value)) return;
+        if (!active) return;
+        setLookedUpKey(key);
+        if (!isFilledObject(value)) return;
         setPendingDraft(value);
         setOpenHasDraftDialog(true);
       },
-      () => undefined,
+      () => {
+        if (active) setLookedUpKey(key);
+      },
     );
     interval.current = setInterval(() => void saveDraft(), DRAFT_SAVE_INTERVAL_MS);
     return () => {
@@ -179,6 +185,7 @@ export function useFormDraft<V extends FieldValues>(
   return useMemo(
     () => ({
       hasStore: Boolean(store),
+      draftLookedUp: !store || lookedUpKey === key,
       action,
       pendingDraft,
       openHasDraftDialog,
@@ -198,6 +205,8 @@ export function useFormDraft<V extends FieldValues>(
     }),
     [
       store,
+      lookedUpKey,
+      key,
       action,
       pendingDraft,
       openHasDraftDialog,

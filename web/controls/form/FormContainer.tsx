@@ -90,6 +90,8 @@ export function FormContainer<V extends FieldValues = FieldValues>({
         mb="4"
         zIndex={10}
         noValidate
+        // Tests wait for this before ruling out the draft notice.
+        data-draft={draft.draftLookedUp ? 'looked-up' : 'looking'}
         onSubmit={(event) => {
           event.preventDefault();
           void submit();
