@@ -3,5 +3,5 @@ export { installBridge, installedBridge, removeBridge, type BridgeHandler, type 
 export { memoryDraftStore } from './drafts';
 export { deferred, signedInAt, type SignInOptions } from './fixtures';
 export { loadPage } from './loadPage';
-export { renderPage, routesSettled, testServerAddress, type PageOptions } from './render';
+export { readerListening, renderPage, routesSettled, testServerAddress, type PageOptions } from './render';
 export { activeServer, setUpPageServer, type PageServer } from './server';

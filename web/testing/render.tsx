@@ -77,3 +77,8 @@ export async function routesSettled(router: ReturnType<typeof renderPage>['route
   await act(async () => undefined);
   await waitFor(() => expect(rendered?.childElementCount ?? 0).toBeGreaterThan(0));
 }
+
+/** Resolves once the screen's code reader listens for keys: a code typed earlier would be lost. */
+export async function readerListening() {
+  await waitFor(() => expect(document.querySelector('[data-read-panel="listening"]')).not.toBeNull());
+}

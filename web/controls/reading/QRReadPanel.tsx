@@ -70,6 +70,9 @@ export function QRReadPanel<R extends Partial<ConsultResult> | null = ConsultRes
   children,
 }: QRReadPanelProps<R>) {
   const { qrCode, resetQRCode, isValidQRCode } = useQRCodeReader(true, { queue: queueReads });
+  // Set after the reader's own effects: from then on its key listener is in place.
+  const [listening, setListening] = useState(false);
+  useEffect(() => setListening(true), []);
   const useLookup = (graphqlRequest ?? useConsultBarcode) as BarcodeLookupHook<R>;
   const lookup = useLookup({ gcTime: 0 });
   const [shown, setShown] = useState<Shown>({ kind: 'none' });
@@ -178,7 +181,7 @@ export function QRReadPanel<R extends Partial<ConsultResult> | null = ConsultRes
     : {};
 
   return (
-    <Flex direction="column" align="center" gap="10" w="full" py="10" data-read-panel>
+    <Flex direction="column" align="center" gap="10" w="full" py="10" data-read-panel={listening ? 'listening' : ''}>
       {isLoading ? (
         <Spinner size="xl" data-read-spinner />
       ) : (

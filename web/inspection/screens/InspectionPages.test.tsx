@@ -1,6 +1,6 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import { renderPage, routesSettled, setUpPageServer, signedInAt } from '@web/testing';
+import { readerListening, renderPage, routesSettled, setUpPageServer, signedInAt } from '@web/testing';
 import { inspectionRoutes } from '../routes';
 
 const server = setUpPageServer();
@@ -39,6 +39,7 @@ describe('the inspection pages', () => {
   ])('%s refuses %s with its dialog and reads on', async (path, code, title) => {
     await open(path);
     await screen.findByRole('heading', { name: /Leia o código/ });
+    await readerListening();
     scan(code);
     expect(await screen.findByRole('heading', { name: title })).toBeInTheDocument();
     fireEvent.click(screen.getByRole('button', { name: 'Voltar' }));
@@ -49,6 +50,7 @@ describe('the inspection pages', () => {
   it('the QR-code inspection takes a single item straight to its recorded verdict', async () => {
     await open('/inspection-qrcode');
     await screen.findByRole('heading', { name: /Leia o código/ });
+    await readerListening();
     scan('VD-2001');
     expect(await screen.findByRole('heading', { name: 'Inspeção Concluída com Sucesso!' })).toBeInTheDocument();
     expect(server().data.inspections).toEqual([

@@ -1,6 +1,6 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { renderPage, setUpPageServer, signedInAt } from '@web/testing';
+import { readerListening, renderPage, setUpPageServer, signedInAt } from '@web/testing';
 import { stockViewRoutes } from '../routes';
 
 const server = setUpPageServer();
@@ -41,6 +41,7 @@ describe('the stock query', () => {
     await screen.findByText('Aponte o leitor para o QR Code do Item ou do Kit para visualizar os detalhes.');
     // The dialog moves the focus in once it has opened; a code typed before that may be lost with it.
     await waitFor(() => expect(document.activeElement).not.toBe(document.body));
+    await readerListening();
     scan(code);
     await waitFor(() => expect(router.state.location.pathname).toBe(path));
   });
