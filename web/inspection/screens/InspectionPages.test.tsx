@@ -1,9 +1,12 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { readerListening, renderPage, routesSettled, setUpPageServer, signedInAt } from '@web/testing';
 import { inspectionRoutes } from '../routes';
 
 const server = setUpPageServer();
+
+// The screens load lazily; loading them once here keeps that out of each test's waiting.
+beforeAll(() => import('./InspectionPages'));
 
 function scan(code: string) {
   for (const key of code) fireEvent.keyUp(window, { key });
