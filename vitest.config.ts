@@ -12,6 +12,14 @@ export default defineConfig({
     include: ['web/**/*.test.{ts,tsx}', 'locales/**/*.test.ts', 'tests/unit/**/*.test.{ts,mjs}'],
     setupFiles: ['web/testing/setup.ts'],
     css: false,
+    // Each test file still gets a fresh context of its own, but in a worker that stays: starting a
+    // process per file and loading the toolkit into it was over half the unit tests' time.
+    pool: 'vmForks',
+    // A worker that keeps contexts grows; recycle it before it holds much of a small machine.
+    poolOptions: { vmForks: { memoryLimit: '1GB' } },
+    // The chart's CommonJS build requires an ES module, which a VM context cannot: it is bundled
+    // once for the tests instead, not transformed again in every file that shows a chart.
+    deps: { optimizer: { web: { enabled: true, include: ['recharts'] } } },
     // At least two workers: the default, one fewer than the processors, left a third of a
     // two-processor machine idle, as the main process mostly waits.
     maxWorkers: Math.max(2, availableParallelism() - 1),
