@@ -32,8 +32,11 @@ const engineChunk = readdirSync(join(root, 'dist/assets')).find((name) => /^face
 if (!engineChunk) throw new Error('dist/assets has no faceEngine chunk: build the page first');
 
 // The bench page: the still picture inline (the real window serves nothing but the page's own
-// files), the engine chunk from the page's assets, one BENCH line on the console.
-function benchPage({ warm, passes }) {
+// files), the engine chunk from the page's assets, one BENCH line on the console. With `together`
+// (a time on the wall clock), ten more passes start at that time: browsers started at once reach
+// their passes at different times, each while the others still load, so the passes of four at
+// once are also measured with all four passing side by side.
+function benchPage({ warm, passes, together = 0 }) {
   const still = readFileSync(faceStill('enrolled')).toString('base64');
   return `<!doctype html><html><head><meta charset="utf-8"><title>face pass</title></head><body>
 <img id="still" alt="" src="data:image/jpeg;base64,${still}">
@@ -57,10 +60,19 @@ try {
     times.push(performance.now() - start);
     if (i === 0) first = { at: performance.now(), found };
   }
+  const late = ${together} > 0 && Date.now() > ${together};
+  await new Promise((resolve) => setTimeout(resolve, Math.max(0, ${together} - Date.now())));
+  const together = [];
+  for (let i = 0; i < (${together} > 0 ? 10 : 0); i++) {
+    const start = performance.now();
+    const detection = await engine.detect(still);
+    if (detection) await engine.describe(still, detection);
+    together.push(performance.now() - start);
+  }
   const box = first.found?.detection.box;
   console.log('BENCH ' + JSON.stringify({
     backend: engine.backend + (engine.backend === 'wasm' && simd ? ' with SIMD' : ''), loadedMs: loaded, warmUpMs: ready - loaded,
-    firstResultMs: first.at, passesMs: times,
+    firstResultMs: first.at, passesMs: times, togetherMs: together, late,
     face: box ? { score: first.found.detection.score, ratio: (box.width * box.height) / (768 * 768) } : null,
   }));
 } catch (error) {
@@ -86,6 +98,8 @@ function summary(runs) {
     warm: median(runs.flatMap((run) => run.passesMs.slice(1))),
     result: median(runs.map((run) => run.firstResultMs)),
     found: runs.every((run) => run.face && run.face.score >= 0.5),
+    together: median(runs.flatMap((run) => run.togetherMs)),
+    late: runs.some((run) => run.late),
   };
 }
 
@@ -242,6 +256,8 @@ async function sequential(count, run) {
   return results;
 }
 const fourAtOnce = (run) => Promise.all([run(), run(), run(), run()]);
+// Time enough for four browsers to start, load and do their first passes on a busy machine.
+const sideBySide = (options) => ({ ...options, together: Date.now() + 25_000 });
 const warm = { warm: true, passes: 11 };
 const cold = { warm: false, passes: 11 };
 
@@ -253,17 +269,20 @@ function printEngine(name, one, coldOne, four) {
   row('models loaded since page start', one.loaded, four.loaded);
   row('warm-up pass on a blank picture', one.warmUp, four.warmUp);
   row('first pass after the warm-up', one.first, four.first);
-  row('warm pass (median)', one.warm, four.warm, '   (goal: pass < 300 ms, ratio <= 1.5)');
+  row('warm pass (median)', one.warm, four.warm, '   (goal: pass < 300 ms)');
+  row('warm pass, all four passing', one.warm, four.together, '   (goal: ratio <= 1.5)');
   row('first result since page start', one.result, four.result);
   console.log(`  ${'first pass without a warm-up'.padEnd(32)}${ms(coldOne.first)}`);
   if (!one.found || !four.found) console.log('  (the face was not found in every run)');
+  if (four.late) console.log('  (a browser reached the side-by-side passes late: that row is partly not side by side)');
 }
 
 try {
   console.log('== Face detection');
   const alone = summary(await sequential(rounds, () => chromiumBenchPage(warm)));
   const aloneCold = summary(await sequential(1, () => chromiumBenchPage(cold)));
-  const together = summary(await fourAtOnce(() => chromiumBenchPage(warm)));
+  const chromiumFour = sideBySide(warm);
+  const together = summary(await fourAtOnce(() => chromiumBenchPage(chromiumFour)));
   printEngine('headless Chromium', alone, aloneCold, together);
   if (process.env.QUARN_BENCH_FACE_DEFAULT === '1') {
     const fallback = summary([await chromiumBenchPage({ ...cold, blockWasm: true })]);
@@ -293,7 +312,8 @@ try {
 
   const windowAlone = summary(await sequential(rounds, () => quarnBenchPage(warm)));
   const windowCold = summary(await sequential(1, () => quarnBenchPage(cold)));
-  const windowFour = summary(await fourAtOnce(() => quarnBenchPage(warm)));
+  const windowFourOptions = sideBySide(warm);
+  const windowFour = summary(await fourAtOnce(() => quarnBenchPage(windowFourOptions)));
   printEngine('the real window, WebKitGTK', windowAlone, windowCold, windowFour);
 } finally {
   await server.close();
