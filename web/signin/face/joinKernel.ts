@@ -26,10 +26,16 @@ export interface ConcatArgs {
 export type KernelFunc = (args: ConcatArgs) => unknown;
 
 /** The parts of the numeric library's kernel registry used to swap the kernel. */
+interface KernelConfig {
+  kernelName: string;
+  backendName: string;
+  kernelFunc: KernelFunc;
+}
+
 export interface KernelRegistry {
-  getKernel(kernelName: string, backendName: string): { kernelFunc: KernelFunc } | undefined;
+  getKernel(kernelName: string, backendName: string): KernelConfig | undefined;
   unregisterKernel(kernelName: string, backendName: string): void;
-  registerKernel(config: { kernelName: string; backendName: string; kernelFunc: KernelFunc }): void;
+  registerKernel(config: KernelConfig): void;
 }
 
 // Below this many numbers per row a plain loop beats a view and a block copy.
@@ -90,14 +96,19 @@ export function withShortRowJoin(original: KernelFunc): KernelFunc {
   };
 }
 
-/** Puts the short-row join in place of `backendName`'s kernel, once. */
+/** Puts the short-row join in place of `backendName`'s kernel, once; the kernel stays if that fails. */
 export function installShortRowJoin(registry: KernelRegistry, backendName: string) {
   const kernel = registry.getKernel('Concat', backendName);
   if (!kernel || installed.has(kernel.kernelFunc)) return;
   const kernelFunc = withShortRowJoin(kernel.kernelFunc);
-  installed.add(kernelFunc);
-  registry.unregisterKernel('Concat', backendName);
-  registry.registerKernel({ kernelName: 'Concat', backendName, kernelFunc });
+  try {
+    registry.unregisterKernel('Concat', backendName);
+    registry.registerKernel({ ...kernel, kernelFunc });
+    installed.add(kernelFunc);
+  } catch (error) {
+    console.warn('The short-row join could not be put in place:', error);
+    if (!registry.getKernel('Concat', backendName)) registry.registerKernel(kernel);
+  }
 }
 
 const installed = new WeakSet<KernelFunc>();
