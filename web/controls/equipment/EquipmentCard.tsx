@@ -67,7 +67,7 @@ export function EquipmentCard({
       data-equipment-card
     >
       <Box flex="0 1 58%" minW="0" position="relative">
-        <Image src={imageUrl(photo ?? undefined)} alt={name ?? ''} objectFit="cover" rounded="lg" w="full" h="full" />
+        <Image src={imageUrl(photo) || undefined} alt={name ?? ''} objectFit="cover" rounded="lg" w="full" h="full" />
         {status && (
           <Badge
             position="absolute"

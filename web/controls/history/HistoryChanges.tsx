@@ -29,7 +29,7 @@ export function HistoryDataGrid({ data }: { data: unknown }) {
         <Flex direction="column" gap="3" mt="4">
           <Text fontWeight="semibold">{T('label:photo')}</Text>
           {photos.map((row) => (
-            <Image key={row.label} src={imageUrl(row.value)} alt={row.label} rounded="xl" />
+            <Image key={row.label} src={imageUrl(row.value) || undefined} alt={row.label} rounded="xl" />
           ))}
         </Flex>
       )}

@@ -102,7 +102,7 @@ export function ImageCard({
           </Flex>
         </Flex>
       )}
-      <Image src={imageUrl(image)} w="full" objectFit="cover" roundedTop={hasActions ? undefined : 'xl'} />
+      <Image src={imageUrl(image) || undefined} w="full" objectFit="cover" roundedTop={hasActions ? undefined : 'xl'} />
       <Flex px="3" py="2" align="center" gap="2">
         <Text color="gray.600" textTransform="uppercase" lineClamp={1} flex="1">
           {title}
@@ -264,7 +264,7 @@ export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
       <Table.Cell cursor="pointer" onClick={onClick}>
         <Flex align="center" gap="4">
           <Box position="relative" w="5rem" h="4rem" minW="5rem" rounded="md" overflow="hidden">
-            <Image src={imageUrl(record.photo)} w="full" h="full" objectFit="cover" />
+            <Image src={imageUrl(record.photo) || undefined} w="full" h="full" objectFit="cover" />
             {record.hasWeightDivergence && (
               <Box
                 position="absolute"

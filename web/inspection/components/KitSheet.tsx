@@ -87,7 +87,7 @@ export function KitSheet({ kit }: { kit: PrintMaterial }) {
   return (
     <Flex direction="column" minH="1050px" h="100vh" gap="4" p="4" bg="white" color="black" data-kit-sheet={kit.id}>
       <Flex borderWidth="1px" borderColor="black" gap="4" p="3">
-        <Image src={imageUrl(kit.photo)} w="260px" h="200px" objectFit="cover" alt="" />
+        <Image src={imageUrl(kit.photo) || undefined} w="260px" h="200px" objectFit="cover" alt="" />
         <Flex direction="column" gap="2" flex="1" minW="0">
           <Text fontWeight="bold" fontSize="xl" truncate>
             {kit.name}
