@@ -1,5 +1,14 @@
 import { lazyScreen, type RouteTable } from '@web/foundation';
+import { loadFaceEngine } from './face/faceModels';
 import { PasswordLoginScreen } from './screens/PasswordLoginScreen';
+
+// A face screen's engine starts loading with the screen's own module, not once the screen shows.
+function withFaceEngine<M>(load: () => Promise<M>): () => Promise<M> {
+  return () => {
+    loadFaceEngine().catch(() => undefined);
+    return load();
+  };
+}
 
 // The password screen is the kiosk's first screen: it comes with the page, the others when visited.
 export const signInRoutes: RouteTable = [
@@ -7,7 +16,7 @@ export const signInRoutes: RouteTable = [
   {
     path: '/login/face-scan',
     ...lazyScreen(
-      () => import('./screens/FaceLoginScreen'),
+      withFaceEngine(() => import('./screens/FaceLoginScreen')),
       (m) => <m.FaceLoginScreen />,
     ),
   },
@@ -28,7 +37,7 @@ export const signInRoutes: RouteTable = [
   {
     path: '/first-access/face-scan',
     ...lazyScreen(
-      () => import('./screens/FaceEnrolmentScreen'),
+      withFaceEngine(() => import('./screens/FaceEnrolmentScreen')),
       (m) => <m.FaceEnrolmentScreen />,
     ),
   },
