@@ -5,6 +5,7 @@ import { PasswordLoginScreen } from './screens/PasswordLoginScreen';
 // A face screen's engine starts loading with the screen's own module, not once the screen shows.
 function withFaceEngine<M>(load: () => Promise<M>): () => Promise<M> {
   return () => {
+    // A failed load is the screen's to show: it asks for the same engine and reports the failure.
     loadFaceEngine().catch(() => undefined);
     return load();
   };

@@ -70,8 +70,7 @@ const cases = [
   },
 ];
 
-test('the backend joins tensors along any axis as the arrays join', async ({ page, harness }) => {
-  void page;
+test('the backend joins tensors along any axis as the arrays join', async ({ harness }) => {
   await harness.open(`/face-join?cases=${encodeURIComponent(JSON.stringify(cases))}`);
   await expect.poll(() => harness.json<Joined | null>('join'), { timeout: 30_000 }).not.toBeNull();
   const joined = (await harness.json<Joined>('join'))!;

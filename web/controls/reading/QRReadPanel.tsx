@@ -69,10 +69,7 @@ export function QRReadPanel<R extends Partial<ConsultResult> | null = ConsultRes
   queueReads = false,
   children,
 }: QRReadPanelProps<R>) {
-  const { qrCode, resetQRCode, isValidQRCode } = useQRCodeReader(true, { queue: queueReads });
-  // Set after the reader's own effects: from then on its key listener is in place.
-  const [listening, setListening] = useState(false);
-  useEffect(() => setListening(true), []);
+  const { qrCode, resetQRCode, isValidQRCode, listening } = useQRCodeReader(true, { queue: queueReads });
   const useLookup = (graphqlRequest ?? useConsultBarcode) as BarcodeLookupHook<R>;
   const lookup = useLookup({ gcTime: 0 });
   const [shown, setShown] = useState<Shown>({ kind: 'none' });

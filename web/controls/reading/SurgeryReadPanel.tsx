@@ -55,10 +55,7 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
   onRefused,
   mismatchEntity,
 }: SurgeryReadPanelProps<M>) {
-  const { qrCode, isValidQRCode, resetQRCode } = useQRCodeReader(true, { queue });
-  // Set after the reader's own effects: from then on its key listener is in place.
-  const [listening, setListening] = useState(false);
-  useEffect(() => setListening(true), []);
+  const { qrCode, isValidQRCode, resetQRCode, listening } = useQRCodeReader(true, { queue });
   const [pending, setPending] = useState(false);
   const [shown, setShown] = useState<Shown<M>>();
   const latest = useRef({ lookup, unknownCodes, unprefixed, isValidQRCode, isRead, onRead, onRefused });

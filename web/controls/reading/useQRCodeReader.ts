@@ -30,6 +30,8 @@ export interface QRCodeReader {
   resetQRCode: () => void;
   isValidQRCode: boolean;
   isValidContainerQRCode: boolean;
+  /** The key listener is in place: a code typed before this is lost. */
+  listening: boolean;
 }
 
 export interface QRCodeReaderOptions {
@@ -43,6 +45,7 @@ export interface QRCodeReaderOptions {
 export function useQRCodeReader(enabled = true, { queue = false }: QRCodeReaderOptions = {}): QRCodeReader {
   const development = loadedEnvironment === 'development';
   const [qrCode, setQrCode] = useState<string>();
+  const [attached, setAttached] = useState(false);
   const waiting = useRef<string[]>([]);
   const handOut = useRef<ReturnType<typeof setTimeout>>(undefined);
   // Refs, not state: a scanner types faster than the screen renders, and no key may see a stale buffer.
@@ -80,10 +83,10 @@ export function useQRCodeReader(enabled = true, { queue = false }: QRCodeReaderO
 
   // The listener stays on while a code is held (its keys are ignored then), so a code that follows
   // a release at once loses none of its first characters to a listener not yet back.
-  const listening = enabled && !development;
+  const listens = enabled && !development;
 
   useEffect(() => {
-    if (!listening) return;
+    if (!listens) return;
     const onKeyUp = (event: KeyboardEvent) => {
       if (held.current && !queue) return;
       if (isTypingTarget(event.target) || isTypingTarget(document.activeElement)) return;
@@ -108,12 +111,14 @@ export function useQRCodeReader(enabled = true, { queue = false }: QRCodeReaderO
     };
     window.addEventListener('keyup', onKeyUp);
     window.addEventListener('keydown', onKeyDown, true);
+    setAttached(true);
     return () => {
       window.removeEventListener('keyup', onKeyUp);
       window.removeEventListener('keydown', onKeyDown, true);
       clearTimeout(pause.current);
+      setAttached(false);
     };
-  }, [listening, hold, queue]);
+  }, [listens, hold, queue]);
 
   // Development: no scanner; a code of the kiosk's prefix turns up 3 s after the reader is free.
   useEffect(() => {
@@ -130,5 +135,6 @@ export function useQRCodeReader(enabled = true, { queue = false }: QRCodeReaderO
     resetQRCode,
     isValidQRCode: isMaterialCode(qrCode),
     isValidContainerQRCode: isContainerCode(qrCode),
+    listening: attached,
   };
 }

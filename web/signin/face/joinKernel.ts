@@ -7,7 +7,7 @@
 
 type Numbers = Float32Array | Int32Array | Uint8Array;
 
-export interface TensorInfoLike {
+interface TensorInfoLike {
   shape: number[];
   dtype: string;
 }
@@ -17,13 +17,13 @@ interface BackendLike {
   typedArrayFromHeap(tensor: TensorInfoLike): Numbers;
 }
 
-export interface ConcatArgs {
+interface ConcatArgs {
   inputs: TensorInfoLike[];
   backend: unknown;
   attrs: Record<string, unknown>;
 }
 
-export type KernelFunc = (args: ConcatArgs) => unknown;
+type KernelFunc = (args: ConcatArgs) => unknown;
 
 /** The parts of the numeric library's kernel registry used to swap the kernel. */
 interface KernelConfig {
@@ -47,7 +47,7 @@ const size = (shape: number[]) => shape.reduce((product, dim) => product * dim, 
  * Copies `rows` rows of each input in turn into `out`: row r of input i is `rowLengths[i]` numbers
  * at `r * rowLengths[i]`, and lands after row r of the inputs before it.
  */
-export function joinRows(inputs: ArrayLike<number>[], rowLengths: number[], rows: number, out: Numbers) {
+function joinRows(inputs: ArrayLike<number>[], rowLengths: number[], rows: number, out: Numbers) {
   let at = 0;
   for (let row = 0; row < rows; row++) {
     for (let input = 0; input < inputs.length; input++) {
@@ -62,7 +62,7 @@ export function joinRows(inputs: ArrayLike<number>[], rowLengths: number[], rows
  * The backend's kernel with short rows joined by `joinRows`. Anything unusual (strings, empty or
  * mismatched inputs, long rows) goes to the backend's kernel, which also reports the errors.
  */
-export function withShortRowJoin(original: KernelFunc): KernelFunc {
+function withShortRowJoin(original: KernelFunc): KernelFunc {
   return (args) => {
     const { inputs } = args;
     const backend = args.backend as BackendLike;
@@ -96,6 +96,8 @@ export function withShortRowJoin(original: KernelFunc): KernelFunc {
   };
 }
 
+const installed = new WeakSet<KernelFunc>();
+
 /** Puts the short-row join in place of `backendName`'s kernel, once; the kernel stays if that fails. */
 export function installShortRowJoin(registry: KernelRegistry, backendName: string) {
   const kernel = registry.getKernel('Concat', backendName);
@@ -110,5 +112,3 @@ export function installShortRowJoin(registry: KernelRegistry, backendName: strin
     if (!registry.getKernel('Concat', backendName)) registry.registerKernel(kernel);
   }
 }
-
-const installed = new WeakSet<KernelFunc>();

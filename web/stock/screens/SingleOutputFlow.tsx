@@ -50,10 +50,7 @@ function SingleOutputReader({
 }) {
   const list = useSeparatedMaterialList();
   const { value, goToNextStep } = useStepperContext();
-  const { qrCode, resetQRCode, isValidQRCode } = useQRCodeReader();
-  // Set after the reader's own effects: from then on its key listener is in place.
-  const [listening, setListening] = useState(false);
-  useEffect(() => setListening(true), []);
+  const { qrCode, resetQRCode, isValidQRCode, listening } = useQRCodeReader();
   const lookup = useGetSingleStockOutputDetails();
   const [shown, setShown] = useState<Shown>({ kind: 'none' });
   const handled = useRef<string | undefined>(undefined);
