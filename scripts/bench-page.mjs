@@ -49,6 +49,8 @@ const browser = await chromium.launch({
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 async function measure(path, selector, loaded = new Map()) {
   const times = [];
+  const painted = [];
+  const usable = [];
   for (let run = 0; run < 7; run++) {
     const context = await browser.newContext();
     const page = await context.newPage();
@@ -61,6 +63,19 @@ async function measure(path, selector, loaded = new Map()) {
         invoke: async (cmd) => (cmd === 'read_quarn_config' ? {} : Promise.reject(`Command ${cmd} not found`)),
       };
     });
+    // When the screen takes input: the selector matches and the page's script has taken over any
+    // screen that came with the page (read in the page, not through the harness's polling).
+    await page.addInitScript((wanted) => {
+      const check = () => {
+        if (
+          window.__usable === undefined &&
+          document.querySelector(wanted) &&
+          !document.querySelector('#root[data-prerendered]')
+        )
+          window.__usable = performance.now();
+      };
+      new MutationObserver(check).observe(document, { subtree: true, childList: true, attributes: true });
+    }, selector);
     await page.goto(`${dist.url}/__blank`);
     await page.evaluate(
       (address) => localStorage.setItem('quarn_config', JSON.stringify({ serverAddress: address })),
@@ -69,19 +84,33 @@ async function measure(path, selector, loaded = new Map()) {
     await page.goto(`${dist.url}${path}`, { waitUntil: 'commit' });
     await page.waitForSelector(selector, { state: 'attached' });
     times.push(await page.evaluate(() => performance.now()));
+    const [paint, ready] = await page.evaluate(async () => {
+      while (window.__usable === undefined) await new Promise((resolve) => setTimeout(resolve, 20));
+      return [performance.getEntriesByName('first-contentful-paint')[0]?.startTime, window.__usable];
+    });
+    if (paint !== undefined) painted.push(paint);
+    usable.push(ready);
     await context.close();
   }
-  return median(times);
+  return { found: median(times), painted: painted.length ? median(painted) : undefined, usable: median(usable) };
 }
 try {
-  const floor = await measure('/__blank', 'title');
+  const { found: floor } = await measure('/__blank', 'title');
   const signInScripts = new Map();
-  const signIn = await measure('/', '[data-layout="public"] input[name="password"]', signInScripts);
+  const {
+    found: signIn,
+    painted,
+    usable,
+  } = await measure('/', '[data-layout="public"] input[name="password"]', signInScripts);
   const signInBytes = [...signInScripts.values()].reduce((sum, size) => sum + size, 0);
   console.log(`scripts the sign-in screen loads: ${kib(signInBytes)} plain in ${signInScripts.size} files (goal 1 MB)`);
   console.log(`  ${[...signInScripts].map(([name, size]) => `${name.replace(/^.*\//, '')} ${kib(size)}`).join(', ')}`);
   console.log(
     `page start to sign-in screen: ${signIn.toFixed(0)} ms; blank page: ${floor.toFixed(0)} ms; ratio ${(signIn / floor).toFixed(2)}`,
+  );
+  // Read in the page: the first paint, and the moment the form takes input.
+  console.log(
+    `  in the page: first paint ${painted?.toFixed(0) ?? '-'} ms, the form takes input at ${usable.toFixed(0)} ms`,
   );
 } finally {
   await browser.close();

@@ -173,9 +173,15 @@ export const test = base.extend<
  */
 export const PAGE_LOAD_TIMEOUT = 15_000;
 
-/** Waits for the page's first render after a load: the app draws nothing until its screen's script is in. */
+/**
+ * Waits for the page's first render after a load: the app draws nothing until its screen's script is in,
+ * and the sign-in screen that comes with the page takes no input until then.
+ */
 export async function firstScreen(page: Page): Promise<void> {
-  await page.locator('#root > *').first().waitFor({ state: 'attached', timeout: PAGE_LOAD_TIMEOUT });
+  await page
+    .locator('#root:not([data-prerendered]) > *')
+    .first()
+    .waitFor({ state: 'attached', timeout: PAGE_LOAD_TIMEOUT });
 }
 
 export { authUserFixture } from './support/auth-user.mjs';

@@ -1,0 +1,96 @@
+import type { Page } from '@playwright/test';
+import { authUserFixture, expect, firstScreen, test, type App } from './fixtures';
+
+/** Opens the path with the page's scripts refused: what shows is what the page brings by itself. */
+async function openWithoutScript(page: Page, app: App, path: string, local = {}, session = {}) {
+  await page.goto(`${app.url}/__blank`);
+  await page.evaluate(
+    ({ local, session }) => {
+      for (const [key, value] of Object.entries(local)) localStorage.setItem(key, String(value));
+      for (const [key, value] of Object.entries(session)) sessionStorage.setItem(key, String(value));
+    },
+    { local, session },
+  );
+  await page.route('**/assets/*.js', (route) => route.abort());
+  await page.goto(`${app.url}${path}`, { waitUntil: 'load' });
+}
+
+/**
+ * The screen's elements, attributes and texts, leaving out what only the way it was made changes: the
+ * order of attributes, comments between texts, and React's generated ids.
+ */
+async function screenOf(page: Page): Promise<string> {
+  const tree = await page.locator('[data-layout="public"]').evaluate(function describe(node: Node): string {
+    if (node.nodeType === Node.TEXT_NODE) return node.textContent ?? '';
+    if (node.nodeType !== Node.ELEMENT_NODE) return '';
+    const element = node as Element;
+    const attributes = [...element.attributes].map((a) => `${a.name}=${a.value}`).sort();
+    return `<${element.localName} ${attributes.join(' ')}>${[...element.childNodes].map(describe).join('')}</>`;
+  });
+  return tree.replace(/«[^»]*»|:r[0-9a-z]+:/g, 'ID');
+}
+
+test.describe('the sign-in screen comes with the page', () => {
+  for (const path of ['/', '/login']) {
+    test(`${path} shows the sign-in form before any script has run, and takes no input until one has`, async ({
+      page,
+      app,
+    }) => {
+      await openWithoutScript(page, app, path);
+      await expect(page.getByRole('heading', { name: 'Entrar' })).toBeVisible();
+      await expect(page.locator('[data-layout="public"] input[name="password"]')).toBeVisible();
+      const root = page.locator('#root');
+      await expect(root).toHaveAttribute('inert', '');
+      await expect(root).toHaveAttribute('aria-disabled', 'true');
+      await expect(page.locator('input[name="username"]')).toBeDisabled();
+    });
+  }
+
+  for (const [name, path, local, session] of [
+    ['signed in', '/', {}, { authUser: JSON.stringify(authUserFixture()) }],
+    ['in English', '/login', { lang: 'en' }, {}],
+    ['in Spanish', '/', { lang: 'es' }, {}],
+    ['on another screen', '/first-access', {}, {}],
+  ] as const) {
+    test(`${name}, the page leaves it out before it is drawn`, async ({ page, app }) => {
+      await openWithoutScript(page, app, path, local, session);
+      const root = page.locator('#root');
+      await expect(root).toBeEmpty();
+      for (const attribute of ['inert', 'aria-disabled', 'data-prerendered'])
+        await expect(root).not.toHaveAttribute(attribute);
+    });
+  }
+
+  test('taken over by the page, it is the same screen the page renders by itself, with no error', async ({
+    page,
+    app,
+  }) => {
+    const errors: string[] = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') errors.push(message.text());
+    });
+    const settings = { quarn_config: app.settings() };
+    await app.open('/login', { local: settings });
+    await expect(page.locator('#root')).not.toHaveAttribute('inert');
+    const taken = await screenOf(page);
+    await page.locator('input[name="username"]').fill('enfermeira');
+    await expect(page.locator('input[name="username"]')).toHaveValue('enfermeira');
+
+    // The same load with the built-in screen cut out of the page.
+    await page.route(`${app.url}/login`, async (route) => {
+      const response = await route.fetch();
+      const html = (await response.text()).replace(
+        /<div id="root"[^>]*>[\s\S]*<\/div>(<script>)/,
+        '<div id="root"></div>$1',
+      );
+      await route.fulfill({ response, body: html });
+    });
+    await page.reload();
+    await firstScreen(page);
+    await expect(page.locator('input[name="password"]')).toBeVisible();
+    expect(await page.locator('#root').getAttribute('data-prerendered')).toBeNull();
+    expect(await screenOf(page)).toBe(taken);
+    expect(errors).toEqual([]);
+  });
+});
