@@ -87,6 +87,10 @@ const signedInTables: (keyof RouteTables)[] = [
   'purgeCmeRoutes',
 ];
 
+// While a load's first screen fetches its script nothing is drawn, as the router does by default;
+// said here, so the router does not warn about it at every such load.
+const firstLoad = <></>;
+
 /** The signed-in branch at the root and the public branch, which ends with the not-found page. */
 export function appRoutes(tables: Partial<RouteTables> = featureRoutes): RouteObject[] {
   return [
@@ -94,11 +98,13 @@ export function appRoutes(tables: Partial<RouteTables> = featureRoutes): RouteOb
       path: '',
       element: <SignedInGate />,
       errorElement: <RouteErrorPage />,
+      hydrateFallbackElement: firstLoad,
       children: signedInTables.flatMap((name) => tables[name] ?? []),
     },
     {
       element: <PublicLayout />,
       errorElement: <RouteErrorPage />,
+      hydrateFallbackElement: firstLoad,
       children: [...(tables.signInRoutes ?? []), { path: '*', element: <NotFoundPage /> }],
     },
   ];
