@@ -34,12 +34,9 @@ class MemoryStorage {
   }
 }
 
-// Which loads the markup fits: the paths that show the sign-in screen, nobody signed in, and the
-// fallback language (another language's texts arrive with their own script). Any other load drops the
-// markup before it is drawn, and the page renders as it would without it. Kept in step with the
-// session's and the language's storage keys, which the prerender test checks.
-const fits = `(function(){try{var p=location.pathname,l=localStorage.getItem('lang');return(p==='/'||p==='/login')&&!sessionStorage.getItem('authUser')&&l!=='en'&&l!=='es'}catch(e){return false}})()`;
-const decide = `<script>if(${fits})document.documentElement.setAttribute('data-first-screen','')</script>`;
+// A load the markup does not fit (someone signed in, another language, another path) drops it
+// before it is drawn, and the page renders as it would without it.
+const decide = (fits) => `<script>if(${fits})document.documentElement.setAttribute('data-first-screen','')</script>`;
 // Hidden unless it fits, so a load it does not fit never draws it, even for a moment.
 const hide = `<style>html:not([data-first-screen]) #root[data-prerendered]{display:none}</style>`;
 const drop = `<script>if(!document.documentElement.hasAttribute('data-first-screen')){var r=document.getElementById('root');r.replaceChildren();r.removeAttribute('data-prerendered');r.removeAttribute('inert');r.removeAttribute('aria-disabled')}</script>`;
@@ -54,7 +51,7 @@ try {
   });
   globalThis.localStorage = new MemoryStorage();
   globalThis.sessionStorage = new MemoryStorage();
-  const { renderSignIn } = await import(pathToFileURL(join(out, 'prerender.js')).href);
+  const { renderSignIn, signInFits } = await import(pathToFileURL(join(out, 'prerender.js')).href);
   const markup = renderSignIn();
   // The style rules and the picture's preload go to the head; the elements stay in the root.
   const headParts = [];
@@ -67,10 +64,11 @@ try {
   writeFileSync(
     page,
     html
-      .replace('</head>', `    ${decide}${hide}${headParts.join('')}\n  </head>`)
+      .replace('</head>', () => `    ${decide(signInFits)}${hide}${headParts.join('')}\n  </head>`)
       .replace(
         '<div id="root"></div>',
-        `<div id="root" data-prerendered inert aria-disabled="true">${body}</div>${drop}`,
+        // Functions, so that a "$" in the markup is never read as a replacement pattern.
+        () => `<div id="root" data-prerendered inert aria-disabled="true">${body}</div>${drop}`,
       ),
   );
 } finally {
