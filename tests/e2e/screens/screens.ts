@@ -6,6 +6,7 @@ import { scriptScale, sharedPrinter, typeCode } from '../inspection/support';
 import { editedKit } from '../registration/editFixtures';
 import { reachable } from './layout';
 import { scanCode } from '../support/scanner';
+import { seedSurgeriesToday } from '../surgery/support';
 
 export interface Size {
   name: string;
@@ -564,6 +565,18 @@ export const screens: Screen[] = [
     reach: openHistory,
   },
   { name: 'surgery-schedule', path: '/surgery/schedule', user: 'staff', ready: '.surgery-event' },
+  {
+    name: 'surgery-schedule-day',
+    path: '/surgery/schedule',
+    user: 'staff',
+    ready: '.surgery-event',
+    // Surgeries whose boxes meet, and one that ends at midnight.
+    prepare: ({ server }) => seedSurgeriesToday(server as Parameters<typeof seedSurgeriesToday>[0]),
+    reach: async ({ page }) => {
+      await page.getByRole('button', { name: 'Dia', exact: true }).click();
+      await expect(page.locator('[data-day-event]').filter({ hasText: 'Herniorrafia' })).toBeVisible();
+    },
+  },
   {
     name: 'surgery-details',
     path: '/dashboard/surgery-details?id=1',

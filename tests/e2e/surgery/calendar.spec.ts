@@ -1,6 +1,7 @@
 import type { Locator, Page } from '@playwright/test';
 import { expect, test } from '../fixtures';
-import { openSignedIn } from './support';
+import { reachable } from '../screens/layout';
+import { openSignedIn, seedSurgeriesToday } from './support';
 
 async function columnOf(page: Page, event: Locator): Promise<number> {
   const box = (await event.boundingBox())!;
@@ -17,6 +18,7 @@ const todayColumn = () => new Date().getDay();
 test.describe('the schedule calendar', () => {
   // Two of these set the page's clock, which holds for the whole browser context.
   test.use({ ownContext: true });
+  test.beforeEach(({ server }) => seedSurgeriesToday(server));
   test('draws the month with each surgery in the cell of its start day, faded when cancelled', async ({
     page,
     app,
@@ -41,8 +43,17 @@ test.describe('the schedule calendar', () => {
     await page.getByRole('button', { name: 'Dia', exact: true }).click();
     await expect(page.locator('[data-week-strip]')).toBeVisible();
     const card = page.locator('[data-day-event]').filter({ hasText: 'Herniorrafia' });
+    // It ends at midnight, and still stands in the grid.
+    await expect(card).toBeVisible();
     await expect(card).toContainText('22:30 às 00:00');
     await expect(card.locator('[data-kit-count]')).toHaveText('1 Kit');
+    // The material flow's surgery starts where the 14:00 one's box still stands: each takes its own touch.
+    const boxes = page.locator('.rbc-time-content .surgery-event');
+    await expect(boxes).toHaveCount(4);
+    for (const box of await boxes.all()) {
+      await box.evaluate((element) => element.scrollIntoView({ block: 'center' }));
+      expect(await reachable(box), (await box.getAttribute('title')) ?? '').toBeUndefined();
+    }
     const tomorrow = new Date();
     tomorrow.setDate(tomorrow.getDate() + 1);
     const key = `${tomorrow.getFullYear()}-${String(tomorrow.getMonth() + 1).padStart(2, '0')}-${String(tomorrow.getDate()).padStart(2, '0')}`;

@@ -67,15 +67,18 @@ describe('dashboard cards', () => {
     fireEvent.click(document.querySelector('[data-dashboard-card="averageTimeInSurgery"]')!);
     expect(router.state.location.pathname).toBe('/dashboard');
     // The list reads the one cached answer: it shows at once while the cache asks again.
-    getServer().inject({ operationName: 'Dashboard', delayMs: 1000 });
+    getServer().inject({ operationName: 'Dashboard', delayMs: 3000 });
     fireEvent.click(document.querySelector('[data-dashboard-card="kitsInCleaning"]')!);
     await waitFor(() => expect(router.state.location.pathname).toBe('/dashboard/kits-in-cleaning'));
     await routesSettled(router);
-    expect(screen.getByText('Kit Alfa')).toBeInTheDocument();
+    // The router's state can be ahead of the screen it renders: wait for the row, then make sure the
+    // second answer is still on its way.
+    expect(await screen.findByText('Kit Alfa')).toBeInTheDocument();
+    expect(queryClient.isFetching()).toBeGreaterThan(0);
     expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(2);
     // Let the slow second answer land before the next test.
     await waitFor(() => expect(getServer().requestsFor('Dashboard')).toHaveLength(2));
-    await waitFor(() => expect(queryClient.isFetching()).toBe(0), { timeout: 5000 });
+    await waitFor(() => expect(queryClient.isFetching()).toBe(0), { timeout: 8000 });
   });
 
   it('a failed answer shows no cards and no message', async () => {

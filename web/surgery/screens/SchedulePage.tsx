@@ -3,7 +3,7 @@ import { Box, IconButton } from '@chakra-ui/react';
 import { format, getDay, parse, startOfWeek } from 'date-fns';
 import { enUS, es, ptBR } from 'date-fns/locale';
 import { useMemo, useState } from 'react';
-import { Calendar, dateFnsLocalizer, type EventPropGetter } from 'react-big-calendar';
+import { Calendar, dateFnsLocalizer, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
 import 'react-big-calendar/lib/css/react-big-calendar.css';
 import { LuPlus } from 'react-icons/lu';
 import { FilterDialog, FilterProvider, useFilterContext } from '@web/controls';
@@ -18,6 +18,7 @@ import {
   MonthEventCard,
   type CalendarView,
 } from '../components/calendar/calendarParts';
+import { DAY_EVENT_MIN_PX, DAY_HOUR_PX, dayLayout } from '../components/calendar/dayLayout';
 import { SurgeryEventDialog, UnitSurgeryEventDialog } from '../components/calendar/EventDialogs';
 import { useSurgeryFilters } from '../model/surgeryFilters';
 import { SurgeryModel, type CalendarEvent } from '../model/SurgeryModel';
@@ -33,6 +34,14 @@ const localizer = dateFnsLocalizer({
   getDay,
   locales: { pt: ptBR, es, en: enUS },
 });
+
+// A surgery past midnight is labelled with its times in the language's own clock, as any other.
+const formats = {
+  eventTimeRangeStartFormat: ({ start }: { start: Date }, culture?: string, local?: DateLocalizer) =>
+    `${local?.format(start, 'p', culture)} – `,
+  eventTimeRangeEndFormat: ({ end }: { end: Date }, culture?: string, local?: DateLocalizer) =>
+    ` – ${local?.format(end, 'p', culture)}`,
+};
 
 const byStart = (a: CalendarEvent, b: CalendarEvent) => a.start.getTime() - b.start.getTime();
 
@@ -65,7 +74,7 @@ export function ScheduleCalendar() {
       color: 'inherit',
       border: `2px solid ${event.resource.surgeryType?.color ?? '#ddd'}`,
       borderRadius: 15,
-      minHeight: view === 'day' ? 200 : undefined,
+      minHeight: view === 'day' ? DAY_EVENT_MIN_PX : undefined,
       height: view === 'day' ? undefined : 'auto',
       padding: view === 'day' ? 8 : 4,
       opacity: event.resource.isCancelled ? 0.3 : 1,
@@ -99,10 +108,15 @@ export function ScheduleCalendar() {
       <Box
         mt="4"
         h={view === 'day' ? 'auto' : '70svh'}
+        // Room below the grid for the box of a surgery late in the day, which reaches past midnight.
+        pb={view === 'day' ? `${DAY_EVENT_MIN_PX - DAY_HOUR_PX}px` : undefined}
         css={{
           '& .rbc-month-header': { display: 'none' },
           '& .rbc-time-header': { display: view === 'day' ? 'none' : undefined },
           '& .rbc-event': { overflow: 'visible' },
+          '& .rbc-timeslot-group': { minHeight: `${DAY_HOUR_PX}px` },
+          // The last box of the day may reach below the grid: the page scrolls to it.
+          '& .rbc-time-content': { overflow: view === 'day' ? 'visible' : undefined },
           '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
         }}
       >
@@ -121,6 +135,10 @@ export function ScheduleCalendar() {
           popup
           messages={{ showMore: (count: number) => `+${count}` }}
           eventPropGetter={eventLook}
+          formats={formats}
+          dayLayoutAlgorithm={dayLayout}
+          // A surgery running past midnight stays in the grid (the day view hides the all-day row).
+          showMultiDayTimes
           components={{
             event: ({ event }) => (view === 'day' ? <DayEventCard event={event} /> : <MonthEventCard event={event} />),
           }}
