@@ -4,7 +4,7 @@
 import type { Locator, Page } from '@playwright/test';
 
 export interface LayoutOptions {
-  /** Elements that must lie wholly inside the first view, before any scroll. */
+  /** Elements that must lie wholly inside the first view, before any scroll of the page or of a region. */
   firstView?: string[];
   /** Elements whose start must show in the first view, over nothing (a list that goes on below). */
   inSight?: string[];
@@ -316,9 +316,25 @@ function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
       continue;
     }
     const box = element.getBoundingClientRect();
-    if (box.top < 0 || box.left < 0 || box.bottom > height + slack || box.right > width + slack)
+    // The first view is the window less what every region that clips or scrolls around it hides.
+    const view = { left: 0, top: 0, right: width, bottom: height };
+    for (let node = element.parentElement; node && node !== document.body; node = node.parentElement) {
+      const style = getComputedStyle(node);
+      if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
+      const edge = node.getBoundingClientRect();
+      if (style.overflowX !== 'visible')
+        [view.left, view.right] = [Math.max(view.left, edge.left), Math.min(view.right, edge.right)];
+      if (style.overflowY !== 'visible')
+        [view.top, view.bottom] = [Math.max(view.top, edge.top), Math.min(view.bottom, edge.bottom)];
+    }
+    if (
+      box.top < view.top - slack ||
+      box.left < view.left - slack ||
+      box.bottom > view.bottom + slack ||
+      box.right > view.right + slack
+    )
       faults.push(
-        `${name(element)} is not in the first view (${Math.round(box.top)}..${Math.round(box.bottom)} of ${height})`,
+        `${name(element)} is not in the first view (${Math.round(box.top)}..${Math.round(box.bottom)} of ${Math.round(view.top)}..${Math.round(view.bottom)})`,
       );
   }
 

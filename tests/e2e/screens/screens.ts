@@ -8,6 +8,9 @@ import { reachable } from './layout';
 import { scanCode } from '../support/scanner';
 import { seedSurgeriesToday } from '../surgery/support';
 
+// A step shown in its dialog below the stepper: staff must read what to do without scrolling.
+const stepTitle = ['.chakra-dialog__body h1'];
+
 export interface Size {
   name: string;
   width: number;
@@ -357,9 +360,17 @@ const routineBatch =
   };
 
 export const screens: Screen[] = [
-  { name: 'stock-input', path: '/stock-input', user: 'staff', settings: inspectionSettings, ready: '[data-stepper]' },
+  {
+    name: 'stock-input',
+    path: '/stock-input',
+    user: 'staff',
+    settings: inspectionSettings,
+    ready: '[data-stepper]',
+    firstView: stepTitle,
+  },
   {
     name: 'stock-single-output',
+    firstView: stepTitle,
     path: '/stock-single-output',
     user: 'staff',
     settings: inspectionSettings,
@@ -603,6 +614,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'surgery-center-reception',
+    firstView: stepTitle,
     path: '/surgery-center-steps/11/3',
     user: 'staff',
     ready: '[data-reader]',
@@ -621,6 +633,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'surgery-room-input',
+    firstView: stepTitle,
     path: '/surgery-room/input-steps/11/3',
     user: 'staff',
     ready: '[data-reader]',
@@ -628,6 +641,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'surgery-room-separation',
+    firstView: stepTitle,
     path: '/surgery-room/separation-steps/11/3',
     user: 'staff',
     ready: '[data-pending-materials]',

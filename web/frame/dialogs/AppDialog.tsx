@@ -8,7 +8,7 @@ import {
   type DialogRootProps,
   type SystemStyleObject,
 } from '@chakra-ui/react';
-import { dialogText } from '@web/foundation';
+import { dialogText, shortScreen } from '@web/foundation';
 import { Children, useCallback, useEffect, useState, type ReactNode, type RefObject } from 'react';
 import { Logo } from '../layout/Logo';
 import { BackIconButton, CloseIconButton, FooterButtons, PrimaryButton, SecondaryButton } from './buttons';
@@ -51,8 +51,21 @@ export interface DialogFrameProps {
   children?: ReactNode;
 }
 
+// An embedded step starts 230 px down and its body is held to the screen less 30rem. On a short screen
+// that leaves the body a strip: there the step starts right under the stepper's header (126 px tall)
+// and fills the height, its body scrolling between that and the buttons.
+const shortStepTop = '130px';
+const shortStep: SystemStyleObject = { [shortScreen]: { minH: 'auto', h: 'full', maxH: 'none' } };
+const shortStepBody: SystemStyleObject = { [shortScreen]: { maxH: 'none', h: 'auto', flex: '1', minH: '0' } };
+
 export function DialogFrame({ hideHeader, portalled = true, portalRef, backdrop = true, children }: DialogFrameProps) {
-  const lifted: SystemStyleObject = hideHeader ? { top: '230px', height: 'calc(100dvh - 230px)' } : {};
+  const lifted: SystemStyleObject = hideHeader
+    ? {
+        top: '230px',
+        height: 'calc(100dvh - 230px)',
+        [shortScreen]: { top: shortStepTop, height: `calc(100dvh - ${shortStepTop})` },
+      }
+    : {};
   return (
     <Portal disabled={!portalled} container={portalRef}>
       {backdrop && <Dialog.Backdrop />}
@@ -63,6 +76,7 @@ export function DialogFrame({ hideHeader, portalled = true, portalRef, backdrop 
           boxShadow="none"
           overflow={hideHeader ? 'visible' : 'hidden'}
           zIndex={1000}
+          css={hideHeader ? shortStep : undefined}
         >
           {children}
         </Dialog.Content>
@@ -91,7 +105,14 @@ export function DialogHeader({
   onHide,
 }: DialogHeaderProps) {
   if (noCloseIcon && noBackIcon && !onBack) return null;
-  const lifted: SystemStyleObject = hideHeader ? { position: 'absolute', left: '-0.75rem', top: '-14.65rem' } : {};
+  const lifted: SystemStyleObject = hideHeader
+    ? {
+        position: 'absolute',
+        left: '-0.75rem',
+        top: '-14.65rem',
+        [shortScreen]: { top: `calc(-${shortStepTop} - 0.275rem)` },
+      }
+    : {};
   return (
     <Dialog.Header mx="4" css={lifted}>
       {!noBackIcon && onBack && (
@@ -141,6 +162,7 @@ export function DialogBody({ children, hideHeader, withLogo, contentProps }: Dia
         justifyContent="flex-start"
         overflowY="auto"
         maxH={hideHeader ? 'calc(100dvh - 30rem)' : undefined}
+        css={hideHeader ? shortStepBody : undefined}
         {...contentProps}
       >
         {children}
