@@ -4,8 +4,8 @@ import { act, render, waitFor } from '@testing-library/react';
 import { AppProviders } from '@web/app/providers';
 import { AUTH_USER_KEY, type AuthUser } from '@web/foundation';
 import { QueryClient } from '@tanstack/react-query';
-import type { ReactNode } from 'react';
-import { createMemoryRouter, type RouteObject } from 'react-router';
+import { useEffect, type ReactNode } from 'react';
+import { createMemoryRouter, Outlet, useLocation, type RouteObject } from 'react-router';
 import { expect, vi } from 'vitest';
 import { installBridge, installedBridge, type BridgeHandlers } from './bridge';
 import { signedInAt } from './fixtures';
@@ -31,7 +31,17 @@ export interface PageOptions {
 
 export const testServerAddress = 'http://server.test';
 
-let rendered: HTMLElement | undefined;
+// The location whose screen the rendered tree shows: the router's state moves on before its screen
+// has rendered, and that render can come a turn later.
+let shownLocation: string | undefined;
+
+function ShownLocation() {
+  const { key } = useLocation();
+  useEffect(() => {
+    shownLocation = key;
+  }, [key]);
+  return <Outlet />;
+}
 
 export function renderPage(element: ReactNode, options: PageOptions = {}) {
   const server = activeServer();
@@ -53,11 +63,14 @@ export function renderPage(element: ReactNode, options: PageOptions = {}) {
 
   const queryClient = options.queryClient ?? new QueryClient({ defaultOptions: { queries: { retry: false } } });
   const [pathname, search] = (options.path ?? '/').split('?');
-  const router = createMemoryRouter(options.routes ?? [{ path: '*', element }], {
-    initialEntries: [{ pathname, search: search === undefined ? '' : `?${search}`, state: options.state }],
-  });
+  shownLocation = undefined;
+  const router = createMemoryRouter(
+    [{ element: <ShownLocation />, children: options.routes ?? [{ path: '*', element }] }],
+    {
+      initialEntries: [{ pathname, search: search === undefined ? '' : `?${search}`, state: options.state }],
+    },
+  );
   const view = render(<AppProviders queryClient={queryClient} router={router} />);
-  rendered = view.container;
   return {
     ...view,
     router,
@@ -75,7 +88,7 @@ export async function routesSettled(router: ReturnType<typeof renderPage>['route
   await waitFor(() => expect(router.state.initialized && router.state.navigation.state === 'idle').toBe(true));
   // The router has its state; wait until the screen has rendered it.
   await act(async () => undefined);
-  await waitFor(() => expect(rendered?.childElementCount ?? 0).toBeGreaterThan(0));
+  await waitFor(() => expect(shownLocation).toBe(router.state.location.key));
 }
 
 /** Resolves once the screen's code reader listens for keys: a code typed earlier would be lost. */
