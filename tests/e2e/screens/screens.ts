@@ -582,7 +582,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '.surgery-event',
     // Surgeries whose boxes meet, and one that ends at midnight.
-    prepare: ({ server }) => seedSurgeriesToday(server as Parameters<typeof seedSurgeriesToday>[0]),
+    prepare: ({ server }) => seedSurgeriesToday(server),
     reach: async ({ page }) => {
       await page.getByRole('button', { name: 'Dia', exact: true }).click();
       await expect(page.locator('[data-day-event]').filter({ hasText: 'Herniorrafia' })).toBeVisible();

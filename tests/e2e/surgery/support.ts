@@ -22,7 +22,7 @@ export async function openSignedIn(
  * does not hang on the hour the test runs: at 16:40 the material flow's surgery starts at 16:10, after
  * the 14:00 to 16:00 one has ended but inside the height of its box.
  */
-export function seedSurgeriesToday(server: TestServer, hours = 16, minutes = 40) {
+export function seedSurgeriesToday(server: Pick<TestServer, 'data'>, hours = 16, minutes = 40) {
   const moment = new Date();
   moment.setHours(hours, minutes, 0, 0);
   server.data.surgeryRecords = surgerySeed(moment.getTime()).surgeryRecords;

@@ -71,9 +71,8 @@ describe('dashboard cards', () => {
     fireEvent.click(document.querySelector('[data-dashboard-card="kitsInCleaning"]')!);
     await waitFor(() => expect(router.state.location.pathname).toBe('/dashboard/kits-in-cleaning'));
     await routesSettled(router);
-    // The router's state can be ahead of the screen it renders: wait for the row, then make sure the
-    // second answer is still on its way.
-    expect(await screen.findByText('Kit Alfa')).toBeInTheDocument();
+    // Shown from the cache while the second answer is still on its way.
+    expect(screen.getByText('Kit Alfa')).toBeInTheDocument();
     expect(queryClient.isFetching()).toBeGreaterThan(0);
     expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(2);
     // Let the slow second answer land before the next test.

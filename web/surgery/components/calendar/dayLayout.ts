@@ -68,12 +68,10 @@ export function dayLayout<E extends object>({
         } as CSSProperties,
       });
     group = [];
+    groupBottom = -Infinity;
   };
   for (const box of placed) {
-    if (box.top >= groupBottom) {
-      closeGroup();
-      groupBottom = -Infinity;
-    }
+    if (box.top >= groupBottom) closeGroup();
     const ends: number[] = [];
     for (const other of group) ends[other.column] = Math.max(ends[other.column] ?? -Infinity, other.bottom);
     let column = 0;
