@@ -102,6 +102,7 @@ export {
   type EntityListProps,
 } from './lists/cards';
 export { EmptyState, TableFrame, TableHeaderRow, TableBody, ExpandableText } from './lists/pieces';
+export { VirtualTableBody } from './lists/VirtualTableBody';
 export { CheckboxCard } from './lists/CheckboxCard';
 export { ImageViewer, HandExpandIcon, useDelayedZoom } from './lists/ImageViewer';
 export { useImagePreview, type PreviewImage } from './lists/useImagePreview';

@@ -121,6 +121,23 @@ describe('drill-down lists', () => {
     expect(router.state.location.pathname).toBe('/dashboard/kit-details');
   });
 
+  it('a list of 2,000 kits draws a screenful of rows, and the search finds one far down', async () => {
+    const kits = Array.from({ length: 2000 }, (_, index) => ({
+      id: index + 1,
+      name: `Kit Longo ${index + 1}`,
+      status: { id: 1, name: 'Disponível', code: 'AVAILABLE', variant: 'success' },
+    }));
+    getServer().data.dashboard = { totalKits: kits, availableKitsCount: 2000 };
+    await openDashboard('/dashboard/kits-in-stock');
+    await screen.findByText('Kit Longo 1');
+    const drawn = document.querySelectorAll('[data-kit-row]').length;
+    expect(drawn).toBeGreaterThan(0);
+    expect(drawn).toBeLessThanOrEqual(40);
+    fireEvent.change(screen.getByPlaceholderText('Pesquisar'), { target: { value: 'kit longo 1999' } });
+    await screen.findByText('Kit Longo 1999');
+    expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(1);
+  });
+
   it('the kits-in-surgery list keeps its Portuguese title in English', async () => {
     await i18n.changeLanguage('en');
     try {

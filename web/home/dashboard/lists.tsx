@@ -1,6 +1,6 @@
 // The dashboard's drill-down lists: kits behind three cards and the surgeries done.
 import { Badge, Flex, IconButton, Table, Text } from '@chakra-ui/react';
-import { KitCard, SearchInput, TableBody, TableFrame, TableHeaderRow, useSearch } from '@web/controls';
+import { KitCard, SearchInput, TableFrame, TableHeaderRow, useSearch, VirtualTableBody } from '@web/controls';
 import { BackBar } from '@web/frame';
 import { durationText, EntityType, T, toDate } from '@web/foundation';
 import { useNavigate } from 'react-router';
@@ -33,16 +33,18 @@ function KitsList({
           <Table.ColumnHeader>{T('label:items')}</Table.ColumnHeader>
           <Table.ColumnHeader />
         </TableHeaderRow>
-        <TableBody>
-          {kits.map((kit) => (
+        <VirtualTableBody
+          rows={kits}
+          rowKey={(kit) => kit.id}
+          renderRow={(kit) => (
             <KitCard
               key={kit.id}
               {...kit}
               entity={EntityType.KIT}
               onClick={() => void navigate(`/dashboard/kit-details?id=${kit.id}`)}
             />
-          ))}
-        </TableBody>
+          )}
+        />
       </TableFrame>
     </Flex>
   );
@@ -135,11 +137,11 @@ export function SurgeriesDoneList() {
           <Table.ColumnHeader>{T('label:items')}</Table.ColumnHeader>
           <Table.ColumnHeader />
         </TableHeaderRow>
-        <TableBody>
-          {surgeries.map((surgery) => (
-            <SurgeryDoneRow key={surgery.id} surgery={surgery} />
-          ))}
-        </TableBody>
+        <VirtualTableBody
+          rows={surgeries}
+          rowKey={(surgery) => surgery.id}
+          renderRow={(surgery) => <SurgeryDoneRow key={surgery.id} surgery={surgery} />}
+        />
       </TableFrame>
     </Flex>
   );

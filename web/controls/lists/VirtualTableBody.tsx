@@ -1,0 +1,65 @@
+import { Table } from '@chakra-ui/react';
+import { useWindowVirtualizer } from '@tanstack/react-virtual';
+import { useLayoutEffect, useRef, useState, type Key, type ReactNode } from 'react';
+
+export interface VirtualTableBodyProps<R> {
+  rows: readonly R[];
+  rowKey: (row: R) => Key;
+  renderRow: (row: R) => ReactNode;
+  /** A row's height before it is drawn and measured. */
+  estimatedRowPx?: number;
+}
+
+/**
+ * A table body that draws only the rows near the window's view: a list of thousands costs what a
+ * screenful costs, and the space of the rows not drawn is kept above and below, so the page scrolls
+ * as if they were there.
+ */
+// A list this short is drawn whole: it costs little, and the browser's own search still finds every row.
+const DRAWN_WHOLE = 30;
+
+export function VirtualTableBody<R>(props: VirtualTableBodyProps<R>) {
+  if (props.rows.length <= DRAWN_WHOLE) return <Table.Body>{props.rows.map((row) => props.renderRow(row))}</Table.Body>;
+  return <WindowedRows {...props} />;
+}
+
+function WindowedRows<R>({ rows, rowKey, renderRow, estimatedRowPx = 96 }: VirtualTableBodyProps<R>) {
+  const body = useRef<HTMLTableSectionElement>(null);
+  const [top, setTop] = useState(0);
+  useLayoutEffect(() => {
+    const element = body.current;
+    if (!element) return;
+    const measure = () => setTop(element.getBoundingClientRect().top + window.scrollY);
+    measure();
+    const observer = typeof ResizeObserver === 'undefined' ? undefined : new ResizeObserver(measure);
+    observer?.observe(document.body);
+    return () => observer?.disconnect();
+  }, []);
+  const virtualizer = useWindowVirtualizer({
+    count: rows.length,
+    estimateSize: () => estimatedRowPx,
+    overscan: 6,
+    scrollMargin: top,
+    getItemKey: (index) => rowKey(rows[index]),
+  });
+  const shown = virtualizer.getVirtualItems();
+  // The rows are the caller's own elements: they are measured here once drawn, by their place.
+  useLayoutEffect(() => {
+    const drawn = [...(body.current?.children ?? [])].filter((row) => !row.hasAttribute('data-row-spacer'));
+    drawn.forEach((row, place) => {
+      const item = shown[place];
+      if (!item || (row as HTMLElement).offsetHeight === 0) return;
+      row.setAttribute('data-index', String(item.index));
+      virtualizer.measureElement(row);
+    });
+  });
+  const before = shown.length ? shown[0].start - top : 0;
+  const after = shown.length ? virtualizer.getTotalSize() - (shown[shown.length - 1].end - top) : 0;
+  return (
+    <Table.Body ref={body}>
+      {before > 0 && <tr data-row-spacer aria-hidden style={{ height: before }} />}
+      {shown.map((item) => renderRow(rows[item.index]))}
+      {after > 0 && <tr data-row-spacer aria-hidden style={{ height: after }} />}
+    </Table.Body>
+  );
+}
