@@ -29,5 +29,12 @@ export function loadSchema() {
     parseValue: JSONScalar.parseValue,
     parseLiteral: JSONScalar.parseLiteral,
   });
+  // A time in a list's filter form: an ISO text the clock can read, else the `where` is refused.
+  Object.assign(schema.getType('Timestamp') ?? {}, {
+    parseValue: (value) => {
+      if (typeof value !== 'string' || Number.isNaN(Date.parse(value))) throw new TypeError(`not a time: ${value}`);
+      return value;
+    },
+  });
   return schema;
 }

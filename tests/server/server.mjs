@@ -147,7 +147,7 @@ export async function createServerCore({ demo = false } = {}) {
     const token = /^Bearer (.+)$/.exec(authorization)?.[1];
     let rootValue;
     try {
-      rootValue = await handler(body.variables ?? {}, { data: state.data, token, request: record, state });
+      rootValue = await handler(body.variables ?? {}, { data: state.data, token, request: record, state, schema });
     } catch (failure) {
       return send(200, { data: null, errors: [errorEntry(failure)] });
     }

@@ -1,5 +1,6 @@
 // Surgeries, unit surgeries and their material. Records come from `surgery-data.mjs` under
 // `data.surgeryRecords` and `data.unitSurgeries`; kits and items are the home seeds, joined by id.
+import { coerceInputValue, getNamedType } from 'graphql';
 import { ServerFailure } from '../server.mjs';
 
 const byId = (list, id) => (list ?? []).find((record) => record.id === id) ?? null;
@@ -23,6 +24,28 @@ function matches(value, condition) {
     if (key === 'AND') return expected.every((part) => matches(value, part));
     return matches(value?.[key], expected);
   });
+}
+
+// The time fields a `where` may bound beyond the record's own: the moments of the material flow.
+const FLOW_TIMES = ['readyForCenterAt', 'readyForRoomAt', 'purgedCMEAt'];
+
+/** Refuses bounds on a time that the filter form does not take: an unknown operator or no time. */
+function checkTimeBounds(where, schema) {
+  const fields = schema.getType('Surgery').getFields();
+  const bounds = schema.getType('TimeBounds');
+  const isTime = (name) =>
+    FLOW_TIMES.includes(name) ||
+    (/(Date|At)$/.test(name) && fields[name] && getNamedType(fields[name].type).name === 'String');
+  for (const [name, condition] of Object.entries(where ?? {})) {
+    if (name === 'AND' || name === 'OR') (condition ?? []).forEach((part) => checkTimeBounds(part, schema));
+    else if (isTime(name) && condition && typeof condition === 'object')
+      coerceInputValue(condition, bounds, (path, _value, error) => {
+        throw new ServerFailure(
+          `where.${name}${path.length ? `.${path.join('.')}` : ''}: ${error.message}`,
+          'BAD_USER_INPUT',
+        );
+      });
+  }
 }
 
 const allKits = (data) => [...(data.kits ?? []), ...(data.surgeryKits ?? [])];
@@ -217,7 +240,8 @@ export const handlers = {
     const record = joined(data, surgery);
     return { surgery: { ...record, kits: record.kits.filter((kit) => matches(materialView(kit), whereKits ?? {})) } };
   },
-  Surgeries: ({ where, orderBy }, { data }) => {
+  Surgeries: ({ where, orderBy }, { data, schema }) => {
+    checkTimeBounds(where, schema);
     const list = (data.surgeryRecords ?? []).filter((surgery) =>
       matches(filterView(joined(data, surgery)), where ?? {}),
     );

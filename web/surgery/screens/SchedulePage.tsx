@@ -1,6 +1,17 @@
 // The schedule: surgeries or unit surgeries on a month or day calendar, refreshed every 45 s.
 import { Box, IconButton } from '@chakra-ui/react';
-import { format, getDay, parse, startOfWeek } from 'date-fns';
+import {
+  addDays,
+  endOfDay,
+  endOfMonth,
+  endOfWeek,
+  format,
+  getDay,
+  parse,
+  startOfDay,
+  startOfMonth,
+  startOfWeek,
+} from 'date-fns';
 import { enUS, es, ptBR } from 'date-fns/locale';
 import { useMemo, useState } from 'react';
 import { Calendar, dateFnsLocalizer, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
@@ -9,7 +20,7 @@ import { LuPlus } from 'react-icons/lu';
 import { FilterDialog, FilterProvider, useFilterContext } from '@web/controls';
 import { i18n, T, useNavigation } from '@web/foundation';
 import { BackBar } from '@web/frame';
-import { useSurgeries } from '../api/surgeries';
+import { useScheduleSurgeries } from '../api/scheduleSurgeries';
 import { useUnitSurgeries } from '../api/unitSurgeries';
 import {
   CalendarToolbar,
@@ -45,6 +56,16 @@ const formats = {
 
 const byStart = (a: CalendarEvent, b: CalendarEvent) => a.start.getTime() - b.start.getTime();
 
+/**
+ * The surgeries the calendar shows, by their start: the month grid's weeks (Sunday first, as drawn)
+ * or the one day. It reaches a day further back, for a surgery that runs past midnight into the view.
+ */
+export function visibleStartRange(view: CalendarView, date: Date) {
+  const first = view === 'day' ? startOfDay(date) : startOfWeek(startOfMonth(date), { weekStartsOn: 0 });
+  const last = view === 'day' ? endOfDay(date) : endOfWeek(endOfMonth(date), { weekStartsOn: 0 });
+  return { startDate: { gte: addDays(first, -1).toISOString(), lte: last.toISOString() } };
+}
+
 export function ScheduleCalendar() {
   const { goToHome, navigate } = useNavigation();
   const { adjustedFiltersQuery } = useFilterContext();
@@ -55,8 +76,9 @@ export function ScheduleCalendar() {
   const [selected, setSelected] = useState<CalendarEvent>();
   const hospital = type === CalendarType.HOSPITAL;
 
-  const surgeries = useSurgeries(
-    { where: { ...adjustedFiltersQuery, ...departmentIdFilter, ...locationIdFilter } },
+  const range = useMemo(() => visibleStartRange(view, date), [view, date]);
+  const surgeries = useScheduleSurgeries(
+    { where: { ...adjustedFiltersQuery, ...departmentIdFilter, ...locationIdFilter, ...range } },
     { refetchInterval: hospital ? SCHEDULE_REFRESH_MS : false },
   );
   const unitSurgeries = useUnitSurgeries({}, { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS });

@@ -1,0 +1,41 @@
+// The calendar asks the server only for the surgeries of what it shows: the month's grid or the day.
+import { fireEvent, screen, waitFor } from '@testing-library/react';
+import { endOfDay, endOfMonth, startOfDay, startOfMonth } from 'date-fns';
+import { describe, expect, it } from 'vitest';
+import { renderPage, routesSettled, setUpPageServer, signedInAt } from '@web/testing';
+import { surgeryRoutes } from '../routes';
+
+const pageServer = setUpPageServer();
+const DAY_MS = 86_400_000;
+
+function lastRange() {
+  const requests = pageServer().requestsFor('Surgeries');
+  const where = requests.at(-1)?.variables?.where as { startDate?: { gte: string; lte: string } } | undefined;
+  expect(where?.startDate).toBeDefined();
+  return { from: new Date(where!.startDate!.gte), to: new Date(where!.startDate!.lte) };
+}
+
+describe('the schedule calendar', () => {
+  it('asks for the surgeries starting in the visible month, then in the visible day', async () => {
+    const { router } = renderPage(null, {
+      routes: surgeryRoutes,
+      path: '/surgery/schedule',
+      authUser: signedInAt('SCHEDULING'),
+    });
+    await routesSettled(router);
+    await waitFor(() => expect(pageServer().requestsFor('Surgeries').length).toBeGreaterThan(0));
+    const now = new Date();
+    const month = lastRange();
+    expect(month.from.getTime()).toBeLessThanOrEqual(startOfMonth(now).getTime());
+    expect(month.to.getTime()).toBeGreaterThanOrEqual(endOfMonth(now).getTime());
+    // The grid's weeks and a day before them, never the whole calendar.
+    expect(month.to.getTime() - month.from.getTime()).toBeLessThan(45 * DAY_MS);
+    const sent = pageServer().requestsFor('Surgeries').length;
+    fireEvent.click(screen.getByRole('button', { name: 'Dia' }));
+    await waitFor(() => expect(pageServer().requestsFor('Surgeries').length).toBeGreaterThan(sent));
+    const day = lastRange();
+    expect(day.from.getTime()).toBeLessThanOrEqual(startOfDay(now).getTime());
+    expect(day.to.getTime()).toBeGreaterThanOrEqual(endOfDay(now).getTime());
+    expect(day.to.getTime() - day.from.getTime()).toBeLessThan(2 * DAY_MS + 1);
+  });
+});
