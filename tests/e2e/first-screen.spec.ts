@@ -32,19 +32,55 @@ async function screenOf(page: Page): Promise<string> {
 
 test.describe('the sign-in screen comes with the page', () => {
   for (const path of ['/', '/login']) {
-    test(`${path} shows the sign-in form before any script has run, and takes no input until one has`, async ({
+    test(`${path} shows the sign-in form, the kiosk name and version before any script has run, and takes keys`, async ({
       page,
       app,
+      bridge,
     }) => {
+      bridge.nativeSettings = { name: 'Quiosque de teste' };
+      bridge.reply('plugin:app|version', '3.0.138');
       await openWithoutScript(page, app, path);
       await expect(page.getByRole('heading', { name: 'Entrar' })).toBeVisible();
       await expect(page.locator('[data-layout="public"] input[name="password"]')).toBeVisible();
-      const root = page.locator('#root');
-      await expect(root).toHaveAttribute('inert', '');
-      await expect(root).toHaveAttribute('aria-disabled', 'true');
-      await expect(page.locator('input[name="username"]')).toBeDisabled();
+      await expect(page.locator('#root')).not.toHaveAttribute('inert');
+      await expect(page.locator('[data-kiosk-name]')).toHaveAttribute('data-early-text', 'Quiosque de teste');
+      await expect(page.locator('[data-app-version]')).toHaveAttribute('data-early-text', '3.0.138');
+      // Drawn in the kiosk's own typeface from the first paint.
+      expect(await page.evaluate(() => document.fonts.check('16px Inter'))).toBe(true);
+      await page.locator('input[name="username"]').pressSequentially('enf');
+      await expect(page.locator('input[name="username"]')).toHaveValue('enf');
     });
   }
+
+  test('what is typed and tapped before the page takes over is kept: the sign-in goes out with it', async ({
+    page,
+    app,
+    server,
+  }) => {
+    const settings = { quarn_config: app.settings() };
+    // The start script is held back until the operator has typed and tapped.
+    let release = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    await page.route('**/assets/index-*.js', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(`${app.url}/__blank`);
+    await page.evaluate((local) => {
+      for (const [key, value] of Object.entries(local)) localStorage.setItem(key, JSON.stringify(value));
+    }, settings);
+    // The page's module scripts hold back its "loaded" events: wait for the screen itself.
+    await page.goto(`${app.url}/login`, { waitUntil: 'commit' });
+    await page.locator('input[name="username"]').pressSequentially('operador');
+    await page.locator('input[name="password"]').pressSequentially('senha123');
+    await page.locator('input[name="password"]').press('Enter');
+    expect(await page.locator('#root').getAttribute('data-prerendered')).toBe('');
+    release();
+    await expect.poll(() => server.requestsFor('Login').length, { timeout: 15_000 }).toBe(1);
+    expect(server.requestsFor('Login')[0].variables).toMatchObject({
+      input: { username: 'operador', password: 'senha123' },
+    });
+  });
 
   for (const [name, path, local, session] of [
     ['signed in', '/', {}, { authUser: JSON.stringify(authUserFixture()) }],
@@ -64,7 +100,9 @@ test.describe('the sign-in screen comes with the page', () => {
   test('taken over by the page, it is the same screen the page renders by itself, with no error', async ({
     page,
     app,
+    bridge,
   }) => {
+    bridge.nativeSettings = { name: 'Quiosque de teste' };
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(error.message));
     page.on('console', (message) => {
@@ -72,7 +110,9 @@ test.describe('the sign-in screen comes with the page', () => {
     });
     const settings = { quarn_config: app.settings() };
     await app.open('/login', { local: settings });
-    await expect(page.locator('#root')).not.toHaveAttribute('inert');
+    await expect(page.locator('#root')).not.toHaveAttribute('data-prerendered');
+    await expect(page.locator('[data-kiosk-name]')).toHaveText('Quiosque de teste');
+    await expect(page.locator('[data-kiosk-name]')).not.toHaveAttribute('data-early-text');
     const taken = await screenOf(page);
     await page.locator('input[name="username"]').fill('enfermeira');
     await expect(page.locator('input[name="username"]')).toHaveValue('enfermeira');
@@ -89,6 +129,7 @@ test.describe('the sign-in screen comes with the page', () => {
     await page.reload();
     await firstScreen(page);
     await expect(page.locator('input[name="password"]')).toBeVisible();
+    await expect(page.locator('[data-kiosk-name]')).toHaveText('Quiosque de teste');
     expect(await page.locator('#root').getAttribute('data-prerendered')).toBeNull();
     expect(await screenOf(page)).toBe(taken);
     expect(errors).toEqual([]);

@@ -1,13 +1,11 @@
 // The kiosk has no internet: its typeface ships with the page.
-import '@fontsource/inter/latin-400.css';
-import '@fontsource/inter/latin-500.css';
-import '@fontsource/inter/latin-600.css';
-import '@fontsource/inter/latin-700.css';
+import '@web/foundation/fonts.css';
 import '@web/foundation/styles.css';
 import { loadedEnvironment, translationReady } from '@web/foundation/boot';
 import { hasAuthUser } from '@web/foundation';
 import { useEffect, type ReactNode } from 'react';
 import { createRoot, hydrateRoot } from 'react-dom/client';
+import { takeOverFirstScreen } from './firstScreen';
 import { AppProviders, createQueryClient, DevelopmentWrapper } from './providers';
 import { createAppRouter } from './routes';
 
@@ -16,13 +14,9 @@ const queryClient = createQueryClient();
 // Nobody signed in at the root means the sign-in screen: start there rather than render the way to it.
 if (location.pathname === '/' && !hasAuthUser()) history.replaceState(history.state, '', '/login');
 
-/** Once the first render is in, the screen built into the page (if any) takes touches and keys. */
+/** Once the first render is in, the screen built into the page (if any) is the page's own. */
 function Rendered({ children }: { children: ReactNode }) {
-  useEffect(() => {
-    container.removeAttribute('inert');
-    container.removeAttribute('aria-disabled');
-    container.removeAttribute('data-prerendered');
-  }, []);
+  useEffect(() => takeOverFirstScreen(container), []);
   return children;
 }
 

@@ -50,9 +50,12 @@ export function PublicLayout() {
             px={{ base: '20', lg: '5' }}
             css={{ [shortScreen]: { mt: '0', py: '2' } }}
           >
-            <Text fontWeight="bold">{kioskName}</Text>
+            {/* The page's markup fills these before its script runs (scripts/prerender.mjs). */}
+            <Text fontWeight="bold" data-kiosk-name>
+              {kioskName}
+            </Text>
             <Box>
-              {T('version')}: <b>{version}</b>
+              {T('version')}: <b data-app-version>{version}</b>
             </Box>
           </Flex>
         )}
