@@ -1,6 +1,6 @@
 import { expect, test } from '../fixtures';
 import { openSignedIn } from './support';
-import { recordPrints, type Printed, type PrintedLabel } from '../support/prints';
+import { decodeLabelQRs, recordPrints, type Printed, type PrintedLabel } from '../support/prints';
 
 let prints: () => Promise<Printed[]>;
 test.beforeEach(async ({ page }) => {
@@ -50,11 +50,13 @@ test('finishing a cycle records its period, and one label per material is printe
   await expect(page.locator('[data-batch-history]')).toBeVisible();
 });
 
-test('a finished cycle offers the cleaning check with its labels', async ({ page, app }) => {
+test('a finished cycle offers the cleaning check with its labels', async ({ page, app, browser }) => {
   await openSignedIn(app, '/equipment/batch-details/3/5');
   await expect(page.locator('[data-cleaning-check="5"]')).toBeVisible();
   await page.locator('[data-print-labels]').click();
   expect(await printedLabels()).toHaveLength(1);
+  // The whole QR code lies on the label: a reader gets the cycle's number from it.
+  expect(await decodeLabelQRs(browser, app.url, (await prints())[0])).toEqual(['10']);
   await page.getByRole('button', { name: 'Confirmar limpeza' }).click();
   await expect(page).toHaveURL(/\/equipment\/success-flow\/3\/5$/);
 });

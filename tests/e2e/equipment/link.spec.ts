@@ -1,5 +1,5 @@
 import { expect, test } from '../fixtures';
-import { choose, next, openSignedIn, readCode } from './support';
+import { choose, holdReplies, next, openSignedIn, readCode } from './support';
 
 test('three materials go into one batch, a material in cleaning is refused, and a double press creates it once', async ({
   page,
@@ -102,5 +102,43 @@ test('a failed test routine is redone with its own routine, carrying the failed 
     itemIds: [],
     previousBatchId: 4,
     testRoutineId: 1,
+  });
+});
+
+test('a material deleted while another code is looked up stays deleted when the reply lands', async ({
+  page,
+  app,
+  server,
+}) => {
+  await openSignedIn(app, '/equipment/link');
+  await choose(page, 'equipment', 'Autoclave 2');
+  await expect(page.locator('input[name="batch"]')).toHaveValue('101');
+  await next(page).click();
+  await expect(page.locator('[data-input-step]')).toBeVisible();
+  await readCode(page, 'VD-1001');
+  const list = page.locator('[data-read-more-step] [data-material-list]');
+  await expect(list).toContainText('Kit Conferência');
+  await readCode(page, 'VD-2001');
+  await expect(page.locator('[data-read-count="2"]')).toBeVisible();
+
+  const lookups = await holdReplies(page, server.url, 'EntityDetailsByBarcode');
+  await readCode(page, 'VD-1005');
+  await expect.poll(lookups.held).toBe(1);
+  await list.getByRole('button', { name: 'Delete' }).first().click();
+  await page.getByRole('dialog').last().getByRole('button', { name: 'Excluir' }).click();
+  await expect(list).not.toContainText('Kit Conferência');
+  await lookups.release();
+
+  await expect(list).toContainText('Kit Básico');
+  await expect(page.locator('[data-read-count="2"]')).toBeVisible();
+  await expect(list).not.toContainText('Kit Conferência');
+  await page.getByRole('dialog').getByRole('button', { name: 'Avançar' }).click();
+  await next(page).click();
+  await expect(page.getByText('Os materiais foram vinculados com sucesso!')).toBeVisible();
+  expect(server.requestsFor('CreateEquipmentBatch')[0].variables?.input).toEqual({
+    equipmentId: 2,
+    batch: 101,
+    kitIds: [1005],
+    itemIds: [2001],
   });
 });

@@ -71,6 +71,33 @@ test.describe('the purge', () => {
     expect(server.requestsFor('PurgeCMESurgery')).toHaveLength(2);
   });
 
+  test('a failed purge left with "Sair" is not sent again by a later error', async ({ page, app, server }) => {
+    finished(server);
+    await openKiosk(page, app, '/purge-cme', kiosks.purge);
+    server.inject({ operationName: 'PurgeCMESurgery', error: { message: 'Servidor indisponível', code: 'INTERNAL' } });
+    const card = page.locator('[data-purge-surgery="11"]');
+    await expect(card).toHaveAttribute('data-purge-progress', '0/3');
+    for (const [code, progress] of [
+      [CODES.laparoscopy, '1/3'],
+      [CODES.needleHolder, '2/3'],
+    ]) {
+      await typeCode(page, code);
+      await expect(card).toHaveAttribute('data-purge-progress', progress);
+    }
+    await typeCode(page, CODES.gastro);
+    await expect(page.getByText('Servidor indisponível')).toBeVisible();
+    await page.getByRole('button', { name: 'Sair' }).click();
+    await expect(page.getByText('Servidor indisponível')).toBeHidden();
+
+    await typeCode(page, CODES.otherSurgery);
+    const dialog = page.getByRole('dialog').filter({ hasText: 'Kit não pertence a nenhuma cirurgia' });
+    await expect(dialog).toBeVisible();
+    await expect(dialog.getByRole('button', { name: 'Tentar novamente' })).toHaveCount(0);
+    await dialog.getByRole('button', { name: 'Sair' }).click();
+    await expect(dialog).toBeHidden();
+    expect(server.requestsFor('PurgeCMESurgery')).toHaveLength(1);
+  });
+
   test('material of no surgery in the purge is refused', async ({ page, app, server }) => {
     finished(server);
     await openKiosk(page, app, '/purge-cme', kiosks.purge);

@@ -40,7 +40,8 @@ export interface StepperContextValue {
   hasError: boolean;
   setHasError: (hasError: boolean) => void;
   sharedData: unknown;
-  setSharedData: (data: unknown) => void;
+  /** As React's setter: a function is given the data as it is now (a late reply adds to what is there). */
+  setSharedData: (data: unknown | ((current: unknown) => unknown)) => void;
   isInitialized: boolean;
   closePanelSteps: () => void;
 }

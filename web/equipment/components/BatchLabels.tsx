@@ -81,17 +81,19 @@ export function BatchLabelSheet({
           return (
             <Box key={`${row.type}-${row.sequence}`} css={{ breakAfter: 'page', pageBreakAfter: 'always' }} data-label>
               <Flex
+                direction="column"
                 w={`${LABEL_WIDTH_PX}px`}
                 h={`${LABEL_HEIGHT_PX}px`}
                 p="5px"
-                align="center"
-                justify="center"
                 overflow="hidden"
                 data-label-box
               >
-                <Flex direction="column" w="full" h="full" m="10px" mt="25px">
+                {/* The six lines take most of the label: the logo and the QR code share what is left
+                    below them, so the code is never cut at the label's edge. */}
+                <Flex direction="column" flex="1" minH="0" m="10px">
                   <Flex
                     direction="column"
+                    flexShrink={0}
                     gap="0.08rem"
                     borderBottom="2px solid black"
                     fontSize="8px"
@@ -110,10 +112,12 @@ export function BatchLabelSheet({
                     <LabelLine label={T('equipment:label:sterilizationType')} value={row.sterilizationType} />
                     <LabelLine label={T('equipment:label:responsible')} value={row.responsible} />
                   </Flex>
-                  <Flex h="65%" align="center" justify="space-evenly">
-                    <PrintLogo variant="horizontal" h="40%" mixBlendMode="multiply" mt="3px" />
-                    <Box h="45%" w="1px" bg="black" />
-                    {picture && <Image src={picture} h="40%" mt="2px" alt={`QR Code - ${row.name}`} />}
+                  <Flex flex="1" minH="0" align="center" justify="space-evenly" pt="2px">
+                    <PrintLogo variant="horizontal" h="70%" minW="0" objectFit="contain" mixBlendMode="multiply" />
+                    <Box h="80%" w="1px" bg="black" flexShrink={0} />
+                    {picture && (
+                      <Image src={picture} h="full" flexShrink={0} alt={`QR Code - ${row.name}`} data-label-qr />
+                    )}
                   </Flex>
                 </Flex>
               </Flex>

@@ -8,11 +8,11 @@ import {
 } from '@web/controls';
 import { EntityType, T, type ServerError } from '@web/foundation';
 import { ErrorDialog, PageHeading } from '@web/frame';
-import { useEffect, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { LuQrCode } from 'react-icons/lu';
 import { useEntityDetailsByBarcode } from '../api/entityDetailsByBarcode';
 import type { BatchMaterial } from '../api/types';
-import { LinkStep, readListOf } from '../model/link';
+import { LinkStep, readListOf, type LinkSharedData } from '../model/link';
 
 type ReaderDialog =
   | { kind: 'notFound' }
@@ -31,6 +31,9 @@ export function BatchMaterialReader({ title, text }: { title?: string; text?: st
   const { qrCode, resetQRCode } = useQRCodeReader(dialog === undefined);
   const lookup = useEntityDetailsByBarcode();
   const { mutate } = lookup;
+  // The reply lands on the list as it is then: a deletion made while the look-up ran stays deleted.
+  const latest = useRef(stepper);
+  latest.current = stepper;
 
   useEffect(() => {
     if (!qrCode) return;
@@ -38,8 +41,8 @@ export function BatchMaterialReader({ title, text }: { title?: string; text?: st
       { barcode: qrCode },
       {
         onSuccess: (material) => {
-          const shared = readListOf(stepper.sharedData);
-          if (shared.data.some((entry) => entry.barcode === material.barcode)) {
+          const { sharedData, setSharedData, value, goToNextStep } = latest.current;
+          if (readListOf(sharedData).data.some((entry) => entry.barcode === material.barcode)) {
             setDialog({ kind: 'alreadyRead', material });
             return;
           }
@@ -48,8 +51,12 @@ export function BatchMaterialReader({ title, text }: { title?: string; text?: st
             setDialog({ kind: 'kitItem' });
             return;
           }
-          stepper.setSharedData({ ...shared, data: [...shared.data, material] });
-          if (stepper.value === LinkStep.INPUT_STEP) stepper.goToNextStep();
+          setSharedData((current: unknown) => {
+            const shared = readListOf(current);
+            if (shared.data.some((entry) => entry.barcode === material.barcode)) return current;
+            return { ...shared, data: [...shared.data, material] } satisfies LinkSharedData;
+          });
+          if (value === LinkStep.INPUT_STEP) goToNextStep();
           resetQRCode();
         },
         onError: (error: ServerError) => {

@@ -209,7 +209,11 @@ export function ReadMoreStep() {
     } satisfies LinkSharedData);
   }, [failed.data, shared.takenFromBatch, setSharedData]);
 
-  const update = (data: LinkSharedData['data']) => setSharedData({ ...shared, data });
+  const update = (change: (data: LinkSharedData['data']) => LinkSharedData['data']) =>
+    setSharedData((current: unknown) => {
+      const now = readListOf(current);
+      return { ...now, data: change(now.data) } satisfies LinkSharedData;
+    });
   return (
     <AppDialog
       open
@@ -218,7 +222,7 @@ export function ReadMoreStep() {
       noCloseIcon
       closeButtonLabel="redo"
       onClose={() => {
-        update([]);
+        update(() => []);
         goToPrevStep();
       }}
       noConfirmButton={list.length === 0}
@@ -233,9 +237,9 @@ export function ReadMoreStep() {
         <MaterialList
           entities={list}
           onDelete={(index) => {
-            const rest = list.filter((_, position) => position !== index);
-            update(rest);
-            if (rest.length === 0) goToPrevStep();
+            const gone = list[index];
+            update((data) => data.filter((entry) => entry !== gone));
+            if (list.length === 1 && gone) goToPrevStep();
           }}
         />
       </Flex>

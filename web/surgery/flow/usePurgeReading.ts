@@ -24,13 +24,15 @@ export function usePurgeReading(availableSurgeries: SurgeryRecord[], refetch: ()
   // The state lives in a ref so that a read waiting its turn sees what the reads before it did.
   const store = useRef<PurgeState>(initialPurgeState);
   const [, rerender] = useState(0);
+  // A purge whose closing failed after all its material arrived: its error dialog can send it again.
+  // The retry belongs to that one error: any other error, or closing it, drops it.
+  const [failedPurgeId, setFailedPurgeId] = useState<number>();
   const dispatch = useCallback((action: PurgeAction) => {
+    if (action.type === 'SET_ERROR') setFailedPurgeId(undefined);
     store.current = purgeReducer(store.current, action);
     rerender((count) => count + 1);
   }, []);
   const [divergenceEntity, setDivergenceEntity] = useState<ConsultResult>();
-  // A purge whose closing failed after all its material arrived: the operator can send it again.
-  const [failedPurgeId, setFailedPurgeId] = useState<number>();
   const timer = useRef<ReturnType<typeof setTimeout>>(undefined);
   const queue = useRef<Promise<void>>(Promise.resolve());
   const latest = useRef({ availableSurgeries, refetch });
@@ -58,8 +60,8 @@ export function usePurgeReading(availableSurgeries: SurgeryRecord[], refetch: ()
         dispatch({ type: 'SHOW_SUCCESS', value: true });
       } catch (error) {
         // The material's arrival was recorded on the server: it stays read here, and the purge can be retried.
-        setFailedPurgeId(surgeryId);
         dispatch({ type: 'SET_ERROR', title: T('response:unknownError'), message: (error as ServerError).message });
+        setFailedPurgeId(surgeryId);
       }
     },
     [sendPurge, dispatch],
