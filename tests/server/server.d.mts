@@ -12,6 +12,8 @@ export interface RecordedRequest {
   query?: string;
   valid: boolean;
   errors: string[];
+  /** An injection altered its reply. */
+  injected?: boolean;
 }
 
 export interface Injection {
@@ -24,6 +26,12 @@ export interface Injection {
   data?: unknown;
   reply?: unknown;
   network?: boolean;
+  /** The record is made, then the connection drops: before any reply byte, or after the status line. */
+  cut?: true | 'partial';
+  /** Takes the request and never answers. */
+  hold?: boolean;
+  /** A reply body sent as it stands. */
+  text?: string;
 }
 
 export interface TestServer {

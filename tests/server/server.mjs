@@ -129,12 +129,15 @@ export async function createServerCore({ demo = false } = {}) {
     record.valid = true;
 
     const injection = takeInjection(operationName);
+    if (injection) record.injected = true;
     if (injection?.delayMs) await sleep(injection.delayMs);
+    if (injection?.hold) return { hold: true };
     if (injection?.network) return { drop: true };
     if (injection?.status)
       return send(injection.status, injection.body ?? { errors: [{ message: 'Injected failure' }] });
     if (injection?.error) return send(200, { data: injection.data ?? null, errors: [errorEntry(injection.error)] });
     if (injection?.reply) return send(200, injection.reply);
+    if (injection?.text !== undefined) return { status: 200, text: injection.text };
 
     const handler = handlers[operationName];
     if (!handler) {
@@ -159,6 +162,8 @@ export async function createServerCore({ demo = false } = {}) {
         errors: result.errors.map((e) => ({ message: e.message, code: 'INTERNAL_SERVER_ERROR' })),
       });
     }
+    // The record is made; only its reply is lost, before its first byte or after the status line.
+    if (injection?.cut) return { cut: injection.cut === 'partial' ? 'partial' : 'empty' };
     return send(200, { data: result.data });
   }
 
@@ -178,7 +183,11 @@ export async function createServerCore({ demo = false } = {}) {
     },
     /**
      * Alters the next `times` (1 by default, Infinity for all) replies of an operation ('*' for any):
-     * { operationName, times, delayMs, status, body, error: {message, code, data}, data, reply, network }.
+     * { operationName, times, delayMs, status, body, error: {message, code, data}, data, reply, network,
+     *   cut, hold, text }. `network` drops the connection before the handler runs; `cut` runs the
+     * handler (the record is made) and then drops it, before any reply byte (true) or after the
+     * status line ('partial'); `hold` never answers; `text` is a reply body sent as it stands.
+     * The requests it altered carry `injected: true`.
      */
     inject(injection) {
       state.injections.push({ operationName: '*', times: 1, ...injection });
@@ -203,9 +212,19 @@ export async function createInProcessServer({ demo = false, url = 'http://server
   const core = await createServerCore({ demo });
   const fetch = async (_input, init = {}) => {
     const headers = Object.fromEntries(new Headers(init.headers ?? {}).entries());
-    const answer = await core.answerGraphQL({ text: String(init.body ?? ''), method: init.method ?? 'POST', headers });
-    if (answer.drop) throw new TypeError('Failed to fetch');
-    const text = JSON.stringify(answer.payload);
+    const signal = init.signal;
+    const aborted = () => signal.reason ?? new DOMException('The operation was aborted.', 'AbortError');
+    if (signal?.aborted) throw aborted();
+    const answering = core.answerGraphQL({ text: String(init.body ?? ''), method: init.method ?? 'POST', headers });
+    const answer = await (signal
+      ? Promise.race([
+          answering,
+          new Promise((_resolve, reject) => signal.addEventListener('abort', () => reject(aborted()), { once: true })),
+        ])
+      : answering);
+    if (answer.hold) return new Promise(() => undefined);
+    if (answer.drop || answer.cut) throw new TypeError('Failed to fetch');
+    const text = answer.text ?? JSON.stringify(answer.payload);
     // A plain reply object: a real Response reads its body through streams, which fake timers cannot settle.
     return {
       ok: answer.status >= 200 && answer.status < 300,
@@ -244,9 +263,14 @@ export async function startTestServer({ port = 0, host = '127.0.0.1', demo = fal
       path: request.url,
       headers: request.headers,
     });
-    if (answer.drop) return request.socket.destroy();
+    if (answer.drop || answer.cut === 'empty') return request.socket.destroy();
+    if (answer.hold) return undefined;
     response.writeHead(answer.status, { 'Content-Type': 'application/json', ...cors });
-    response.end(JSON.stringify(answer.payload));
+    if (answer.cut === 'partial') {
+      response.flushHeaders();
+      return response.write('{"data":', () => request.socket.destroy());
+    }
+    response.end(answer.text ?? JSON.stringify(answer.payload));
   }
 
   async function answerUpload(request, response, cors) {

@@ -107,6 +107,41 @@ describe('replies and the ServerError table', () => {
     expect(error.error).toBeDefined();
   });
 
+  it.each([
+    ['a reply cut after the record was made', { cut: true }],
+    ['a reply cut after its status line', { cut: 'partial' }],
+    ['a body that is not JSON', { text: '{"data": {"configs"' }],
+    ['a proxy error status', { status: 502, body: 'Bad Gateway' }],
+  ])('%s fails without the server answer', async (_, injection) => {
+    server().inject({ operationName: 'Configs', ...injection });
+    const { error } = (await run()) as { error: unknown };
+    const page = await import('@web/foundation');
+    expect([page.isWithoutAnswer(error), server().requestsFor('Configs')[0].injected]).toEqual([true, true]);
+  });
+
+  it('a refusal in the reply is the server answer', async () => {
+    server().inject({ operationName: 'Configs', error: { message: 'Recusado', code: 'BAD_REQUEST' } });
+    const { error } = (await run()) as { error: unknown };
+    expect((await import('@web/foundation')).isWithoutAnswer(error)).toBe(false);
+  });
+
+  it('a request the server holds ends at the bound as a failure without an answer', async () => {
+    server().inject({ operationName: 'Configs', hold: true });
+    const page = await loadPage({ local: { quarn_config: { ...stored().quarn_config, requestTimeoutSeconds: 0.2 } } });
+    const started = Date.now();
+    const error = await page.runDocument(page.typedDocument(configsDoc), {}).catch((failure: unknown) => failure);
+    expect(Date.now() - started).toBeLessThan(5_000);
+    expect(page.isWithoutAnswer(error)).toBe(true);
+    expect((error as { error: Error }).error.name).toBe('RequestTimeoutError');
+    expect(server().requestsFor('Configs')).toHaveLength(1);
+  });
+
+  it('the bound is 30 s unless the kiosk setting says otherwise', async () => {
+    expect((await loadPage({ local: stored() })).requestTimeoutMs()).toBe(30_000);
+    const page = await loadPage({ local: { quarn_config: { ...stored().quarn_config, requestTimeoutSeconds: 'x' } } });
+    expect(page.requestTimeoutMs()).toBe(30_000);
+  });
+
   it('the raw failure of a reply without data is "Invalid response format"', async () => {
     server().inject({ operationName: 'Configs', reply: { errors: [] } });
     const { error } = (await run()) as { error: { error: Error } };

@@ -8,8 +8,8 @@ import {
   type UseQueryOptions,
   type UseQueryResult,
 } from '@tanstack/react-query';
-import { loadKioskSettings, readNativeSettings, type KioskSettings } from './native';
-import { loadedName, loadedServerAddress } from './settings';
+import { getLocalSetting, loadKioskSettings, readNativeSettings, type KioskSettings } from './native';
+import { loadedName, loadedServerAddress, positiveNumber } from './settings';
 import { readAccessToken } from './session-storage';
 
 export type Variables = Record<string, unknown>;
@@ -89,6 +89,25 @@ export class HttpStatusError extends Error {
     this.name = 'HttpStatusError';
     this.status = status;
   }
+}
+
+/** A request the server did not answer within the bound: it was given up, whatever came of it there. */
+export class RequestTimeoutError extends Error {
+  constructor(milliseconds: number) {
+    super(`No reply within ${milliseconds} ms`);
+    this.name = 'RequestTimeoutError';
+  }
+}
+
+// A server that takes a request and never answers must not hold a screen for good; 30 s leaves a
+// slow server room. The kiosk setting `requestTimeoutSeconds` sets it (tests make it short).
+const DEFAULT_REQUEST_TIMEOUT_SECONDS = 30;
+let requestTimeout: number | undefined;
+
+/** How long a request may wait for its whole reply, in milliseconds. */
+export function requestTimeoutMs(): number {
+  requestTimeout ??= positiveNumber(getLocalSetting('requestTimeoutSeconds'), DEFAULT_REQUEST_TIMEOUT_SECONDS) * 1000;
+  return requestTimeout;
 }
 
 const OPERATION_KEYWORDS = new Set(['query', 'mutation', 'subscription']);
@@ -193,13 +212,24 @@ export async function requestGraphQL(document: string, variables?: Variables): P
   };
   const token = readAccessToken();
   if (token) headers.Authorization = `Bearer ${token}`;
-  const response = await fetch(`${address.replace(/\/+$/, '')}/graphql`, {
-    method: 'POST',
-    headers,
-    body: JSON.stringify(body),
-  });
-  if (!response.ok) throw new HttpStatusError(response.status);
-  const reply: unknown = await response.json();
+  const bound = requestTimeoutMs();
+  const abort = new AbortController();
+  const timer = setTimeout(() => abort.abort(new RequestTimeoutError(bound)), bound);
+  let reply: unknown;
+  try {
+    const response = await fetch(`${address.replace(/\/+$/, '')}/graphql`, {
+      method: 'POST',
+      headers,
+      body: JSON.stringify(body),
+      signal: abort.signal,
+    });
+    if (!response.ok) throw new HttpStatusError(response.status);
+    reply = await response.json();
+  } catch (failure) {
+    throw abort.signal.aborted ? new RequestTimeoutError(bound) : failure;
+  } finally {
+    clearTimeout(timer);
+  }
   if (!isObject(reply)) throw new Error('Invalid response format');
   if (Array.isArray(reply.errors) && reply.errors.length > 0) {
     throw new GraphQLReplyError(reply.errors as GraphQLErrorEntry[], reply);
@@ -209,6 +239,15 @@ export async function requestGraphQL(document: string, variables?: Variables): P
 
 export function isServerError(value: unknown): value is ServerError {
   return isObject(value) && typeof value.message === 'string' && typeof value.code === 'string' && 'error' in value;
+}
+
+/**
+ * Whether a request failed without the server's answer: cut, unanswered within the bound, an error
+ * status or an unreadable body. The server may still have done what it was asked.
+ */
+export function isWithoutAnswer(failure: unknown): boolean {
+  const error = isServerError(failure) ? failure.error : failure;
+  return !(error instanceof GraphQLReplyError);
 }
 
 export function toServerError(failure: unknown): ServerError {
