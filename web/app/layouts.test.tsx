@@ -1,4 +1,4 @@
-import { act, screen } from '@testing-library/react';
+import { act, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installBridge, renderPage, setUpPageServer } from '@web/testing';
@@ -47,13 +47,23 @@ describe('the two layouts', () => {
   });
 
   it('an unreadable settings file leaves the name empty and still shows the version', async () => {
-    installBridge({
+    const bridge = installBridge({
       'plugin:app|version': () => '3.0.138',
       read_quarn_config: () => Promise.reject('Failed to read config file'),
     });
-    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined);
     await renderPage(null, { authUser: null, path: '/login', routes: standInRoutes() });
-    expect(await screen.findByText('3.0.138')).toBeInTheDocument();
+    const version = await screen.findByText('3.0.138');
+    // The read has failed before the lines are looked at.
+    await waitFor(() => expect(logged).toHaveBeenCalledWith('Failed to read config file:', expect.anything()));
+    expect(bridge.callsOf('read_quarn_config')).not.toHaveLength(0);
+    const versionLine = version.parentElement!;
+    expect(versionLine).toHaveTextContent('Versão: 3.0.138');
+    expect(versionLine.previousElementSibling).toBeEmptyDOMElement();
+    // Nothing else is reported: the sign-in screen stands as it is.
+    expect(screen.getByText('sign-in screen')).toBeInTheDocument();
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(screen.queryByText(/config/i)).toBeNull();
   });
 });
 

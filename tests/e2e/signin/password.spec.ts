@@ -130,9 +130,13 @@ test.describe('language and touch-terminal tag', () => {
     const entries = page.getByRole('menuitemradio');
     await expect(entries).toHaveText(['Português', 'Inglês', 'Espanhol']);
     await expect(entries.first()).toHaveAttribute('aria-checked', 'true');
+    // The choice reloads the whole page: a mark left on the old document is gone from the new one.
+    await page.evaluate(() => Object.assign(window, { __beforeLanguageChoice: true }));
+    const reloaded = page.waitForEvent('load', { timeout: PAGE_LOAD_TIMEOUT });
     await page.getByRole('menuitemradio', { name: 'Espanhol' }).click();
-    // The choice reloads the whole page.
+    await reloaded;
     await expect(button).toHaveText('ES', { timeout: PAGE_LOAD_TIMEOUT });
+    expect(await page.evaluate(() => '__beforeLanguageChoice' in window)).toBe(false);
     await expect(page.getByRole('heading', { name: 'Iniciar sesión' })).toBeVisible();
     expect(await page.evaluate(() => localStorage.getItem('lang'))).toBe('es');
     await page.reload();

@@ -46,9 +46,10 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
   const still = finished ?? initialImage;
   const live = !camera.isCropOpen && !camera.image && !still && !camera.cameraError;
 
+  const cropNow = () => cropper.current?.cropper?.getCroppedCanvas()?.toDataURL('image/png');
   const renderCrop = () => {
-    const canvas = cropper.current?.cropper?.getCroppedCanvas();
-    if (canvas) camera.setCroppedImage(canvas.toDataURL('image/png'));
+    const picture = cropNow();
+    if (picture) camera.setCroppedImage(picture);
   };
 
   return (
@@ -116,13 +117,14 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
       <AppDialog
         open={camera.isCropOpen}
         confirmButtonLabel="save"
+        // Until the cropper has cut a picture there is nothing to save: the dialog stays with its picture.
+        disabledConfirmButton={!camera.croppedImage}
         onConfirm={() => {
-          const picture = camera.croppedImage;
+          const picture = camera.croppedImage ?? cropNow();
+          if (!picture) return;
           camera.setIsCropOpen(false);
-          if (picture) {
-            setFinished(picture);
-            onFinishCrop?.(picture);
-          }
+          setFinished(picture);
+          onFinishCrop?.(picture);
         }}
         onClose={() => {
           camera.setIsCropOpen(false);

@@ -1,7 +1,24 @@
-import { act, renderHook, waitFor } from '@testing-library/react';
+import { act, fireEvent, renderHook, screen, waitFor } from '@testing-library/react';
+import { forwardRef, useEffect, useImperativeHandle, useRef } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { renderPage, setUpPageServer } from '@web/testing';
+import { CameraCapture, type CameraCaptureHandle } from './CameraCapture';
 import { useCameraCapture } from './useCameraCapture';
 import { sliderToZoomRatio } from './zoom';
+
+setUpPageServer();
+
+// The camera is the device's: a stand-in that runs at once and hands out one still picture.
+vi.mock('react-webcam', () => ({
+  default: forwardRef<{ getScreenshot: () => string }, { onUserMedia?: () => void }>(function StandInCamera(
+    { onUserMedia },
+    ref,
+  ) {
+    useImperativeHandle(ref, () => ({ getScreenshot: () => 'data:image/jpeg;base64,AA' }));
+    useEffect(() => onUserMedia?.(), [onUserMedia]);
+    return <video data-stand-in-camera />;
+  }),
+}));
 
 describe('zoom slider', () => {
   it.each([
@@ -82,5 +99,37 @@ describe('choosing the camera', () => {
     expect(result.current.isTimerActive).toBe(false);
     expect(result.current.count).toBe(3);
     vi.useRealTimers();
+  });
+});
+
+describe('the crop dialog', () => {
+  it('cannot be saved before the cropper has cut a picture, and keeps its picture meanwhile', async () => {
+    withDevices(() => new Promise(() => undefined));
+    const finished = vi.fn();
+    function Capture() {
+      const camera = useRef<CameraCaptureHandle>(null);
+      return (
+        <>
+          <button type="button" onClick={() => camera.current?.handleCapture()}>
+            capture
+          </button>
+          <CameraCapture ref={camera} onFinishCrop={finished} />
+        </>
+      );
+    }
+    renderPage(<Capture />);
+    vi.useFakeTimers();
+    try {
+      fireEvent.click(screen.getByRole('button', { name: 'capture' }));
+      act(() => vi.advanceTimersByTime(3000));
+    } finally {
+      vi.useRealTimers();
+    }
+    // jsdom loads no pictures, so the cropper never cuts one.
+    const save = await screen.findByRole('button', { name: 'Salvar' });
+    expect(save).toBeDisabled();
+    fireEvent.click(save);
+    expect(finished).not.toHaveBeenCalled();
+    expect(document.querySelector('[data-crop-dialog] img')).not.toBeNull();
   });
 });

@@ -13,18 +13,28 @@ const ptCount =
 
 export const validationMessages: Record<'pt' | 'es' | 'en', LocaleObject> = {
   pt: {
-    mixed: { required: '${path} é obrigatório', notType: '${path} é inválido', default: '${path} é inválido' },
+    mixed: {
+      required: '${path} é obrigatório',
+      notNull: '${path} é obrigatório',
+      notType: '${path} é inválido',
+      default: '${path} é inválido',
+    },
     string: {
       min: ptCount('mínimo', 'caractere', 'caracteres'),
       max: ptCount('máximo', 'caractere', 'caracteres'),
       email: '${path} deve ser um e-mail válido',
     },
-    number: { min: '${path} deve ser maior ou igual a ${min}', max: '${path} deve ser menor ou igual a ${max}' },
+    number: {
+      min: '${path} deve ser maior ou igual a ${min}',
+      max: '${path} deve ser menor ou igual a ${max}',
+      moreThan: '${path} deve ser maior que ${more}',
+    },
     array: { min: ptCount('mínimo', 'item', 'itens') },
   },
   es: {
     mixed: {
       required: '${path} es un campo requerido',
+      notNull: '${path} es un campo requerido',
       notType: '${path} no es válido',
       default: '${path} no es válido',
     },
@@ -33,11 +43,20 @@ export const validationMessages: Record<'pt' | 'es' | 'en', LocaleObject> = {
       max: '${path} debe ser como máximo ${max} caracteres',
       email: '${path} debe ser un correo electrónico válido',
     },
-    number: { min: '${path} debe ser mayor o igual a ${min}', max: '${path} debe ser menor o igual a ${max}' },
+    number: {
+      min: '${path} debe ser mayor o igual a ${min}',
+      max: '${path} debe ser menor o igual a ${max}',
+      moreThan: '${path} debe ser mayor que ${more}',
+    },
     array: { min: '${path} el campo debe tener al menos ${min} elementos' },
   },
   en: {
-    mixed: { required: '${path} is a required field', notType: '${path} is invalid', default: '${path} is invalid' },
+    mixed: {
+      required: '${path} is a required field',
+      notNull: '${path} is a required field',
+      notType: '${path} is invalid',
+      default: '${path} is invalid',
+    },
     string: {
       min: '${path} must be at least ${min} characters',
       max: '${path} must be at most ${max} characters',
@@ -46,6 +65,7 @@ export const validationMessages: Record<'pt' | 'es' | 'en', LocaleObject> = {
     number: {
       min: '${path} must be greater than or equal to ${min}',
       max: '${path} must be less than or equal to ${max}',
+      moreThan: '${path} must be greater than ${more}',
     },
     array: { min: '${path} field must have at least ${min} items' },
   },

@@ -233,7 +233,11 @@ describe('history list', () => {
     getServer().inject({ operationName: 'KitHistories', error: { message: 'down', code: 'INTERNAL' } });
     list();
     await waitFor(() => expect(document.querySelector('[data-empty-state]')).not.toBeNull());
+    expect(getServer().requestsFor('KitHistories')).not.toHaveLength(0);
     expect(screen.getByText(/histórico/i)).toBeInTheDocument();
-    expect(screen.queryByRole('alertdialog')).toBeNull();
+    // No error dialog and no notice: the empty state is all there is.
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(screen.queryByRole('status')).toBeNull();
+    expect(screen.queryByText(/erro/i)).toBeNull();
   });
 });

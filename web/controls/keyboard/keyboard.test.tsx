@@ -103,14 +103,22 @@ function openKeyboardForm(onSubmit = vi.fn(), defaults = { name: 'xy' }) {
 }
 
 describe('on-screen keyboard', () => {
-  it('opens for the field, and "Limpar" then "a" leaves "a"', async () => {
-    const input = openKeyboardForm();
-    await waitFor(() => expect(document.querySelector('[data-keyboard="open"]')).not.toBeNull());
-    expect(document.getElementById('root') ?? document.body).toBeTruthy();
-    key('{clear}');
-    expect(input.value).toBe('xy');
-    key('a');
-    await waitFor(() => expect(input.value).toBe('a'));
+  it('opens for the field with room below the page, and "Limpar" then "a" leaves "a"', async () => {
+    const root = document.body.appendChild(Object.assign(document.createElement('div'), { id: 'root' }));
+    try {
+      const input = openKeyboardForm();
+      await waitFor(() => expect(document.querySelector('[data-keyboard="open"]')).not.toBeNull());
+      expect(root).toHaveClass('pb-72');
+      key('{clear}');
+      expect(input.value).toBe('xy');
+      key('a');
+      await waitFor(() => expect(input.value).toBe('a'));
+      key('{close}');
+      await waitFor(() => expect(document.querySelector('[data-keyboard="closed"]')).not.toBeNull());
+      expect(root).not.toHaveClass('pb-72');
+    } finally {
+      root.remove();
+    }
   });
 
   it('uppercase types capitals until lowercase; "Fechar" closes and keeps the value', async () => {

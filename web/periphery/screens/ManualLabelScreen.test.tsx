@@ -108,6 +108,29 @@ describe('creating a manual label', () => {
     await screen.findByText('Impressão Concluída');
   });
 
+  it.each([
+    ['absent', undefined],
+    ['empty', ''],
+    ['not a date', 'ontem'],
+  ])('a creation time that is %s prints the dates from the moment the label came', async (_case, createdAt) => {
+    vi.useFakeTimers({ toFake: ['Date'], now: new Date(2025, 0, 31, 10, 30) });
+    try {
+      await open();
+      const label = { id: 9, entityName: 'Cuba rim', observation: null, qrCode: 'VD-ML-000009', sequence: 9 };
+      server().inject({
+        operationName: 'CreateManualLabel',
+        times: 1,
+        reply: { data: { createManualLabel: createdAt === undefined ? label : { ...label, createdAt } } },
+      });
+      await fill('Cuba rim');
+      await waitFor(() => expect(printed).toHaveLength(1));
+      expect(printed[0]).toContain('Data:31/01/2025');
+      expect(printed[0]).toContain('Validade: 02/03/2025');
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
   it('a label without observation has no observation line; a user without a name prints N/A', async () => {
     await open({ name: '' });
     await fill('Cuba rim');

@@ -1,5 +1,5 @@
 import { FormContainer } from '@web/controls';
-import { useNavigation } from '@web/foundation';
+import { toDate, useNavigation } from '@web/foundation';
 import { ErrorDialog } from '@web/frame';
 import { useEffect, useRef, useState } from 'react';
 import { useReactToPrint } from 'react-to-print';
@@ -64,7 +64,8 @@ export function ManualLabelScreen() {
   const submit = async (values: ManualLabelValues) => {
     try {
       const created = await create.mutateAsync({ createManualLabelInput: manualLabelInput(values) });
-      setLabel(created);
+      // The server has just made it: without a readable creation time, the label's dates count from now.
+      setLabel(toDate(created.createdAt) ? created : { ...created, createdAt: new Date().toISOString() });
       setStep('printing');
     } catch (error) {
       console.error('Error creating manual label:', error);

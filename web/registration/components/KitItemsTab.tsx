@@ -2,6 +2,7 @@ import { Box, Flex } from '@chakra-ui/react';
 import { useEffect, useState } from 'react';
 import {
   EntityList,
+  FieldErrorText,
   ImageCard,
   SearchInput,
   useFilterContext,
@@ -17,9 +18,9 @@ import { entriesWeight, useKitWeighing } from '../edit/kitWeighing';
 import { AddKitItemDialog } from './AddKitItemDialog';
 import { EditKitItemDialog } from './EditKitItemDialog';
 import { KitItemsHint } from './KitItemsHint';
-import { useKitItemsState } from './useKitItemsState';
+import { entryProblem, useKitItemsState } from './useKitItemsState';
 
-/** The save of a kit's tab: refused while the kit lacks a package and an entry that is not one. */
+/** The save of a kit's tab: refused while the kit lacks a package and an entry that is not one, or an entry breaks a rule. */
 export function useKitSaveGate(canProceed: boolean) {
   const { setIsNextButtonDisabled } = useTabsContext();
   useEffect(() => setIsNextButtonDisabled(!canProceed), [canProceed, setIsNextButtonDisabled]);
@@ -40,10 +41,10 @@ function useNeedToWeight() {
 
 export function KitItemsTab() {
   const { searchTerm, handleSearchChange } = useFilterContext();
-  const { finishedItems, canProceed, deleteEntry } = useKitItemsState();
+  const { finishedItems, canProceed, invalidCount, deleteEntry } = useKitItemsState();
   const [deleting, setDeleting] = useState<number>();
   const [editing, setEditing] = useState<number>();
-  useKitSaveGate(canProceed);
+  useKitSaveGate(canProceed && invalidCount === 0);
   useNeedToWeight();
 
   const term = searchTerm.trim().toLowerCase();
@@ -65,25 +66,32 @@ export function KitItemsTab() {
           entity={EntityType.KIT_ITEM}
           data={records}
           handleEdit={(position) => setEditing(shown[position]?.index)}
-          cardElement={(record, position) => (
-            <ImageCard
-              w="full"
-              maxW="none"
-              index={position}
-              image={record.photo || '/img/placeholder.svg'}
-              title={record.name}
-              withQRCode={Boolean(record.barcode)}
-              previewItems={previews}
-              onDelete={() => setDeleting(record.id)}
-              onEdit={() => setEditing(record.id)}
-              data-entry={record.id}
-            />
-          )}
+          cardElement={(record, position) => {
+            const problem = entryProblem(shown[position].entry);
+            return (
+              <Box data-entry={record.id}>
+                <ImageCard
+                  w="full"
+                  maxW="none"
+                  index={position}
+                  image={record.photo || '/img/placeholder.svg'}
+                  title={record.name}
+                  withQRCode={Boolean(record.barcode)}
+                  previewItems={previews}
+                  onDelete={() => setDeleting(record.id)}
+                  onEdit={() => setEditing(record.id)}
+                  boxShadow={problem ? '0 0 0 2px var(--chakra-colors-red-500)' : undefined}
+                />
+                {/* The rule it breaks, as the form would show it on the field. */}
+                {problem && <FieldErrorText error={{ message: problem }} />}
+              </Box>
+            );
+          }}
         />
       </Box>
       <Flex align="center" gap="4" pb="2" wrap="wrap">
         <Box flex="1" minW="16rem">
-          <KitItemsHint count={finishedItems.length} canProceed={canProceed} />
+          <KitItemsHint count={finishedItems.length} canProceed={canProceed} invalidCount={invalidCount} />
         </Box>
         <AddKitItemDialog />
       </Flex>

@@ -1,5 +1,5 @@
 import { Text } from '@chakra-ui/react';
-import { useEffect, useState } from 'react';
+import { useEffect, useState, type ReactNode } from 'react';
 import { MutationResultDialog } from '@web/controls';
 import { T, type ServerError } from '@web/foundation';
 import { ErrorDialog } from '@web/frame';
@@ -9,6 +9,9 @@ export interface SaveResultDialogsProps {
   error: ServerError | null;
   title: string;
   message?: string;
+  /** Shown under the message, for a message with marked words. */
+  children?: ReactNode;
+  noCloseButton?: boolean;
   confirmButtonLabel?: string;
   onConfirm?: () => void;
   onClose?: () => void;
@@ -46,11 +49,14 @@ export function SaveResultDialogs({ error, refusedTitle, ...props }: SaveResultD
         error={error}
         title={props.title}
         message={props.message}
+        noCloseButton={props.noCloseButton}
         confirmButtonLabel={props.confirmButtonLabel}
         onConfirm={props.onConfirm}
         onClose={props.onClose}
         onSubmit={props.onRetry}
-      />
+      >
+        {props.children}
+      </MutationResultDialog>
       <ErrorDialog
         open={Boolean(refusal)}
         noCloseButton

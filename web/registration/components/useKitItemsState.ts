@@ -1,10 +1,22 @@
 import { useCallback, useState } from 'react';
+import { ValidationError } from 'yup';
 import { useFormContext } from '@web/controls';
-import type { KitFormValues, KitItemFormValues } from '../forms/schemas';
+import { kitItemSchema, type KitFormValues, type KitItemFormValues } from '../forms/schemas';
 import type { FinishedEntry } from './FinishedKitItemsGrid';
 
 export function finishedEntriesOf(kitItems: KitItemFormValues[] | undefined): FinishedEntry[] {
   return (kitItems ?? []).map((entry, index) => ({ entry, index })).filter(({ entry }) => entry.isFinished);
+}
+
+/** The message of the first rule an entry breaks (a weight of 0 or none, as a server may hold), if any. */
+export function entryProblem(entry: KitItemFormValues): string | undefined {
+  try {
+    kitItemSchema.validateSync(entry);
+    return undefined;
+  } catch (error) {
+    if (error instanceof ValidationError) return error.message;
+    throw error;
+  }
 }
 
 /** A kit holds at least one package and one entry that is not a package. */
@@ -18,6 +30,7 @@ export function useKitItemsState() {
   // A nested change keeps the list's identity: compute on every render, never memoised on it.
   const finishedItems = finishedEntriesOf(form.watch('kitItems'));
   const canProceed = hasPackageMix(finishedItems.map(({ entry }) => entry));
+  const invalidCount = finishedItems.filter(({ entry }) => entryProblem(entry) !== undefined).length;
   const [editing, setEditing] = useState<number>();
   const indexItem = editing ?? finishedItems.length;
   const fieldName = `kitItems.${indexItem}`;
@@ -63,6 +76,7 @@ export function useKitItemsState() {
   return {
     finishedItems,
     canProceed,
+    invalidCount,
     indexItem,
     fieldName,
     editing,

@@ -157,15 +157,19 @@ export const KitFormMapper = {
     }) as KitInput;
   },
 
-  /** The draft keeps only the entries that pass their own validation. */
+  /**
+   * The draft keeps the finished entries and the unfinished ones that pass their own validation. A
+   * finished entry is part of the kit even when a rule fails (a weight of 0 read from the server):
+   * dropping it would save the kit without it.
+   */
   async toIndexDBFormat(form: UseFormReturn<KitFormValues>): Promise<KitFormValues> {
     const values = form.getValues();
     if (!values.kitItems) return values;
-    const valid: KitItemFormValues[] = [];
+    const kept: KitItemFormValues[] = [];
     for (const [index, entry] of values.kitItems.entries()) {
-      if (await form.trigger(`kitItems.${index}` as never)) valid.push(entry);
+      if (entry.isFinished || (await form.trigger(`kitItems.${index}` as never))) kept.push(entry);
     }
-    return { ...values, kitItems: valid };
+    return { ...values, kitItems: kept };
   },
 };
 

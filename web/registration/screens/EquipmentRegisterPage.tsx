@@ -1,5 +1,5 @@
 import { Flex } from '@chakra-ui/react';
-import { useEffect } from 'react';
+import { useEffect, useState } from 'react';
 import { LuClipboardCheck } from 'react-icons/lu';
 import {
   EquipmentCard,
@@ -12,8 +12,8 @@ import {
   useStepperContext,
   type Step,
 } from '@web/controls';
-import { T, useNavigation } from '@web/foundation';
-import { PageHeading, SecondaryButton } from '@web/frame';
+import { RichText, T, useNavigation } from '@web/foundation';
+import { ErrorDialog, PageHeading, SecondaryButton } from '@web/frame';
 import { useCreateEquipment } from '../api/createEquipment';
 import { EquipmentDataFields } from '../components/EquipmentDataFields';
 import { SaveResultDialogs } from '../components/SaveResultDialogs';
@@ -58,9 +58,20 @@ function EquipmentReviewStep() {
   const create = useCreateEquipment();
   const values = form.getValues();
 
+  const [pictureUnread, setPictureUnread] = useState(false);
+
   const save = async () => {
     if (create.isPending) return;
-    create.mutate({ input: await equipmentCreationInput(form.getValues()) });
+    let input;
+    try {
+      input = await equipmentCreationInput(form.getValues());
+    } catch (error) {
+      // The picture is read before anything is sent: nothing was saved, and the operator is told so.
+      console.error('The equipment picture could not be read:', error);
+      setPictureUnread(true);
+      return;
+    }
+    create.mutate({ input });
   };
 
   useEffect(() => {
@@ -96,13 +107,23 @@ function EquipmentReviewStep() {
         isSuccess={create.isSuccess}
         error={create.error}
         title={`${T('success:entityCreated:title', { entity: T('entity:equipment') })}!`}
-        message={T('success:entityCreated:messageBold', {
-          entity: T('entity:equipment').toLowerCase(),
-          name: `${values.name ?? ''}`.toUpperCase(),
-        }).replace(/<\/?bold>/g, '')}
+        noCloseButton
         confirmButtonLabel={T('action:leave')}
         onConfirm={() => navigate('/home')}
         onRetry={save}
+      >
+        <RichText
+          i18nKey="success:entityCreated:messageBold"
+          values={{ entity: T('entity:equipment').toLowerCase(), name: `${values.name ?? ''}`.toUpperCase() }}
+        />
+      </SaveResultDialogs>
+      <ErrorDialog
+        open={pictureUnread}
+        noCloseButton
+        message={T('error:registration:pictureUnread')}
+        confirmButtonLabel="back"
+        onConfirm={() => setPictureUnread(false)}
+        onClose={() => setPictureUnread(false)}
       />
     </Flex>
   );

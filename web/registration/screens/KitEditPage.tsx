@@ -82,21 +82,23 @@ export function KitEditTabs() {
 }
 
 export function KitEditDetailsTab() {
-  const { finishedItems, canProceed } = useKitItemsState();
-  useKitSaveGate(canProceed);
+  const { finishedItems, canProceed, invalidCount } = useKitItemsState();
+  const savable = canProceed && invalidCount === 0;
+  useKitSaveGate(savable);
   return (
     <Flex direction="column" py="6" data-edit-details="kit">
       <KitDataFields />
-      {!canProceed && <KitItemsHint count={finishedItems.length} canProceed={canProceed} />}
+      {!savable && <KitItemsHint count={finishedItems.length} canProceed={canProceed} invalidCount={invalidCount} />}
     </Flex>
   );
 }
 
 export function KitEditPhotoTab() {
-  const { finishedItems, canProceed } = useKitItemsState();
+  const { finishedItems, canProceed, invalidCount } = useKitItemsState();
+  const savable = canProceed && invalidCount === 0;
   return (
-    <EditPhotoTab entity={PhotoEntity.KIT} isSaveDisabled={!canProceed}>
-      {!canProceed && <KitItemsHint count={finishedItems.length} canProceed={canProceed} />}
+    <EditPhotoTab entity={PhotoEntity.KIT} isSaveDisabled={!savable}>
+      {!savable && <KitItemsHint count={finishedItems.length} canProceed={canProceed} invalidCount={invalidCount} />}
     </EditPhotoTab>
   );
 }

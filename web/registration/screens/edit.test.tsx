@@ -48,16 +48,18 @@ const kit = {
 let nextKitId = 8001;
 
 /** A kit of its own for each test, so that no draft of an earlier one is offered. */
-async function openKit() {
+async function openKit(change: (record: typeof kit) => void = () => undefined) {
   const server = pageServer();
   const id = nextKitId++;
-  server.data.kits.push({ ...structuredClone(kit), id });
+  const record = { ...structuredClone(kit), id };
+  change(record);
+  server.data.kits.push(record);
   const { router } = renderPage(null, { routes: editRoutes, path: `/edit/kit/${id}` });
   await routesSettled(router);
   await screen.findByDisplayValue('Kit Teste');
   fireEvent.click(screen.getByRole('tab', { name: 'Itens' }));
   await waitFor(() => expect(cards()).toHaveLength(3));
-  return server;
+  return Object.assign(server, { kitId: id });
 }
 
 type Sent = Record<string, unknown> & { kitItems: Record<string, unknown>[] };
@@ -95,6 +97,29 @@ describe('kit edit', () => {
     expect(input.kitItems.map((sent) => sent.name)).toEqual(['Caixa Inox', 'Pinça Kelly Reta', 'Tesoura Mayo']);
     expect(input).not.toHaveProperty('photo');
     expect(input).toMatchObject({ initialWeight: 1000, finalWeight: 1000 });
+  });
+
+  it('entries the server holds without a weight show the rule they break, stay in the draft and hold the save', async () => {
+    const server = await openKit((record) => {
+      (record.kitItems[1] as { weight: number | null }).weight = 0;
+      (record.kitItems[2] as { weight: number | null }).weight = null;
+    });
+    expect(cards()[0].parentElement!.querySelector('[data-field-error]')).toBeNull();
+    expect(within(cards()[1].parentElement!).getByText('Peso deve ser maior que 0')).toBeTruthy();
+    expect(within(cards()[2].parentElement!).getByText('Peso é obrigatório')).toBeTruthy();
+    expect(screen.getByText('2 itens precisam de correção (veja a aba Itens)')).toBeTruthy();
+    expect(document.querySelector('[data-tab-next]')).toBeDisabled();
+
+    fireEvent.click(screen.getByRole('tab', { name: 'Detalhes' }));
+    fireEvent.change(await screen.findByDisplayValue('Kit Teste'), { target: { value: 'Kit Teste B' } });
+    expect(screen.getByText('2 itens precisam de correção (veja a aba Itens)')).toBeTruthy();
+    await waitFor(async () =>
+      expect(((await draftStores.kits.get(`edition.${server.kitId}`)) as { name?: string })?.name).toBe('Kit Teste B'),
+    );
+    const draft = (await draftStores.kits.get(`edition.${server.kitId}`)) as { kitItems: { name: string }[] };
+    expect(draft.kitItems.map((entry) => entry.name)).toEqual(['Caixa Inox', 'Pinça Kelly', 'Tesoura Mayo']);
+    save();
+    expect(server.requestsFor('UpdateKit')).toHaveLength(0);
   });
 
   it('leaving the edit of an entry midway puts its code and data back as they were', async () => {

@@ -53,11 +53,13 @@ export function useFaceDetection({ onFaceDetected, shouldDetectFace = true }: Fa
     if (!video || !video.videoWidth || !video.videoHeight) return;
     const found = await faces.detect(video);
     if (!isCurrent()) return;
-    const result = faceOutcome(found, { width: video.videoWidth, height: video.videoHeight });
+    let result = faceOutcome(found, { width: video.videoWidth, height: video.videoHeight });
     if (result === 'holdStill' && found && detecting.current) {
       const described = await faces.describe(video, found);
       if (!isCurrent()) return;
-      if (described && detecting.current) {
+      // No landmarks or descriptor: nothing can be sent, so the oval must not say it is validating.
+      if (!described) result = 'noFace';
+      else if (detecting.current) {
         const imageBase64 = webcamRef.current?.getScreenshot() ?? '';
         report.current?.({ descriptor: Array.from(described.descriptor), imageBase64 });
       }
