@@ -108,8 +108,8 @@ describe('replies and the ServerError table', () => {
   });
 
   it.each([
-    ['a reply cut after the record was made', { cut: true }],
-    ['a reply cut after its status line', { cut: 'partial' }],
+    ['a reply cut after the record was made', { cut: true as const }],
+    ['a reply cut after its status line', { cut: 'partial' as const }],
     ['a body that is not JSON', { text: '{"data": {"configs"' }],
     ['a proxy error status', { status: 502, body: 'Bad Gateway' }],
   ])('%s fails without the server answer', async (_, injection) => {
