@@ -92,6 +92,7 @@ describe('the support screens', () => {
     fireEvent.click(document.querySelector('[data-support-screen] img')!);
     await waitFor(() => expect(router.state.location.pathname).toBe(details));
     await router.navigate(path);
+    await routesSettled(router);
     fireEvent.click(await screen.findByRole('button', { name: button }));
     await waitFor(() => expect(router.state.location.pathname).toBe(fresh));
     fireEvent.click(await screen.findByRole('button', { name: 'Sair' }));
