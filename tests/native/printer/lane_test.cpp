@@ -36,7 +36,8 @@ struct Terminal {
 json print_request(const std::string& name, const std::string& picture) {
   return {{"cmd", "print_zpl"},
           {"args",
-           {{"printer", {{"id", name}, {"shareName", name}, {"server", "pts"}, {"network", true}, {"name", name}}},
+           {{"printer",
+             {{"id", name}, {"shareName", name}, {"server", "pts"}, {"network", true}, {"name", name}}},
             {"base64Image", fixture::base64(picture)}}}};
 }
 
@@ -82,7 +83,8 @@ TEST(PrintLane, StalledPrinterFailsInTimeAndTheNextPrintGoesThrough) {
   for (std::string line; std::getline(out, line);) replies.push_back(json::parse(line));
   ASSERT_EQ(replies.size(), 2u) << done.out;
   EXPECT_EQ(replies[0],
-            (json{{"ok", false}, {"error", "Printer command failed: " + std::system_category().message(ETIMEDOUT)}}));
+            (json{{"ok", false},
+                  {"error", "Printer command failed: " + std::system_category().message(ETIMEDOUT)}}));
   EXPECT_EQ(replies[1], (json{{"ok", true}, {"value", nullptr}}));
   EXPECT_LT(took, std::chrono::seconds(60));
   // 2000 x 400 pixels: 250 bytes a row, as hexadecimal, within the label's frame.
