@@ -195,8 +195,8 @@ TEST_F(UpdateCheckTest, GateClosedMakesNoRequestAndWritesNothing) {
 }
 
 TEST_F(UpdateCheckTest, VersionNotNewerFindsNoUpdate) {
-  // Equal, older, and a pre-release of the running version; the text gate in lower case opens too.
-  settings(R"({"tauriEnableUpdate": "true"})");
+  // Equal, older, and a pre-release of the running version; the text gate opens in any letter case.
+  settings(R"({"tauriEnableUpdate": "True"})");
   for (const std::string version : {"3.0.138", "3.0.99", "2.99.999", "3.0.138-rc.2"}) {
     const auto feed = serve("old.json", R"({"version": ")" + version + R"(", "platforms": {}})");
     auto done = run_kiosk(https(feed));
