@@ -79,12 +79,12 @@ std::expected<ApplicationContext, std::string> application_context() {
   for (const auto& w : d.windows)
     c.windows.push_back(WindowConfig{w.label, w.title, static_cast<int>(w.width), static_cast<int>(w.height),
                                      w.url == "index.html" ? "/" : "/" + w.url, w.create});
-  const auto& updater = d.plugins.at("updater");
-  c.updater.endpoints = updater.at("endpoints").get<std::vector<std::string>>();
-  c.updater.pubkey = updater.at("pubkey").get<std::string>();
-  c.updater.windows_install_mode = updater.at("windows").at("installMode").get<std::string>();
-  c.updater.windows_installer_args =
-      updater.at("windows").at("installerArgs").get<std::vector<std::string>>();
+  const auto updater_object = d.plugins.find("updater");
+  if (updater_object == d.plugins.end())
+    return std::unexpected(std::string("the description has no updater settings"));
+  auto updater = updater::settings_from_description(*updater_object, d.version);
+  if (!updater) return std::unexpected(updater.error().details);
+  c.updater = std::move(*updater);
   c.icon_rgba = d.default_window_icon.rgba;
   c.icon_width = static_cast<int>(d.default_window_icon.width);
   c.icon_height = static_cast<int>(d.default_window_icon.height);
