@@ -10,6 +10,7 @@ namespace quarn {
 
 namespace {
 
+#ifdef QUARN_TEST_PAGE_BUILD
 // QUARN_TEST_PAGE names a local HTML file that tests of the real window show in place of the
 // page document, under the app's own origin; every other file still comes from the embedded
 // table. Only a file path is taken, never an address.
@@ -27,6 +28,10 @@ std::expected<std::optional<std::string>, std::string> test_page() {
   if (!in) return std::unexpected("cannot read QUARN_TEST_PAGE file " + file.string());
   return std::optional<std::string>{text.str()};
 }
+#else
+// The released program shows its own page only.
+std::expected<std::optional<std::string>, std::string> test_page() { return std::optional<std::string>{}; }
+#endif
 
 int hex(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -50,6 +55,14 @@ std::string percent_decoded(const std::string& path) {
 }
 
 }  // namespace
+
+bool shows_test_page() {
+#ifdef QUARN_TEST_PAGE_BUILD
+  return std::getenv("QUARN_TEST_PAGE") != nullptr;
+#else
+  return false;
+#endif
+}
 
 platform::AssetSource page_asset_source(const context::AssetTable& table, std::optional<std::string> index) {
   return [&table, index = std::move(index)](const std::string& path) -> std::optional<platform::Asset> {

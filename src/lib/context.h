@@ -39,6 +39,10 @@ struct ApplicationContext {
 platform::AssetSource page_asset_source(const context::AssetTable& table,
                                         std::optional<std::string> index = {});
 
+// True in the test build of the host (quarn-test-host) while QUARN_TEST_PAGE names the page it
+// shows, which then also gets the simulated camera and has its console copied; never in quarn.
+bool shows_test_page();
+
 // Built on the start-up's own thread; a failure is reported there.
 std::expected<ApplicationContext, std::string> application_context();
 

@@ -1,7 +1,5 @@
 #include "lib/plugins.h"
 
-#include <cstdlib>
-
 #include "context/context.h"
 #include "lib/bridge.h"
 #include "logging/logging.h"
@@ -127,7 +125,7 @@ std::expected<std::unique_ptr<App>, std::string> Builder::build(ApplicationConte
 std::expected<int, std::string> App::run() {
   auto host = platform::open_webview_host();
   if (!host) return std::unexpected(host.error());
-  const bool test_page = std::getenv("QUARN_TEST_PAGE") != nullptr;
+  const bool test_page = shows_test_page();
   auto base = platform::local_data_dir();
   for (const auto& window : context_.windows) {
     if (!window.create) continue;

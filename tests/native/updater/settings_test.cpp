@@ -36,7 +36,8 @@ TEST(UpdaterSettings, ReadsItsFourKeysAndSkipsTheRest) {
   for (const json& object : {plain, extra}) {
     auto settings = settings_from_description(object, "1.2.3");
     ASSERT_TRUE(settings) << settings.error().to_string();
-    EXPECT_EQ(settings->endpoints, (std::vector<std::string>{"https://a/latest.json", "https://b/latest.json"}));
+    EXPECT_EQ(settings->endpoints,
+              (std::vector<std::string>{"https://a/latest.json", "https://b/latest.json"}));
     EXPECT_EQ(settings->pubkey, "KEY");
     EXPECT_EQ(settings->windows.install_mode, "passive");
     EXPECT_EQ(settings->windows.installer_args, (std::vector<std::string>{"/NS", "/D"}));
@@ -61,8 +62,8 @@ TEST(UpdaterSettings, MalformedObjectIsASettingsError) {
   };
   for (const json& object :
        {json::array(), json{{"pubkey", "KEY"}}, with("endpoints", "https://a"), with("endpoints", {1}),
-        with("pubkey", 5), with("windows", {{"installMode", "silent"}}), with("windows", {{"installerArgs", "/NS"}}),
-        with("dangerousInsecureTransportProtocol", "yes")}) {
+        with("pubkey", 5), with("windows", {{"installMode", "silent"}}),
+        with("windows", {{"installerArgs", "/NS"}}), with("dangerousInsecureTransportProtocol", "yes")}) {
     auto settings = settings_from_description(object, "1.2.3");
     ASSERT_FALSE(settings) << object.dump();
     EXPECT_EQ(settings.error().kind, quarn::updater::UpdateError::Kind::Settings);

@@ -104,7 +104,7 @@ class RealWindow : public ::testing::Test {
 };
 
 TEST_F(RealWindow, PageCallsTheBridgeAndClosingTheWindowExitsZero) {
-  Child quarn(build_dir() / "quarn", {},
+  Child quarn(build_dir() / "quarn-test-host", {},
               {{"LOCALAPPDATA", home.path().string()}, {"QUARN_TEST_PAGE", page.string()}});
   auto line = quarn.wait_for_line("QUARN-RESULT ", 60s, Child::Stream::err);
   if (!line) {
@@ -157,7 +157,7 @@ TEST_F(RealWindow, OnlyTheAppsOwnBridgeReachesTheHost) {
   write_file(dir.path() / "bin" / "xdg-open",
              "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened.string() + "'\n");
   std::filesystem::permissions(dir.path() / "bin" / "xdg-open", std::filesystem::perms::owner_all);
-  Child quarn(build_dir() / "quarn", {},
+  Child quarn(build_dir() / "quarn-test-host", {},
               {{"LOCALAPPDATA", home.path().string()},
                {"QUARN_TEST_PAGE", page.string()},
                {"PATH", (dir.path() / "bin").string() + ":" + std::getenv("PATH")}});
@@ -189,7 +189,7 @@ TEST_F(RealWindow, OnlyTheAppsOwnBridgeReachesTheHost) {
 }
 
 TEST_F(RealWindow, WithoutADisplayStartUpFailsWith101) {
-  const auto done = run(build_dir() / "quarn", {},
+  const auto done = run(build_dir() / "quarn-test-host", {},
                         {{"LOCALAPPDATA", home.path().string()},
                          {"DISPLAY", std::nullopt},
                          {"WAYLAND_DISPLAY", std::nullopt},
@@ -201,7 +201,7 @@ TEST_F(RealWindow, WithoutADisplayStartUpFailsWith101) {
 
 TEST_F(RealWindow, AContextThatFailsToBuildEndsWith101AndTwoReports) {
   // The test page must be named by an absolute path: anything else is refused.
-  const auto done = run(build_dir() / "quarn", {},
+  const auto done = run(build_dir() / "quarn-test-host", {},
                         {{"LOCALAPPDATA", home.path().string()}, {"QUARN_TEST_PAGE", "page.html"}}, "", 30s);
   EXPECT_EQ(done.exit_code, 101);
   std::istringstream err(done.err);
