@@ -144,6 +144,9 @@ std::expected<int, std::string> App::run() {
     for (const auto& plugin : registered())
       if (!plugin.page_script.empty()) options.page_scripts.push_back(plugin.page_script);
     options.mock_camera = test_page;
+    options.page_process_ended = [](const std::string& reason) {
+      logging::target("quarn_lib")->error("The page process {}; loading the start page again", reason);
+    };
     options.bridge = [handler = handler_, label = window.label](std::string request,
                                                                 std::function<void(std::string)> reply) {
       handle_request(request, label, handler,
