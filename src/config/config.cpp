@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "json/json.h"
 #include "platform/folders.h"
@@ -145,8 +147,19 @@ bool is_true_value(const std::optional<nlohmann::json>& value) {
   return value->is_string() && value->get_ref<const std::string&>() == "true";
 }
 
-bool scale_debug_enabled() { return is_true_value(get_config_value("scaleDebug")); }
-bool update_enabled() { return is_true_value(get_config_value("tauriEnableUpdate")); }
+bool is_true_flag(const std::optional<nlohmann::json>& value) {
+  if (!value) return false;
+  if (value->is_boolean()) return value->get<bool>();
+  if (!value->is_string()) return false;
+  const auto& text = value->get_ref<const std::string&>();
+  constexpr std::string_view word = "true";
+  return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
+           return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+         });
+}
+
+bool scale_debug_enabled() { return is_true_flag(get_config_value("scaleDebug")); }
+bool update_enabled() { return is_true_flag(get_config_value("tauriEnableUpdate")); }
 bool is_development_environment() {
   auto v = get_config_value("scaleEnvironment");
   return v && v->is_string() && v->get_ref<const std::string&>() == "development";

@@ -36,6 +36,9 @@ class ScopedReading {
 std::optional<nlohmann::json> get_config_value(const std::string& key);
 // True only for the JSON boolean true or the JSON text "true".
 bool is_true_value(const std::optional<nlohmann::json>& value);
+// The device and update switches: the JSON boolean true, or the text "true" in any ASCII letter
+// case (a hand-edited "True" counts).
+bool is_true_flag(const std::optional<nlohmann::json>& value);
 bool scale_debug_enabled();
 bool update_enabled();
 bool is_development_environment();

@@ -68,8 +68,11 @@ ApplicationContext context_on_own_thread() {
 
 }  // namespace
 
-std::expected<void, std::string> start_update_check(App&) {
-  spawn_task([] { updater::update_check_task(); });
+std::expected<void, std::string> start_update_check(App& app) {
+  // The feed, key and install options are the description's, as the context holds them.
+  updater::AppHandle handle;
+  handle.settings = app.context().updater;
+  spawn_task([handle] { updater::update_check_task(handle); });
   return {};
 }
 

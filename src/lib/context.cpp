@@ -10,6 +10,7 @@ namespace quarn {
 
 namespace {
 
+#ifdef QUARN_TEST_PAGE_BUILD
 // QUARN_TEST_PAGE names a local HTML file that tests of the real window show in place of the
 // page document, under the app's own origin; every other file still comes from the embedded
 // table. Only a file path is taken, never an address.
@@ -27,6 +28,10 @@ std::expected<std::optional<std::string>, std::string> test_page() {
   if (!in) return std::unexpected("cannot read QUARN_TEST_PAGE file " + file.string());
   return std::optional<std::string>{text.str()};
 }
+#else
+// The released program shows its own page only.
+std::expected<std::optional<std::string>, std::string> test_page() { return std::optional<std::string>{}; }
+#endif
 
 int hex(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -50,6 +55,14 @@ std::string percent_decoded(const std::string& path) {
 }
 
 }  // namespace
+
+bool shows_test_page() {
+#ifdef QUARN_TEST_PAGE_BUILD
+  return std::getenv("QUARN_TEST_PAGE") != nullptr;
+#else
+  return false;
+#endif
+}
 
 platform::AssetSource page_asset_source(const context::AssetTable& table, std::optional<std::string> index) {
   return [&table, index = std::move(index)](const std::string& path) -> std::optional<platform::Asset> {
@@ -79,12 +92,12 @@ std::expected<ApplicationContext, std::string> application_context() {
   for (const auto& w : d.windows)
     c.windows.push_back(WindowConfig{w.label, w.title, static_cast<int>(w.width), static_cast<int>(w.height),
                                      w.url == "index.html" ? "/" : "/" + w.url, w.create});
-  const auto& updater = d.plugins.at("updater");
-  c.updater.endpoints = updater.at("endpoints").get<std::vector<std::string>>();
-  c.updater.pubkey = updater.at("pubkey").get<std::string>();
-  c.updater.windows_install_mode = updater.at("windows").at("installMode").get<std::string>();
-  c.updater.windows_installer_args =
-      updater.at("windows").at("installerArgs").get<std::vector<std::string>>();
+  const auto updater_object = d.plugins.find("updater");
+  if (updater_object == d.plugins.end())
+    return std::unexpected(std::string("the description has no updater settings"));
+  auto updater = updater::settings_from_description(*updater_object, d.version);
+  if (!updater) return std::unexpected(updater.error().details);
+  c.updater = std::move(*updater);
   c.icon_rgba = d.default_window_icon.rgba;
   c.icon_width = static_cast<int>(d.default_window_icon.width);
   c.icon_height = static_cast<int>(d.default_window_icon.height);

@@ -9,6 +9,7 @@
 
 #include "context/asset_table.h"
 #include "platform/webview_host.h"
+#include "updater/update_plugin.h"
 
 namespace quarn {
 
@@ -21,19 +22,12 @@ struct WindowConfig {
   bool create = true;
 };
 
-struct UpdaterConfig {
-  std::vector<std::string> endpoints;
-  std::string pubkey;
-  std::string windows_install_mode;
-  std::vector<std::string> windows_installer_args;
-};
-
 struct ApplicationContext {
   std::string identifier;    // names the per-user application folder
   std::string product_name;  // names the log file
   std::string version;
   std::vector<WindowConfig> windows;
-  UpdaterConfig updater;
+  updater::UpdaterSettings updater;  // read from the description's `updater` object
   platform::AssetSource assets;
   std::span<const unsigned char> icon_rgba;  // the default window icon
   int icon_width = 0;
@@ -44,6 +38,10 @@ struct ApplicationContext {
 // answers in place of the table's page document.
 platform::AssetSource page_asset_source(const context::AssetTable& table,
                                         std::optional<std::string> index = {});
+
+// True in the test build of the host (quarn-test-host) while QUARN_TEST_PAGE names the page it
+// shows, which then also gets the simulated camera and has its console copied; never in quarn.
+bool shows_test_page();
 
 // Built on the start-up's own thread; a failure is reported there.
 std::expected<ApplicationContext, std::string> application_context();

@@ -1,7 +1,5 @@
 #include "lib/plugins.h"
 
-#include <cstdlib>
-
 #include "context/context.h"
 #include "lib/bridge.h"
 #include "logging/logging.h"
@@ -127,7 +125,7 @@ std::expected<std::unique_ptr<App>, std::string> Builder::build(ApplicationConte
 std::expected<int, std::string> App::run() {
   auto host = platform::open_webview_host();
   if (!host) return std::unexpected(host.error());
-  const bool test_page = std::getenv("QUARN_TEST_PAGE") != nullptr;
+  const bool test_page = shows_test_page();
   auto base = platform::local_data_dir();
   for (const auto& window : context_.windows) {
     if (!window.create) continue;
@@ -146,6 +144,9 @@ std::expected<int, std::string> App::run() {
     for (const auto& plugin : registered())
       if (!plugin.page_script.empty()) options.page_scripts.push_back(plugin.page_script);
     options.mock_camera = test_page;
+    options.page_process_ended = [](const std::string& reason) {
+      logging::target("quarn_lib")->error("The page process {}; loading the start page again", reason);
+    };
     options.bridge = [handler = handler_, label = window.label](std::string request,
                                                                 std::function<void(std::string)> reply) {
       handle_request(request, label, handler,

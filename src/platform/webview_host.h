@@ -48,6 +48,9 @@ struct WindowOptions {
   bool mock_camera = false;
   // Copies the page's console lines to standard error (used by tests of the real window).
   bool console_to_stdout = false;
+  // Told, on the main thread, that the page's web process ended (`reason`: "crashed", "exceeded
+  // its memory limit", "was ended"); the host then loads the start page again.
+  std::function<void(const std::string& reason)> page_process_ended;
 };
 
 class WebViewHost {

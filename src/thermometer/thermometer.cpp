@@ -209,36 +209,72 @@ std::expected<ThermometerData, std::string> last_reading(const std::string& path
   LineReader reader;
   if (auto ready = reader.parse({}); !ready) return std::unexpected(ready.error());
 
-  // buffer[0, held) holds the file's bytes from `start` on that are not yet looked at; the last
-  // of their lines ends at `held`, followed by a line feed unless it ends the file.
-  block_size = std::max<std::size_t>(block_size, 1);
-  std::vector<char> buffer;
-  std::size_t held = 0;
+  // buffer[low, high) holds the file's bytes from `start` on that are not yet looked at; the last
+  // of their lines ends at `high`, followed by a line feed unless it ends the file. The buffer
+  // never grows past the longest line a reading may have.
+  block_size = std::clamp<std::size_t>(block_size, 1, longest_line);
+  std::vector<char> buffer(static_cast<std::size_t>(std::min<off_t>(status.st_size, longest_line)));
+  std::size_t low = buffer.size(), high = buffer.size();
   off_t start = status.st_size;
   bool line_feed_follows = false;
+  // Moves the held bytes to the buffer's end, so that the block before them fits in front.
+  auto make_room = [&] {
+    if (high == buffer.size()) return;
+    std::memmove(buffer.data() + buffer.size() - (high - low), buffer.data() + low, high - low);
+    low = buffer.size() - (high - low);
+    high = buffer.size();
+  };
   for (;;) {
-    const char* feed = held > 0 ? static_cast<const char*>(::memrchr(buffer.data(), '\n', held)) : nullptr;
-    if (!feed && start > 0) {
-      // The line begins in an earlier block: put that block in front, at least as long as what
-      // is held, so a long line takes a few reads rather than one per block.
+    const char* feed =
+        high > low ? static_cast<const char*>(::memrchr(buffer.data() + low, '\n', high - low)) : nullptr;
+    if (!feed && start > 0 && high - low < longest_line) {
+      // The line begins in an earlier block: put that block in front.
+      if (low == 0) make_room();
       const std::size_t n =
-          static_cast<std::size_t>(std::min<off_t>(start, static_cast<off_t>(std::max(block_size, held))));
-      std::vector<char> grown(n + held);
-      if (held > 0) std::memcpy(grown.data() + n, buffer.data(), held);
-      buffer.swap(grown);
-      held += n;
+          static_cast<std::size_t>(std::min<off_t>(start, static_cast<off_t>(std::min(block_size, low))));
+      low -= n;
       start -= static_cast<off_t>(n);
-      if (auto read = read_at(file.fd, buffer.data(), n, start); !read) return std::unexpected(read.error());
+      if (auto read = read_at(file.fd, buffer.data() + low, n, start); !read)
+        return std::unexpected(read.error());
       continue;
     }
-    const std::size_t begin = feed ? static_cast<std::size_t>(feed - buffer.data()) + 1 : 0;
-    std::string_view line(buffer.data() + begin, held - begin);
+    if (!feed && start > 0) {
+      // A whole buffer without a line feed: unless a feed comes right before it, the line is
+      // longer than a reading can be, and is passed over up to its beginning unread.
+      char before = 0;
+      if (auto read = read_at(file.fd, &before, 1, start - 1); !read) return std::unexpected(read.error());
+      if (before != '\n') {
+        const char* found = nullptr;
+        std::size_t n = 0;
+        while (!found && start > 0) {
+          n = static_cast<std::size_t>(std::min<off_t>(start, static_cast<off_t>(buffer.size())));
+          start -= static_cast<off_t>(n);
+          if (auto read = read_at(file.fd, buffer.data(), n, start); !read)
+            return std::unexpected(read.error());
+          found = static_cast<const char*>(::memrchr(buffer.data(), '\n', n));
+        }
+        if (!found) break;  // the long line was the file's first
+        low = 0;
+        high = static_cast<std::size_t>(found - buffer.data());
+        line_feed_follows = true;
+        continue;
+      }
+    }
+    const std::size_t begin = feed ? static_cast<std::size_t>(feed - buffer.data()) + 1 : low;
+    std::string_view line(buffer.data() + begin, high - begin);
     if (line_feed_follows && line.ends_with('\r')) line.remove_suffix(1);
     auto reading = reader.parse(line);
     if (!reading) return std::unexpected(reading.error());
     if (*reading) return std::move(**reading);
-    if (!feed) break;  // that was the file's first line
-    held = begin - 1;
+    if (feed) {
+      high = begin - 1;
+    } else if (start > 0) {
+      // The line filled the buffer and the byte before it is its line feed.
+      start -= 1;
+      low = high = buffer.size();
+    } else {
+      break;  // that was the file's first line
+    }
     line_feed_follows = true;
   }
   return std::unexpected(std::string("No valid data found in the CSV file"));

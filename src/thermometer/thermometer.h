@@ -29,9 +29,12 @@ std::expected<ThermometerData, std::string> get_temperature(const std::string& f
 std::expected<std::optional<ThermometerData>, std::string> parse_line(std::string_view line);
 
 // The last line of the file at `path` that holds a reading, looked for from the end of the file
-// in blocks of `block_size` bytes (more for a line longer than that). Lines after it must still
-// be text: one that is not UTF-8 fails the read, as it would reading from the start.
+// in blocks of `block_size` bytes. Lines after it must still be text: one that is not UTF-8 fails
+// the read, as it would reading from the start. A line longer than `longest_line` holds no
+// reading and is passed over unread (a logger writes lines of some 40 bytes; a file of NUL bytes
+// is one long line): the read never holds more than `longest_line` bytes of the file.
 inline constexpr std::size_t read_block_size = 64 * 1024;
+inline constexpr std::size_t longest_line = 64 * 1024;
 std::expected<ThermometerData, std::string> last_reading(const std::string& path,
                                                          std::size_t block_size = read_block_size);
 

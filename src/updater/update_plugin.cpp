@@ -15,7 +15,6 @@
 
 #include "json/json.h"
 #include "platform/folders.h"
-#include "updater/build_settings.h"
 #include "updater/minisign.h"
 #include "updater/version.h"
 
@@ -252,16 +251,45 @@ std::string platform_target() {
 #endif
 }
 
-UpdaterSettings build_settings() {
+std::expected<UpdaterSettings, UpdateError> settings_from_description(const nlohmann::json& updater,
+                                                                      std::string current_version) {
+  auto refuse = [](const std::string& why) {
+    return std::unexpected(error(UpdateError::Kind::Settings, "the updater's " + why));
+  };
+  if (!updater.is_object()) return refuse("settings are not an object");
   UpdaterSettings settings;
-  for (auto endpoint : build::endpoints)
-    if (!endpoint.empty()) settings.endpoints.emplace_back(endpoint);
-  settings.pubkey = build::pubkey;
-  settings.windows.install_mode = build::install_mode;
-  for (auto arg : build::installer_args)
-    if (!arg.empty()) settings.windows.installer_args.emplace_back(arg);
-  settings.insecure_transport = build::insecure_transport;
-  settings.current_version = build::current_version;
+  auto texts = [](const nlohmann::json& list, std::vector<std::string>& out) {
+    if (!list.is_array()) return false;
+    for (const auto& item : list) {
+      if (!item.is_string()) return false;
+      out.push_back(item.get<std::string>());
+    }
+    return true;
+  };
+  auto endpoints = updater.find("endpoints");
+  if (endpoints == updater.end() || !texts(*endpoints, settings.endpoints))
+    return refuse("endpoints are not a list of addresses");
+  auto pubkey = updater.find("pubkey");
+  if (pubkey == updater.end() || !pubkey->is_string()) return refuse("pubkey is not a text");
+  settings.pubkey = pubkey->get<std::string>();
+  if (auto windows = updater.find("windows"); windows != updater.end()) {
+    if (!windows->is_object()) return refuse("windows settings are not an object");
+    if (auto mode = windows->find("installMode"); mode != windows->end()) {
+      if (!mode->is_string() || (*mode != "basicUi" && *mode != "quiet" && *mode != "passive"))
+        return refuse("installMode is not basicUi, quiet or passive");
+      settings.windows.install_mode = mode->get<std::string>();
+    }
+    if (auto args = windows->find("installerArgs");
+        args != windows->end() && !texts(*args, settings.windows.installer_args))
+      return refuse("installerArgs are not a list of texts");
+  }
+  for (const char* key : {"dangerousInsecureTransportProtocol", "dangerous-insecure-transport-protocol"}) {
+    auto insecure = updater.find(key);
+    if (insecure == updater.end()) continue;
+    if (!insecure->is_boolean()) return refuse(std::string(key) + " is not true or false");
+    settings.insecure_transport = settings.insecure_transport || insecure->get<bool>();
+  }
+  settings.current_version = std::move(current_version);
   settings.target = platform_target();
   return settings;
 }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/installer.h"
 
 namespace quarn::updater {
@@ -28,11 +30,6 @@ struct UpdaterSettings {
   std::filesystem::path ca_file;  // extra certificate authorities; empty: the system's
 };
 
-// The settings fixed when the program was built.
-UpdaterSettings build_settings();
-// "<os>-<arch>" of this build.
-std::string platform_target();
-
 struct UpdateError {
   enum class Kind { Settings, InsecureTransport, Network, HttpStatus, Feed, Version, Signature, Io, Install };
   Kind kind;
@@ -40,6 +37,15 @@ struct UpdateError {
   // The kind with its details, e.g. Network("Couldn't connect to server").
   std::string to_string() const;
 };
+
+// The settings of the application description's `updater` object, for the running version
+// `current_version`. It reads `endpoints`, `pubkey`, `windows` (`installMode`, `installerArgs`) and
+// `dangerousInsecureTransportProtocol` (also spelt `dangerous-insecure-transport-protocol`; absent:
+// HTTPS only), and skips any other key.
+std::expected<UpdaterSettings, UpdateError> settings_from_description(const nlohmann::json& updater,
+                                                                      std::string current_version);
+// "<os>-<arch>" of this build.
+std::string platform_target();
 
 struct Release {
   std::string version;

@@ -58,6 +58,4 @@ void update_check_task(const AppHandle& app) {
     line(*app.err, "Error during update: " + done.error().to_string());
 }
 
-void update_check_task() { update_check_task(AppHandle{}); }
-
 }  // namespace quarn::updater

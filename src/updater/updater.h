@@ -11,10 +11,10 @@
 
 namespace quarn::updater {
 
-// What the update task works with: the updater's settings, the platform's installer and
-// the console streams. The defaults are those of the built program.
+// What the update task works with: the updater's settings (from the application description),
+// the platform's installer and the console streams.
 struct AppHandle {
-  UpdaterSettings settings = build_settings();
+  UpdaterSettings settings;
   std::shared_ptr<platform::Installer> installer = platform::make_installer();
   std::ostream* out;
   std::ostream* err;
@@ -23,7 +23,6 @@ struct AppHandle {
 
 // Checks the release feed when the settings allow it and installs a newer signed version.
 // Blocks its worker; prints its progress; reports failures on standard error and returns.
-void update_check_task();
 void update_check_task(const AppHandle& app);
 
 // The start-up routine: gate, check, download and install, restart.

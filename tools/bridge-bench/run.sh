@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The bridge benchmark: greet round trips from a page in the real window (build/quarn) against
-# the same page over a bare WebKitGTK script-message handler (build/bench-bare-webkit), in one
-# run. Prints median, p99 and the ratio; goal: ratio <= 1.2. Expects a built tree (./bench.sh).
+# The bridge benchmark: greet round trips from a page in the real window (build/quarn-test-host,
+# the host built to show a test page) against the same page over a bare WebKitGTK script-message
+# handler (build/bench-bare-webkit), in one run. Prints median, p99 and the ratio; goal: ratio <= 1.2. Expects a built tree (./bench.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 if [ -z "${QUARN_BENCH_INNER:-}" ]; then
@@ -34,7 +34,7 @@ rounds=${QUARN_BENCH_ROUNDS:-4}
 results=()
 for round in $(seq "$rounds"); do
   results+=("bare$round=$(measure "bare$round" build/bench-bare-webkit "$page")")
-  results+=("quarn$round=$(LOCALAPPDATA="$work/home" QUARN_TEST_PAGE="$page" measure "quarn$round" build/quarn)")
+  results+=("quarn$round=$(LOCALAPPDATA="$work/home" QUARN_TEST_PAGE="$page" measure "quarn$round" build/quarn-test-host)")
 done
 
 node - "${results[@]}" <<'JS'

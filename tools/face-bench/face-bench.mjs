@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // Face detection benchmark. A still picture of an enrolled face goes through the page's own face
 // engine chunk (backend, models, warm-up, passes) in headless Chromium and in the real window
-// (build/quarn showing a test page), one browser alone and four at once; the face screen itself
-// in Chromium with the fake camera (first hint after the picture shows); and the processor time
+// (build/quarn-test-host showing a test page), one browser alone and four at once; the face screen
+// itself in Chromium with the fake camera (first hint after the picture shows); and the processor time
 // of the face screen's animated oval against the same screen with its animations held still.
 // Expects a built tree and a display (tools/face-bench/run.sh).
 import { execFileSync, spawn } from 'node:child_process';
@@ -224,7 +224,7 @@ function quarnBenchPage(options) {
   writeFileSync(page, benchPage(options));
   const home = mkdtempSync(join(work, 'home-'));
   return new Promise((resolve, reject) => {
-    const child = spawn(join(root, 'build/quarn'), [], {
+    const child = spawn(join(root, 'build/quarn-test-host'), [], {
       env: { ...process.env, LOCALAPPDATA: home, QUARN_TEST_PAGE: page },
       stdio: ['ignore', 'pipe', 'pipe'],
     });

@@ -119,6 +119,7 @@ struct Window {
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
   std::string last_uri, last_origin;  // the view's address and its origin, kept between calls
+  bool reload_due = false;            // the start page is about to load again after a lost page
 };
 
 class GtkWebViewHost final : public WebViewHost {
@@ -135,6 +136,9 @@ class GtkWebViewHost final : public WebViewHost {
   static void on_destroy(GtkWidget*, gpointer data);
   static gboolean on_permission(WebKitWebView*, WebKitPermissionRequest* request, gpointer data);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data);
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                        gpointer data);
+  static gboolean reload_start_page(gpointer data);
 
   std::unique_ptr<Window> window_;
 };
@@ -267,6 +271,28 @@ void GtkWebViewHost::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpoi
   }
 }
 
+void GtkWebViewHost::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                               gpointer data) {
+  auto* w = static_cast<Window*>(data);
+  // Without a page process the window keeps its last frame and takes no tap: the kiosk would
+  // look alive and do nothing. The start page comes back instead.
+  const char* why = reason == WEBKIT_WEB_PROCESS_CRASHED                 ? "crashed"
+                    : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "exceeded its memory limit"
+                                                                         : "was ended";
+  if (w->options.page_process_ended) w->options.page_process_ended(why);
+  if (w->reload_due) return;
+  w->reload_due = true;
+  // A second later: a page whose process dies at every load costs one load a second, not a spin.
+  g_timeout_add_seconds(1, &GtkWebViewHost::reload_start_page, w);
+}
+
+gboolean GtkWebViewHost::reload_start_page(gpointer data) {
+  auto* w = static_cast<Window*>(data);
+  w->reload_due = false;
+  webkit_web_view_load_uri(w->view, (w->app_origin + w->options.start_path).c_str());
+  return G_SOURCE_REMOVE;
+}
+
 void GtkWebViewHost::on_destroy(GtkWidget*, gpointer) {
   // The only window is gone: the loop ends with code 0.
   quit_main_loop(0);
@@ -337,6 +363,8 @@ std::expected<void, std::string> GtkWebViewHost::create_window(const WindowOptio
   g_signal_connect(w->view, "decide-policy", G_CALLBACK(&GtkWebViewHost::on_decide_policy), w.get());
   g_signal_connect(w->view, "permission-request", G_CALLBACK(&GtkWebViewHost::on_permission), w.get());
   g_signal_connect(w->view, "load-changed", G_CALLBACK(&GtkWebViewHost::on_load_changed), w.get());
+  g_signal_connect(w->view, "web-process-terminated", G_CALLBACK(&GtkWebViewHost::on_web_process_terminated),
+                   w.get());
 
   w->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_set_name(w->window, options.label.c_str());

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <thread>
+#include <tuple>
 
 #include "../support/process.h"
 #include "config/config.h"
@@ -175,18 +176,25 @@ TEST_F(Settings, OneReadingServesEveryLookupWhileItLives) {
 }
 
 TEST_F(Settings, Truthiness) {
-  const std::vector<std::pair<std::string, bool>> cases{
-      {"true", true},       {"\"true\"", true}, {"\"TRUE\"", false}, {"\"True\"", false},
-      {"\" true\"", false}, {"1", false},       {"\"1\"", false},    {"\"yes\"", false},
-      {"false", false},     {"null", false},    {"[true]", false},   {"{}", false},
+  // The value, then whether it is true exactly and whether it switches the scale's diagnostics
+  // and the update check on (there the text counts in any letter case).
+  const std::vector<std::tuple<std::string, bool, bool>> cases{
+      {"true", true, true},        {"\"true\"", true, true},    {"\"TRUE\"", false, true},
+      {"\"True\"", false, true},   {"\"tRUe\"", false, true},   {"\" true\"", false, false},
+      {"\"true \"", false, false}, {"\"tru\"", false, false},   {"\"truee\"", false, false},
+      {"1", false, false},         {"\"1\"", false, false},     {"\"yes\"", false, false},
+      {"false", false, false},     {"\"FALSE\"", false, false}, {"null", false, false},
+      {"[true]", false, false},    {"{}", false, false},
   };
-  for (const auto& [value, expected] : cases) {
+  for (const auto& [value, exact, flag] : cases) {
     SCOPED_TRACE(value);
-    EXPECT_EQ(config::is_true_value(json::parse(value)), expected);
+    EXPECT_EQ(config::is_true_value(json::parse(value)), exact);
+    EXPECT_EQ(config::is_true_flag(json::parse(value)), flag);
     write(R"({"scaleDebug":)" + value + R"(,"tauriEnableUpdate":)" + value + "}");
-    EXPECT_EQ(config::scale_debug_enabled(), expected);
-    EXPECT_EQ(config::update_enabled(), expected);
+    EXPECT_EQ(config::scale_debug_enabled(), flag);
+    EXPECT_EQ(config::update_enabled(), flag);
   }
+  EXPECT_FALSE(config::is_true_flag(std::nullopt));
   EXPECT_FALSE(config::is_true_value(std::nullopt));
   write("{}");  // absent
   EXPECT_FALSE(config::scale_debug_enabled());

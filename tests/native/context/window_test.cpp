@@ -146,7 +146,7 @@ TEST(AppWindow, VersionRefusalsPageFallbackCameraAndStoredData) {
       {"PATH", (dir.path() / "bin").string() + ":" + std::getenv("PATH")}};
   for (const char* stored : {"", "kept"}) {
     SCOPED_TRACE(stored);
-    Child quarn(build_dir() / "quarn", {}, env);
+    Child quarn(build_dir() / "quarn-test-host", {}, env);
     const json r = result_of(quarn, "QUARN-RESULT");
     ASSERT_TRUE(r.is_object()) << "no result from the page";
     EXPECT_EQ(r["start"], "/") << "the page opens at the root, where its router starts";

@@ -71,7 +71,7 @@ try {
     page,
     readFileSync(index, 'utf8').replace('<head>', () => `<head><script>(${observer})();</script>`),
   );
-  kiosk = spawn(join(options.build, 'quarn'), [], {
+  kiosk = spawn(join(options.build, 'quarn-test-host'), [], {
     env: { ...process.env, LOCALAPPDATA: home, QUARN_TEST_PAGE: page },
     stdio: ['ignore', 'pipe', 'pipe'],
   });

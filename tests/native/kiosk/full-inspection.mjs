@@ -214,7 +214,7 @@ try {
     ),
   );
 
-  const kiosk = started(join(build, 'quarn'), [], {
+  const kiosk = started(join(build, 'quarn-test-host'), [], {
     LOCALAPPDATA: home,
     QUARN_TEST_PAGE: page,
     CUPS_SERVER: cups.socket,

@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <set>
 #include <thread>
 
 #include "logging/logging.h"
+#include "platform/spooler.h"
 #include "printer/printer.h"
 #include "printer/zpl.h"
 #include "support.h"
@@ -226,4 +231,88 @@ TEST_F(Print, OverlappingPrintsEachArriveWhole) {
   }
   EXPECT_EQ(labels, std::multiset<std::string>(expected.begin(), expected.end()));
   EXPECT_EQ(std::count(expected.begin(), expected.end(), fixture::read_file(tmp / "label.zpl")), 1);
+}
+
+namespace {
+// A label far larger than a pipe's or a terminal's buffer.
+std::string wide_label() { return png::grey(2000, 400, std::vector<uint8_t>(2000 * 400, 0)); }
+
+// A pseudo-terminal whose other end nobody reads: a printer device that takes no more bytes
+// once its buffer is full. Its file is /dev/pts/<number>.
+struct StalledDevice {
+  int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  std::string number;
+  StalledDevice() {
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return;
+    number = fs::path(::ptsname(master)).filename().string();
+  }
+  ~StalledDevice() {
+    if (master >= 0) ::close(master);
+  }
+};
+}  // namespace
+
+TEST_F(Print, PrinterFileThatIsNoFileNorDeviceIsRefusedAtOnce) {
+  const fs::path fifo = root / "localhost" / "FIFO";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(root / "localhost" / "DIR");
+  const Printer to_fifo{"FIFO", "FIFO", "KIOSK7", false}, to_dir{"DIR", "DIR", "KIOSK7", false};
+  // Nobody reads the FIFO, then a reader that holds it open and never reads.
+  for (bool reader : {false, true}) {
+    SCOPED_TRACE(reader ? "FIFO with an idle reader" : "FIFO without a reader");
+    const int idle = reader ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    const auto started = std::chrono::steady_clock::now();
+    auto result = print_zpl(to_fifo, fixture::base64(wide_label()));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(),
+              reader ? "Printer command failed: \\\\localhost\\FIFO is neither a file nor a printer device"
+                     : "Printer command failed: " + std::system_category().message(ENXIO));
+    if (idle >= 0) ::close(idle);
+  }
+  auto result = print_zpl(to_dir, fixture::base64(ten_black));
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error(), "Printer command failed: " + std::system_category().message(EISDIR));
+  // The next print goes through.
+  EXPECT_TRUE(print_zpl(local, fixture::base64(ten_black)));
+  EXPECT_EQ(fixture::read_file(root / "localhost" / "ETIQ1"), "^XA^FO0,0^GFA,2,2,2,FFC0^XZ");
+}
+
+TEST_F(Print, LinksInTheShareAreNotFollowed) {
+  const fs::path victim = dir.path / "victim", elsewhere = dir.path / "elsewhere";
+  fixture::write_file(victim, "untouched");
+  fs::create_directory(elsewhere);
+  fixture::write_file(elsewhere / "ETIQ2", "untouched");
+  fs::create_symlink(victim, root / "localhost" / "LINKED");
+  fs::create_symlink(elsewhere, root / "SERVER2");
+  for (const Printer& p : {Printer{"a", "LINKED", "S", false}, Printer{"a", "ETIQ2", "SERVER2", true}}) {
+    SCOPED_TRACE(p.name + " on " + p.server);
+    auto result = print_zpl(p, fixture::base64(ten_black));
+    ASSERT_FALSE(result);
+    EXPECT_TRUE(result.error().starts_with("Printer command failed: ")) << result.error();
+  }
+  EXPECT_EQ(fixture::read_file(victim), "untouched");
+  EXPECT_EQ(fixture::read_file(elsewhere / "ETIQ2"), "untouched");
+}
+
+TEST_F(Print, CharacterDeviceTakesTheLabel) {
+  // \\dev\null: a device file that takes everything.
+  share_root.emplace("QUARN_PRINTER_SHARE_ROOT", "/");
+  auto result = print_zpl(Printer{"n", "null", "dev", true}, fixture::base64(wide_label()));
+  EXPECT_TRUE(result) << result.error();
+}
+
+TEST(ShareWrite, DeviceThatStopsTakingBytesFailsWithinTheLimit) {
+  StalledDevice device;
+  ASSERT_FALSE(device.number.empty());
+  fixture::Env share_root("QUARN_PRINTER_SHARE_ROOT", "/dev");
+  const std::string label(4 << 20, 'F');
+  const auto started = std::chrono::steady_clock::now();
+  auto written =
+      quarn::platform::spooler::write_to_share("pts", device.number, label, std::chrono::milliseconds(300));
+  const auto took = std::chrono::steady_clock::now() - started;
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error(), std::system_category().message(ETIMEDOUT));
+  EXPECT_GE(took, std::chrono::milliseconds(300));
+  EXPECT_LT(took, std::chrono::seconds(10));
 }

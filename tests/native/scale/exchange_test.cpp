@@ -113,7 +113,7 @@ TEST(GetScaleWeight, AScaleThatNeverSendsANumberIsGivenUpOn) {
 }
 
 TEST(GetScaleWeight, DiagnosticLinesFollowScaleDebug) {
-  for (const auto& debug : {nlohmann::json(true), nlohmann::json("true")}) {
+  for (const auto& debug : {nlohmann::json(true), nlohmann::json("true"), nlohmann::json("True")}) {
     Rig rig({"weight 12.345"}, {{"scaleDebug", debug}});
     const auto lines = console_lines_of([&] { EXPECT_EQ(get_scale_weight(std::nullopt).value(), 12.345f); });
     EXPECT_EQ(lines,
@@ -121,7 +121,7 @@ TEST(GetScaleWeight, DiagnosticLinesFollowScaleDebug) {
                      "Successfully opened port: " + rig.sim.path(), "Finished open_scale_communication.",
                      "Weight: 12.345"}));
   }
-  for (const auto& debug : {nlohmann::json(false), nlohmann::json("True"), nlohmann::json(1)}) {
+  for (const auto& debug : {nlohmann::json(false), nlohmann::json("yes"), nlohmann::json(1)}) {
     Rig rig({"weight 12.345"}, {{"scaleDebug", debug}});
     const auto lines = console_lines_of([&] { EXPECT_EQ(get_scale_weight(std::nullopt).value(), 12.345f); });
     EXPECT_EQ(lines, Lines{"Weight: 12.345"}) << debug.dump();

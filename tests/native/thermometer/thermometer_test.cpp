@@ -1,6 +1,13 @@
 // The data-logger reader over small fixture folders.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +18,7 @@
 namespace fs = std::filesystem;
 using quarn::thermometer::get_temperature;
 using quarn::thermometer::last_reading;
+using quarn::thermometer::longest_line;
 using quarn::thermometer::parse_line;
 using quarn::thermometer::read_block_size;
 
@@ -35,6 +43,12 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 const std::string line_a = "2024-05-01 10:00:00,23,5\u2103,61,2%RH\n";
 const std::string line_b = "2024-05-01 10:05:00,24,0\u2103,60,0%RH\n";
+
+// `line` without its line feed, then blanks up to `size` bytes.
+std::string padded(const std::string& line, size_t size) {
+  std::string text = line.substr(0, line.size() - 1);
+  return text + std::string(size - text.size(), ' ');
+}
 
 std::string repeated(const std::string& text, int times) {
   std::string out;
@@ -219,12 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
              "2024-05-01 10:00:00",
              23.5,
              61.2},
-        Case{"line_longer_than_blocks",
+        // A line past the longest a reading may have holds none, whatever it starts with.
+        Case{"line_too_long_for_a_reading",
              {{"1.csv", line_b + "2024-05-01 10:00:00,23,5\u2103,61,2%RH" +
                             std::string(3 * read_block_size, ' ') + "\n\n"}},
-             "2024-05-01 10:00:00",
-             23.5,
-             61.2},
+             "2024-05-01 10:05:00",
+             24.0,
+             60.0},
         // Arabic-Indic digits match the pattern but are no decimal number.
         Case{"unicode_digits_in_temperature",
              {{"1.csv", "2024-05-01 10:00:00,\u0662\u0663,5\u2103,61,2%RH\n"}},
@@ -297,6 +312,14 @@ TEST(LoggerFile, SameAnswerForEveryBlockSize) {
       {"not_utf8_after", line_a + "\xe2\x84\n", "Failed to read line: "},
       {"unreadable_newest", line_a + "2024-05-01 10:00:00,\u0662,5\u2103,61,2%RH",
        "Failed to parse temperature: "},
+      {"longest_line_reads", line_a + padded(line_b, longest_line) + "\n", "2024-05-01 10:05:00"},
+      {"longest_line_reads_as_first", padded(line_b, longest_line), "2024-05-01 10:05:00"},
+      {"one_byte_longer_holds_none", line_a + padded(line_b, longest_line + 1) + "\n", "2024-05-01 10:00:00"},
+      {"nul_bytes_after", line_a + std::string(3 * longest_line + 7, '\0'), "2024-05-01 10:00:00"},
+      {"nul_bytes_only", std::string(2 * longest_line, '\0'), "No valid data found in the CSV file"},
+      // Not read, so not checked as text either.
+      {"long_line_not_utf8_after", line_a + std::string(longest_line, 'x') + "\xe2\x84\n",
+       "2024-05-01 10:00:00"},
   };
   const size_t blocks[] = {1, 2, 3, 5, 16, 47, read_block_size};
   for (const auto& c : cases) {
@@ -340,4 +363,52 @@ TEST(LoggerFile, MissingFile) {
   auto reading = last_reading("/nonexistent/quarn-logger/1.csv");
   ASSERT_FALSE(reading);
   EXPECT_TRUE(reading.error().starts_with("Failed to open file: ")) << reading.error();
+}
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// Reading the file from the end in blocks of the reader's size, looking for a line feed: what
+// any reader of its newest line must at least pay for a line that fills the whole file.
+Clock::duration scan_from_the_end(const fs::path& file) {
+  const auto started = Clock::now();
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  std::vector<char> block(longest_line);
+  for (off_t end = static_cast<off_t>(fs::file_size(file)); end > 0;) {
+    const off_t n = std::min<off_t>(end, static_cast<off_t>(block.size()));
+    end -= n;
+    if (::pread(fd, block.data(), static_cast<size_t>(n), end) != n) break;
+    if (::memrchr(block.data(), '\n', static_cast<size_t>(n))) break;
+  }
+  ::close(fd);
+  return Clock::now() - started;
+}
+
+long peak_resident_kib() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+}  // namespace
+
+// A power cut can leave a logger file of NUL bytes: one line as long as the file. Its newest
+// reading costs the reading of the file, and no more memory than one line's bound.
+TEST(LoggerFile, GibibytesOfNulBytesAfterTheReading) {
+  Folder folder({{"1.csv", line_a}});
+  const fs::path file = folder.path / "1.csv";
+  fs::resize_file(file, line_a.size() + (3ull << 30));  // sparse: nothing is written to the disk
+  const auto floor_before = scan_from_the_end(file);
+  const long resident_before = peak_resident_kib();
+  const auto started = Clock::now();
+  auto reading = get_temperature(folder.path.string());
+  const auto took = Clock::now() - started;
+  const long grown_kib = peak_resident_kib() - resident_before;
+  const auto floor = std::max(floor_before, scan_from_the_end(file));
+
+  ASSERT_TRUE(reading) << reading.error();
+  EXPECT_EQ(reading->datetime, "2024-05-01 10:00:00");
+  EXPECT_LT(grown_kib, 8 * 1024);
+  EXPECT_LT(took, 3 * floor + std::chrono::seconds(2))
+      << std::chrono::duration<double>(took).count() << " s against a scan of "
+      << std::chrono::duration<double>(floor).count() << " s";
 }

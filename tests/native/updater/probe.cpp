@@ -1,26 +1,27 @@
-// Runs the start-up update task the way the kiosk does, with the feed, key and certificate
-// authority of a test: updater_probe <feed address> <public key> <CA file> <insecure 0|1> [installer].
+// Runs the start-up update task the way the kiosk does, with settings read from an updater object
+// of the application description's form, as the test wrote it:
+// updater_probe <updater object (JSON)> <running version> <CA file> [installer].
 // With "installer" the package is started as the installer, as on Windows.
 #include <cstring>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "updater/updater.h"
 
 int main(int argc, char** argv) {
-  if (argc != 5 && argc != 6) {
-    std::cerr << "usage: updater_probe <feed> <pubkey> <ca-file> <insecure 0|1> [installer]\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: updater_probe <updater object> <version> <ca-file> [installer]\n";
+    return 2;
+  }
+  auto settings = quarn::updater::settings_from_description(nlohmann::json::parse(argv[1]), argv[2]);
+  if (!settings) {
+    std::cerr << settings.error().to_string() << "\n";
     return 2;
   }
   quarn::updater::AppHandle app;
-  app.settings.endpoints.clear();
-  std::istringstream feeds(argv[1]);  // several addresses, separated by blanks
-  for (std::string feed; feeds >> feed;) app.settings.endpoints.push_back(feed);
-  app.settings.pubkey = argv[2];
+  app.settings = std::move(*settings);
   app.settings.ca_file = argv[3];
-  app.settings.insecure_transport = std::strcmp(argv[4], "1") == 0;
-  if (argc == 6 && std::strcmp(argv[5], "installer") == 0)
+  if (argc == 5 && std::strcmp(argv[4], "installer") == 0)
     app.installer = quarn::platform::make_package_installer();
   quarn::updater::update_check_task(app);
   std::cout << "kiosk still running\n";

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "context/context.h"
 #include "test_support.h"
 #include "updater/update_plugin.h"
 
@@ -149,11 +150,22 @@ class UpdateCheckTest : public ::testing::Test {
     return serve("latest.json", feed_json("3.0.139", https(package_prefix + package), signature));
   }
 
+  // The kiosk's own updater settings, with this test's feed (addresses separated by blanks) and
+  // key in place of the release server's.
   Finished run_kiosk(const std::string& feed, const fs::path& ca = {}, bool insecure = false,
                      const std::string& key = "", const std::string& hand_over = "") {
-    std::vector<std::string> args = {kiosk.string(), feed, key.empty() ? release_key->setting : key,
-                                     (ca.empty() ? authority->ca_cert : ca).string(), insecure ? "1" : "0"};
+    const auto description = quarn::context::application_context();
+    EXPECT_TRUE(description) << description.error();
+    nlohmann::json updater = description->plugins.at("updater");
+    updater["endpoints"] = nlohmann::json::array();
+    std::istringstream feeds(feed);
+    for (std::string address; feeds >> address;) updater["endpoints"].push_back(address);
+    updater["pubkey"] = key.empty() ? release_key->setting : key;
+    if (insecure) updater["dangerousInsecureTransportProtocol"] = true;
+    std::vector<std::string> args = {kiosk.string(), updater.dump(), description->version,
+                                     (ca.empty() ? authority->ca_cert : ca).string()};
     if (!hand_over.empty()) args.push_back(hand_over);
+    last_args = args;
     return run(args, {"PATH=/usr/bin:/bin", "LOCALAPPDATA=" + (home / "local").string(),
                       "TMPDIR=" + (home / "tmp").string()});
   }
@@ -175,6 +187,7 @@ class UpdateCheckTest : public ::testing::Test {
 
   std::string name;
   fs::path home, kiosk;
+  std::vector<std::string> last_args;  // of the last run_kiosk: the program, then its arguments
 };
 
 TEST_F(UpdateCheckTest, GateClosedMakesNoRequestAndWritesNothing) {
@@ -195,8 +208,8 @@ TEST_F(UpdateCheckTest, GateClosedMakesNoRequestAndWritesNothing) {
 }
 
 TEST_F(UpdateCheckTest, VersionNotNewerFindsNoUpdate) {
-  // Equal, older, and a pre-release of the running version; the text gate in lower case opens too.
-  settings(R"({"tauriEnableUpdate": "true"})");
+  // Equal, older, and a pre-release of the running version; the text gate opens in any letter case.
+  settings(R"({"tauriEnableUpdate": "True"})");
   for (const std::string version : {"3.0.138", "3.0.99", "2.99.999", "3.0.138-rc.2"}) {
     const auto feed = serve("old.json", R"({"version": ")" + version + R"(", "platforms": {}})");
     auto done = run_kiosk(https(feed));
@@ -253,8 +266,9 @@ TEST_P(InstallTest, NewerSignedReleaseReplacesTheKioskAndRestartsIt) {
   EXPECT_EQ(lines[i], "Download finished");
   EXPECT_EQ(lines[i + 1], "Update installed");
   // The new program took the place of the old one, with the same arguments.
-  EXPECT_EQ(lines[i + 2], "next release started: " + https(feed) + " " + release_key->setting + " " +
-                              authority->ca_cert.string() + " 0");
+  std::string arguments;
+  for (size_t a = 1; a < last_args.size(); ++a) arguments += " " + last_args[a];
+  EXPECT_EQ(lines[i + 2], "next release started:" + arguments);
 
   EXPECT_EQ(read_file(kiosk), read_file(next_program));
   EXPECT_TRUE((fs::status(kiosk).permissions() & fs::perms::owner_exec) != fs::perms::none);
@@ -472,8 +486,11 @@ TEST_F(UpdateCheckTest, InstallerHandOverStartsThePackageWithItsSwitchesAndEndsW
   while (!fs::exists(marker) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   std::string expected;
-  for (auto& arg : quarn::platform::installer_switches(quarn::updater::build_settings().windows))
-    expected += arg + "\n";
+  const auto description = quarn::context::application_context();
+  ASSERT_TRUE(description);
+  auto settings = quarn::updater::settings_from_description(description->plugins.at("updater"), "3.0.138");
+  ASSERT_TRUE(settings) << settings.error().to_string();
+  for (auto& arg : quarn::platform::installer_switches(settings->windows)) expected += arg + "\n";
   EXPECT_EQ(expected, "/S\n/NS\n");  // quiet, "/NS" by default
   EXPECT_EQ(read_file(marker), expected);
   EXPECT_EQ(read_file(kiosk), read_file(probe_program));

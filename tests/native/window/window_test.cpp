@@ -2,11 +2,18 @@
 // start-up failures end with 101.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -88,6 +95,37 @@ const framed = new Promise((resolve) => addEventListener('message', (e) => resol
 </script></body></html>
 )HTML";
 
+// The page's web processes among the descendants of `root`.
+std::vector<pid_t> page_processes(pid_t root) {
+  std::map<pid_t, pid_t> parent;
+  std::map<pid_t, std::string> name;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string id = entry.path().filename().string();
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto open = text.find('('), close = text.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close + 2 > text.size()) continue;
+    std::istringstream rest(text.substr(close + 2));
+    char state = 0;
+    pid_t ppid = 0;
+    rest >> state >> ppid;
+    const pid_t pid = std::stoi(id);
+    parent[pid] = ppid;
+    name[pid] = text.substr(open + 1, close - open - 1);
+  }
+  std::vector<pid_t> found;
+  for (const auto& [pid, comm] : name) {
+    if (!comm.starts_with("WebKitWebProces")) continue;
+    for (pid_t p = parent[pid]; p > 1; p = parent.contains(p) ? parent[p] : 0)
+      if (p == root) {
+        found.push_back(pid);
+        break;
+      }
+  }
+  return found;
+}
+
 using quarn::test::close_window;
 using quarn::test::find_window;
 
@@ -104,7 +142,7 @@ class RealWindow : public ::testing::Test {
 };
 
 TEST_F(RealWindow, PageCallsTheBridgeAndClosingTheWindowExitsZero) {
-  Child quarn(build_dir() / "quarn", {},
+  Child quarn(build_dir() / "quarn-test-host", {},
               {{"LOCALAPPDATA", home.path().string()}, {"QUARN_TEST_PAGE", page.string()}});
   auto line = quarn.wait_for_line("QUARN-RESULT ", 60s, Child::Stream::err);
   if (!line) {
@@ -157,7 +195,7 @@ TEST_F(RealWindow, OnlyTheAppsOwnBridgeReachesTheHost) {
   write_file(dir.path() / "bin" / "xdg-open",
              "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened.string() + "'\n");
   std::filesystem::permissions(dir.path() / "bin" / "xdg-open", std::filesystem::perms::owner_all);
-  Child quarn(build_dir() / "quarn", {},
+  Child quarn(build_dir() / "quarn-test-host", {},
               {{"LOCALAPPDATA", home.path().string()},
                {"QUARN_TEST_PAGE", page.string()},
                {"PATH", (dir.path() / "bin").string() + ":" + std::getenv("PATH")}});
@@ -189,7 +227,7 @@ TEST_F(RealWindow, OnlyTheAppsOwnBridgeReachesTheHost) {
 }
 
 TEST_F(RealWindow, WithoutADisplayStartUpFailsWith101) {
-  const auto done = run(build_dir() / "quarn", {},
+  const auto done = run(build_dir() / "quarn-test-host", {},
                         {{"LOCALAPPDATA", home.path().string()},
                          {"DISPLAY", std::nullopt},
                          {"WAYLAND_DISPLAY", std::nullopt},
@@ -201,7 +239,7 @@ TEST_F(RealWindow, WithoutADisplayStartUpFailsWith101) {
 
 TEST_F(RealWindow, AContextThatFailsToBuildEndsWith101AndTwoReports) {
   // The test page must be named by an absolute path: anything else is refused.
-  const auto done = run(build_dir() / "quarn", {},
+  const auto done = run(build_dir() / "quarn-test-host", {},
                         {{"LOCALAPPDATA", home.path().string()}, {"QUARN_TEST_PAGE", "page.html"}}, "", 30s);
   EXPECT_EQ(done.exit_code, 101);
   std::istringstream err(done.err);
@@ -212,6 +250,42 @@ TEST_F(RealWindow, AContextThatFailsToBuildEndsWith101AndTwoReports) {
   EXPECT_EQ(lines[1], "the generated application context failed during its creation");
   EXPECT_FALSE(std::filesystem::exists(home.path() / "com.veloradesk.app"))
       << "nothing is built after the failure";
+}
+
+TEST_F(RealWindow, APageProcessThatDiesIsLoggedAndTheStartPageLoadsAgain) {
+  write_file(page, R"HTML(<!doctype html><html><body><script>
+console.log('QUARN-PAGE-LOADED ' + location.pathname);
+</script></body></html>)HTML");
+  Child quarn(build_dir() / "quarn-test-host", {},
+              {{"LOCALAPPDATA", home.path().string()}, {"QUARN_TEST_PAGE", page.string()}});
+  ASSERT_TRUE(quarn.wait_for_line("QUARN-PAGE-LOADED /", 60s, Child::Stream::err))
+      << quarn.text(Child::Stream::err);
+  const auto processes = page_processes(quarn.pid());
+  ASSERT_FALSE(processes.empty()) << "no page process under the kiosk";
+  for (pid_t pid : processes) ::kill(pid, SIGKILL);
+
+  const auto logged = quarn.wait_for_line("The page process ", 60s);
+  ASSERT_TRUE(logged) << quarn.text(Child::Stream::out);
+  EXPECT_NE(logged->find("[quarn_lib][ERROR] The page process crashed; loading the start page again"),
+            std::string::npos)
+      << *logged;
+  ASSERT_TRUE(quarn.wait_for_line("QUARN-PAGE-LOADED /", 60s, Child::Stream::err))
+      << "the start page did not load again:\n"
+      << quarn.text(Child::Stream::err);
+  const auto again = page_processes(quarn.pid());
+  EXPECT_FALSE(again.empty());
+  for (pid_t pid : again) EXPECT_EQ(std::count(processes.begin(), processes.end(), pid), 0);
+  EXPECT_NE(read_file(home.path() / "com.veloradesk.app" / "logs" / "com.veloradesk.app.log")
+                .find("The page process crashed; loading the start page again"),
+            std::string::npos);
+
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  const Window window = find_window(display, DefaultRootWindow(display), "Velora Desk");
+  ASSERT_NE(window, 0u);
+  close_window(display, window);
+  XCloseDisplay(display);
+  EXPECT_EQ(quarn.wait(30s).exit_code, 0);
 }
 
 }  // namespace
