@@ -142,3 +142,36 @@ test('a material deleted while another code is looked up stays deleted when the 
     itemIds: [2001],
   });
 });
+
+test('the link says it is done only once the server has recorded the batch, and shows the send under way', async ({
+  page,
+  app,
+  server,
+}) => {
+  await openSignedIn(app, '/equipment/link');
+  await choose(page, 'equipment', 'Autoclave 2');
+  await expect(page.locator('input[name="batch"]')).toHaveValue('101');
+  await next(page).click();
+  await expect(page.locator('[data-input-step]')).toBeVisible();
+  await readCode(page, 'VD-1001');
+  await expect(page.locator('[data-read-count="1"]')).toBeVisible();
+  await page.getByRole('dialog').getByRole('button', { name: 'Avançar' }).click();
+
+  const completion = page.locator('[data-link-completion="autoclave"]');
+  await expect(completion.locator('[data-link-review]')).toContainText('Confira o vínculo');
+  await expect(page.getByText('Vínculo concluído')).toHaveCount(0);
+  await expect(page.getByText(/vinculados com sucesso/)).toHaveCount(0);
+
+  const creation = await holdReplies(page, server.url, 'CreateEquipmentBatch');
+  await next(page).click();
+  await expect(completion.locator('[data-link-sending]')).toContainText('Enviando o vínculo…');
+  await expect(next(page)).toBeDisabled();
+  await expect(page.locator('[data-step-back]')).toBeDisabled();
+  await expect.poll(creation.held).toBe(1);
+  await expect(page.getByText('Vínculo concluído')).toHaveCount(0);
+
+  await creation.release();
+  await expect(page.getByText('Os materiais foram vinculados com sucesso!')).toBeVisible();
+  await expect(completion).toContainText('Os materiais foram vinculados com sucesso à autoclave');
+  expect(server.requestsFor('CreateEquipmentBatch')).toHaveLength(1);
+});

@@ -761,6 +761,26 @@ export const screens: Screen[] = [
     ready: '[data-field="testRoutine"] select',
   },
   {
+    name: 'equipment-link-completion',
+    path: '/equipment/link-test-routine',
+    user: 'staff',
+    ready: '[data-field="testRoutine"] select',
+    reach: async ({ page }) => {
+      for (const [field, label] of [
+        ['equipment', 'AUTOCLAVE PLASMA'],
+        ['testRoutine', 'BOWIE-DICK'],
+      ]) {
+        const select = page.locator(`[data-field="${field}"] select`);
+        await expect(select).toBeEnabled();
+        await select.selectOption({ label });
+      }
+      await expect(page.locator('input[name="batch"]')).toHaveValue('11');
+      await page.locator('[data-step-next]').click();
+      await expect(page.locator('[data-link-review]')).toBeVisible();
+    },
+    firstView: ['[data-link-review] h1', '[data-step-next]'],
+  },
+  {
     name: 'batch-running',
     path: '/equipment/batch-details/2/3',
     user: 'staff',

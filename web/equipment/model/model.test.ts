@@ -1,9 +1,11 @@
-import { describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { ValidationError } from 'yup';
 import { format } from 'date-fns';
 import type { BatchMaterial, EquipmentBatch } from '../api/types';
 import { batchDetailsView, redoPath } from './details';
 import { EquipmentBatchMapper, EquipmentFormMapper, expiryOf, sterilizationDateOf } from './mappers';
 import { adjustEnd, initialPeriod, periodIntervalMinutes, roundUpToTenMinutes } from './period';
+import { batchPeriodSchema, END_LATER_THAN_NOW } from './periodSchema';
 
 const kit = (id: number, name: string) => ({ id, name });
 const item = (id: number, name: string) => ({ id, name, itemType: { id: 1, name: 'Pinça' } });
@@ -235,6 +237,34 @@ describe('the period rules', () => {
   it('stops without a start and reports a start that is no date', () => {
     expect(adjustEnd({ startDate: ' ', startHour: '10:00' }, 30)).toEqual({ kind: 'none' });
     expect(adjustEnd({ startDate: '2026-05-31', startHour: '99:99' }, 30).kind).toBe('startError');
+  });
+
+  describe('the end of the period the cycle ran', () => {
+    beforeEach(() => {
+      vi.useFakeTimers();
+      vi.setSystemTime(at(14, 3, 20));
+    });
+    afterEach(() => vi.useRealTimers());
+
+    it.each([
+      ['an end a minute ahead', '2026-05-31', '14:04', false],
+      ['an end tomorrow', '2026-06-01', '10:00', false],
+      ['an end in the current minute', '2026-05-31', '14:03', true],
+      ['an end before now', '2026-05-31', '12:55', true],
+    ])('%s is accepted: %s', async (_, endDate, endHour, accepted) => {
+      const period = { startDate: '2026-05-31', startHour: '09:00', endDate, endHour };
+      const result = await batchPeriodSchema.validate(period).then(
+        () => undefined,
+        (error: ValidationError) => error,
+      );
+      if (accepted) expect(result).toBeUndefined();
+      else
+        expect(result).toMatchObject({
+          path: 'endHour',
+          type: END_LATER_THAN_NOW,
+          message: 'O fim do ciclo não pode ser depois de agora. Escolha a hora em que o ciclo terminou.',
+        });
+    });
   });
 });
 

@@ -1,4 +1,4 @@
-import { Button, Flex, Spinner } from '@chakra-ui/react';
+import { Button, Flex, Spinner, Text } from '@chakra-ui/react';
 import { DateTimePicker, FormContainer, MutationResultDialog, useFormContext } from '@web/controls';
 import { T, useNavigation, useSessionContext } from '@web/foundation';
 import { AppDialog, BackBar, DialogFooter, PageHeading, PageTitle } from '@web/frame';
@@ -13,7 +13,7 @@ import { BatchMaterialsView } from '../components/BatchMaterialsView';
 import { batchDetailsView, redoPath } from '../model/details';
 import { EquipmentBatchMapper, type BatchPeriodValues } from '../model/mappers';
 import { adjustEnd, initialPeriod, periodIntervalMinutes } from '../model/period';
-import { batchPeriodSchema } from '../model/periodSchema';
+import { batchPeriodSchema, END_LATER_THAN_NOW } from '../model/periodSchema';
 
 export function BatchDetailsPage() {
   const { batchId } = useParams();
@@ -150,6 +150,8 @@ function BatchCleaningCheck() {
   );
 }
 
+const RECHECK_END_MS = 15_000;
+
 export function BatchPeriodDialog({ batch, onClose }: { batch: EquipmentBatch; onClose: () => void }) {
   const { form } = useFormContext<BatchPeriodValues>();
   const { quarnConfig } = useSessionContext();
@@ -172,6 +174,15 @@ export function BatchPeriodDialog({ batch, onClose }: { batch: EquipmentBatch; o
     // Once, when the dialog opens.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
+
+  // An end still ahead is refused; once the clock has passed it, the period may be recorded.
+  const endError = form.formState.errors.endHour;
+  const endsLater = endError?.type === END_LATER_THAN_NOW;
+  useEffect(() => {
+    if (!endsLater) return;
+    const timer = setInterval(() => void form.trigger('endHour'), RECHECK_END_MS);
+    return () => clearInterval(timer);
+  }, [endsLater, form]);
 
   const adjust = () => {
     const result = adjustEnd(form.getValues(), interval);
@@ -216,6 +227,11 @@ export function BatchPeriodDialog({ batch, onClose }: { batch: EquipmentBatch; o
     >
       <Flex direction="column" gap="8" w="full" data-period-dialog>
         <PageTitle>{T('common:selectDateAndHour')}</PageTitle>
+        {endsLater && (
+          <Text textAlign="center" color="red.500" fontSize="2xl" fontWeight="semibold" role="alert" data-period-error>
+            {endError?.message}
+          </Text>
+        )}
         <Flex gap="6" wrap="wrap">
           <DateTimePicker name="startDate" fieldNameTime="startHour" label={T('label:initDate')} onConfirm={adjust} />
           <DateTimePicker

@@ -1,4 +1,4 @@
-import { Box, Flex, Text } from '@chakra-ui/react';
+import { Box, Flex, Spinner, Text } from '@chakra-ui/react';
 import {
   EquipmentCard,
   FormContainer,
@@ -24,7 +24,7 @@ import {
   SelectViewCard,
 } from '@web/frame';
 import { useEffect, useRef, type ReactNode } from 'react';
-import { LuCircleCheck, LuFlaskConical, LuPackage } from 'react-icons/lu';
+import { LuCircleCheck, LuClipboardCheck, LuFlaskConical, LuPackage } from 'react-icons/lu';
 import { useParams } from 'react-router';
 import { useBatch } from '../api/batch';
 import { useCreateEquipmentBatch } from '../api/createEquipmentBatch';
@@ -287,20 +287,40 @@ export function LinkCompletionStep({ variant }: { variant: LinkVariant }) {
   useEffect(() => {
     setNextLabel('finish');
     setHandleNextAction(() => createRef.current());
-    setIsNextButtonDisabled(false);
-    if (values.testRoutine?.value) setIsPrevButtonDisabled(true);
     // Set once, when the step is shown.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
 
+  // Nothing is pressed again while the batch is on its way, nor once it is recorded.
+  const held = creation.isPending || creation.isSuccess;
+  const routineChosen = Boolean(values.testRoutine?.value);
+  useEffect(() => {
+    setIsNextButtonDisabled(held);
+    setIsPrevButtonDisabled(held || routineChosen);
+  }, [held, routineChosen, setIsNextButtonDisabled, setIsPrevButtonDisabled]);
+
   const record = equipment.data;
   return (
     <Flex direction="column" align="center" gap="6" py="6" px="6" data-link-completion={variant}>
-      <PageHeading variant="green" icon={LuCircleCheck} title={T('success:materialLinked:linkCompleted')}>
-        {isRoutine
-          ? T('success:materialLinked:linkCompletedMessage')
-          : T('success:materialLinked:materialsLinkedToAutoclave')}
-      </PageHeading>
+      {creation.isSuccess ? (
+        <PageHeading variant="green" icon={LuCircleCheck} title={T('success:materialLinked:linkCompleted')}>
+          {isRoutine
+            ? T('success:materialLinked:linkCompletedMessage')
+            : T('success:materialLinked:materialsLinkedToAutoclave')}
+        </PageHeading>
+      ) : creation.isPending ? (
+        <Flex direction="column" align="center" gap="6" py="6" role="status" data-link-sending>
+          <Spinner size="xl" />
+          <Text fontSize="3xl" fontWeight="semibold">
+            {T('equipment:link:sending')}
+          </Text>
+        </Flex>
+      ) : (
+        // Until the server has recorded the batch, the step only asks to check what will be sent.
+        <PageHeading icon={LuClipboardCheck} title={T('equipment:link:review:title')} data-link-review>
+          {isRoutine ? T('equipment:link:review:testRoutine') : T('equipment:link:review:materials')}
+        </PageHeading>
+      )}
       {record && (
         <EquipmentCard
           name={record.name}
