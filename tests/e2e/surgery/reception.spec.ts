@@ -121,6 +121,16 @@ test.describe('the surgical center reception', () => {
     await expect(page.locator('[data-image-viewer]')).toHaveCount(0);
     await expect(page.locator('[data-material-list] [data-entity-card]')).toHaveCount(3);
 
+    // On to the release and back: the list comes in again with its cards, and a re-scan presses none of them.
+    await page.getByRole('button', { name: 'Concluir Recebimento' }).click();
+    await expect(page.getByText('Todos os Materiais conferidos')).toBeVisible();
+    await dialogOf(page, 'Todos os Materiais conferidos').getByRole('button', { name: 'Voltar' }).click();
+    await expect(page.locator('[data-all-read]')).toBeVisible();
+    await focusOnNoButton(page);
+    await scanCode(page, CODES.laparoscopy);
+    await expect(page.getByRole('dialog').filter({ hasText: 'Excluir' })).toHaveCount(0);
+    await expect(page.locator('[data-material-list] [data-entity-card]')).toHaveCount(3);
+
     await page.getByRole('button', { name: 'Concluir Recebimento' }).click();
     await page.getByRole('button', { name: 'Concluir Recebimento' }).click();
     await expect(page.getByText('Materiais Recebidos com Sucesso')).toBeVisible();

@@ -60,6 +60,10 @@ test.describe('the surgery room', () => {
     await readOk(page, CODES.needleHolder);
     await typeCode(page, CODES.gastro);
     await expect(page.locator('[data-all-read]')).toBeVisible();
+    // The operator looks at a card's photo and closes it.
+    await page.locator('[data-entity-card]').first().getByRole('button', { name: 'Preview' }).click();
+    await page.locator('[data-image-viewer]').getByRole('button', { name: 'Close' }).click();
+    await expect(page.locator('[data-image-viewer]')).toHaveCount(0);
     for (const code of [CODES.gastro, CODES.laparoscopy]) {
       await scanCode(page, code);
       await expect
