@@ -40,6 +40,7 @@ export {
   DialogButtonBar,
   DialogFrame,
   DialogHeader,
+  dialogButtonLook,
   type AppDialogProps,
   type DialogFooterOptions,
 } from './dialogs/AppDialog';

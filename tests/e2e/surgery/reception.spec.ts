@@ -1,7 +1,14 @@
+import type { Page } from '@playwright/test';
 import { expect, test } from '../fixtures';
 import { CODES, FLOW_SURGERY, kiosks, openKiosk, typeCode } from './flow-support';
-import { scanCodes } from '../support/scanner';
+import { scanCode, scanCodes } from '../support/scanner';
 import { dialogOf } from '../support/dialogs';
+
+/** The element with the focus is no button: a scanner's Enter there presses nothing. */
+const focusOnNoButton = (page: Page) =>
+  expect
+    .poll(() => page.evaluate(() => document.activeElement?.closest('button, [role="button"]')?.outerHTML ?? null))
+    .toBeNull();
 
 test.describe('the surgical center reception', () => {
   test('receives by container and single codes, refuses unknown, foreign and repeated codes, and releases', async ({
@@ -79,5 +86,59 @@ test.describe('the surgical center reception', () => {
       .requestsFor('GetStockOutputContainerDetails')
       .map((request) => (request.variables as { stockOutputInput: { barcode: string } }).stockOutputInput.barcode);
     expect(reads).toEqual([CODES.gastro, CODES.laparoscopy]);
+  });
+
+  test("a scanner's Enter presses nothing: no read leaves the focus on a card's Delete, and a double read deletes nothing", async ({
+    page,
+    app,
+    server,
+  }) => {
+    await openKiosk(page, app, '/surgery-center-steps/11/3', kiosks.center);
+    await typeCode(page, CODES.container);
+    await page.getByRole('button', { name: 'OK' }).click();
+    await expect(page.locator('[data-material-list] [data-entity-card]')).toHaveCount(2);
+    await focusOnNoButton(page);
+
+    // The operator taps a card's Delete and thinks better of it.
+    await page
+      .locator('[data-material-list] [data-entity-card]')
+      .first()
+      .getByRole('button', { name: 'Delete' })
+      .click();
+    await dialogOf(page, 'Excluir').getByRole('button', { name: 'Cancelar' }).click();
+    await expect(page.getByRole('dialog').filter({ hasText: 'Excluir' })).toHaveCount(0);
+    await focusOnNoButton(page);
+
+    // The last read, then a double read and another surgery's kit: no reader is left, and nothing opens.
+    await typeCode(page, CODES.gastro);
+    await expect(page.locator('[data-all-read]')).toContainText('2 Kits lidos e 1 Item lido');
+    await focusOnNoButton(page);
+    for (const code of [CODES.gastro, CODES.otherSurgery]) {
+      await scanCode(page, code);
+      await focusOnNoButton(page);
+    }
+    await expect(page.getByRole('dialog').filter({ hasText: 'Excluir' })).toHaveCount(0);
+    await expect(page.locator('[data-image-viewer]')).toHaveCount(0);
+    await expect(page.locator('[data-material-list] [data-entity-card]')).toHaveCount(3);
+
+    // On to the release and back: the list comes in again with its cards, and a re-scan presses none of them.
+    await page.getByRole('button', { name: 'Concluir Recebimento' }).click();
+    await expect(page.getByText('Todos os Materiais conferidos')).toBeVisible();
+    await dialogOf(page, 'Todos os Materiais conferidos').getByRole('button', { name: 'Voltar' }).click();
+    await expect(page.locator('[data-all-read]')).toBeVisible();
+    await focusOnNoButton(page);
+    await scanCode(page, CODES.laparoscopy);
+    await expect(page.getByRole('dialog').filter({ hasText: 'Excluir' })).toHaveCount(0);
+    await expect(page.locator('[data-material-list] [data-entity-card]')).toHaveCount(3);
+
+    await page.getByRole('button', { name: 'Concluir Recebimento' }).click();
+    await page.getByRole('button', { name: 'Concluir Recebimento' }).click();
+    await expect(page.getByText('Materiais Recebidos com Sucesso')).toBeVisible();
+    expect(server.requestsFor('ReleaseSurgeryToRoom').map((request) => request.variables?.id)).toEqual([11]);
+    // Every read went to the server once and nothing else was sent for the list.
+    const reads = server
+      .requestsFor('GetStockOutputContainerDetails')
+      .map((request) => (request.variables as { stockOutputInput: { barcode: string } }).stockOutputInput.barcode);
+    expect(reads).toEqual([CODES.container, CODES.gastro]);
   });
 });

@@ -1,6 +1,7 @@
 import type { Page } from '@playwright/test';
 import { expect, test, type FakeBridge } from '../fixtures';
 import { CODES, FLOW_SURGERY, kiosks, openKiosk, typeCode } from './flow-support';
+import { scanCode } from '../support/scanner';
 
 type Server = Parameters<Parameters<typeof test>[2]>[0]['server'];
 
@@ -46,6 +47,31 @@ test.describe('the surgery room', () => {
     await page.getByRole('button', { name: 'Concluir Entrada' }).click();
     await page.getByRole('button', { name: 'Iniciar separação dos Materiais' }).click();
     await expect(page).toHaveURL(/\/surgery-room\/separation-steps\/11\/3$/);
+  });
+
+  test("in the input a re-scan after the last read opens no photo: the focus is on no card's Preview", async ({
+    page,
+    app,
+    server,
+  }) => {
+    releasedToRoom(server);
+    await openKiosk(page, app, '/surgery-room/input-steps/11/3', kiosks.room);
+    await readOk(page, CODES.laparoscopy);
+    await readOk(page, CODES.needleHolder);
+    await typeCode(page, CODES.gastro);
+    await expect(page.locator('[data-all-read]')).toBeVisible();
+    // The operator looks at a card's photo and closes it.
+    await page.locator('[data-entity-card]').first().getByRole('button', { name: 'Preview' }).click();
+    await page.locator('[data-image-viewer]').getByRole('button', { name: 'Close' }).click();
+    await expect(page.locator('[data-image-viewer]')).toHaveCount(0);
+    for (const code of [CODES.gastro, CODES.laparoscopy]) {
+      await scanCode(page, code);
+      await expect
+        .poll(() => page.evaluate(() => document.activeElement?.closest('button')?.getAttribute('aria-label') ?? null))
+        .toBeNull();
+    }
+    await expect(page.locator('[data-image-viewer]')).toHaveCount(0);
+    await expect(page.getByRole('button', { name: 'Concluir Entrada' })).toBeEnabled();
   });
 
   test('separates, weighs one kit within tolerance and one that diverges on the third weighing, and finishes', async ({
@@ -116,6 +142,71 @@ test.describe('the surgery room', () => {
     expect(server.requestsFor('FinishSurgery').map((request) => request.variables?.input)).toEqual([
       { id: 11, nonUsedKits: [], usedKits: [3001, 3002], nonUsedItems: [3101], usedItems: [] },
     ]);
+  });
+
+  test('a divergence whose reason is cancelled leaves the result in front; the surgery finishes only once every kit has a verdict', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    test.slow();
+    releasedToRoom(server);
+    // The empty sensor, then three weighings of the 900 g kit that fail.
+    scale(bridge, [0, 850, 860, 870]);
+    await openKiosk(page, app, '/surgery-room/separation-steps/11/3', kiosks.room);
+    await readOk(page, CODES.gastro);
+    await page.getByRole('button', { name: 'Só usei esse material' }).click();
+
+    await typeCode(page, CODES.gastro);
+    const result = page.locator('[data-room-result]');
+    for (const attempt of [0, 1]) {
+      await expect(result).toHaveAttribute('data-room-result', 'failure');
+      await page.getByRole('button', { name: 'Refazer' }).click();
+      await expect(page.locator(`[data-kit-weighing][data-attempt="${attempt + 1}"]`)).toBeVisible();
+    }
+    await expect(result).toHaveAttribute('data-room-result', 'failure');
+    const withDivergence = page.getByRole('button', { name: 'Continuar com Divergência' });
+    // Escape is no way past a verdict.
+    await page.keyboard.press('Escape');
+    await expect(result).toBeVisible();
+
+    // The reason is cancelled, then dismissed with Escape: each time the result is back in front.
+    for (const leave of [
+      () => page.getByRole('button', { name: 'Cancelar' }).click(),
+      () => page.keyboard.press('Escape'),
+    ]) {
+      await withDivergence.click();
+      await expect(page.locator('[data-divergence-reason]')).toBeVisible();
+      await leave();
+      await expect(page.locator('[data-divergence-reason]')).toHaveCount(0);
+      await expect(result).toBeVisible();
+      await expect(withDivergence).toBeVisible();
+      await expect(page.getByRole('button', { name: 'Finalizar' })).toHaveCount(0);
+    }
+    expect(server.data.inspections).toHaveLength(3);
+
+    await withDivergence.click();
+    await page.locator('textarea[name="weightDivergenceReason"]').fill('Faltando uma pinça Babcock');
+    await page.getByRole('button', { name: 'Continuar assim mesmo' }).click();
+    await expect(page.locator('[data-all-inspected]')).toBeVisible();
+    await page.locator('[data-step-next]').click();
+    const finish = page.getByRole('button', { name: 'Finalizar' });
+    await readOk(page, CODES.laparoscopy);
+    await readOk(page, CODES.needleHolder);
+    await finish.click();
+    await expect(page.getByText('Cirurgia Concluída!')).toBeVisible();
+    // The finish came after the kit's reason was recorded, and once.
+    const finishes = server.requestsFor('FinishSurgery');
+    expect(finishes.map((request) => request.variables?.input)).toEqual([
+      { id: 11, nonUsedKits: [3001], usedKits: [3002], nonUsedItems: [3101], usedItems: [] },
+    ]);
+    const reasons = server.requestsFor('InspectKit').filter((request) => {
+      const input = request.variables?.input as { weightDivergenceReason?: string } | undefined;
+      return input?.weightDivergenceReason;
+    });
+    expect(reasons).toHaveLength(1);
+    expect(server.requests.indexOf(reasons[0]!)).toBeLessThan(server.requests.indexOf(finishes[0]!));
   });
 
   test('a kit whose verdict the server does not record is not shown as inspected', async ({

@@ -246,6 +246,24 @@ describe('closing the form', () => {
     },
   );
 
+  it('Escape on the leave question keeps the draft and the form, and the next close asks again', async () => {
+    const store = memoryDraftStore();
+    openForm(store);
+    type('mudado');
+    await waitFor(() => expect(store.data.has('creation')).toBe(true));
+    for (let round = 0; round < 2; round += 1) {
+      fireEvent.click(screen.getByText('close-form'));
+      await screen.findByRole('button', { name: 'Sair sem salvar' });
+      // The toolkit listens for Escape from the frame after the dialog came in.
+      await act(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      fireEvent.keyDown(document.body, { key: 'Escape' });
+      await waitFor(() => expect(screen.queryByRole('button', { name: 'Sair sem salvar' })).toBeNull());
+    }
+    expect(back).not.toHaveBeenCalled();
+    expect(store.data.get('creation')).toEqual({ name: 'mudado' });
+    expect(nameInput().value).toBe('mudado');
+  });
+
   it('save-for-later stays on the form with an error when the draft cannot be written', async () => {
     const store = memoryDraftStore();
     openForm(store);

@@ -1,9 +1,9 @@
-import { fireEvent, screen, waitFor, within } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { typedDocument, type ListQueryVariables, type PagedList } from '@web/foundation';
 import { renderPage, setUpPageServer } from '@web/testing';
 import { describe, expect, it } from 'vitest';
 import { commonOrderOptions, FilterProvider, useFilterContext } from './FilterContext';
-import { ListSearchBar } from './ListHeader';
+import { FilterDialog, ListSearchBar } from './ListHeader';
 import { PageSizeSelect } from './PageSizeSelect';
 import { useFilteredList } from './useFilteredList';
 
@@ -92,5 +92,24 @@ describe('a list the server pages', () => {
     expect(lastVariables()).toMatchObject({ skip: 12 });
     expect(shownNames()).toEqual([]);
     expect(screen.getByText('50 itens')).toBeInTheDocument();
+  });
+});
+
+describe('the filter dialog', () => {
+  it('closed with Escape, it opens again with one press of the filter button', async () => {
+    renderPage(
+      <FilterProvider>
+        <ListSearchBar />
+        <FilterDialog />
+      </FilterProvider>,
+    );
+    for (let round = 0; round < 2; round += 1) {
+      fireEvent.click(screen.getByRole('button', { name: 'Filter' }));
+      await screen.findByText('Limpar filtro');
+      // The toolkit listens for Escape from the frame after the dialog came in.
+      await act(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      fireEvent.keyDown(document.body, { key: 'Escape' });
+      await waitFor(() => expect(screen.queryByText('Limpar filtro')).toBeNull());
+    }
   });
 });

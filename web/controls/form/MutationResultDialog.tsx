@@ -21,7 +21,10 @@ export function MutationResultDialog({
 }: MutationResultDialogProps) {
   const { deleteDraftForm, submit, form } = useFormContext();
   const { goBack } = useNavigation();
-  const [errorOpen, setErrorOpen] = useState(false);
+  // The error dialog is the failure's own: closed, it stays closed until the next failure.
+  const [dismissed, setDismissed] = useState(false);
+  if (!isError && dismissed) setDismissed(false);
+  const errorOpen = Boolean(isError) && !dismissed;
   const deleted = useRef(false);
 
   useEffect(() => {
@@ -35,7 +38,6 @@ export function MutationResultDialog({
   }, [isSuccess, deleteDraftForm]);
 
   useEffect(() => {
-    setErrorOpen(Boolean(isError));
     if (isError) console.error(error);
   }, [isError, error]);
 
@@ -53,9 +55,9 @@ export function MutationResultDialog({
         message="tryAgain"
         confirmButtonLabel="tryAgain"
         noCloseButton
-        onClose={() => setErrorOpen(false)}
+        onClose={() => setDismissed(true)}
         onConfirm={() => {
-          setErrorOpen(false);
+          setDismissed(true);
           if (onSubmit) void form.handleSubmit(() => onSubmit())();
           else void submit();
         }}

@@ -12,6 +12,9 @@ import { useImagePreview } from './useImagePreview';
 
 const variantColor = (variant?: string | null) => messageTypeColors[variant as MessageType] ?? 'gray';
 
+// A card's actions never keep the focus: a scanner types wherever it is, and its Enter would press them.
+const keepFocusOff = (event: MouseEvent) => event.preventDefault();
+
 function Preview({ preview }: { preview: ReturnType<typeof useImagePreview> }) {
   if (!preview.selectedItem) return null;
   return (
@@ -59,6 +62,8 @@ export function ImageCard({
             {onDelete && (
               <IconButton
                 aria-label="Delete"
+                tabIndex={-1}
+                onMouseDown={keepFocusOff}
                 rounded="full"
                 colorPalette="red"
                 {...iconProps}
@@ -75,6 +80,8 @@ export function ImageCard({
             {onEdit && (
               <IconButton
                 aria-label="Edit"
+                tabIndex={-1}
+                onMouseDown={keepFocusOff}
                 rounded="full"
                 {...iconProps}
                 onClick={(event) => {
@@ -88,6 +95,8 @@ export function ImageCard({
             {(onPreview || items) && (
               <IconButton
                 aria-label="Preview"
+                tabIndex={-1}
+                onMouseDown={keepFocusOff}
                 rounded="full"
                 {...iconProps}
                 onClick={(event) => {
@@ -164,6 +173,8 @@ export function EntityCard({ data, onClick, onDelete, expandableName, children, 
             // The delete button only deletes: the card itself must not open as well.
             <IconButton
               aria-label="Delete"
+              tabIndex={-1}
+              onMouseDown={keepFocusOff}
               rounded="full"
               colorPalette="red"
               onClick={(event: MouseEvent) => {
@@ -176,6 +187,8 @@ export function EntityCard({ data, onClick, onDelete, expandableName, children, 
           )}
           <IconButton
             aria-label="Preview"
+            tabIndex={-1}
+            onMouseDown={keepFocusOff}
             rounded="full"
             variant="outline"
             bg="white"
@@ -318,12 +331,14 @@ export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
         <Flex gap="2" justify="flex-end" align="center">
           {record.barcode && <LuQrCode />}
           {onEdit && (
-            <IconButton aria-label="Edit" variant="outline" onClick={onEdit}>
+            <IconButton aria-label="Edit" tabIndex={-1} onMouseDown={keepFocusOff} variant="outline" onClick={onEdit}>
               <LuPencil />
             </IconButton>
           )}
           <IconButton
             aria-label="Preview"
+            tabIndex={-1}
+            onMouseDown={keepFocusOff}
             variant="outline"
             onClick={() => preview.handlePreview(previewImagesOf(record), 0)}
           >

@@ -7,8 +7,8 @@ vi.hoisted(() => localStorage.setItem('quarn_config', JSON.stringify({ qrCodePre
 import { renderPage } from '@web/testing';
 import { isContainerCode, isMaterialCode, useQRCodeReader } from './useQRCodeReader';
 
-function Reader({ enabled = true, queue = false }: { enabled?: boolean; queue?: boolean }) {
-  const { qrCode, resetQRCode, isValidQRCode, isValidContainerQRCode } = useQRCodeReader(enabled, { queue });
+function Reader({ enabled = true }: { enabled?: boolean }) {
+  const { qrCode, resetQRCode, isValidQRCode, isValidContainerQRCode } = useQRCodeReader(enabled);
   return (
     <div>
       <output data-held>{qrCode ?? '(none)'}</output>
@@ -63,7 +63,7 @@ describe('the QR-code reader', () => {
     ],
     ['Enter alone commits nothing', [{ key: 'Enter' }], '(none)'],
     [
-      'a held code blocks every later key',
+      'a code read while one is held waits: the held one stays',
       [{ type: 'px-1' }, { key: 'Enter' }, { type: 'px-2' }, { key: 'Enter' }, { wait: 600 }],
       'PX-1',
     ],
@@ -103,7 +103,6 @@ describe('the QR-code reader', () => {
     screen.getByText('(none)');
     type('px-1');
     key('Enter');
-    type('lost');
     expect(held()).toBe('PX-1');
     fireEvent.click(screen.getByText('reset'));
     expect(held()).toBe('(none)');
@@ -112,25 +111,25 @@ describe('the QR-code reader', () => {
     expect(held()).toBe('PX-2');
   });
 
-  it('a queueing reader keeps the codes of a burst and hands them out in order, one per release', async () => {
-    renderPage(<Reader queue />);
+  // A burst is what the scanner typed with no gap; each entry ends at Enter, or at the pause for the last.
+  it.each<[string, string, string[]]>([
+    ['two codes, each with its Enter', 'px-1\npx-2\n', ['PX-1', 'PX-2']],
+    ['the same code twice is two reads', 'px-1\npx-1\n', ['PX-1', 'PX-1']],
+    ['three codes, the last without Enter', 'px-1\npx-2\npx-3', ['PX-1', 'PX-2', 'px-3']],
+    ['blank entries between codes are no codes', 'px-1\n  \n\npx-2\n', ['PX-1', 'PX-2']],
+    ['a code with blanks around it', ' px-1 \npx-2\n', ['PX-1', 'PX-2']],
+  ])('a burst of %s: each code in order, one per release', async (_name, burst, codes) => {
+    renderPage(<Reader />);
     screen.getByText('(none)');
-    type('px-1');
-    key('Enter');
-    type('px-2');
-    key('Enter');
-    type('px-1');
-    key('Enter');
-    // The last one without Enter: the pause commits it while another is held.
-    type('px-3');
+    for (const character of burst) key(character === '\n' ? 'Enter' : character);
     await wait(500);
     const seen = [held()];
-    for (let release = 0; release < 4; release++) {
+    for (let release = 0; release < codes.length; release++) {
       fireEvent.click(screen.getByText('reset'));
       await wait(1);
       seen.push(held());
     }
-    expect(seen).toEqual(['PX-1', 'PX-2', 'PX-1', 'px-3', '(none)']);
+    expect(seen).toEqual([...codes, '(none)']);
     type('px-4');
     key('Enter');
     expect(held()).toBe('PX-4');
@@ -150,6 +149,25 @@ describe('the QR-code reader', () => {
     const alone = new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true });
     button.dispatchEvent(alone);
     expect(alone.defaultPrevented).toBe(false);
+  });
+
+  it('a code typed while a button has the focus takes the focus off it, also while another code is held', () => {
+    renderPage(<Reader />);
+    const button = screen.getByText('reset');
+    for (const code of ['px-1', 'px-2']) {
+      button.focus();
+      for (const character of code) {
+        const down = new KeyboardEvent('keydown', { key: character, bubbles: true, cancelable: true });
+        (document.activeElement ?? document.body).dispatchEvent(down);
+        fireEvent.keyUp(document.activeElement ?? document.body, { key: character });
+      }
+      expect(document.activeElement).toBe(document.body);
+      const enter = new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true });
+      document.body.dispatchEvent(enter);
+      expect(enter.defaultPrevented).toBe(true);
+      fireEvent.keyUp(document.body, { key: 'Enter' });
+    }
+    expect(held()).toBe('PX-1');
   });
 
   it('a disabled reader listens to nothing', async () => {

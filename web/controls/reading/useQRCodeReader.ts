@@ -1,5 +1,6 @@
 // The keyboard-wedge scanner: it types a code's characters outside any field and, as a rule, presses
-// Enter. One code is held at a time; the screen releases it when it is done with it.
+// Enter. A code ends at its Enter (or a pause); what follows is the next code. One code is held at a
+// time; the screen releases it when it is done with it, and codes read meanwhile follow in order.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { loadedEnvironment, loadedQrCodePrefix } from '@web/foundation';
 
@@ -34,15 +35,14 @@ export interface QRCodeReader {
   listening: boolean;
 }
 
-export interface QRCodeReaderOptions {
-  /**
-   * Keep codes read while one is held and hand them out in order, one per release. For screens
-   * where a scanner burst must not lose a code; otherwise keys during a held code are dropped.
-   */
-  queue?: boolean;
+/** A control that has the focus outside any field: a scanner's keys must not land on it. */
+function focusedControl(): HTMLElement | undefined {
+  const active = document.activeElement;
+  if (!(active instanceof HTMLElement) || active === document.body || isTypingTarget(active)) return undefined;
+  return active.closest<HTMLElement>('button, a[href], [role="button"], [role="tab"], [role="menuitem"]') ?? undefined;
 }
 
-export function useQRCodeReader(enabled = true, { queue = false }: QRCodeReaderOptions = {}): QRCodeReader {
+export function useQRCodeReader(enabled = true): QRCodeReader {
   const development = loadedEnvironment === 'development';
   const [qrCode, setQrCode] = useState<string>();
   const [attached, setAttached] = useState(false);
@@ -88,7 +88,6 @@ export function useQRCodeReader(enabled = true, { queue = false }: QRCodeReaderO
   useEffect(() => {
     if (!listens) return;
     const onKeyUp = (event: KeyboardEvent) => {
-      if (held.current && !queue) return;
       if (isTypingTarget(event.target) || isTypingTarget(document.activeElement)) return;
       if (event.key === 'Enter') {
         if (buffer.current.trim() !== '') hold(buffer.current.trim().toUpperCase());
@@ -99,14 +98,16 @@ export function useQRCodeReader(enabled = true, { queue = false }: QRCodeReaderO
       lastKeyAt.current = Date.now();
       clearTimeout(pause.current);
       pause.current = setTimeout(() => {
-        if ((held.current && !queue) || buffer.current === '') return;
+        if (buffer.current === '') return;
         if (Date.now() - lastKeyAt.current >= QR_PAUSE_MS) hold(buffer.current.trim());
       }, QR_PAUSE_MS);
     };
-    // The scanner's Enter ends a code; it must not also press the button that has the focus.
+    // The scanner's Enter ends a code; it must not also press the button that has the focus. A code's
+    // first character takes the focus off any button, so no Enter of it lands there.
     const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key !== 'Enter' || buffer.current.trim() === '') return;
       if (isTypingTarget(event.target) || isTypingTarget(document.activeElement)) return;
+      if (event.key.length === 1) focusedControl()?.blur();
+      if (event.key !== 'Enter' || buffer.current.trim() === '') return;
       event.preventDefault();
     };
     window.addEventListener('keyup', onKeyUp);
@@ -118,7 +119,7 @@ export function useQRCodeReader(enabled = true, { queue = false }: QRCodeReaderO
       clearTimeout(pause.current);
       setAttached(false);
     };
-  }, [listens, hold, queue]);
+  }, [listens, hold]);
 
   // Development: no scanner; a code of the kiosk's prefix turns up 3 s after the reader is free.
   useEffect(() => {

@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { useEffect } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { renderPage } from '@web/testing';
@@ -65,6 +65,22 @@ describe('stepper', () => {
     await passStepDelay();
     expect(screen.getByText('colour step')).toBeTruthy();
     expect(screen.queryByText('Deseja realmente sair?')).toBeNull();
+  });
+
+  it('Escape on the leave confirmation puts the step back, and the close icon asks again', async () => {
+    // The toolkit's own timing of Escape runs on real timers.
+    vi.useRealTimers();
+    renderPage(<StepperPanel confirmBeforeClose steps={steps()} />);
+    await screen.findByText('colour step');
+    for (let round = 0; round < 2; round += 1) {
+      fireEvent.click(screen.getAllByRole('button', { name: 'Close' })[0]);
+      await screen.findByText('Deseja realmente sair?');
+      // It listens for Escape from the frame after the dialog came in.
+      await act(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      fireEvent.keyDown(document.body, { key: 'Escape' });
+      await screen.findByText('colour step');
+      await waitFor(() => expect(screen.queryByText('Deseja realmente sair?')).toBeNull());
+    }
   });
 
   it('next never goes beyond the number of steps, which leaves only a spinner', async () => {

@@ -129,6 +129,7 @@ export function EquipmentDetailsPage() {
         message={T('success:entityDeleted:message', { entity: equipmentLabel })}
         confirmButtonLabel="leave"
         onConfirm={() => navigate('/equipment')}
+        onClose={() => navigate('/equipment')}
       />
     </>
   );

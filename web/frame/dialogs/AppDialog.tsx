@@ -9,7 +9,7 @@ import {
   type SystemStyleObject,
 } from '@chakra-ui/react';
 import { dialogText, shortScreen } from '@web/foundation';
-import { Children, useCallback, useEffect, useState, type ReactNode, type RefObject } from 'react';
+import { Children, useCallback, useEffect, useRef, useState, type ReactNode, type RefObject } from 'react';
 import { Logo } from '../layout/Logo';
 import { BackIconButton, CloseIconButton, FooterButtons, PrimaryButton, SecondaryButton } from './buttons';
 import { cloneIfType } from './cloneIfType';
@@ -48,7 +48,23 @@ export interface DialogFrameProps {
   portalled?: boolean;
   portalRef?: RefObject<HTMLElement | null>;
   backdrop?: boolean;
+  contentRef?: RefObject<HTMLDivElement | null>;
   children?: ReactNode;
+}
+
+/**
+ * Where a dialog puts the focus as it comes in: a field that asks to be typed into, else the dialog
+ * itself, never a button. Codes come from a scanner that types and presses Enter wherever the focus
+ * is: on a card's Delete, that Enter would ask to delete it.
+ */
+export function initialFocusOf(content: HTMLElement | null): HTMLElement | null {
+  if (!content) return null;
+  const asked = content.querySelector<HTMLElement>('[data-autofocus],[autofocus]');
+  if (asked) return asked;
+  const field = Array.from(
+    content.querySelectorAll<HTMLElement>('input:not([type="hidden"]), textarea, select, [contenteditable="true"]'),
+  ).find((element) => !element.matches(':disabled') && element.tabIndex >= 0 && element.getClientRects().length > 0);
+  return field ?? content;
 }
 
 // An embedded step starts 230 px down and its body is held to the screen less 30rem. On a short screen
@@ -58,7 +74,14 @@ const shortStepTop = '130px';
 const shortStep: SystemStyleObject = { [shortScreen]: { minH: 'auto', h: 'full', maxH: 'none' } };
 const shortStepBody: SystemStyleObject = { [shortScreen]: { maxH: 'none', h: 'auto', flex: '1', minH: '0' } };
 
-export function DialogFrame({ hideHeader, portalled = true, portalRef, backdrop = true, children }: DialogFrameProps) {
+export function DialogFrame({
+  hideHeader,
+  portalled = true,
+  portalRef,
+  backdrop = true,
+  contentRef,
+  children,
+}: DialogFrameProps) {
   const lifted: SystemStyleObject = hideHeader
     ? {
         top: '230px',
@@ -71,6 +94,7 @@ export function DialogFrame({ hideHeader, portalled = true, portalRef, backdrop 
       {backdrop && <Dialog.Backdrop />}
       <Dialog.Positioner zIndex={1000} css={lifted}>
         <Dialog.Content
+          ref={contentRef}
           minH="100dvh"
           gap="5"
           boxShadow="none"
@@ -91,19 +115,10 @@ export interface DialogHeaderProps {
   hideHeader?: boolean;
   disabledBackButton?: boolean;
   onBack?: () => void;
-  onClose?: () => void;
-  onHide: () => void;
 }
 
-export function DialogHeader({
-  noBackIcon,
-  noCloseIcon,
-  hideHeader,
-  disabledBackButton,
-  onBack,
-  onClose,
-  onHide,
-}: DialogHeaderProps) {
+/** The header's icons; the close icon is the toolkit's trigger, which reports through the root's onOpenChange. */
+export function DialogHeader({ noBackIcon, noCloseIcon, hideHeader, disabledBackButton, onBack }: DialogHeaderProps) {
   if (noCloseIcon && noBackIcon && !onBack) return null;
   const lifted: SystemStyleObject = hideHeader
     ? {
@@ -115,18 +130,10 @@ export function DialogHeader({
     : {};
   return (
     <Dialog.Header mx="4" css={lifted}>
-      {!noBackIcon && onBack && (
-        <BackIconButton
-          disabled={disabledBackButton}
-          onClick={() => {
-            onBack();
-            onHide();
-          }}
-        />
-      )}
+      {!noBackIcon && onBack && <BackIconButton disabled={disabledBackButton} onClick={() => onBack()} />}
       {!noCloseIcon && (
         <Dialog.CloseTrigger asChild top="1.25rem" insetEnd="1.25rem">
-          <CloseIconButton onClick={() => onClose?.()} />
+          <CloseIconButton />
         </Dialog.CloseTrigger>
       )}
     </Dialog.Header>
@@ -171,7 +178,8 @@ export function DialogBody({ children, hideHeader, withLogo, contentProps }: Dia
   );
 }
 
-const defaultButtonLook: ButtonProps = {
+/** The look of a dialog's footer buttons, for a footer of the dialog's own. */
+export const dialogButtonLook: ButtonProps = {
   fontSize: { lg: '3xl', xl: 'xl' },
   py: { lg: '12', xl: '8' },
   tabIndex: -1,
@@ -179,7 +187,6 @@ const defaultButtonLook: ButtonProps = {
 
 export interface DialogButtonBarProps extends DialogFooterOptions {
   children?: ReactNode;
-  onHide: () => void;
 }
 
 export function DialogButtonBar({
@@ -193,7 +200,6 @@ export function DialogButtonBar({
   confirmButtonLabel,
   colorPallete,
   children,
-  onHide,
 }: DialogButtonBarProps) {
   const [footerLabel, setFooterLabel] = useState<ReactNode>(null);
   const [customFooter, setCustomFooter] = useState<ReactNode>(null);
@@ -224,20 +230,13 @@ export function DialogButtonBar({
             ) : (
               <>
                 {!noCloseButton && (
-                  <SecondaryButton
-                    {...defaultButtonLook}
-                    disabled={disabledBackButton}
-                    onClick={() => {
-                      onClose?.();
-                      onHide();
-                    }}
-                  >
+                  <SecondaryButton {...dialogButtonLook} disabled={disabledBackButton} onClick={() => onClose?.()}>
                     {dialogText(closeButtonLabel, 'action', 'leave')}
                   </SecondaryButton>
                 )}
                 {!noConfirmButton && onConfirm && (
                   <PrimaryButton
-                    {...defaultButtonLook}
+                    {...dialogButtonLook}
                     type="submit"
                     colorPalette={colorPallete}
                     disabled={disabledConfirmButton}
@@ -276,13 +275,21 @@ export function AppDialog({
   children,
   ...toolkitProps
 }: AppDialogProps) {
-  const [shown, setShown] = useState(open);
-  const hide = useCallback(() => setShown(false), []);
-
+  const content = useRef<HTMLDivElement>(null);
   useEffect(() => {
     if (open) window.scrollTo(0, 0);
-    setShown(open);
   }, [open]);
+
+  // Shown exactly while the owner says so. Escape (or a press outside, where a screen allows it) counts
+  // as the header's own icon: the back icon's handler, else the close icon's; with neither, the dialog
+  // stays until one of its buttons is pressed. An embedded step is no dialog to dismiss.
+  const dismiss = hideHeader
+    ? undefined
+    : !noBackIcon && onBack && !disabledBackButton
+      ? onBack
+      : !noCloseIcon
+        ? onClose
+        : undefined;
 
   return (
     <Dialog.Root
@@ -292,22 +299,21 @@ export function AppDialog({
       trapFocus={false}
       modal={!hideHeader}
       motionPreset={animation ? 'scale' : 'none'}
+      initialFocusEl={() => initialFocusOf(content.current)}
       {...toolkitProps}
-      open={shown}
+      open={open}
       onOpenChange={(details) => {
-        if (!details.open) hide();
+        if (!details.open) dismiss?.();
         toolkitProps.onOpenChange?.(details);
       }}
     >
-      <DialogFrame hideHeader={hideHeader} backdrop={false}>
+      <DialogFrame hideHeader={hideHeader} backdrop={false} contentRef={content}>
         <DialogHeader
           noBackIcon={noBackIcon}
           noCloseIcon={noCloseIcon}
           hideHeader={hideHeader}
           disabledBackButton={disabledBackButton}
           onBack={onBack}
-          onClose={onClose}
-          onHide={hide}
         />
         <DialogBody hideHeader={hideHeader} withLogo={withLogo} contentProps={contentProps}>
           {children}
@@ -322,7 +328,6 @@ export function AppDialog({
           closeButtonLabel={closeButtonLabel}
           confirmButtonLabel={confirmButtonLabel}
           colorPallete={colorPallete}
-          onHide={hide}
         >
           {children}
         </DialogButtonBar>

@@ -1,4 +1,4 @@
-import { act, fireEvent, screen } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor } from '@testing-library/react';
 import { useState } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { installBridge, renderPage, setUpPageServer } from '@web/testing';
@@ -79,35 +79,37 @@ describe('dialog footer', () => {
     expect(screen.getByText('2 selecionados')).toBeInTheDocument();
   });
 
-  it('confirm keeps the dialog open; leave calls onClose and hides it until open turns true again', async () => {
+  it('confirm keeps the dialog open; leave calls onClose and the dialog goes only when the owner closes it', async () => {
     const onConfirm = vi.fn();
     const onClose = vi.fn();
-    function Owner() {
+    function Owner({ closes }: { closes: boolean }) {
       const [open, setOpen] = useState(true);
       return (
-        <>
-          <button type="button" onClick={() => setOpen((value) => !value)}>
-            alternar
-          </button>
-          <AppDialog open={open} onConfirm={onConfirm} onClose={onClose}>
-            conteúdo
-          </AppDialog>
-        </>
+        <AppDialog
+          open={open}
+          onConfirm={onConfirm}
+          onClose={() => {
+            onClose();
+            if (closes) setOpen(false);
+          }}
+        >
+          conteúdo
+        </AppDialog>
       );
     }
-    await show(<Owner />);
+    const { unmount } = await show(<Owner closes={false} />);
     fireEvent.click(screen.getByRole('button', { name: 'OK' }));
     expect(onConfirm).toHaveBeenCalledTimes(1);
-    expect(screen.getByText('conteúdo')).toBeInTheDocument();
-
     fireEvent.click(screen.getByRole('button', { name: 'Sair' }));
     expect(onClose).toHaveBeenCalledTimes(1);
     await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
-    expect(screen.queryByText('conteúdo')).toBeNull();
+    // The owner still says open: the dialog stays.
+    expect(screen.getByText('conteúdo')).toBeInTheDocument();
+    unmount();
 
-    fireEvent.click(screen.getByRole('button', { name: 'alternar', hidden: true }));
-    fireEvent.click(screen.getByRole('button', { name: 'alternar', hidden: true }));
-    expect(await screen.findByText('conteúdo')).toBeInTheDocument();
+    await show(<Owner closes />);
+    fireEvent.click(screen.getByRole('button', { name: 'Sair' }));
+    await waitFor(() => expect(screen.queryByText('conteúdo')).toBeNull());
   });
 
   it('opening scrolls the page to the top', async () => {
@@ -137,7 +139,7 @@ describe('dialog header', () => {
       );
   });
 
-  it('the back icon calls onBack and hides the dialog', async () => {
+  it('the back icon calls onBack and leaves the closing to the owner', async () => {
     const onBack = vi.fn();
     await show(
       <AppDialog open onBack={onBack}>
@@ -147,7 +149,69 @@ describe('dialog header', () => {
     fireEvent.click(screen.getByRole('button', { name: 'Back' }));
     expect(onBack).toHaveBeenCalledTimes(1);
     await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
-    expect(screen.queryByText('conteúdo')).toBeNull();
+    expect(screen.getByText('conteúdo')).toBeInTheDocument();
+  });
+});
+
+describe('dismissing a dialog', () => {
+  // Each way out reaches the owner's handler once; the owner's state alone decides what is shown.
+  function Owner({ props, onClose, onBack }: { props: AppDialogProps; onClose: () => void; onBack: () => void }) {
+    const [open, setOpen] = useState(true);
+    return (
+      <>
+        <span data-owner-open={open} />
+        <AppDialog
+          {...props}
+          open={open}
+          onClose={() => {
+            onClose();
+            setOpen(false);
+          }}
+          onBack={
+            props.onBack
+              ? () => {
+                  onBack();
+                  setOpen(false);
+                }
+              : undefined
+          }
+        >
+          conteúdo
+        </AppDialog>
+      </>
+    );
+  }
+  const escape = () => fireEvent.keyDown(document.activeElement ?? document.body, { key: 'Escape' });
+  const closeIcon = () => fireEvent.click(screen.getByRole('button', { name: 'Close' }));
+
+  it.each<[string, AppDialogProps, () => void, 'close' | 'back' | 'none']>([
+    ['the close icon', {}, closeIcon, 'close'],
+    ['Escape with a close icon', {}, escape, 'close'],
+    ['Escape with a back icon', { onBack: () => undefined }, escape, 'back'],
+    [
+      'Escape with a disabled back icon falls to the close icon',
+      { onBack: () => undefined, disabledBackButton: true },
+      escape,
+      'close',
+    ],
+    ['Escape with no icon: the buttons are the only way out', { noCloseIcon: true }, escape, 'none'],
+    ['Escape on a step under the stepper', { hideHeader: true, noCloseIcon: true }, escape, 'none'],
+  ])('%s', async (_name, props, act_, expected) => {
+    const onClose = vi.fn();
+    const onBack = vi.fn();
+    await show(<Owner props={props} onClose={onClose} onBack={onBack} />);
+    await screen.findByText('conteúdo');
+    // The toolkit starts listening for Escape a frame after the dialog came in.
+    await act(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    act_();
+    // The toolkit reports a close a turn later.
+    await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    await waitFor(() => expect(onClose).toHaveBeenCalledTimes(expected === 'close' ? 1 : 0));
+    await waitFor(() => expect(onBack).toHaveBeenCalledTimes(expected === 'back' ? 1 : 0));
+    const ownerOpen = document.querySelector('[data-owner-open]')!.getAttribute('data-owner-open');
+    expect(ownerOpen).toBe(expected === 'none' ? 'true' : 'false');
+    if (expected === 'none') expect(screen.getByText('conteúdo')).toBeInTheDocument();
+    else await waitFor(() => expect(screen.queryByText('conteúdo')).toBeNull());
   });
 });
 

@@ -80,6 +80,11 @@ function PrintTags({ batch }: { batch?: boolean }) {
     }, RECORD_PRINT_DELAY_MS);
   };
 
+  const dismissFailure = () => {
+    setFailed(false);
+    setPrinting(false);
+  };
+
   const count = materials.length;
   const entityKey = kind === EntityKind.ITEM ? 'plural:item' : 'plural:kit';
   return (
@@ -116,10 +121,8 @@ function PrintTags({ batch }: { batch?: boolean }) {
         noCloseButton
         title="inspection:printError:title"
         message="inspection:printError:message"
-        onConfirm={() => {
-          setFailed(false);
-          setPrinting(false);
-        }}
+        onConfirm={dismissFailure}
+        onClose={dismissFailure}
       />
     </Flex>
   );

@@ -291,6 +291,7 @@ function ContainerConferenceStep() {
         title={T('container:title', { count })}
         message={T('container:message', { count })}
         onConfirm={() => setStep(Step.PRINT_TAG_STEP)}
+        onClose={() => setStep(Step.PRINT_TAG_STEP)}
       />
       <NotSavedDialog open={failed} onClose={dismissFailure} />
     </StepDialog>
@@ -365,6 +366,7 @@ function ContainerTagStep() {
         title="inspection:printError:title"
         message="inspection:printError:message"
         onConfirm={() => setFailed(false)}
+        onClose={() => setFailed(false)}
       />
     </Flex>
   );
@@ -485,6 +487,7 @@ function ContainerNotesStep() {
         title={T('container:titleUpdate', { count: created.length })}
         message={T('container:messageUpdate', { count: created.length })}
         onConfirm={() => setStep(Step.PRINT_LIST_STEP)}
+        onClose={() => setStep(Step.PRINT_LIST_STEP)}
       />
       <NotSavedDialog open={failed} onClose={dismissFailure} />
     </Flex>

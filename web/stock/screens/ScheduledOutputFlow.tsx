@@ -78,6 +78,7 @@ function ReadStep() {
         restoreFocus={false}
         title="success:read"
         message="qrcode:addMoreKitOrItemOnlyReading"
+        onClose={() => setSuccess(false)}
         onConfirm={() => {
           setSuccess(false);
           goToNextStep();

@@ -168,6 +168,7 @@ function ConfirmStep() {
         title={done.texts.success.title}
         message={done.texts.success.message}
         onConfirm={() => void navigate(done.destination, { replace: true })}
+        onClose={() => void navigate(done.destination, { replace: true })}
       />
     );
 

@@ -43,6 +43,7 @@ function StockInputReader({ title, subtitle }: { title: string; subtitle: string
         restoreFocus={false}
         title="success:read"
         message="common:addMoreKitsOrItems"
+        onClose={() => setSuccess(false)}
         onConfirm={() => {
           setSuccess(false);
           if (value === READ_STEP) goToNextStep();

@@ -19,7 +19,15 @@ import {
   type MaterialDetails,
 } from '@web/controls';
 import { RichText, surgeryRoomPrecision, T, useNavigation } from '@web/foundation';
-import { AppDialog, MessageType, PageHeading, PageTitle } from '@web/frame';
+import {
+  AppDialog,
+  DialogFooter,
+  dialogButtonLook,
+  MessageType,
+  PageHeading,
+  PageTitle,
+  PrimaryButton,
+} from '@web/frame';
 import { useFinishSurgery } from '../api/finishSurgery';
 import { useSurgery } from '../api/surgery';
 import { entityKey, isKitMaterial, surgeryFlowSchema, useFlowParams } from '../flow/flowState';
@@ -353,20 +361,31 @@ function SurgeryKitWeighing() {
           }}
         />
       )}
+      {/* No way to close: the result goes only through its buttons, so a kit is never left without verdict. */}
       <AppDialog
         open={showResult && !verdict.recordError}
         hideHeader
         noCloseIcon
         noBackIcon
+        noCloseButton
         animation={false}
-        colorPallete={color}
-        noCloseButton={!(failed && attempt >= 2)}
-        closeButtonLabel={T('action:continueWith', { label: T('label:divergence') })}
-        onClose={() => setReasonOpen(true)}
-        confirmButtonLabel={recorded ? T('action:continue', { label: T('common:inspection') }) : 'redo'}
-        disabledConfirmButton={verdict.isRecording}
         onConfirm={onMain}
       >
+        <DialogFooter>
+          {failed && attempt >= 2 && (
+            <PrimaryButton
+              {...dialogButtonLook}
+              colorPalette="red"
+              onClick={() => setReasonOpen(true)}
+              data-with-divergence
+            >
+              {T('action:continueWith', { label: T('label:divergence') })}
+            </PrimaryButton>
+          )}
+          <PrimaryButton {...dialogButtonLook} colorPalette={color} disabled={verdict.isRecording} onClick={onMain}>
+            {recorded ? T('action:continue', { label: T('common:inspection') }) : T('action:redo')}
+          </PrimaryButton>
+        </DialogFooter>
         <div data-room-result={recorded ? 'success' : verdict.isRecording ? 'recording' : 'failure'}>
           <WeightResult
             weight={weight}
@@ -465,7 +484,11 @@ function FinalCheckStep() {
   const readBack = shared.nonUsedRead ?? [];
   const ids = (list: MaterialDetails[], entity: string) =>
     list.filter((material) => material.entity === entity).map((material) => material.id);
+  // Every used kit has a recorded verdict or reason (items count once read), or the surgery is not finished.
+  const inspected = new Set(shared.entitiesInspected ?? []);
+  const allInspected = usedEntities.every((material) => inspected.has(entityKey(material)));
   const send = () =>
+    allInspected &&
     finish.mutate({
       input: {
         id: surgeryId ?? 0,
@@ -483,7 +506,9 @@ function FinalCheckStep() {
         closeButtonLabel="back"
         disabledBackButton
         confirmButtonLabel="finish"
-        disabledConfirmButton={(nonUsed.length > 0 && readBack.length < nonUsed.length) || finish.isPending}
+        disabledConfirmButton={
+          !allInspected || (nonUsed.length > 0 && readBack.length < nonUsed.length) || finish.isPending
+        }
         onConfirm={send}
       >
         <UnusedMaterialReader

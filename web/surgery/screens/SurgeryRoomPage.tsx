@@ -127,6 +127,7 @@ function RoomInputReceiveStep() {
         message="success:materialsReceived:message"
         confirmButtonLabel="startSortMaterials"
         onConfirm={() => navigate(`/surgery-room/separation-steps/${surgery.id}/${reserved}`)}
+        onClose={() => navigate(`/surgery-room/separation-steps/${surgery.id}/${reserved}`)}
       />
     );
   return (
