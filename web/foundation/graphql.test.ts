@@ -159,3 +159,32 @@ describe('replies and the ServerError table', () => {
     expect([error.code, error.error.message]).toEqual(['UNKNOWN_ERROR', 'Could not load config file.']);
   });
 });
+
+describe('a final send whose reply is lost', () => {
+  const refusal = { error: { message: 'Já existe', code: 'EXISTING_QR_CODE' } };
+  const other = { error: { message: 'Recusado', code: 'BAD_REQUEST' } };
+  it.each([
+    ['a cut reply whose record is there is its success', { cut: true }, 'found', 'made'],
+    ['a cut reply whose record is not there fails', { cut: true }, 'absent', 'failed'],
+    ['a reply cut after its status line is read back too', { cut: 'partial' }, 'found', 'made'],
+    ['a refusal is shown without a read back', other, 'found', 'failed, not read'],
+    ['a refusal that says it exists is its success when the record is the one sent', refusal, 'found', 'made'],
+    ['a refusal that says it exists stands when the record is another', refusal, 'absent', 'failed'],
+    ['the first failure stands when the read back fails too', { cut: true }, 'throws', 'failed'],
+  ] as const)('%s', async (_, injection, held, outcome) => {
+    const page = await loadPage({ local: stored() });
+    server().inject({ operationName: 'Configs', ...injection });
+    const readBack = vi.fn(async () => {
+      if (held === 'throws') throw new Error('down');
+      return held === 'found' ? 'made' : undefined;
+    });
+    const result = await page
+      .sendOnce(() => page.runDocument(page.typedDocument<string>(configsDoc)), {}, {
+        readBack,
+        alreadyMade: (error) => error.code === 'EXISTING_QR_CODE',
+      })
+      .catch(() => 'failed');
+    expect(result + (readBack.mock.calls.length === 0 ? ', not read' : '')).toBe(outcome);
+    expect(server().requestsFor('Configs')).toHaveLength(1);
+  });
+});

@@ -8,6 +8,7 @@ import {
   type UseQueryOptions,
   type UseQueryResult,
 } from '@tanstack/react-query';
+import { useRef } from 'react';
 import { getLocalSetting, loadKioskSettings, readNativeSettings, type KioskSettings } from './native';
 import { loadedName, loadedServerAddress, positiveNumber } from './settings';
 import { readAccessToken } from './session-storage';
@@ -321,3 +322,69 @@ export const ConfigsDocument = typedDocument<KioskSettings | null>(/* GraphQL */
     configs
   }
 `);
+
+/** How a final send is checked when its reply is lost: the server's API takes no request key. */
+export interface ReadBack<Result, Vars> {
+  /** What the send would have made, read from the server; undefined when it is not there. */
+  readBack: (variables: Vars) => Promise<Result | undefined>;
+  /** A refusal saying the record already exists: it may be the send's own record, made by a lost try. */
+  alreadyMade?: (error: ServerError) => boolean;
+}
+
+// Failures of a final send whose record may have been made: its read back did not answer either.
+const fateUnknown = new WeakSet<object>();
+
+/**
+ * Sends once and, when that fails without the server's answer or is refused as already made, reads
+ * back what it would have made: found, it is the send's success; else the first failure stands.
+ */
+export async function sendOnce<Result, Vars>(
+  send: () => Promise<Result>,
+  variables: Vars,
+  check: ReadBack<Result, Vars>,
+): Promise<Result> {
+  let error: ServerError;
+  try {
+    return await send();
+  } catch (failure) {
+    error = toServerError(failure);
+  }
+  if (!isWithoutAnswer(error) && !check.alreadyMade?.(error)) throw error;
+  let found: Result | undefined;
+  try {
+    found = await check.readBack(variables);
+  } catch {
+    fateUnknown.add(error);
+    throw error;
+  }
+  if (found !== undefined) return found;
+  throw error;
+}
+
+/**
+ * A final send's mutation hook: a lost reply is read back before it counts as a failure, and the
+ * next try after a failure whose fate stayed unknown reads back first, so a retry makes no second record.
+ */
+export function useFinalMutation<Result, Vars extends object | void>(
+  document: TypedDocument<Result, Vars>,
+  check: ReadBack<Result, Vars>,
+  options?: ServerMutationOptions<Result, Vars>,
+): UseMutationResult<Result, ServerError, Vars> {
+  const unknownFate = useRef(false);
+  return useMutation<Result, ServerError, Vars>({
+    mutationKey: [document],
+    mutationFn: async (variables: Vars) => {
+      const send = () => run(document, variables);
+      try {
+        const earlier = unknownFate.current ? await check.readBack(variables).catch(() => undefined) : undefined;
+        const result = earlier !== undefined ? earlier : await sendOnce(send, variables, check);
+        unknownFate.current = false;
+        return result;
+      } catch (failure) {
+        unknownFate.current = typeof failure === 'object' && failure !== null && fateUnknown.has(failure);
+        throw failure;
+      }
+    },
+    ...options,
+  });
+}

@@ -181,6 +181,7 @@ describe('idle sign-out', () => {
     ['5', { inactivityMinutes: 5 }, 5],
     ['the text "5"', { inactivityMinutes: '5' }, 5],
     ['negative', { inactivityMinutes: -3 }, 10],
+    ['0.0001: the floor of 1', { inactivityMinutes: 0.0001 }, 1],
   ])('inactivityMinutes %s signs out after %#', async (_, configs, minutes) => {
     const { replaced } = await signedInWith(configs);
     act(() => vi.advanceTimersByTime(minutes * MINUTE - 2000));

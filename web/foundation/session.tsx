@@ -26,12 +26,14 @@ export interface SessionContextValue {
 export const SessionContext = createContext<SessionContextValue | undefined>(undefined);
 
 export const DEFAULT_INACTIVITY_MINUTES = 10;
+// Below a minute a server setting would sign the user out while they still read the screen.
+export const MIN_INACTIVITY_MINUTES = 1;
 // Browsers run a timer of more than 2^31 - 1 ms at once, which would sign out immediately.
 export const MAX_INACTIVITY_MINUTES = 35791;
 
 export function idlePeriodMs(settings: KioskSettings | undefined): number {
   const minutes = Math.min(
-    positiveNumber(settings?.inactivityMinutes, DEFAULT_INACTIVITY_MINUTES),
+    Math.max(positiveNumber(settings?.inactivityMinutes, DEFAULT_INACTIVITY_MINUTES), MIN_INACTIVITY_MINUTES),
     MAX_INACTIVITY_MINUTES,
   );
   return minutes * 60_000;

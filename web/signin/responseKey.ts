@@ -1,4 +1,4 @@
-import { T } from '@web/foundation';
+import { hasTranslation, T } from '@web/foundation';
 
 // Word characters are ASCII only: an accented letter splits a word, as the server's keys were built.
 const WORD_STARTS = /^\w|[A-Z]|\b\w/g;
@@ -10,7 +10,8 @@ export function responseKeyOf(message: string): string {
     .replace(/\s+/g, '');
 }
 
-/** The text shown for a server message: its translation, else its camel-case form. */
+/** The text shown for a server message: its translation, else a general one, never a raw key. */
 export function toResponseKey(message: string): string {
-  return T(`response:${responseKeyOf(message)}`);
+  const key = `response:${responseKeyOf(message)}`;
+  return T(hasTranslation(key) ? key : 'response:unknownError');
 }

@@ -270,3 +270,25 @@ test.describe('the batch inspection', () => {
     expect(await pathOf(page)).toBe('/inspection-batch');
   });
 });
+
+test.describe('an inspection whose verdict reply is lost', () => {
+  test('the verdict the server took before its reply was lost is read back: one verdict, shown as taken', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    scriptScale(bridge, [0, 300]);
+    // Lost after the status line: the browser does not send it again, the page reads the kit's history.
+    server.inject({ operationName: 'InspectKit', cut: 'partial' });
+    await openFlow(app, '/inspection-light');
+    await readFirst(page, 'VD-1006');
+    await expect(page.locator('[data-result-step="kit"][data-status-color="green"]')).toBeVisible({ timeout: 10_000 });
+    expect(server.data.inspections).toEqual([
+      { document: 'InspectKit', id: 1006, success: true, generateFlow: true, isLight: true },
+    ]);
+    expect(server.requestsFor('KitHistories').at(-1)?.variables).toMatchObject({
+      where: { entityType: 'Kit', entityId: 1006 },
+    });
+  });
+});

@@ -99,3 +99,32 @@ test.describe('kit registration with double weighing', () => {
     expect(server.requestsFor('ConsultBarcode')).toHaveLength(0);
   });
 });
+
+test.describe('kit registration whose reply is lost', () => {
+  test('the browser sends the kit again by itself; the refusal of its code is read back as the kit made', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    scriptScale(bridge, [1500, 1500, 500, 500, 50, 50, 1500.1, 1500.1]);
+    await openSignedIn(app, '/register/kit');
+    await readCode(page, 'VD-900');
+    await fillKitData(page);
+    await takePhoto(page);
+    await page.getByRole('button', { name: /Confirmar|Continuar|Ok/i }).click();
+    await addEntry(page, 0, 'Caixa Metal', true, 'VD-901');
+    await addEntry(page, 1, 'Pinça Kelly', false);
+    await next(page).click();
+    await expect(page.locator('[data-kit-summary="agree"]')).toBeVisible({ timeout: 15_000 });
+    // Cut before the reply's first byte on a connection used before: Chromium sends the POST again,
+    // and the server refuses the code the first one took.
+    server.inject({ operationName: 'CreateKit', cut: true });
+    await next(page).click();
+    await expect(page.getByRole('heading', { name: 'Kit Cadastrado' })).toBeVisible();
+    await expect(page.getByText('já pertence a outro material')).toHaveCount(0);
+    expect(server.data.registrations.filter((entry: { document: string }) => entry.document === 'CreateKit')).toHaveLength(1);
+    expect(server.data.kits.filter((kit: { barcode: string }) => kit.barcode === 'VD-900')).toHaveLength(1);
+    expect(server.requestsFor('Kit').at(-1)?.variables).toMatchObject({ barcode: 'VD-900' });
+  });
+});

@@ -8,6 +8,7 @@ async function signIn(page: Page, username: string, password: string) {
 }
 
 const fieldErrors = (page: Page) => page.locator('[data-field-error]');
+const signInFailure = (page: Page) => page.locator('[data-sign-in-failure]');
 
 test.describe('password sign-in', () => {
   test('a member of staff lands on /home by a page load, sending the location of the settings file', async ({
@@ -47,24 +48,54 @@ test.describe('password sign-in', () => {
     expect(server.requestsFor('Login')[0].variables.input).toEqual({ username: 'nova', password: 'provisoria1' });
   });
 
-  test('a wrong password shows the server message under both fields and keeps the values', async ({
+  test('a wrong password shows the server message once and keeps the values', async ({ page, app, server }) => {
+    await app.open('/login', { local: { quarn_config: app.settings() } });
+    await signIn(page, 'operador', 'errada');
+    await expect(signInFailure(page)).toHaveText('Credenciais inválidas');
+    await expect(fieldErrors(page)).toHaveCount(0);
+    await expect(page.locator('input[name="username"]')).toHaveValue('operador');
+    expect(await pathOf(page)).toBe('/login');
+
+    // A message the catalogue lacks shows a general text, not its key.
+    server.inject({ operationName: 'Login', error: { message: 'Database connection lost', code: 'INTERNAL' } });
+    await signIn(page, 'operador', 'errada');
+    await expect(signInFailure(page)).toHaveText('Um erro ocorreu');
+
+    await signIn(page, 'operador', 'senha123');
+    await expect(page).toHaveURL(/\/home$/);
+  });
+
+  test('a server that takes the sign-in and never answers: the bound ends it with one text that is no wrong password', async ({
+    page,
+    app,
+    server,
+  }) => {
+    await app.open('/login', { local: { quarn_config: app.settings({ requestTimeoutSeconds: 1 }) } });
+    server.inject({ operationName: 'Login', hold: true });
+    await signIn(page, 'operador', 'senha123');
+    await expect(signInFailure(page)).toHaveText('O servidor não respondeu. Verifique a conexão e tente de novo.');
+    await expect(fieldErrors(page)).toHaveCount(0);
+    const enter = page.getByRole('button', { name: 'Entrar', exact: true });
+    await expect(enter).toBeEnabled();
+    await expect(page.locator('input[name="password"]')).toHaveValue('senha123');
+    await enter.click();
+    await expect(page).toHaveURL(/\/home$/);
+  });
+
+  test('a server that is down, or a 10,000-character message, is said once and leaves "Entrar" in view', async ({
     page,
     app,
     server,
   }) => {
     await app.open('/login', { local: { quarn_config: app.settings() } });
-    await signIn(page, 'operador', 'errada');
-    await expect(fieldErrors(page)).toHaveText(['Credenciais inválidas', 'Credenciais inválidas']);
-    await expect(page.locator('input[name="username"]')).toHaveValue('operador');
-    expect(await pathOf(page)).toBe('/login');
-
-    // A message the catalogue lacks shows its camel-case form.
-    server.inject({ operationName: 'Login', error: { message: 'Account locked for today', code: 'FORBIDDEN' } });
-    await signIn(page, 'operador', 'errada');
-    await expect(fieldErrors(page)).toHaveText(['accountLockedForToday', 'accountLockedForToday']);
-
+    server.inject({ operationName: 'Login', status: 502, body: 'Bad Gateway' });
     await signIn(page, 'operador', 'senha123');
-    await expect(page).toHaveURL(/\/home$/);
+    await expect(signInFailure(page)).toHaveText('O servidor não respondeu. Verifique a conexão e tente de novo.');
+    server.inject({ operationName: 'Login', error: { message: 'x'.repeat(10_000), code: 'INTERNAL' } });
+    await signIn(page, 'operador', 'errada');
+    await expect(signInFailure(page)).toHaveText('Um erro ocorreu');
+    await expect(signInFailure(page)).toHaveCount(1);
+    await expect(page.getByRole('button', { name: 'Entrar', exact: true })).toBeInViewport();
   });
 
   test('empty fields are refused before any request', async ({ page, app, server }) => {

@@ -135,3 +135,22 @@ test.describe('container output', () => {
     await expect.poll(async () => storedDrafts(page, 'containers')).toEqual({});
   });
 });
+
+test.describe('container output whose reply is lost', () => {
+  test('containers the server made before the reply was lost are read back: made once, shown as made', async ({
+    page,
+    app,
+    server,
+  }) => {
+    server.data.surgeryRecords.push(stockSurgery([3002, 3003], [3101], 91));
+    await openStock(page, app, '/stock-output-container-steps/91/3');
+    // Lost after the status line: the browser does not send it again, the page reads the containers back.
+    server.inject({ operationName: 'CreateManyContainers', cut: 'partial' });
+    await readAndCreate(page);
+    expect(server.requestsFor('CreateManyContainers')).toHaveLength(1);
+    expect(server.requestsFor('FindContainersBySurgery').at(-1)?.variables).toMatchObject({ surgeryId: 91 });
+    expect(
+      server.data.surgeryContainers.filter((container: { surgeryId: number }) => container.surgeryId === 91),
+    ).toHaveLength(2);
+  });
+});

@@ -230,3 +230,35 @@ test.describe('the surgery room', () => {
     await expect(page.locator('[data-all-inspected]')).toBeVisible();
   });
 });
+
+test.describe('the surgery room whose finish reply is lost', () => {
+  test('the browser sends the finish again by itself; "already finished" is read back as the surgery finished', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    releasedToRoom(server);
+    scale(bridge, [0, 1500]);
+    await openKiosk(page, app, '/surgery-room/separation-steps/11/3', kiosks.room);
+    await readOk(page, CODES.laparoscopy);
+    await page.getByRole('button', { name: 'Só usei esse material' }).click();
+    await typeCode(page, CODES.laparoscopy);
+    await expect(page.locator('[data-room-result]')).toHaveAttribute('data-room-result', 'success');
+    await page.getByRole('button', { name: 'Continuar inspeção' }).click();
+    await expect(page.locator('[data-all-inspected]')).toBeVisible();
+    await page.locator('[data-step-next]').click();
+    const finish = page.getByRole('button', { name: 'Finalizar' });
+    await readOk(page, CODES.gastro);
+    await readOk(page, CODES.needleHolder);
+    // Cut before the reply's first byte on a connection used before: Chromium sends it again, and
+    // the server refuses the surgery it has just finished.
+    server.inject({ operationName: 'FinishSurgery', cut: true });
+    await finish.click();
+    await expect(page.getByText('Cirurgia Concluída!')).toBeVisible();
+    await expect(page.getByText('Cirurgia já finalizada')).toHaveCount(0);
+    const surgery = server.data.surgeryRecords.find((record: { id: number }) => record.id === 11);
+    expect(surgery.endedAt).toBeTruthy();
+    expect(server.requestsFor('Surgery').at(-1)?.variables).toMatchObject({ id: 11 });
+  });
+});

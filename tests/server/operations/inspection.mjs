@@ -47,6 +47,21 @@ export const handlers = {
   InspectKit: ({ input }, { data }) => {
     const kit = findKit(data, input.id);
     record(data, 'InspectKit', input);
+    // As the server keeps it: every verdict is an inspection in the kit's history.
+    const inspection = (data.historyTypes ?? []).find((type) => type.code === 'INSPECTION');
+    data.histories?.push({
+      id: Math.max(0, ...data.histories.map((history) => history.id)) + 1,
+      isSuccess: input.success,
+      oldData: null,
+      newData: null,
+      entityType: 'Kit',
+      entityId: kit.id,
+      createdAt: new Date().toISOString(),
+      historyType: inspection,
+      historyTypeId: inspection?.id,
+      createdByUser: null,
+      createdBy: null,
+    });
     if (input.weightDivergenceReason) {
       kit.hasWeightDivergence = true;
       kit.weightDivergenceReason = input.weightDivergenceReason;

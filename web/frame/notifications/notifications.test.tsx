@@ -63,6 +63,8 @@ describe('polling', () => {
     ['30 s', { notificationSecondsInterval: 30 }, 30_000],
     ['unset: 15 s', {}, 15_000],
     ['0: 15 s', { notificationSecondsInterval: 0 }, 15_000],
+    ['0.001 s: the floor of 5 s', { notificationSecondsInterval: 0.001 }, 5_000],
+    ['3 s: the floor of 5 s', { notificationSecondsInterval: 3 }, 5_000],
   ])('%s', async (_name, configs, period) => {
     const { server } = await showBell([], configs);
     const polls = () => server.requestsFor('Notifications').length;
@@ -122,12 +124,14 @@ describe('new-arrival toast', () => {
   });
 
   it('a second arrival within 5 s replaces the first and restarts the 5 s', async () => {
-    const { server } = await showBell([], { notificationSecondsInterval: 3 });
+    const { server, queryClient } = await showBell([], { notificationSecondsInterval: 5 });
     (server.data.notifications as object[]).unshift(notification());
-    await advance(3_000);
+    await advance(5_000);
     expect(within(toast()!).getByText('Aviso 1')).toBeInTheDocument();
     (server.data.notifications as object[]).unshift(notification());
-    await advance(3_000);
+    // Polls come no closer than 5 s: the second one is a refresh of the list in between.
+    await advance(1_000);
+    await act(() => queryClient.refetchQueries());
     expect(within(toast()!).getByText('Aviso 2')).toBeInTheDocument();
     await advance(4_500);
     expect(toast()).not.toBeNull();

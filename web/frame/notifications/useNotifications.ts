@@ -5,13 +5,16 @@ import { NotificationsDocument, useMarkAllNotificationsAsRead, useNotificationsQ
 import type { Notification } from './types';
 
 export const DEFAULT_POLL_SECONDS = 15;
+// A shorter server setting would have every kiosk ask the server many times a second.
+export const MIN_POLL_SECONDS = 5;
 export const NEW_NOTIFICATION_ALERT_MS = 5000;
 
 const noNotifications: Notification[] = [];
 
 export function pollPeriodMs(seconds: unknown): number {
   const value = typeof seconds === 'string' && seconds.trim() !== '' ? Number(seconds) : seconds;
-  return typeof value === 'number' && Number.isFinite(value) && value > 0 ? value * 1000 : DEFAULT_POLL_SECONDS * 1000;
+  const period = typeof value === 'number' && Number.isFinite(value) && value > 0 ? value : DEFAULT_POLL_SECONDS;
+  return Math.max(period, MIN_POLL_SECONDS) * 1000;
 }
 
 export function useNotifications() {

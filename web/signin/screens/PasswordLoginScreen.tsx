@@ -1,5 +1,6 @@
-import { Button, Flex, Heading, Icon } from '@chakra-ui/react';
+import { Button, Flex, Heading, Icon, Text } from '@chakra-ui/react';
 import {
+  isWithoutAnswer,
   pageLocation,
   readNativeSettings,
   shortScreen,
@@ -50,12 +51,14 @@ export function PasswordLoginScreen() {
   const { navigate } = useNavigation();
   const login = useLogin();
   const [settingsUnreadable, setSettingsUnreadable] = useState(false);
+  const [failure, setFailure] = useState<string>();
   const schema = useMemo(() => labeledSchema({ username: string().required(), password: string().required() }), []);
   useLeaveWhenSignedIn();
 
   const signIn = async ({ username, password }: LoginValues, form: UseFormReturn<LoginValues>) => {
     // The keyboard's Enter submits too: one sign-in at a time.
     if (login.isPending) return;
+    setFailure(undefined);
     let settings: KioskSettings;
     try {
       settings = await readNativeSettings();
@@ -69,10 +72,14 @@ export function PasswordLoginScreen() {
     if (locationId !== undefined) input.locationId = locationId;
     try {
       setAuthUser(await login.mutateAsync({ input }));
-    } catch (failure) {
-      const message = toResponseKey((failure as { message?: string })?.message ?? 'Unknown error');
-      form.setError('username', { type: 'server', message });
-      form.setError('password', { type: 'server', message });
+    } catch (error) {
+      // Said once, for the whole form: a server that did not answer is no wrong password.
+      setFailure(
+        isWithoutAnswer(error)
+          ? T('auth:serverUnreachable')
+          : toResponseKey((error as { message?: string })?.message ?? 'Unknown error'),
+      );
+      form.setFocus('password');
     }
   };
 
@@ -123,6 +130,19 @@ export function PasswordLoginScreen() {
         <Flex direction="column" gap="8" css={tight.form}>
           <TextField name="username" required={false} placeholder={T('placeholder:insertUsername').toUpperCase()} />
           <PasswordField name="password" required={false} placeholder={T('placeholder:insertPassword').toUpperCase()} />
+          {failure !== undefined && (
+            // A long server text is cut to a few lines: the button stays in view.
+            <Text
+              role="alert"
+              color="red.600"
+              fontSize={{ base: '2xl', xl: 'lg' }}
+              lineClamp={3}
+              wordBreak="break-word"
+              data-sign-in-failure
+            >
+              {failure}
+            </Text>
+          )}
           <Button
             type="submit"
             w="full"

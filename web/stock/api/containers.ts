@@ -1,6 +1,6 @@
 // The containers of a surgery's output: created from the reading, given their seals and notes,
 // read back for a restored draft, and deleted when the work is discarded.
-import { typedDocument, useServerMutation, type MutationOptionsOf } from '@web/foundation';
+import { runDocument, typedDocument, useFinalMutation, useServerMutation, type MutationOptionsOf } from '@web/foundation';
 import type { StockEntityInput } from './finishStockInput';
 
 export interface ContainerMaterial {
@@ -44,8 +44,33 @@ export const CreateManyContainersDocument = typedDocument<
   }
 `);
 
+type ContainersInput = { input: { surgeryId: number; containers: { entities: { kitId?: number; itemId?: number }[] }[] } };
+
+const entityKey = (entry: { kitId?: number; itemId?: number }) =>
+  entry.kitId != null ? `Kit:${entry.kitId}` : `Item:${entry.itemId}`;
+const keysOf = (keys: string[]) => [...keys].sort().join();
+
+/** The containers a lost reply may have made: one of the surgery's holding exactly each container sent. */
+async function containersMadeBy({ input }: ContainersInput): Promise<SurgeryContainers | undefined> {
+  const found = await runDocument(FindContainersBySurgeryDocument, { surgeryId: input.surgeryId });
+  const held = (found?.containers ?? []).map((container) =>
+    keysOf((container.entities ?? []).map((material) => `${material.entity}:${material.id}`)),
+  );
+  const made = input.containers.every((container) => {
+    const at = held.indexOf(keysOf(container.entities.map(entityKey)));
+    if (at < 0) return false;
+    held.splice(at, 1);
+    return true;
+  });
+  return made && found ? found : undefined;
+}
+
 export const useCreateManyContainers = (options?: MutationOptionsOf<typeof CreateManyContainersDocument>) =>
-  useServerMutation(CreateManyContainersDocument, options);
+  useFinalMutation<SurgeryContainers, ContainersInput>(
+    CreateManyContainersDocument,
+    { readBack: containersMadeBy },
+    options,
+  );
 
 export interface UpdateManyContainersInput {
   containers: { id: number; seals: { id?: number; name: string }[] }[];
