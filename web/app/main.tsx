@@ -1,8 +1,5 @@
 // The kiosk has no internet: its typeface ships with the page.
-import '@fontsource/inter/latin-400.css';
-import '@fontsource/inter/latin-500.css';
-import '@fontsource/inter/latin-600.css';
-import '@fontsource/inter/latin-700.css';
+import '@web/foundation/fonts.css';
 import '@web/foundation/styles.css';
 import { loadedEnvironment, translationReady } from '@web/foundation/boot';
 import { hasAuthUser } from '@web/foundation';
