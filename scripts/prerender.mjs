@@ -51,7 +51,7 @@ const fillTexts = `<script>(function(){var r=document.getElementById('root'),b=w
 // The typeface's files, so the first paint is in the kiosk's own font.
 const fonts = (assets) =>
   readdirSync(assets)
-    .filter((name) => /^inter-latin-\d00-normal-[\w-]+\.woff2$/.test(name))
+    .filter((name) => /^inter-latin-opsz-normal-[\w-]+\.woff2$/.test(name))
     .map((name) => `<link rel="preload" as="font" type="font/woff2" crossorigin href="/assets/${name}">`)
     .join('');
 

@@ -112,3 +112,35 @@ test.describe('server requests of the session', () => {
     expect(server.requestsFor('Configs')[0].body.variables).toEqual({ source: 'Do arquivo' });
   });
 });
+
+test('the typeface ships every weight, both styles and the optical sizes, from the page itself', async ({
+  page,
+  app,
+}) => {
+  const fontRequests: string[] = [];
+  page.on('request', (request) => {
+    if (request.resourceType() === 'font') fontRequests.push(request.url());
+  });
+  await app.open('/login', { local: { quarn_config: app.settings() } });
+  await expect(page.getByRole('heading', { name: 'Entrar' })).toBeVisible();
+  const faces = await page.evaluate(async () => {
+    // A light, an extra-bold and an italic text load the faces they need.
+    await Promise.all(
+      ['200 16px Inter', '800 16px Inter', 'italic 300 16px Inter'].map((font) => document.fonts.load(font)),
+    );
+    return [...document.fonts]
+      .filter((face) => face.family.replace(/"/g, '') === 'Inter')
+      .map((face) => ({ weight: face.weight, style: face.style, status: face.status }));
+  });
+  expect(faces.length).toBeGreaterThan(0);
+  for (const face of faces) expect(face.weight).toBe('100 900');
+  expect(
+    faces
+      .filter((face) => face.status === 'loaded')
+      .map((face) => face.style)
+      .sort(),
+  ).toEqual(expect.arrayContaining(['italic', 'normal']));
+  expect(fontRequests.length).toBeGreaterThan(0);
+  const origin = new URL(page.url()).origin;
+  for (const url of fontRequests) expect(url.startsWith(origin)).toBe(true);
+});

@@ -1,7 +1,7 @@
 // The page's route table: the frame's two layouts and every feature's screens.
 import type { RouteTable } from '@web/foundation';
 import { NotFoundPage, PublicLayout, RouteErrorPage, SignedInGate } from '@web/frame';
-import { equipmentRoutes } from '@web/equipment/routes';
+import { equipmentRouteTable } from '@web/equipment/routes';
 import { dashboardRoutes, homeRoutes } from '@web/home/routes';
 import { inspectionRoutes } from '@web/inspection/routes';
 import {
@@ -11,7 +11,7 @@ import {
   manualLabelRoutes,
   supportRoutes,
 } from '@web/periphery/routes';
-import { editRoutes, registerRoutes } from '@web/registration/routes';
+import { editRoutes, equipmentRegisterScreen, registerRoutes } from '@web/registration/routes';
 import { signInRoutes } from '@web/signin/routes';
 import { purgeCmeRoutes, surgeryCenterRoutes, surgeryRoomRoutes, surgeryRoutes } from '@web/surgery/routes';
 import { stockInputRoutes, stockListRoutes, stockOutputRoutes, stockViewRoutes } from '@web/stock/routes';
@@ -53,7 +53,7 @@ export const featureRoutes: Partial<RouteTables> = {
   surgeryCenterRoutes,
   surgeryRoomRoutes,
   purgeCmeRoutes,
-  equipmentRoutes,
+  equipmentRoutes: equipmentRouteTable(equipmentRegisterScreen),
   stockInputRoutes,
   stockListRoutes,
   stockOutputRoutes,

@@ -1,6 +1,6 @@
 import { lazyScreen, type RouteTable } from '@web/foundation';
 
-/** The register screens; the equipment's sits beside them under its own path. */
+/** The item and kit register screens. */
 export const registerRoutes: RouteTable = [
   {
     path: 'register',
@@ -21,14 +21,13 @@ export const registerRoutes: RouteTable = [
       },
     ],
   },
-  {
-    path: 'equipment/register',
-    ...lazyScreen(
-      () => import('./screens/EquipmentRegisterPage'),
-      (m) => <m.EquipmentRegisterPage />,
-    ),
-  },
 ];
+
+/** The equipment's registration screen; its path, "/equipment/register", is the equipment table's. */
+export const equipmentRegisterScreen = lazyScreen(
+  () => import('./screens/EquipmentRegisterPage'),
+  (m) => <m.EquipmentRegisterPage />,
+);
 
 /** The edit screens of a record already on the server, by its id. */
 export const editRoutes: RouteTable = [

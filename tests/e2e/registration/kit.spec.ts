@@ -92,6 +92,43 @@ test.describe('kit registration with double weighing', () => {
     expect(input.kitItems[1].barcode ?? null).toBeNull();
   });
 
+  test('"Concluir Cadastro" shows once an entry is finished; a finished entry\'s code is edited in its own dialog', async ({
+    page,
+    app,
+    bridge,
+  }) => {
+    scriptScale(bridge, [1500, 1500, 500, 500]);
+    await openSignedIn(app, '/register/kit');
+    await readCode(page, 'VD-910');
+    await fillKitData(page);
+    await takePhoto(page);
+    await page.getByRole('button', { name: /Confirmar|Continuar|Ok/i }).click();
+    await expect(page.locator('[data-register-qr]')).toBeVisible();
+    await expect(next(page)).toHaveCount(0);
+
+    await addEntry(page, 0, 'Caixa Metal', true, 'VD-911');
+    await expect(next(page)).toHaveText('Concluir Cadastro');
+    await expect(next(page)).toHaveAttribute('data-color', 'green');
+
+    const entry = page.locator('[data-finished-entries] [data-entry="0"]');
+    await entry.getByRole('button', { name: 'Edit' }).click();
+    const editing = page.getByRole('dialog').filter({ hasText: 'Editar QR Code' });
+    await expect(editing).toBeVisible();
+    // Leaving keeps the entry's code and returns to the reader of the next entry.
+    await editing.getByRole('button', { name: 'Sair' }).click();
+    await expect(editing).toHaveCount(0);
+    await expect(page.getByRole('heading', { name: 'Adicione mais itens' })).toBeVisible();
+    expect(
+      await page.evaluate(() => document.querySelectorAll('[data-finished-entries] [data-image-card]').length),
+    ).toBe(1);
+
+    // A new code goes on through that entry's own data.
+    await entry.getByRole('button', { name: 'Edit' }).click();
+    await expect(editing).toBeVisible();
+    await readCode(page, 'VD-912');
+    await expect(page.locator('input[name="kitItems.0.name"]')).toHaveValue('Caixa Metal');
+  });
+
   test('a kit code without the prefix is refused before any look-up', async ({ page, app, server }) => {
     await openSignedIn(app, '/register/kit');
     await readCode(page, 'KIT-1');

@@ -63,9 +63,10 @@ export function TextAreaField({ maxLength, rows = 4, ...props }: FormFieldBasePr
         <Textarea rows={rows} maxLength={maxLength} textTransform="uppercase" maxH="60" overflowY="auto" />
       </FormField>
       {maxLength !== undefined && (
-        <Text fontSize="sm" textAlign="right" color="gray.500" data-length={length}>
-          {T('validation:maxLength', { length: maxLength })}
-        </Text>
+        <Flex justify="flex-end" gap="3" fontSize="sm" color="gray.500" data-length={length}>
+          <Text>{T('validation:maxLength', { length: maxLength })}</Text>
+          <Text fontVariantNumeric="tabular-nums" data-length-counter>{`${length}/${maxLength}`}</Text>
+        </Flex>
       )}
     </Flex>
   );

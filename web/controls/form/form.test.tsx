@@ -78,6 +78,10 @@ describe('form container and fields', () => {
     expect(name.maxLength).toBe(70);
     expect((document.querySelector('input[name="code"]') as HTMLInputElement).maxLength).toBe(5);
     expect(screen.getByText('Máximo de 200 caracteres')).toBeTruthy();
+    const counter = () => document.querySelector('[data-length-counter]')?.textContent;
+    expect(counter()).toBe('0/200');
+    fireEvent.change(document.querySelector('textarea[name="notes"]')!, { target: { value: 'lote sete' } });
+    expect(counter()).toBe('9/200');
   });
 
   it('a value set by a screen marks the field changed', async () => {

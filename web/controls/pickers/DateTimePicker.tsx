@@ -1,4 +1,4 @@
-import { Box, Flex, IconButton, Input } from '@chakra-ui/react';
+import { Box, IconButton, Input } from '@chakra-ui/react';
 import { format, isValid, parse, parseISO } from 'date-fns';
 import { useState } from 'react';
 import { DayPicker } from 'react-day-picker';
@@ -6,7 +6,7 @@ import 'react-day-picker/style.css';
 import { LuCalendar, LuClock } from 'react-icons/lu';
 import { DateFormat, dateLocale, formatDate, formatTime, parseHourMinute, T } from '@web/foundation';
 import { AppDialog, PageHeading } from '@web/frame';
-import { FieldLabel } from '../form/FormField';
+import { FormField } from '../form/FormField';
 import { useFormContext } from '../form/FormContext';
 import { TimeWheel, type WheelTime } from './TimeWheel';
 
@@ -93,48 +93,46 @@ export function DateTimePicker({
     setOpen(false);
   };
 
+  const addon = !disabled && (
+    <IconButton
+      aria-label={isTimeInput ? 'Choose time' : 'Choose date'}
+      h="14"
+      w="14"
+      bg={addonColor}
+      color="white"
+      _hover={{ filter: 'brightness(0.85)' }}
+      onClick={openDialog}
+    >
+      {isTimeInput ? <LuClock /> : <LuCalendar />}
+    </IconButton>
+  );
+
   return (
     <Box
       w={disabled ? 'full' : (width ?? { base: 'full', lg: '380px', xl: 'full' })}
-      data-field={name}
       data-picker={isTimeInput ? 'time' : 'date'}
     >
-      {label && <FieldLabel label={label} required={required} />}
-      <Flex
-        mt={label ? '2' : 0}
-        borderWidth="1px"
-        borderColor="gray.400"
-        rounded="lg"
-        overflow="hidden"
-        _hover={{ borderColor: 'gray.500' }}
-        _focusWithin={{ borderColor: 'blue.500', boxShadow: '0 0 0 1px var(--chakra-colors-blue-500)' }}
+      {/* Through the form's field: its label, its message and the red ring of a missing or invalid value. */}
+      <FormField
+        name={isTimeInput && fieldNameTime ? fieldNameTime : name}
+        label={label}
+        noLabel={!label}
+        required={required}
+        inputEnd={addon}
       >
         <Input
           readOnly
           name={`${name}${isTimeInput ? '.time' : ''}`}
           value={shown}
           placeholder={placeholder}
-          border="none"
           h="16"
+          pe={disabled ? undefined : '20'}
           fontSize="2xl"
+          onChange={() => undefined}
           onClick={openDialog}
           data-picker-input
         />
-        {!disabled && (
-          <IconButton
-            aria-label={isTimeInput ? 'Choose time' : 'Choose date'}
-            h="16"
-            w="16"
-            rounded="none"
-            bg={addonColor}
-            color="white"
-            _hover={{ filter: 'brightness(0.85)' }}
-            onClick={openDialog}
-          >
-            {isTimeInput ? <LuClock /> : <LuCalendar />}
-          </IconButton>
-        )}
-      </Flex>
+      </FormField>
       <AppDialog open={open} onClose={() => setOpen(false)} confirmButtonLabel="save" onConfirm={save}>
         <PageHeading
           icon={isTimeInput ? LuClock : LuCalendar}

@@ -1,7 +1,9 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
+import { string } from 'yup';
 import { FormContainer } from '../form/FormContainer';
 import { useFormContext } from '../form/FormContext';
+import { labeledSchema } from '../form/schema';
 import { renderPage } from '@web/testing';
 import { DateTimePicker, parseDateValue } from './DateTimePicker';
 import { stepTime } from './TimeWheel';
@@ -82,5 +84,26 @@ describe('date and time picker', () => {
     const twelfth = screen.getAllByRole('gridcell').filter((cell) => cell.textContent === '12')[0];
     expect(fifth.querySelector('button')?.disabled).toBe(true);
     expect(twelfth.querySelector('button')?.disabled).toBe(false);
+  });
+});
+
+describe('the picker as a form field', () => {
+  it('a required date left empty shows its message and the red ring when the form is sent', async () => {
+    renderPage(
+      <FormContainer
+        defaultValues={{ shippingDate: '' }}
+        formSchema={labeledSchema({ shippingDate: string().required() })}
+        onSubmit={() => undefined}
+      >
+        <DateTimePicker name="shippingDate" label="shippingDate" noTimeInput />
+        <button type="submit">enviar</button>
+      </FormContainer>,
+    );
+    const input = document.querySelector<HTMLInputElement>('[data-picker-input]')!;
+    expect(input).not.toHaveAttribute('aria-invalid');
+    fireEvent.click(screen.getByRole('button', { name: 'enviar' }));
+    expect(await screen.findByText('Data de envio é obrigatório')).toBeInTheDocument();
+    expect(input).toHaveAttribute('aria-invalid', 'true');
+    expect(document.querySelector('[data-field="shippingDate"]')).toHaveAttribute('data-invalid', 'true');
   });
 });

@@ -11,6 +11,12 @@ export interface Step {
 
 type Action = (() => void) | undefined;
 
+/** How the current step shows its Next button, when not as the stepper's own. */
+export interface NextButtonLook {
+  hidden?: boolean;
+  colorPalette?: string;
+}
+
 export interface StepperContextValue {
   value: number;
   count: number;
@@ -25,6 +31,8 @@ export interface StepperContextValue {
   nextLabel: string;
   nextLabelValues?: TranslationValues;
   setNextLabel: (label: string, values?: TranslationValues) => void;
+  nextButtonLook?: NextButtonLook;
+  setNextButtonLook: (look: NextButtonLook | undefined) => void;
   isPrevButtonDisabled: boolean;
   setIsPrevButtonDisabled: (disabled: boolean) => void;
   isNextButtonDisabled: boolean;
@@ -73,6 +81,7 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
   const setNextLabel = useCallback((label: string, values?: TranslationValues) => setNext({ label, values }), []);
   const [isPrevButtonDisabled, setIsPrevButtonDisabled] = useState(true);
   const [isNextButtonDisabled, setIsNextButtonDisabled] = useState(false);
+  const [nextButtonLook, setNextButtonLook] = useState<NextButtonLook>();
   const [handlePrev, setHandlePrev] = useState<Action>();
   const [handleNext, setHandleNext] = useState<Action>();
   const [additionalFooterButton, setAdditionalFooterButton] = useState<ReactNode>(null);
@@ -88,6 +97,7 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
     setNext({ label: 'advance' });
     setIsPrevButtonDisabled(value === 0);
     setIsNextButtonDisabled(false);
+    setNextButtonLook(undefined);
     setHandlePrev(undefined);
     setHandleNext(undefined);
     setAdditionalFooterButton(null);
@@ -122,6 +132,8 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
       nextLabel: next.label,
       nextLabelValues: next.values,
       setNextLabel,
+      nextButtonLook,
+      setNextButtonLook,
       isPrevButtonDisabled,
       setIsPrevButtonDisabled,
       isNextButtonDisabled,
@@ -152,6 +164,7 @@ export function StepperProvider({ count, customFinalColor, children }: StepperPr
       next,
       setPrevLabel,
       setNextLabel,
+      nextButtonLook,
       isPrevButtonDisabled,
       isNextButtonDisabled,
       handlePrev,

@@ -210,8 +210,10 @@ export function StepperFooter() {
     goToPrevStep,
     goToNextStep,
     stepperColor,
+    nextButtonLook,
     additionalFooterButton,
   } = context;
+  const nextColor = nextButtonLook?.colorPalette ?? stepperColor ?? 'primary';
   return (
     <FooterButtons data-stepper-footer>
       <SecondaryButton
@@ -223,16 +225,18 @@ export function StepperFooter() {
       >
         {T(`action:${prevLabel}`, prevLabelValues)}
       </SecondaryButton>
-      <PrimaryButton
-        data-step-next
-        data-color={stepperColor ?? 'primary'}
-        colorPalette={stepperColor ?? 'primary'}
-        onMouseDown={keepFocus}
-        disabled={isNextButtonDisabled}
-        onClick={() => (handleNext ?? goToNextStep)()}
-      >
-        {T(`action:${nextLabel}`, nextLabelValues)}
-      </PrimaryButton>
+      {!nextButtonLook?.hidden && (
+        <PrimaryButton
+          data-step-next
+          data-color={nextColor}
+          colorPalette={nextColor}
+          onMouseDown={keepFocus}
+          disabled={isNextButtonDisabled}
+          onClick={() => (handleNext ?? goToNextStep)()}
+        >
+          {T(`action:${nextLabel}`, nextLabelValues)}
+        </PrimaryButton>
+      )}
       {additionalFooterButton}
     </FooterButtons>
   );

@@ -103,7 +103,8 @@ function NewEntryDataStep() {
   const { setIsNextButtonDisabled } = useStepperContext();
   const { fieldName } = useNewEntryPath();
   const entry = form.watch(fieldName as never) as KitItemFormValues | undefined;
-  const isValid = kitItemSchema.isValidSync(entry ?? {});
+  // The entry by its own rules, and the kit as a whole: a kit that cannot be saved takes no more entries.
+  const isValid = kitItemSchema.isValidSync(entry ?? {}) && form.formState.isValid;
 
   useEffect(() => {
     const flag = Boolean(form.getValues(`${fieldName}.isPackage` as never));

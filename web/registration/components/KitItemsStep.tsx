@@ -2,7 +2,7 @@ import { Flex, Text } from '@chakra-ui/react';
 import { useEffect, useState } from 'react';
 import { useFormContext, useStepperContext } from '@web/controls';
 import { EntityType, T } from '@web/foundation';
-import { SuccessDialog } from '@web/frame';
+import { AppDialog, SuccessDialog } from '@web/frame';
 import { kitItemSchema, type KitFormValues } from '../forms/schemas';
 import { FinishedKitItemsGrid } from './FinishedKitItemsGrid';
 import { KitItemEntryFields } from './KitItemEntryFields';
@@ -40,6 +40,9 @@ export function KitItemsStep() {
   const entry = form.watch(fieldName as never);
   const entryValid = kitItemSchema.isValidSync(entry ?? {});
 
+  const editingCode = phase === 'qr' && state.editing !== undefined;
+  const anyFinished = finishedItems.length > 0;
+
   useEffect(() => {
     if (phase === 'qr') {
       stepper.setPrevLabel('back');
@@ -51,7 +54,10 @@ export function KitItemsStep() {
         stepper.goToNextStep();
       });
       stepper.setIsNextButtonDisabled(!canProceed);
+      // The kit can be completed once it has an entry; until then there is nothing to complete.
+      stepper.setNextButtonLook(anyFinished ? { colorPalette: 'green' } : { hidden: true });
     } else if (phase === 'data') {
+      stepper.setNextButtonLook(undefined);
       stepper.setPrevLabel('back');
       stepper.setHandlePrevAction(() => {
         state.dropUnfinishedCode();
@@ -63,36 +69,63 @@ export function KitItemsStep() {
       stepper.setIsNextButtonDisabled(!entryValid);
     }
     // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [phase, canProceed, entryValid]);
+  }, [phase, canProceed, entryValid, anyFinished]);
 
   const reopen = () => {
     state.dropUnfinishedCode();
+    state.setEditing(undefined);
     setPhase('qr');
+  };
+
+  const qrHandlers = {
+    entity: EntityType.KIT_ITEM,
+    fieldName: `${fieldName}.barcode`,
+    withoutQRCodeLabel: T('qrcode:registerWithoutQrCode'),
+    continueWithoutQRCode: () => {
+      form.setValue(`${fieldName}.barcode` as never, null as never);
+      setPhase('data');
+    },
+    onReadQRCode: () => setPhase('data'),
+    onCloseExistingItemDialog: reopen,
   };
 
   return (
     <Flex direction="column" align="center" gap="6" py="4" w="full" data-kit-items-step={phase}>
-      {phase === 'qr' && (
+      {phase === 'qr' && !editingCode && (
         <>
           <RegisterQRPanel
             key={state.indexItem}
-            entity={EntityType.KIT_ITEM}
-            fieldName={`${fieldName}.barcode`}
-            title={finishedItems.length ? T('common:addMoreItems') : T('action:add', { label: T('label:items') })}
-            withoutQRCodeLabel={T('qrcode:registerWithoutQrCode')}
-            continueWithoutQRCode={() => {
-              form.setValue(`${fieldName}.barcode` as never, null as never);
-              setPhase('data');
-            }}
-            onReadQRCode={() => setPhase('data')}
-            onCloseExistingItemDialog={reopen}
+            {...qrHandlers}
+            title={anyFinished ? T('common:addMoreItems') : T('action:add', { label: T('label:items') })}
           />
           <KitItemsCount count={finishedItems.length} canProceed={canProceed} />
-          {finishedItems.length > 0 && (
-            <FinishedKitItemsGrid finishedItems={finishedItems} onDelete={state.deleteEntry} />
+          {anyFinished && (
+            <FinishedKitItemsGrid
+              finishedItems={finishedItems}
+              onDelete={state.deleteEntry}
+              onEdit={(index) => state.setEditing(index)}
+            />
           )}
         </>
       )}
+      {/* A finished entry's code: a new one goes on through its data, photo and weight; leaving keeps its own. */}
+      <AppDialog
+        open={editingCode}
+        noBackIcon
+        noConfirmButton
+        closeButtonLabel="leave"
+        onClose={reopen}
+        data-edit-entry-code
+      >
+        {editingCode && (
+          <RegisterQRPanel
+            key={state.indexItem}
+            {...qrHandlers}
+            title={T('action:edit', { label: T('label:qrCode') })}
+            currentQRCode={form.getValues(`${fieldName}.barcode` as never) as string | null | undefined}
+          />
+        )}
+      </AppDialog>
       {phase === 'data' && <KitItemEntryFields fieldName={fieldName} />}
       {phase === 'photo' && (
         <RegisterPhotoStep

@@ -122,6 +122,38 @@ describe('kit edit', () => {
     expect(server.requestsFor('UpdateKit')).toHaveLength(0);
   });
 
+  it.each([
+    ['the kit is valid', 'Kit Teste', true],
+    ['the kit has lost its name', '', false],
+  ])('a new entry whose data are valid goes on only when %s', async (_case, kitName, enabled) => {
+    await openKit();
+    fireEvent.click(screen.getByRole('tab', { name: 'Detalhes' }));
+    fireEvent.change(await screen.findByDisplayValue('Kit Teste'), { target: { value: kitName } });
+    fireEvent.click(screen.getByRole('tab', { name: 'Itens' }));
+    fireEvent.click(await screen.findByRole('button', { name: /Adicionar novo/ }));
+    const present = <E extends Element>(find: () => E | null) =>
+      waitFor(() => {
+        const element = find();
+        expect(element).not.toBeNull();
+        return element!;
+      });
+    const steps = await present(() => document.querySelector<HTMLElement>('[data-add-kit-item-steps]'));
+    fireEvent.click(await within(steps).findByRole('button', { name: 'Cadastrar item sem QR Code' }));
+    const name = await present(() => steps.querySelector('input[name="kitItems.3.name"]'));
+    fireEvent.change(name, { target: { value: 'Afastador' } });
+    fireEvent.change(steps.querySelector('input[name="kitItems.3.shortName"]')!, { target: { value: 'Afast' } });
+    const itemType = await waitFor(() => {
+      const select = steps.querySelector('select[name="kitItems.3.itemType"]') as HTMLSelectElement;
+      expect(select.options.length).toBeGreaterThan(1);
+      return select;
+    });
+    fireEvent.change(itemType, { target: { value: itemType.options[1].value } });
+    const advance = () => steps.querySelector('[data-step-next]') as HTMLButtonElement;
+    // The entry is valid from this render on: only the kit decides.
+    if (enabled) await waitFor(() => expect(advance()).toBeEnabled());
+    else expect(advance()).toBeDisabled();
+  });
+
   it('leaving the edit of an entry midway puts its code and data back as they were', async () => {
     const server = await openKit();
     fireEvent.click(within(cards()[1]).getByRole('button', { name: 'Edit' }));
