@@ -284,6 +284,7 @@ export {
   CANCELLATION_REASON_MIN,
   type CancelSurgeryDialogProps,
 } from './surgery/CancelSurgeryDialog';
+export { SurgeryDetailsActions, type SurgeryDetailsActionsProps } from './surgery/SurgeryDetailsActions';
 export {
   EquipmentBatchFields,
   type BatchItemLink,

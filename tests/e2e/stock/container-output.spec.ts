@@ -134,6 +134,83 @@ test.describe('container output', () => {
     expect(server.data.surgeryContainers.filter((c: { surgeryId: number }) => c.surgeryId === 92)).toEqual([]);
     await expect.poll(async () => storedDrafts(page, 'containers')).toEqual({});
   });
+
+  test('a finished output is never deleted: the surgery leaves the available list, its material is refused by a second output, and abandoning that one deletes only its own container', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    server.data.surgeryRecords.push(stockSurgery([3002], [3101], 95));
+    bridge.reply('list_printers', [sharedPrinter]);
+    await openStock(page, app, '/stock-scheduled-output');
+    await page.locator('[data-surgery-card="95"]').click();
+    await page.getByRole('button', { name: 'Enviar Materiais' }).click();
+    await page.getByText('Materiais com Container').click();
+    await expect.poll(() => pathOf(page)).toBe('/stock-output-container-steps/95/2');
+
+    // The first output: both materials in one container, tagged, sealed, listed.
+    await scan(page, 'VD-CIR-3002');
+    await expect(page.getByText('Continue lendo os códigos')).toBeVisible();
+    await scan(page, 'VD-CIR-3101');
+    await expect(page.locator('[data-read-progress="2"]')).toBeVisible();
+    await footerButton(page, 'Concluir Container').click();
+    await footerButton(page, 'Concluir Saída').click();
+    await page.getByRole('button', { name: 'OK' }).click();
+    await expect(page.locator('[data-stock-output-tag]')).toBeVisible();
+    await stepNext(page).click();
+    await page.locator('input[name="containers.0.seals.0.name"]').fill('L-951');
+    await page.locator('input[name="containers.0.seals.1.name"]').fill('L-952');
+    await stepNext(page).click();
+    await expect(page.getByText('Container Atualizado')).toBeVisible();
+    await page.getByRole('button', { name: 'OK' }).click();
+    await expect(page.getByText('Impressão Concluída')).toBeVisible();
+    const finished = server.data.surgeryContainers.find((c: { surgeryId: number }) => c.surgeryId === 95);
+    // Closing the finished output asks nothing and deletes nothing.
+    await page.locator('[data-stepper-header] button[aria-label="Close"]').click();
+    await expect.poll(() => pathOf(page)).not.toMatch(/stock-output-container-steps/);
+    await expect(page.getByRole('button', { name: 'Sair sem salvar' })).toHaveCount(0);
+    expect(server.requestsFor('DeleteManyContainers')).toEqual([]);
+    expect(await storedDrafts(page, 'containers')).toEqual({});
+
+    // Released to the surgical center: listed as released, no longer as available.
+    await openStock(page, app, '/stock-scheduled-output');
+    const [available, released] = [0, 1].map((at) => page.locator('[data-surgery-section]').nth(at));
+    await expect(released.locator('[data-surgery-card="95"]')).toBeVisible();
+    await expect(available.locator('[data-surgery-card="95"]')).toHaveCount(0);
+
+    // A second output of the same surgery (a kiosk whose list still showed it).
+    await openStock(page, app, '/stock-output-container-steps/95/2');
+    await scan(page, 'VD-CIR-3002');
+    await expect(page.getByText('Material já está em um container')).toBeVisible();
+    await expect(page.getByText(`já foi colocado no container ${finished.barcode}`)).toBeVisible();
+    await page.getByRole('button', { name: 'Voltar' }).last().click();
+    // Material of no container of this surgery is still taken.
+    await scan(page, 'VD-CIR-3003');
+    await expect(page.getByText('Continue lendo os códigos')).toBeVisible();
+    await scan(page, 'VD-CIR-3001');
+    await expect(page.locator('[data-read-progress="2"]')).toBeVisible();
+    await footerButton(page, 'Concluir Container').click();
+    await footerButton(page, 'Concluir Saída').click();
+    await page.getByRole('button', { name: 'OK' }).click();
+    await expect(page.locator('[data-stock-output-tag]')).toBeVisible();
+    const second = server.data.surgeryContainers
+      .filter((c: { surgeryId: number }) => c.surgeryId === 95)
+      .map((c: { id: number }) => c.id)
+      .filter((id: number) => id !== finished.id);
+    expect(second).toHaveLength(1);
+    // Abandoned on its tag step: only its own container goes.
+    await page.locator('[data-stepper-header] button[aria-label="Close"]').click();
+    await page.getByRole('button', { name: 'Sair sem salvar' }).click();
+    await expect.poll(() => server.requestsFor('DeleteManyContainers').length).toBe(1);
+    expect(server.requestsFor('DeleteManyContainers')[0].variables).toMatchObject({ containerIds: second });
+    expect(server.data.surgeryContainers.filter((c: { surgeryId: number }) => c.surgeryId === 95)).toEqual([
+      expect.objectContaining({
+        id: finished.id,
+        seals: [expect.objectContaining({ name: 'L-951' }), expect.objectContaining({ name: 'L-952' })],
+      }),
+    ]);
+  });
 });
 
 test.describe('container output whose reply is lost', () => {

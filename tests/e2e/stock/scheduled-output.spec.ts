@@ -83,6 +83,12 @@ test.describe('scheduled output list', () => {
     await expect(page.locator('[data-surgery-card="94"]')).toHaveCount(0);
     await page.getByPlaceholder('Pesquisar').fill('');
 
+    // The details dialog leaves by its own button; cancelling the surgery is the red one beside it.
+    await page.locator('[data-surgery-card="94"]').click();
+    const footer = page.locator('.chakra-dialog__footer').last();
+    await expect(footer.locator('[data-cancel-surgery]')).toHaveText('Cancelar');
+    await footer.getByRole('button', { name: 'Sair', exact: true }).click();
+    await expect(page.getByRole('heading', { name: 'Detalhes da Cirurgia' })).toHaveCount(0);
     await page.locator('[data-surgery-card="94"]').click();
     await footerButton(page, 'Cancelar').click();
     await expect(page.getByText('Deseja realmente cancelar a sua cirurgia?')).toBeVisible();

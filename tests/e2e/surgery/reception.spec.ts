@@ -20,6 +20,12 @@ test.describe('the surgical center reception', () => {
     const available = page.locator('[data-surgery-list-section="Cirurgias Disponíveis"]');
     await available.locator(`[data-surgery-list-card="${FLOW_SURGERY.id}"]`).click();
     await expect(page.locator('[data-container-list]')).toContainText('Container 1');
+    // Cancelling the surgery (it has begun) is the red button in the footer, beside leaving and receiving.
+    const footer = page.locator('.chakra-dialog__footer').last();
+    await expect(footer.getByRole('button')).toHaveText(['Cancelar', 'Sair', 'Receber Materiais']);
+    await footer.getByRole('button', { name: 'Sair', exact: true }).click();
+    await expect(page.locator('[data-container-list]')).toHaveCount(0);
+    await available.locator(`[data-surgery-list-card="${FLOW_SURGERY.id}"]`).click();
     await page.getByRole('button', { name: 'Receber Materiais' }).click();
     await expect(page).toHaveURL(/\/surgery-center-steps\/11\/3$/);
 

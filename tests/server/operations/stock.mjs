@@ -1,7 +1,8 @@
 // The arsenal: stock input, single output to the second store, release of a surgery's material to
 // the surgical center, its containers with their seals, and the stock lists. Every confirmed batch is
 // kept for the tests: `data.stockInputs`, `data.singleOutputs`, `data.stockReleases`; created
-// containers join `data.surgeryContainers` (so the surgical center can read them) with their seals.
+// containers join `data.surgeryContainers` (so the surgical center can read them) with their seals,
+// and their update releases the surgery to the surgical center.
 import { ServerFailure } from '../server.mjs';
 
 const kitsOf = (data) => [...(data.inspectionKits ?? []), ...(data.kits ?? []), ...(data.surgeryKits ?? [])];
@@ -210,6 +211,17 @@ export const handlers = {
   CreateManyContainers: ({ input }, { data }) => {
     surgeryOf(data, input.surgeryId);
     data.surgeryContainers ??= [];
+    // A material of the surgery goes in one of its containers only.
+    const packed = new Set(
+      data.surgeryContainers
+        .filter((container) => container.surgeryId === input.surgeryId)
+        .flatMap((container) => materialsOf(container).map((m) => `${m.entity}:${m.id}`)),
+    );
+    for (const container of input.containers)
+      for (const entry of container.entities) {
+        const key = entry.kitId != null ? `Kit:${entry.kitId}` : `Item:${entry.itemId}`;
+        if (packed.has(key)) throw new ServerFailure('Material já está em um container', 'BAD_REQUEST');
+      }
     for (const container of input.containers) {
       const id = Math.max(0, ...data.surgeryContainers.map((record) => record.id)) + 1;
       data.surgeryContainers.push({
@@ -237,6 +249,9 @@ export const handlers = {
       container.seals = seals.map((seal) => ({ id: seal.id ?? ++sealId, name: seal.name }));
     const surgery = surgeryOf(data, surgeryId);
     surgery.containerDescription = input.description ?? null;
+    // Sealed and listed, the material leaves for the surgical center, as a release without containers.
+    if (input.entities?.length) setStatus(requireAll(data, input.entities), statuses.IN_TRANSPORTATION);
+    Object.assign(surgery, { isReadyForCenter: true, readyForCenterAt: new Date().toISOString() });
     data.containerUpdates.push(input);
     return { updateManyContainers: surgeryContainers(data, surgeryId, input.entities) };
   },

@@ -30,9 +30,14 @@ export interface SurgeryReadPanelProps<M extends SurgeryMaterial> {
   onRefused?: () => void;
   /** The word for the material in the mismatch dialog's title. */
   mismatchEntity?: (material: M | undefined) => string | undefined;
+  /** Why a material the server gave may not join this list, said in the already-read dialog. */
+  refusal?: (material: M) => { title: string; message: string } | undefined;
 }
 
-type Shown<M> = { kind: 'notFound' } | { kind: 'alreadyRead'; material?: M } | { kind: 'mismatch'; material?: M };
+type Shown<M> =
+  | { kind: 'notFound' }
+  | { kind: 'alreadyRead'; material?: M; title?: string; message?: string }
+  | { kind: 'mismatch'; material?: M };
 
 const alreadyReadCard = (material?: SurgeryMaterial) => ({
   id: material?.id,
@@ -51,12 +56,13 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
   onRead,
   onRefused,
   mismatchEntity,
+  refusal,
 }: SurgeryReadPanelProps<M>) {
   const { qrCode, isValidQRCode, resetQRCode, listening } = useQRCodeReader();
   const [pending, setPending] = useState(false);
   const [shown, setShown] = useState<Shown<M>>();
-  const latest = useRef({ lookup, unknownCodes, unprefixed, isValidQRCode, isRead, onRead, onRefused });
-  latest.current = { lookup, unknownCodes, unprefixed, isValidQRCode, isRead, onRead, onRefused };
+  const latest = useRef({ lookup, unknownCodes, unprefixed, isValidQRCode, isRead, onRead, onRefused, refusal });
+  latest.current = { lookup, unknownCodes, unprefixed, isValidQRCode, isRead, onRead, onRefused, refusal };
 
   useEffect(() => {
     if (qrCode === undefined) return;
@@ -75,6 +81,13 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
       if (known(code)) {
         latest.current.onRefused?.();
         setShown({ kind: 'alreadyRead', material: reply.find((material) => material.barcode === code) });
+        return;
+      }
+      for (const material of reply) {
+        const refused = latest.current.refusal?.(material);
+        if (!refused) continue;
+        latest.current.onRefused?.();
+        setShown({ kind: 'alreadyRead', material, ...refused });
         return;
       }
       const added = reply.filter((material) => !known(material.barcode));
@@ -110,6 +123,7 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
     resetQRCode();
   };
   const mismatch = shown?.kind === 'mismatch' ? shown.material : undefined;
+  const alreadyRead = shown?.kind === 'alreadyRead' ? shown : undefined;
   return (
     <Flex
       direction="column"
@@ -126,10 +140,12 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
       {pending && <Spinner size="lg" data-read-spinner />}
       <QRNotFoundDialog open={shown?.kind === 'notFound'} onClose={close} />
       <QRAlreadyReadDialog
-        open={shown?.kind === 'alreadyRead'}
-        entity={shown?.kind === 'alreadyRead' ? alreadyReadCard(shown.material) : null}
-        title={T('qrcode:qrAlreadyScannedGeneric:title', { entity: T('common:material') })}
-        description={T('qrcode:qrAlreadyScannedGeneric:message', { entity: T('common:material') })}
+        open={alreadyRead !== undefined}
+        entity={alreadyRead ? alreadyReadCard(alreadyRead.material) : null}
+        title={alreadyRead?.title ?? T('qrcode:qrAlreadyScannedGeneric:title', { entity: T('common:material') })}
+        description={
+          alreadyRead?.message ?? T('qrcode:qrAlreadyScannedGeneric:message', { entity: T('common:material') })
+        }
         onClose={close}
       />
       <EntityMismatchDialog

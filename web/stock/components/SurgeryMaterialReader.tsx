@@ -11,6 +11,7 @@ export interface SurgeryMaterialReaderProps {
   checkPrefix?: boolean;
   isDuplicate: (barcode: string | null | undefined) => boolean;
   onRead: (material: StockMaterial) => void;
+  refusal?: (material: StockMaterial) => { title: string; message: string } | undefined;
 }
 
 export function SurgeryMaterialReader({
@@ -20,6 +21,7 @@ export function SurgeryMaterialReader({
   checkPrefix = false,
   isDuplicate,
   onRead,
+  refusal,
 }: SurgeryMaterialReaderProps) {
   const { mutateAsync } = useStockOutputDetails();
   return (
@@ -34,6 +36,7 @@ export function SurgeryMaterialReader({
       }}
       unprefixed={checkPrefix ? 'Item' : undefined}
       isRead={isDuplicate}
+      refusal={refusal}
       onRead={(added) => added.forEach(onRead)}
       mismatchEntity={(material) => material?.entity ?? T('common:material')}
     />

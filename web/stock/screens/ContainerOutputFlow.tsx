@@ -1,5 +1,5 @@
 import { Box, Flex, Spinner, Text } from '@chakra-ui/react';
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { LuArchive, LuCheck, LuCircleCheck, LuClipboardCheck, LuPrinter, LuQrCode, LuTag } from 'react-icons/lu';
 import { useNavigate, useParams } from 'react-router';
 import { useReactToPrint } from 'react-to-print';
@@ -24,6 +24,7 @@ import {
 } from '@web/controls';
 import {
   FindContainersBySurgeryDocument,
+  type SurgeryContainers,
   useCreateManyContainers,
   useDeleteManyContainers,
   useUpdateManyContainers,
@@ -120,7 +121,58 @@ function progressLabel(read: number, total: number, color?: string) {
   );
 }
 
-function ContainerStartStep({ blocked }: { blocked: boolean }) {
+/**
+ * The surgery's containers as the server holds them when the output opens: a restored draft goes on
+ * with its own, and material already packed in one may not go in another.
+ */
+function useSurgeryContainers(surgeryId: number | undefined) {
+  const [reply, setReply] = useState<SurgeryContainers | null>();
+  const [failed, setFailed] = useState(false);
+  const [attempt, setAttempt] = useState(0);
+  useEffect(() => {
+    if (surgeryId === undefined) return;
+    let live = true;
+    setFailed(false);
+    runDocument(FindContainersBySurgeryDocument, { surgeryId }).then(
+      (found) => live && setReply(found ?? null),
+      (error) => {
+        console.error('Error reading the containers:', error);
+        if (live) setFailed(true);
+      },
+    );
+    return () => {
+      live = false;
+    };
+  }, [surgeryId, attempt]);
+  const packedIn = useMemo(() => {
+    const where = new Map<string, string>();
+    for (const container of reply?.containers ?? [])
+      for (const material of container.entities ?? [])
+        where.set(`${material.entity}-${material.id}`, container.barcode ?? String(container.id));
+    return where;
+  }, [reply]);
+  return {
+    reply,
+    failed,
+    retry: useCallback(() => setAttempt((count) => count + 1), []),
+    refusal: useCallback(
+      (material: { entity?: string | null; id?: number }) => {
+        const container = packedIn.get(`${material.entity}-${material.id}`);
+        return container === undefined
+          ? undefined
+          : {
+              title: T('container:alreadyInContainer:title'),
+              message: T('container:alreadyInContainer:message', { container }),
+            };
+      },
+      [packedIn],
+    ),
+  };
+}
+
+type SurgeryContainersState = ReturnType<typeof useSurgeryContainers>;
+
+function ContainerStartStep({ blocked, containers }: { blocked: boolean; containers: SurgeryContainersState }) {
   const route = useRouteSurgery();
   const output = useContainerOutputState();
   const {
@@ -138,7 +190,19 @@ function ContainerStartStep({ blocked }: { blocked: boolean }) {
     setIsNextButtonDisabled(true);
   }, [closePanelSteps, setHandlePrevAction, setIsNextButtonDisabled, setIsPrevButtonDisabled, setPrevLabel]);
   if (!route) return null;
-  if (blocked)
+  if (containers.failed)
+    return (
+      <ErrorDialog
+        open
+        noCloseButton
+        title="error:title"
+        message="container:loadFailed"
+        confirmButtonLabel="tryAgain"
+        onConfirm={containers.retry}
+        onClose={containers.retry}
+      />
+    );
+  if (blocked || containers.reply === undefined)
     return (
       <Flex flex="1" justify="center" align="center">
         <Spinner size="xl" color="blue.500" data-restoring />
@@ -151,6 +215,7 @@ function ContainerStartStep({ blocked }: { blocked: boolean }) {
       title={T('qrcode:readWithEntity', { entity: T('common:material') })}
       subtitle={<RichText i18nKey="qrcode:instructions:toLinkMaterialWithContainer" />}
       isDuplicate={output.isDuplicateBarcode}
+      refusal={containers.refusal}
       onRead={(material) => {
         output.update((state) => addEntity(state, material, state.mode));
         setStep(Step.READ_STEP);
@@ -159,7 +224,7 @@ function ContainerStartStep({ blocked }: { blocked: boolean }) {
   );
 }
 
-function ContainerReadStep() {
+function ContainerReadStep({ containers }: { containers: SurgeryContainersState }) {
   const route = useRouteSurgery();
   const output = useContainerOutputState();
   const { setStep } = useStepperContext();
@@ -189,6 +254,7 @@ function ContainerReadStep() {
           />
         }
         isDuplicate={output.isDuplicateBarcode}
+        refusal={containers.refusal}
         onRead={(material) => output.update((state) => addEntity(state, material, state.mode))}
       />
       <ContainerReadList
@@ -245,7 +311,25 @@ function NewContainerStep() {
   );
 }
 
-function ContainerConferenceStep() {
+/**
+ * The containers of a creation's reply that this output made: the reply lists every container of
+ * the surgery, those of an output finished before too, which this one must never seal or delete.
+ */
+export function ownContainers(
+  reply: SurgeryContainers,
+  knownBefore: SurgeryContainers | null | undefined,
+  read: { entity?: string | null; id: number }[],
+) {
+  const known = new Set((knownBefore?.containers ?? []).map((container) => container.id));
+  const mine = new Set(read.map((material) => `${material.entity}-${material.id}`));
+  return (reply.containers ?? []).filter(
+    (container) =>
+      !known.has(container.id) &&
+      (container.entities ?? []).every((material) => mine.has(`${material.entity}-${material.id}`)),
+  );
+}
+
+function ContainerConferenceStep({ containers }: { containers: SurgeryContainersState }) {
   const route = useRouteSurgery();
   const output = useContainerOutputState();
   const { form } = useFormContext<ContainerOutputValues>();
@@ -260,14 +344,16 @@ function ContainerConferenceStep() {
     send(async () => {
       // Containers already made for this reading are never made a second time.
       if ((form.getValues('containerIds') ?? []).length > 0) return true;
+      const read = allEntities(output.sharedData);
       const reply = await create.mutateAsync({ input: prepareBackendData(output.sharedData, route.surgeryId) });
+      const own = ownContainers(reply, containers.reply, read);
       form.setValue('surgeryId', reply.surgery?.id ?? route.surgeryId);
       form.setValue(
         'containerIds',
-        (reply.containers ?? []).map((container) => container.id),
+        own.map((container) => container.id),
       );
-      form.setValue('readEntities', entityInputs(allEntities(output.sharedData)));
-      output.update((state) => ({ ...state, createManyContainersResponse: reply }));
+      form.setValue('readEntities', entityInputs(read));
+      output.update((state) => ({ ...state, createManyContainersResponse: { ...reply, containers: own } }));
       return true;
     });
 
@@ -408,7 +494,7 @@ function updateInput(values: ContainerOutputValues, state: ContainerOutputState)
   };
 }
 
-function ContainerNotesStep() {
+function ContainerNotesStep({ onFinished }: { onFinished: () => void }) {
   const output = useContainerOutputState();
   const { form, deleteDraftForm, closeKeyboard } = useFormContext<ContainerOutputValues>();
   const { setStep, setNextLabel, setHandleNextAction, setIsNextButtonDisabled, setIsPrevButtonDisabled } =
@@ -426,9 +512,18 @@ function ContainerNotesStep() {
     form,
     output,
     sendOnce,
+    onFinished,
     mutate: updateContainers.mutateAsync,
   });
-  latest.current = { closeKeyboard, deleteDraftForm, form, output, sendOnce, mutate: updateContainers.mutateAsync };
+  latest.current = {
+    closeKeyboard,
+    deleteDraftForm,
+    form,
+    output,
+    sendOnce,
+    onFinished,
+    mutate: updateContainers.mutateAsync,
+  };
   const send = useCallback(() => {
     latest.current.sendOnce(async () => {
       const {
@@ -446,7 +541,10 @@ function ContainerNotesStep() {
         entitiesOutsideContainers: reply.entitiesOutsideContainers ?? [],
         containersData: reply.containers ?? [],
       }));
+      latest.current.onFinished();
       await deleteDraft();
+      // The containers are finished: nothing of them is kept, so no later leave or discard touches them.
+      current.reset({});
       return true;
     });
   }, []);
@@ -568,11 +666,11 @@ function ContainerPrintAgainStep() {
 
 /**
  * While a stored draft is looked at, nothing is read: a second reading could make a second set of
- * containers for the surgery. A restored draft reads the surgery's containers back and goes on at the tag.
+ * containers for the surgery. A restored draft goes on at the tag with its own containers only: the
+ * surgery may hold others, of an output already finished.
  */
-function useContainerDraftRestore(key: string) {
-  const route = useRouteSurgery();
-  const { isRestoredForm } = useFormContext();
+function useContainerDraftRestore(key: string, containers: SurgeryContainersState) {
+  const { isRestoredForm, form } = useFormContext<ContainerOutputValues>();
   const { setSharedData, setStep, isInitialized } = useStepperContext();
   const [blocked, setBlocked] = useState(true);
   useEffect(() => {
@@ -586,45 +684,58 @@ function useContainerDraftRestore(key: string) {
     };
   }, [key]);
   const restored = useRef(false);
+  const { reply } = containers;
   useEffect(() => {
-    if (!isRestoredForm || !route || !isInitialized || restored.current) return;
+    if (!isRestoredForm || !isInitialized || reply === undefined || restored.current) return;
     restored.current = true;
-    runDocument(FindContainersBySurgeryDocument, { surgeryId: route.surgeryId }).then(
-      (reply) => {
-        setSharedData({ ...initialContainerState(), createManyContainersResponse: reply ?? undefined });
-        setStep(Step.PRINT_TAG_STEP);
-      },
-      (error) => console.error(error),
-    );
-  }, [isInitialized, isRestoredForm, route, setSharedData, setStep]);
+    const own = new Set(form.getValues('containerIds') ?? []);
+    setSharedData({
+      ...initialContainerState(),
+      createManyContainersResponse: reply
+        ? { ...reply, containers: (reply.containers ?? []).filter((container) => own.has(container.id)) }
+        : undefined,
+    });
+    setStep(Step.PRINT_TAG_STEP);
+  }, [form, isInitialized, isRestoredForm, reply, setSharedData, setStep]);
   return blocked && !isRestoredForm;
 }
 
 function ContainerOutputSteps({
   formRef,
   draft,
+  onFinished,
 }: {
   formRef: React.MutableRefObject<FormContextValue<ContainerOutputValues> | null>;
   draft: string;
+  onFinished: () => void;
 }) {
   const context = useFormContext<ContainerOutputValues>();
   formRef.current = context;
+  const containers = useSurgeryContainers(useRouteSurgery()?.surgeryId);
   const steps = [
-    { title: T('step:common:read'), icon: <LuQrCode />, component: <StartWithRestore draft={draft} /> },
-    { title: T('step:stock:output'), icon: <LuCheck />, component: <ContainerReadStep /> },
+    {
+      title: T('step:common:read'),
+      icon: <LuQrCode />,
+      component: <StartWithRestore draft={draft} containers={containers} />,
+    },
+    { title: T('step:stock:output'), icon: <LuCheck />, component: <ContainerReadStep containers={containers} /> },
     { title: T('step:stock:container:name'), icon: <LuArchive />, component: <NewContainerStep /> },
-    { title: T('step:stock:container:check'), icon: <LuClipboardCheck />, component: <ContainerConferenceStep /> },
+    {
+      title: T('step:stock:container:check'),
+      icon: <LuClipboardCheck />,
+      component: <ContainerConferenceStep containers={containers} />,
+    },
     { title: T('step:stock:container:tag'), icon: <LuTag />, component: <ContainerTagStep /> },
-    { title: T('step:stock:container:notes'), component: <ContainerNotesStep /> },
+    { title: T('step:stock:container:notes'), component: <ContainerNotesStep onFinished={onFinished} /> },
     { title: T('step:inspection:print'), icon: <LuPrinter />, component: <ContainerPrintListStep /> },
     { component: <ContainerPrintAgainStep /> },
   ];
   return <StepperPanel steps={steps} onClose={() => void context.handleCloseForm()} />;
 }
 
-function StartWithRestore({ draft }: { draft: string }) {
-  const blocked = useContainerDraftRestore(draft);
-  return <ContainerStartStep blocked={blocked} />;
+function StartWithRestore({ draft, containers }: { draft: string; containers: SurgeryContainersState }) {
+  const blocked = useContainerDraftRestore(draft, containers);
+  return <ContainerStartStep blocked={blocked} containers={containers} />;
 }
 
 /** A surgery's reserved material packed into sealed containers, tagged and listed. */
@@ -634,11 +745,13 @@ export function ContainerOutputFlow() {
   const formRef = useRef<FormContextValue<ContainerOutputValues> | null>(null);
   const deleteMany = useDeleteManyContainers();
   const [deleteFailed, setDeleteFailed] = useState(false);
+  // Once the update is recorded the containers are sealed and listed: a discard never deletes them.
+  const finished = useRef(false);
 
   const deleteContainersAndClearDraft = async () => {
     const stored = await containerDraftStore.get<ContainerOutputValues>(key).catch(() => undefined);
     // The form stands in for a draft that could not be stored: containers made are never left behind.
-    const ids = stored?.containerIds ?? formRef.current?.form.getValues('containerIds') ?? [];
+    const ids = finished.current ? [] : (stored?.containerIds ?? formRef.current?.form.getValues('containerIds') ?? []);
     if (ids.length > 0) {
       try {
         await deleteMany.mutateAsync({ containerIds: ids });
@@ -664,7 +777,7 @@ export function ContainerOutputFlow() {
         defaultValues={{}}
         onDeleteDraft={deleteContainersAndClearDraft}
       >
-        <ContainerOutputSteps formRef={formRef} draft={key} />
+        <ContainerOutputSteps formRef={formRef} draft={key} onFinished={() => (finished.current = true)} />
       </FormContainer>
       <NotSavedDialog open={deleteFailed} onClose={() => setDeleteFailed(false)} />
     </>

@@ -2,7 +2,7 @@ import { Box, Flex, SimpleGrid, Spinner, Text } from '@chakra-ui/react';
 import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { formatDate, isDavroClient, T } from '@web/foundation';
-import { AppDialog, BackBar, DialogFooter, PrimaryButton, SecondaryButton } from '@web/frame';
+import { AppDialog, DialogFooter, BackBar } from '@web/frame';
 import {
   CancelSurgeryDialog,
   ListHeader,
@@ -11,6 +11,7 @@ import {
   surgeriesByDate,
   useFilterContext,
   SurgeryFilterProvider,
+  SurgeryDetailsActions,
 } from '@web/controls';
 import { useStockSurgeries, type StockSurgery } from '../api/surgeries';
 import { SurgerySummary } from '../components/SurgerySummary';
@@ -130,22 +131,18 @@ function ScheduledOutputList() {
         <BackBar title={T('surgery:details')} onBack={close} />
         {selected && <SurgerySummary id={selected.id} />}
         <DialogFooter>
-          <SecondaryButton
-            colorPalette="red"
-            onClick={() => selected && setSelected({ ...selected, cancelling: true })}
-          >
-            {T('action:cancel', { label: '' }).trim()}
-          </SecondaryButton>
-          <PrimaryButton
-            onClick={() =>
-              selected &&
-              void navigate('/home/stock-output-container-select-view', {
-                state: { surgeryId: selected.id, entityCount: selected.entityCount },
-              })
-            }
-          >
-            {T('action:send', { label: T('label:materials') })}
-          </PrimaryButton>
+          <SurgeryDetailsActions
+            onCancelSurgery={() => selected && setSelected({ ...selected, cancelling: true })}
+            onLeave={close}
+            action={{
+              label: T('action:send', { label: T('label:materials') }),
+              onClick: () =>
+                selected &&
+                void navigate('/home/stock-output-container-select-view', {
+                  state: { surgeryId: selected.id, entityCount: selected.entityCount },
+                }),
+            }}
+          />
         </DialogFooter>
       </AppDialog>
       {selected?.cancelling && (

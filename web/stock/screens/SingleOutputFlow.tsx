@@ -81,7 +81,11 @@ function SingleOutputReader({
           if (error.code === 'UNEXISTING_QR_CODE' || error.code === 'NOT_FOUND') setShown({ kind: 'notFound' });
           else if (error.code === 'EXISTING_QR_CODE') {
             const data = (error.data ?? {}) as unknown as StockMaterial;
-            setShown({ kind: 'inArsenal', material: { ...data, photo: data.photo ?? '' } });
+            // A reply that does not name the material still says why the code was refused.
+            setShown({
+              kind: 'inArsenal',
+              material: { ...data, photo: data.photo ?? '', entity: data.entity || T('common:material') },
+            });
           } else resetQRCode();
         },
       },

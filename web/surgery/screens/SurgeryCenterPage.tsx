@@ -7,11 +7,12 @@ import {
   MaterialList,
   ReadProgress,
   StepperPanel,
+  SurgeryDetailsActions,
   useStepperContext,
   SurgeryFilterProvider,
 } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
-import { AppDialog, PageHeading, SecondaryButton, SuccessDialog } from '@web/frame';
+import { AppDialog, DialogFooter, PageHeading, SuccessDialog } from '@web/frame';
 import { useReleaseSurgeryToRoom } from '../api/releaseSurgeryToRoom';
 import { CancelSurgeryDialog } from '../components/CancelSurgeryDialog';
 import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
@@ -71,23 +72,24 @@ function SurgeryCenterReception() {
       {({ refetch }) =>
         selected && (
           <>
-            <AppDialog
-              open
-              animation={false}
-              noBackIcon
-              noCloseIcon
-              noConfirmButton={mode === Mode.CONFIRMED}
-              closeButtonLabel="leave"
-              confirmButtonLabel={T('action:receive', { label: 'Materiais' })}
-              onClose={() => open(Mode.NONE)}
-              onConfirm={() => navigate(`/surgery-center-steps/${selected.id}/${selected.entityCount}`)}
-            >
+            <AppDialog open animation={false} noBackIcon noCloseIcon disabledBackButton onClose={() => open(Mode.NONE)}>
               <SurgeryContainersDetails surgeryId={selected.id} onBack={() => open(Mode.NONE)} />
-              {mode !== Mode.CONFIRMED && !selected.isNotStarted && (
-                <SecondaryButton colorPalette="red" onClick={() => setMode(Mode.CANCEL)} data-cancel-surgery>
-                  {T('action:cancel', { label: '' }).trim()}
-                </SecondaryButton>
-              )}
+              <DialogFooter>
+                <SurgeryDetailsActions
+                  onCancelSurgery={
+                    mode !== Mode.CONFIRMED && !selected.isNotStarted ? () => setMode(Mode.CANCEL) : undefined
+                  }
+                  onLeave={() => open(Mode.NONE)}
+                  action={
+                    mode === Mode.CONFIRMED
+                      ? undefined
+                      : {
+                          label: T('action:receive', { label: 'Materiais' }),
+                          onClick: () => navigate(`/surgery-center-steps/${selected.id}/${selected.entityCount}`),
+                        }
+                  }
+                />
+              </DialogFooter>
             </AppDialog>
             {mode === Mode.CANCEL && (
               <CancelSurgeryDialog
