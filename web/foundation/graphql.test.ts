@@ -179,10 +179,14 @@ describe('a final send whose reply is lost', () => {
       return held === 'found' ? 'made' : undefined;
     });
     const result = await page
-      .sendOnce(() => page.runDocument(page.typedDocument<string>(configsDoc)), {}, {
-        readBack,
-        alreadyMade: (error) => error.code === 'EXISTING_QR_CODE',
-      })
+      .sendOnce(
+        () => page.runDocument(page.typedDocument<string>(configsDoc)),
+        {},
+        {
+          readBack,
+          alreadyMade: (error) => error.code === 'EXISTING_QR_CODE',
+        },
+      )
       .catch(() => 'failed');
     expect(result + (readBack.mock.calls.length === 0 ? ', not read' : '')).toBe(outcome);
     expect(server().requestsFor('Configs')).toHaveLength(1);

@@ -160,7 +160,9 @@ test.describe('kit registration whose reply is lost', () => {
     await next(page).click();
     await expect(page.getByRole('heading', { name: 'Kit Cadastrado' })).toBeVisible();
     await expect(page.getByText('já pertence a outro material')).toHaveCount(0);
-    expect(server.data.registrations.filter((entry: { document: string }) => entry.document === 'CreateKit')).toHaveLength(1);
+    expect(
+      server.data.registrations.filter((entry: { document: string }) => entry.document === 'CreateKit'),
+    ).toHaveLength(1);
     expect(server.data.kits.filter((kit: { barcode: string }) => kit.barcode === 'VD-900')).toHaveLength(1);
     expect(server.requestsFor('Kit').at(-1)?.variables).toMatchObject({ barcode: 'VD-900' });
   });

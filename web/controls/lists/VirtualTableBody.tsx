@@ -1,6 +1,6 @@
 import { Table } from '@chakra-ui/react';
 import { useWindowVirtualizer } from '@tanstack/react-virtual';
-import { useLayoutEffect, useRef, useState, type Key, type ReactNode } from 'react';
+import { useLayoutEffect, useMemo, useRef, useState, type Key, type ReactNode } from 'react';
 
 export interface VirtualTableBodyProps<R> {
   rows: readonly R[];
@@ -43,13 +43,24 @@ function WindowedRows<R>({ rows, rowKey, renderRow, estimatedRowPx = 96 }: Virtu
     getItemKey: (index) => rowKey(rows[index]),
   });
   const shown = virtualizer.getVirtualItems();
-  // The rows are the caller's own elements: they are measured here once drawn, by their place.
+  // A row keeps its element while the list is the same, so scrolling draws only the rows coming in.
+  const elements = useMemo(() => new Map<Key, ReactNode>(), [rows, renderRow]);
+  const elementOf = (row: R) => {
+    const key = rowKey(row);
+    if (!elements.has(key)) elements.set(key, renderRow(row));
+    return elements.get(key);
+  };
+  // The rows are the caller's own elements: each is measured here once drawn, by its place; the
+  // virtualizer then follows its size.
+  const measured = useRef(new WeakSet<Element>());
   useLayoutEffect(() => {
     const drawn = [...(body.current?.children ?? [])].filter((row) => !row.hasAttribute('data-row-spacer'));
     drawn.forEach((row, place) => {
       const item = shown[place];
-      if (!item || (row as HTMLElement).offsetHeight === 0) return;
-      row.setAttribute('data-index', String(item.index));
+      if (!item) return;
+      if (row.getAttribute('data-index') !== String(item.index)) row.setAttribute('data-index', String(item.index));
+      if (measured.current.has(row) || (row as HTMLElement).offsetHeight === 0) return;
+      measured.current.add(row);
       virtualizer.measureElement(row);
     });
   });
@@ -58,7 +69,7 @@ function WindowedRows<R>({ rows, rowKey, renderRow, estimatedRowPx = 96 }: Virtu
   return (
     <Table.Body ref={body}>
       {before > 0 && <tr data-row-spacer aria-hidden style={{ height: before }} />}
-      {shown.map((item) => renderRow(rows[item.index]))}
+      {shown.map((item) => elementOf(rows[item.index]))}
       {after > 0 && <tr data-row-spacer aria-hidden style={{ height: after }} />}
     </Table.Body>
   );

@@ -30,8 +30,16 @@ export const BatchesOfNumberDocument = typedDocument<
         id
         batch
         status
-        equipmentBatchKits { kit { id } }
-        equipmentBatchItems { item { id } }
+        equipmentBatchKits {
+          kit {
+            id
+          }
+        }
+        equipmentBatchItems {
+          item {
+            id
+          }
+        }
       }
     }
   }
@@ -52,8 +60,14 @@ async function batchMadeBy({ input }: { input: CreateEquipmentBatchInput }): Pro
     (batch) =>
       batch.batch === input.batch &&
       batch.status === 'CLEANING' &&
-      sameIds((batch.equipmentBatchKits ?? []).map((link) => link.kit?.id), input.kitIds) &&
-      sameIds((batch.equipmentBatchItems ?? []).map((link) => link.item?.id), input.itemIds),
+      sameIds(
+        (batch.equipmentBatchKits ?? []).map((link) => link.kit?.id),
+        input.kitIds,
+      ) &&
+      sameIds(
+        (batch.equipmentBatchItems ?? []).map((link) => link.item?.id),
+        input.itemIds,
+      ),
   );
   return made ? { id: made.id } : undefined;
 }

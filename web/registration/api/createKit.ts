@@ -12,9 +12,7 @@ export const CreateKitDocument = typedDocument<Named, { input: KitInput }>(/* Gr
 async function kitMadeBy({ input }: { input: KitInput }): Promise<Named | undefined> {
   const kit = await runDocument(KitDocument, { barcode: input.barcode });
   const same =
-    kit?.barcode === input.barcode &&
-    kit.name === input.name &&
-    (kit.kitItems?.length ?? 0) === input.kitItems.length;
+    kit?.barcode === input.barcode && kit.name === input.name && (kit.kitItems?.length ?? 0) === input.kitItems.length;
   return same ? { id: kit.id, name: kit.name ?? input.name } : undefined;
 }
 

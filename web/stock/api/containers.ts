@@ -1,6 +1,12 @@
 // The containers of a surgery's output: created from the reading, given their seals and notes,
 // read back for a restored draft, and deleted when the work is discarded.
-import { runDocument, typedDocument, useFinalMutation, useServerMutation, type MutationOptionsOf } from '@web/foundation';
+import {
+  runDocument,
+  typedDocument,
+  useFinalMutation,
+  useServerMutation,
+  type MutationOptionsOf,
+} from '@web/foundation';
 import type { StockEntityInput } from './finishStockInput';
 
 export interface ContainerMaterial {
@@ -44,7 +50,9 @@ export const CreateManyContainersDocument = typedDocument<
   }
 `);
 
-type ContainersInput = { input: { surgeryId: number; containers: { entities: { kitId?: number; itemId?: number }[] }[] } };
+type ContainersInput = {
+  input: { surgeryId: number; containers: { entities: { kitId?: number; itemId?: number }[] }[] };
+};
 
 const entityKey = (entry: { kitId?: number; itemId?: number }) =>
   entry.kitId != null ? `Kit:${entry.kitId}` : `Item:${entry.itemId}`;
