@@ -26,7 +26,7 @@ function observer() {
     const root = document.getElementById('root');
     const field = document.querySelector('#root input[name="username"]');
     // Before any module has run: what the page brought by itself.
-    if (field && root.hasAttribute('data-prerendered') && root.hasAttribute('inert')) seen.before = true;
+    if (field && root.hasAttribute('data-prerendered')) seen.before = true;
     if (!field || root.hasAttribute('data-prerendered')) return setTimeout(check, 5);
     // Typed the way the on-screen keyboard and a reader do: into the field, with an input event.
     const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
