@@ -11,7 +11,7 @@ test.describe('signed-in frame', () => {
     page.on('request', (request) => origins.add(new URL(request.url()).origin));
     bridge.reply('plugin:app|version', '3.0.138');
     bridge.reply('get_temperature', { datetime: '15/12/2026 03:00', temperature: 22.5, humidity: 55 });
-    server.data.configs = { ...server.data.configs, notificationSecondsInterval: 1 };
+    server.data.configs = { ...server.data.configs, notificationSecondsInterval: 5 };
     server.data.notifications = [];
 
     await app.open('/', {
@@ -41,7 +41,8 @@ test.describe('signed-in frame', () => {
     await expect(menu).toBeHidden();
 
     // A notification arrives: the toast announces it and the bell gets its dot.
-    await expect.poll(() => server.requestsFor('Notifications').length).toBeGreaterThan(1);
+    // Polled as often as the kiosk allows, every 5 s: each wait below spans two periods.
+    await expect.poll(() => server.requestsFor('Notifications').length, { timeout: 12_000 }).toBeGreaterThan(1);
     server.data.notifications.push({
       id: 501,
       location: 'INSPECTION',
@@ -65,7 +66,7 @@ test.describe('signed-in frame', () => {
       },
     });
     const toast = page.getByRole('status');
-    await expect(toast.getByText('Troca de local')).toBeVisible();
+    await expect(toast.getByText('Troca de local')).toBeVisible({ timeout: 12_000 });
     await expect(toast.getByText('15/12/2026 - 03:01')).toBeVisible();
     await expect(toast.getByText('KIT CARDIO')).toBeVisible();
     await expect(toast.getByText('Arsenal')).toBeVisible();

@@ -146,7 +146,8 @@ async function openNotifications({ page, server }: ScreenContext) {
   await expect(page.locator('[data-notification]').first()).toBeVisible();
   const [arrival] = notificationsOf('ADMINISTRATIVE');
   server.data.notifications.unshift({ ...arrival, id: 799, read: false, createdAt: '2026-12-15T09:00:00' });
-  await expect(page.locator('[data-notification="799"]')).toBeVisible();
+  // The next poll brings it: within two periods of 5 s.
+  await expect(page.locator('[data-notification="799"]')).toBeVisible({ timeout: 12_000 });
   await headerDimmed(page);
 }
 
@@ -532,8 +533,8 @@ export const screens: Screen[] = [
     path: '/home',
     user: 'staff',
     ready: '[data-home-screen]',
-    // Polled every second, so an arrival shows while the list is open.
-    prepare: ({ server }) => (server.data.configs = { ...server.data.configs, notificationSecondsInterval: 1 }),
+    // Polled as often as the kiosk allows (every 5 s), so an arrival shows while the list is open.
+    prepare: ({ server }) => (server.data.configs = { ...server.data.configs, notificationSecondsInterval: 5 }),
     reach: openNotifications,
   },
   { name: 'register-select-view', path: '/home/register-select-view', user: 'staff', ready: '[data-card]' },
