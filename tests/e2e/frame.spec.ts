@@ -86,4 +86,24 @@ test.describe('signed-in frame', () => {
     expect(server.requestsFor('Notifications').every((request) => request.valid)).toBe(true);
     expect([...origins].sort()).toEqual([app.url, server.url].sort());
   });
+
+  test('a tap outside the open sidebar closes it and reaches nothing under it', async ({ page, app }) => {
+    await app.open('/', { session: { authUser: authUserFixture() } });
+    const header = page.locator('[data-layout="app"] > header > div').last();
+    const bell = header.getByRole('button', { name: 'Notificações' });
+    await expect(bell).toBeVisible();
+    const menu = page.getByRole('menu');
+    const dim = page.locator('[data-notifications-dim]');
+    // The press that closes the panel opens no notification list under it.
+    const shownAt = page.url();
+    await page.getByRole('button', { name: 'Menu' }).first().click();
+    await expect(menu).toBeVisible();
+    await bell.click();
+    await expect(menu).toBeHidden();
+    await expect(dim).toHaveCount(0);
+    expect(page.url()).toBe(shownAt);
+    // Closed, the same press is the bell's own again.
+    await bell.click();
+    await expect(dim).toHaveCount(1);
+  });
 });

@@ -151,6 +151,7 @@ export {
   QR_PAUSE_MS,
   QR_DEVELOPMENT_DELAY_MS,
   type QRCodeReader,
+  type QRCodeReaderOptions,
 } from './reading/useQRCodeReader';
 export {
   ConsultBarcodeDocument,

@@ -33,6 +33,23 @@ test.describe('password sign-in', () => {
     expect(stored.accessToken).toMatch(/^[0-9a-f]{32}$/);
   });
 
+  test('a second press while the settings load after a sign-in sends no second Login', async ({
+    page,
+    app,
+    server,
+  }) => {
+    await app.open('/login', { local: { quarn_config: app.settings() } });
+    await expect(page.getByPlaceholder('INSIRA SEU USUÁRIO')).toBeVisible();
+    server.inject({ operationName: 'Configs', delayMs: 3000 });
+    await signIn(page, 'operador', 'senha123');
+    // Signed in: the combined settings are on their way.
+    await expect.poll(() => server.requestsFor('Configs').length).toBe(1);
+    await page.locator('input[name="password"]').press('Enter');
+    await page.getByRole('button', { name: 'Entrar', exact: true }).click({ force: true });
+    await expect(page).toHaveURL(/\/home$/);
+    expect(server.requestsFor('Login')).toHaveLength(1);
+  });
+
   test('a first-time user lands on the first-access form; no location key sends none', async ({
     page,
     app,

@@ -5,6 +5,7 @@ vi.hoisted(() => localStorage.setItem('quarn_config', JSON.stringify({ qrCodePre
 
 import { renderPage, setUpPageServer } from '@web/testing';
 import { QR_LOOKUP_TIMEOUT_MS, QRReadPanel, type QRReadPanelProps } from './QRReadPanel';
+import { QR_PAUSE_MS } from './useQRCodeReader';
 
 const getServer = setUpPageServer();
 
@@ -61,7 +62,8 @@ describe('the read panel', () => {
     await settle();
     expect(screen.getByText(title)).toBeTruthy();
     const asked = lookups().length;
-    // Keys typed while the dialog shows are lost.
+    // Keys of a later scan while the dialog shows are lost.
+    await wait(QR_PAUSE_MS);
     scan('VD-1001');
     await settle();
     expect(lookups()).toHaveLength(asked);
@@ -131,6 +133,7 @@ describe('the read panel', () => {
     scan('VD-7');
     await settle();
     expect(screen.getByText('Kit Antigo')).toBeTruthy();
+    await wait(QR_PAUSE_MS);
     scan('VD-1001');
     await settle();
     expect(lookups()).toEqual(['VD-7']);

@@ -37,6 +37,8 @@ export interface QRReadPanelProps<R extends Partial<ConsultResult> | null = Cons
   onReadQRCode?: (material: NonNullable<R>) => void;
   onCloseUnexistingQRCode?: () => void;
   isLoading?: boolean;
+  /** Codes read while one is looked up wait their turn instead of being dropped. */
+  queueReads?: boolean;
   children?: ReactNode;
 }
 
@@ -64,9 +66,10 @@ export function QRReadPanel<R extends Partial<ConsultResult> | null = ConsultRes
   onReadQRCode,
   onCloseUnexistingQRCode,
   isLoading,
+  queueReads = false,
   children,
 }: QRReadPanelProps<R>) {
-  const { qrCode, resetQRCode, isValidQRCode, listening } = useQRCodeReader();
+  const { qrCode, resetQRCode, isValidQRCode, listening } = useQRCodeReader(true, { queue: queueReads });
   const useLookup = (graphqlRequest ?? useConsultBarcode) as BarcodeLookupHook<R>;
   const lookup = useLookup({ gcTime: 0 });
   const [shown, setShown] = useState<Shown>({ kind: 'none' });

@@ -23,6 +23,8 @@ export interface SurgeryReadPanelProps<M extends SurgeryMaterial> {
   unknownCodes?: readonly string[];
   /** A code without the kiosk's prefix cannot be a kit's: asked as an item, or as anything at all. */
   unprefixed?: 'Item' | 'any';
+  /** Codes read meanwhile wait their turn instead of being dropped. */
+  queue?: boolean;
   isRead: (barcode: string | null | undefined) => boolean;
   /** The materials of the answer not in the list yet. */
   onRead: (added: M[]) => void;
@@ -52,13 +54,14 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
   lookup,
   unknownCodes = ['NOT_FOUND', 'UNEXISTING_QR_CODE'],
   unprefixed,
+  queue = false,
   isRead,
   onRead,
   onRefused,
   mismatchEntity,
   refusal,
 }: SurgeryReadPanelProps<M>) {
-  const { qrCode, isValidQRCode, resetQRCode, listening } = useQRCodeReader();
+  const { qrCode, isValidQRCode, resetQRCode, listening } = useQRCodeReader(true, { queue });
   const [pending, setPending] = useState(false);
   const [shown, setShown] = useState<Shown<M>>();
   const latest = useRef({ lookup, unknownCodes, unprefixed, isValidQRCode, isRead, onRead, onRefused, refusal });

@@ -7,8 +7,8 @@ vi.hoisted(() => localStorage.setItem('quarn_config', JSON.stringify({ qrCodePre
 import { renderPage } from '@web/testing';
 import { isContainerCode, isMaterialCode, useQRCodeReader } from './useQRCodeReader';
 
-function Reader({ enabled = true }: { enabled?: boolean }) {
-  const { qrCode, resetQRCode, isValidQRCode, isValidContainerQRCode } = useQRCodeReader(enabled);
+function Reader({ enabled = true, queue = false }: { enabled?: boolean; queue?: boolean }) {
+  const { qrCode, resetQRCode, isValidQRCode, isValidContainerQRCode } = useQRCodeReader(enabled, { queue });
   return (
     <div>
       <output data-held>{qrCode ?? '(none)'}</output>
@@ -63,8 +63,8 @@ describe('the QR-code reader', () => {
     ],
     ['Enter alone commits nothing', [{ key: 'Enter' }], '(none)'],
     [
-      'a code read while one is held waits: the held one stays',
-      [{ type: 'px-1' }, { key: 'Enter' }, { type: 'px-2' }, { key: 'Enter' }, { wait: 600 }],
+      'a held code blocks every key of a later scan',
+      [{ type: 'px-1' }, { key: 'Enter' }, { wait: 500 }, { type: 'px-2' }, { key: 'Enter' }, { wait: 600 }],
       'PX-1',
     ],
   ])('%s', async (_name, steps, expected) => {
@@ -103,12 +103,38 @@ describe('the QR-code reader', () => {
     screen.getByText('(none)');
     type('px-1');
     key('Enter');
+    await wait(500);
+    type('lost');
     expect(held()).toBe('PX-1');
     fireEvent.click(screen.getByText('reset'));
     expect(held()).toBe('(none)');
     type('px-2');
     key('Enter');
     expect(held()).toBe('PX-2');
+  });
+
+  it('a queueing reader keeps the codes of a burst and hands them out in order, one per release', async () => {
+    renderPage(<Reader queue />);
+    screen.getByText('(none)');
+    type('px-1');
+    key('Enter');
+    type('px-2');
+    key('Enter');
+    type('px-1');
+    key('Enter');
+    // The last one without Enter: the pause commits it while another is held.
+    type('px-3');
+    await wait(500);
+    const seen = [held()];
+    for (let release = 0; release < 4; release++) {
+      fireEvent.click(screen.getByText('reset'));
+      await wait(1);
+      seen.push(held());
+    }
+    expect(seen).toEqual(['PX-1', 'PX-2', 'PX-1', 'px-3', '(none)']);
+    type('px-4');
+    key('Enter');
+    expect(held()).toBe('PX-4');
   });
 
   // A burst is what the scanner typed with no gap; each entry ends at Enter, or at the pause for the last.
@@ -118,22 +144,25 @@ describe('the QR-code reader', () => {
     ['three codes, the last without Enter', 'px-1\npx-2\npx-3', ['PX-1', 'PX-2', 'px-3']],
     ['blank entries between codes are no codes', 'px-1\n  \n\npx-2\n', ['PX-1', 'PX-2']],
     ['a code with blanks around it', ' px-1 \npx-2\n', ['PX-1', 'PX-2']],
-  ])('a burst of %s: each code in order, one per release', async (_name, burst, codes) => {
-    renderPage(<Reader />);
-    screen.getByText('(none)');
-    for (const character of burst) key(character === '\n' ? 'Enter' : character);
-    await wait(500);
-    const seen = [held()];
-    for (let release = 0; release < codes.length; release++) {
-      fireEvent.click(screen.getByText('reset'));
-      await wait(1);
-      seen.push(held());
-    }
-    expect(seen).toEqual([...codes, '(none)']);
-    type('px-4');
-    key('Enter');
-    expect(held()).toBe('PX-4');
-  });
+  ])(
+    'a burst of %s: each code in order, one per release, also where a later scan would be dropped',
+    async (_name, burst, codes) => {
+      renderPage(<Reader />);
+      screen.getByText('(none)');
+      for (const character of burst) key(character === '\n' ? 'Enter' : character);
+      await wait(500);
+      const seen = [held()];
+      for (let release = 0; release < codes.length; release++) {
+        fireEvent.click(screen.getByText('reset'));
+        await wait(1);
+        seen.push(held());
+      }
+      expect(seen).toEqual([...codes, '(none)']);
+      type('px-4');
+      key('Enter');
+      expect(held()).toBe('PX-4');
+    },
+  );
 
   it("the scanner's Enter does not press the focused button; Enter alone still does", () => {
     renderPage(<Reader />);

@@ -1,6 +1,6 @@
 // The keyboard-wedge scanner: it types a code's characters outside any field and, as a rule, presses
-// Enter. A code ends at its Enter (or a pause); what follows is the next code. One code is held at a
-// time; the screen releases it when it is done with it, and codes read meanwhile follow in order.
+// Enter. A code ends at its Enter (or a pause); what follows in the same burst is the next code. One
+// code is held at a time; the screen releases it when it is done with it.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { loadedEnvironment, loadedQrCodePrefix } from '@web/foundation';
 
@@ -35,6 +35,14 @@ export interface QRCodeReader {
   listening: boolean;
 }
 
+export interface QRCodeReaderOptions {
+  /**
+   * Keep codes read while one is held and hand them out in order, one per release. Otherwise only the
+   * rest of the burst that brought the held code waits its turn; a later scan while one is held is dropped.
+   */
+  queue?: boolean;
+}
+
 /** A control that has the focus outside any field: a scanner's keys must not land on it. */
 function focusedControl(): HTMLElement | undefined {
   const active = document.activeElement;
@@ -42,7 +50,7 @@ function focusedControl(): HTMLElement | undefined {
   return active.closest<HTMLElement>('button, a[href], [role="button"], [role="tab"], [role="menuitem"]') ?? undefined;
 }
 
-export function useQRCodeReader(enabled = true): QRCodeReader {
+export function useQRCodeReader(enabled = true, { queue = false }: QRCodeReaderOptions = {}): QRCodeReader {
   const development = loadedEnvironment === 'development';
   const [qrCode, setQrCode] = useState<string>();
   const [attached, setAttached] = useState(false);
@@ -87,13 +95,17 @@ export function useQRCodeReader(enabled = true): QRCodeReader {
 
   useEffect(() => {
     if (!listens) return;
+    // While a code is held, a key belongs to the next code if it comes in the same burst.
+    const takes = () => queue || !held.current || Date.now() - lastKeyAt.current < QR_PAUSE_MS;
     const onKeyUp = (event: KeyboardEvent) => {
       if (isTypingTarget(event.target) || isTypingTarget(document.activeElement)) return;
       if (event.key === 'Enter') {
+        if (!takes()) return;
+        lastKeyAt.current = Date.now();
         if (buffer.current.trim() !== '') hold(buffer.current.trim().toUpperCase());
         return;
       }
-      if (event.key.length !== 1) return;
+      if (event.key.length !== 1 || !takes()) return;
       buffer.current += event.key;
       lastKeyAt.current = Date.now();
       clearTimeout(pause.current);
@@ -119,7 +131,7 @@ export function useQRCodeReader(enabled = true): QRCodeReader {
       clearTimeout(pause.current);
       setAttached(false);
     };
-  }, [listens, hold]);
+  }, [listens, hold, queue]);
 
   // Development: no scanner; a code of the kiosk's prefix turns up 3 s after the reader is free.
   useEffect(() => {

@@ -1,6 +1,6 @@
 import { act, fireEvent, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { installBridge, renderPage, signedInAt, setUpPageServer } from '@web/testing';
 import { Sidebar } from './Sidebar';
 
@@ -127,6 +127,29 @@ describe('sidebar panel close rules', () => {
     await openOn('/home');
     fireEvent.pointerDown(document.body);
     expect(isOpen()).toBe(false);
+  });
+
+  it('the press outside that closes it reaches nothing under it; the next press does', async () => {
+    const pressed = vi.fn();
+    const downs = vi.fn();
+    await renderPage(
+      <>
+        <Sidebar />
+        <button type="button" onClick={pressed} onPointerDown={downs} onMouseDown={downs}>
+          Calendário Hospital
+        </button>
+      </>,
+      { authUser: withModules(['']) },
+    );
+    const user = userEvent.setup();
+    await user.click(screen.getAllByRole('button', { name: 'Menu' })[0]);
+    expect(isOpen()).toBe(true);
+    await user.click(screen.getByRole('button', { name: 'Calendário Hospital', hidden: true }));
+    expect(isOpen()).toBe(false);
+    expect(pressed).not.toHaveBeenCalled();
+    expect(downs).not.toHaveBeenCalled();
+    await user.click(screen.getByRole('button', { name: 'Calendário Hospital' }));
+    expect(pressed).toHaveBeenCalledTimes(1);
   });
 
   it('Home closes it even on the home screen; another entry of the shown screen leaves it open', async () => {

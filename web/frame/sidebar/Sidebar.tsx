@@ -49,12 +49,22 @@ export function Sidebar() {
   const toggleRef = useRef<HTMLDivElement>(null);
   const fromSidebar = useRef(notificationsFromSidebar);
   fromSidebar.current = notificationsFromSidebar;
+  const isOpen = useRef(open);
+  isOpen.current = open;
 
   const toggle = () => setOpen((value) => !value);
 
-  // Presses are watched for as long as the sidebar is mounted, open or not.
+  // Presses are watched for as long as the sidebar is mounted, open or not. The press outside that
+  // closes the open panel does nothing else: neither it nor its click reaches what lies under the panel.
   useEffect(() => {
+    const swallowClick = (event: Event) => {
+      event.preventDefault();
+      event.stopPropagation();
+      document.removeEventListener('click', swallowClick, true);
+    };
     const onPress = (event: Event) => {
+      // A press that brought no click (a swipe) leaves no swallowing behind for the next one.
+      document.removeEventListener('click', swallowClick, true);
       const target = event.target as Node | null;
       if (target && (panelRef.current?.contains(target) || toggleRef.current?.contains(target))) return;
       if (fromSidebar.current) {
@@ -62,10 +72,18 @@ export function Sidebar() {
         setNotificationsFromSidebar(false);
         return;
       }
+      if (!isOpen.current) return;
+      // No default either: that keeps the mouse events the press would bring from the page too.
+      event.preventDefault();
+      event.stopPropagation();
+      document.addEventListener('click', swallowClick, true);
       setOpen(false);
     };
     document.addEventListener('pointerdown', onPress, true);
-    return () => document.removeEventListener('pointerdown', onPress, true);
+    return () => {
+      document.removeEventListener('pointerdown', onPress, true);
+      document.removeEventListener('click', swallowClick, true);
+    };
   }, []);
 
   const lastPath = useRef(pathname);

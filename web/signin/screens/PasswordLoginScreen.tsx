@@ -14,7 +14,7 @@ import { ErrorDialog, KioskNameTag, LabeledDivider } from '@web/frame';
 import { FormContainer } from '@web/controls/form/FormContainer';
 import { PasswordField, TextField } from '@web/controls/form/fields';
 import { labeledSchema } from '@web/controls/form/schema';
-import { useEffect, useMemo, useState } from 'react';
+import { useEffect, useMemo, useRef, useState } from 'react';
 import type { UseFormReturn } from 'react-hook-form';
 import { LuScanFace } from 'react-icons/lu';
 import { string } from 'yup';
@@ -52,12 +52,17 @@ export function PasswordLoginScreen() {
   const login = useLogin();
   const [settingsUnreadable, setSettingsUnreadable] = useState(false);
   const [failure, setFailure] = useState<string>();
+  // From the first press until the screen leaves: a second press, or one while the settings still
+  // load after a sign-in that succeeded, sends no second Login.
+  const busy = useRef(false);
+  const [signedIn, setSignedIn] = useState(false);
   const schema = useMemo(() => labeledSchema({ username: string().required(), password: string().required() }), []);
   useLeaveWhenSignedIn();
 
   const signIn = async ({ username, password }: LoginValues, form: UseFormReturn<LoginValues>) => {
     // The keyboard's Enter submits too: one sign-in at a time.
-    if (login.isPending) return;
+    if (busy.current) return;
+    busy.current = true;
     setFailure(undefined);
     let settings: KioskSettings;
     try {
@@ -65,6 +70,7 @@ export function PasswordLoginScreen() {
     } catch {
       // Without the settings file the kiosk cannot say where it stands: tell the user rather than stay silent.
       setSettingsUnreadable(true);
+      busy.current = false;
       return;
     }
     const input: UserAuthInput = { username, password };
@@ -72,7 +78,9 @@ export function PasswordLoginScreen() {
     if (locationId !== undefined) input.locationId = locationId;
     try {
       setAuthUser(await login.mutateAsync({ input }));
+      setSignedIn(true);
     } catch (error) {
+      busy.current = false;
       // Said once, for the whole form: a server that did not answer is no wrong password.
       setFailure(
         isWithoutAnswer(error)
@@ -151,8 +159,8 @@ export function PasswordLoginScreen() {
             py={{ base: '8', lg: '12', xl: '8' }}
             h="auto"
             css={tight.button}
-            loading={login.isPending}
-            disabled={login.isPending}
+            loading={login.isPending || signedIn}
+            disabled={login.isPending || signedIn}
           >
             {T('auth:signIn')}
           </Button>

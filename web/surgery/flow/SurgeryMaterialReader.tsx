@@ -36,6 +36,7 @@ export function SurgeryMaterialReader({
       <SurgeryReadPanel<MaterialDetails>
         title={title}
         subtitle={subtitle}
+        queue
         unknownCodes={unknownCodes}
         unprefixed={checkIsValidQRCode ? 'any' : undefined}
         // A code without the prefix goes as it is (a container, most likely); a material as a kit or an item.

@@ -21,7 +21,7 @@ export interface RoomReaderOptions {
 type Shown = { kind: 'notFound' } | { kind: 'mismatch'; material?: MaterialDetails } | { kind: 'success' };
 
 export function useRoomReader({ surgeryId, skip, accept }: RoomReaderOptions) {
-  const { qrCode, resetQRCode } = useQRCodeReader();
+  const { qrCode, resetQRCode } = useQRCodeReader(true, { queue: true });
   const { mutateAsync } = useStockOutputDetails();
   const [shown, setShown] = useState<Shown>();
   const latest = useRef({ surgeryId, skip, accept });

@@ -128,6 +128,7 @@ function PurgeScreen() {
           withQRCode={false}
           subtitle={T('purge-cme:scanMaterialQRCode')}
           expectedEntities={[EntityType.KIT, EntityType.ITEM]}
+          queueReads
           onReadQRCode={(material: ConsultResult) => {
             if (material.entity) void handlers.handleReadQRCode(material);
           }}
