@@ -21,3 +21,5 @@ echo "== Face detection: engine passes on a still picture, the face screen's fir
 tools/face-bench/run.sh
 echo "== Schedule calendar: the month view's first events with 500 surgeries in the month against 10"
 node scripts/bench-calendar.mjs
+echo "== Page speed with a hospital's records (2,015 kits, 2,011 surgeries in the month), at 1x and 4x processor slow-down, against minimal React floors"
+node tools/speed-bench/bench.mjs

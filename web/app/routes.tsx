@@ -1,5 +1,5 @@
 // The page's route table: the frame's two layouts and every feature's screens.
-import type { RouteTable } from '@web/foundation';
+import { setScreenPreloader, type RouteTable } from '@web/foundation';
 import { NotFoundPage, PublicLayout, RouteErrorPage, SignedInGate } from '@web/frame';
 import { equipmentRouteTable } from '@web/equipment/routes';
 import { dashboardRoutes, homeRoutes } from '@web/home/routes';
@@ -15,7 +15,7 @@ import { editRoutes, equipmentRegisterScreen, registerRoutes } from '@web/regist
 import { signInRoutes } from '@web/signin/routes';
 import { purgeCmeRoutes, surgeryCenterRoutes, surgeryRoomRoutes, surgeryRoutes } from '@web/surgery/routes';
 import { stockInputRoutes, stockListRoutes, stockOutputRoutes, stockViewRoutes } from '@web/stock/routes';
-import { createBrowserRouter, type RouteObject } from 'react-router';
+import { createBrowserRouter, matchRoutes, type RouteObject } from 'react-router';
 
 /** The route tables of the features, in the order the signed-in branch lists them. */
 export interface RouteTables {
@@ -111,5 +111,11 @@ export function appRoutes(tables: Partial<RouteTables> = featureRoutes): RouteOb
 }
 
 export function createAppRouter(tables?: Partial<RouteTables>) {
-  return createBrowserRouter(appRoutes(tables));
+  const routes = appRoutes(tables);
+  // A screen's code is a module: loading it once here makes the router's own load of it instant.
+  setScreenPreloader((path) => {
+    for (const { route } of matchRoutes(routes, path) ?? [])
+      if (typeof route.lazy === 'function') void Promise.resolve(route.lazy()).catch(() => undefined);
+  });
+  return createBrowserRouter(routes);
 }

@@ -11,3 +11,29 @@ export type RouteTable = RouteObject[];
 export function lazyScreen<M>(load: () => Promise<M>, render: (module: M) => ReactNode): Pick<RouteObject, 'lazy'> {
   return { lazy: async () => ({ element: render(await load()) }) };
 }
+
+let preloadScreen: ((path: string) => void) | undefined;
+
+/** Set once by the app, which holds the route table: loads the code of the screens at a path. */
+export function setScreenPreloader(load: (path: string) => void) {
+  preloadScreen = load;
+}
+
+/**
+ * Loads the code of the screens at these paths one at a time while the page is idle, so that the
+ * first visit of each costs what a later one does. Returns what stops the loads not yet started.
+ */
+export function preloadScreens(paths: string[]): () => void {
+  const queue = [...new Set(paths)];
+  const whenIdle = (run: () => void) =>
+    typeof requestIdleCallback === 'function' ? requestIdleCallback(run, { timeout: 2000 }) : setTimeout(run, 50);
+  const stopIdle = (id: number | ReturnType<typeof setTimeout>) =>
+    typeof cancelIdleCallback === 'function' && typeof id === 'number' ? cancelIdleCallback(id) : clearTimeout(id);
+  let waiting: number | ReturnType<typeof setTimeout> = whenIdle(function next() {
+    const path = queue.shift();
+    if (path === undefined) return;
+    preloadScreen?.(path);
+    waiting = whenIdle(next);
+  });
+  return () => stopIdle(waiting);
+}

@@ -201,6 +201,8 @@ test.describe('the schedule calendar', () => {
       surgeryTypeId: { in: [2] },
       departmentId: { in: [5] },
       locationId: 12,
+      // The month on show.
+      startDate: { gte: expect.any(String), lte: expect.any(String) },
     });
   });
 
@@ -213,5 +215,11 @@ test.describe('the schedule calendar', () => {
     expect(server.requestsFor('Surgeries').length).toBe(before);
     await page.clock.runFor(1_000);
     await expect.poll(() => server.requestsFor('Surgeries').length).toBe(before + 1);
+    // The refresh asks for the same month as the first read, not for every surgery.
+    const ranges = server
+      .requestsFor('Surgeries')
+      .map((request) => (request.variables as { where: { startDate?: unknown } }).where.startDate);
+    expect(ranges.at(-1)).toEqual({ gte: expect.any(String), lte: expect.any(String) });
+    expect(ranges.at(-1)).toEqual(ranges[before - 1]);
   });
 });

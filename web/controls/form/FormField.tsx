@@ -1,6 +1,6 @@
 import { Box, Flex, Text, type SystemStyleObject } from '@chakra-ui/react';
 import { cloneElement, isValidElement, type ReactElement, type ReactNode } from 'react';
-import { get, useController, type FieldError } from 'react-hook-form';
+import { get, useController, useFormState, type FieldError } from 'react-hook-form';
 import { T } from '@web/foundation';
 import type { KeyboardLayout } from '../keyboard/layouts';
 import { useFormContext } from './FormContext';
@@ -41,6 +41,10 @@ export function fieldFrame(errorShown: boolean): SystemStyleObject {
   };
 }
 
+// One style object each: a new one at every key would have the style system work it out again.
+const plainFrame = fieldFrame(false);
+const errorFrame = fieldFrame(true);
+
 export function FieldLabel({ label, required }: { label: string; required?: boolean }) {
   return (
     <Text as="label" fontSize={{ base: 'xl', lg: '2xl', xl: 'lg' }} fontWeight="medium" data-field-label>
@@ -63,11 +67,14 @@ export function FieldErrorText({ error }: { error?: { message?: string } }) {
   );
 }
 
-/** The field's error as shown: both switches on and an error present. */
+/**
+ * The field's error as shown: both switches on and an error present. Read through the field's own
+ * subscription: a validation at each key re-renders the fields it concerns, not the whole form.
+ */
 export function useShownError(name: string, fieldSwitch = true) {
   const { form, shouldFocusError } = useFormContext();
-  const state = form.getFieldState(name, form.formState);
-  const error = (state.error ?? get(form.formState.errors, name)) as FieldError | undefined;
+  const { errors } = useFormState({ control: form.control, name, exact: true });
+  const error = get(errors, name) as FieldError | undefined;
   return { error, shown: Boolean(error) && shouldFocusError && fieldSwitch };
 }
 
@@ -146,7 +153,7 @@ function BoundInput({
     ref: field.ref,
     onFocus: () => undefined,
     'aria-invalid': errorShown || undefined,
-    ...(noStyle ? {} : { css: fieldFrame(errorShown) }),
+    ...(noStyle ? {} : { css: errorShown ? errorFrame : plainFrame }),
     ...element.props,
     ...extra,
   });

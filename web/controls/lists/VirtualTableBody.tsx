@@ -2,7 +2,7 @@ import { Table } from '@chakra-ui/react';
 import { useWindowVirtualizer } from '@tanstack/react-virtual';
 import { useLayoutEffect, useMemo, useRef, useState, type Key, type ReactNode } from 'react';
 
-export interface VirtualTableBodyProps<R> {
+export interface VirtualTableBodyProps<R extends object> {
   rows: readonly R[];
   rowKey: (row: R) => Key;
   renderRow: (row: R) => ReactNode;
@@ -18,12 +18,12 @@ export interface VirtualTableBodyProps<R> {
 // A list this short is drawn whole: it costs little, and the browser's own search still finds every row.
 const DRAWN_WHOLE = 30;
 
-export function VirtualTableBody<R>(props: VirtualTableBodyProps<R>) {
+export function VirtualTableBody<R extends object>(props: VirtualTableBodyProps<R>) {
   if (props.rows.length <= DRAWN_WHOLE) return <Table.Body>{props.rows.map((row) => props.renderRow(row))}</Table.Body>;
   return <WindowedRows {...props} />;
 }
 
-function WindowedRows<R>({ rows, rowKey, renderRow, estimatedRowPx = 96 }: VirtualTableBodyProps<R>) {
+function WindowedRows<R extends object>({ rows, rowKey, renderRow, estimatedRowPx = 96 }: VirtualTableBodyProps<R>) {
   const body = useRef<HTMLTableSectionElement>(null);
   const [top, setTop] = useState(0);
   useLayoutEffect(() => {
@@ -43,13 +43,14 @@ function WindowedRows<R>({ rows, rowKey, renderRow, estimatedRowPx = 96 }: Virtu
     getItemKey: (index) => rowKey(rows[index]),
   });
   const shown = virtualizer.getVirtualItems();
-  // A row keeps its element while the list is the same, so scrolling draws only the rows coming in.
-  const elements = useMemo(() => new Map<Key, ReactNode>(), [rows, renderRow]);
-  const elementOf = (row: R) => {
-    const key = rowKey(row);
-    if (!elements.has(key)) elements.set(key, renderRow(row));
-    return elements.get(key);
-  };
+  // A row keeps its element while it is the same record, so scrolling draws only the rows coming in.
+  const elementOf = useMemo(() => {
+    const elements = new WeakMap<R, ReactNode>();
+    return (row: R) => {
+      if (!elements.has(row)) elements.set(row, renderRow(row));
+      return elements.get(row);
+    };
+  }, [renderRow]);
   // The rows are the caller's own elements: each is measured here once drawn, by its place; the
   // virtualizer then follows its size.
   const measured = useRef(new WeakSet<Element>());

@@ -1,4 +1,5 @@
 import { typedDocument, useServerQuery } from '@web/foundation';
+import { useEffect, useState } from 'react';
 
 /** Only the status and the two profile flags of each kit: the page counts on its own side. */
 export const KitsWithLocationsDocument = typedDocument<KitWithLocation[]>(/* GraphQL */ `
@@ -26,6 +27,24 @@ export interface KitWithLocation {
   } | null;
 }
 
+// A home visit soon after another counts from the answer it has rather than fetch every kit again.
+export const COUNTERS_FRESH_MS = 60_000;
+
+/** True from the frame after the first paint: the home draws before the kit list is asked for and read. */
+function useDrawn() {
+  const [drawn, setDrawn] = useState(false);
+  useEffect(() => {
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const frame = requestAnimationFrame(() => (timer = setTimeout(() => setDrawn(true), 0)));
+    return () => {
+      cancelAnimationFrame(frame);
+      clearTimeout(timer);
+    };
+  }, []);
+  return drawn;
+}
+
 export function useKitsWithLocations() {
-  return useServerQuery(KitsWithLocationsDocument);
+  const drawn = useDrawn();
+  return useServerQuery(KitsWithLocationsDocument, undefined, { enabled: drawn, staleTime: COUNTERS_FRESH_MS });
 }

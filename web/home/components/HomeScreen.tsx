@@ -1,6 +1,7 @@
 import { Button, Flex, Heading, Image, SimpleGrid } from '@chakra-ui/react';
 import { SelectViewCard } from '@web/frame';
-import { T } from '@web/foundation';
+import { preloadScreens, T } from '@web/foundation';
+import { useEffect } from 'react';
 import { useNavigate } from 'react-router';
 import type { HomeScreenDescription } from '../screens/homeScreens';
 import { HomeCounterTile } from './HomeCounterTile';
@@ -10,6 +11,11 @@ export function HomeScreen({ description }: { description: HomeScreenDescription
   const counters = useHomeCounters();
   const navigate = useNavigate();
   const tablet = description.screen === 'TabletHome';
+  // Once the home has drawn, the screens it leads to are made ready while the operator reads it.
+  useEffect(() => {
+    const paths = description.cards.filter((entry) => !entry.hidden).map((entry) => entry.url);
+    return preloadScreens(description.counters ? [...paths, '/dashboard'] : paths);
+  }, [description]);
   return (
     <Flex
       direction="column"

@@ -39,7 +39,8 @@ export function countKits(kits: KitWithLocation[]): HomeCounters {
 /** Counted again from the whole list at every answer; a failed read keeps the last values. */
 export function useHomeCounters(): HomeCounters {
   const { data } = useKitsWithLocations();
-  const [counters, setCounters] = useState<HomeCounters>(noCounters);
+  // A visit with an answer in the cache shows its counts from the first frame.
+  const [counters, setCounters] = useState<HomeCounters>(() => (data ? countKits(data) : noCounters));
   useEffect(() => {
     if (data) setCounters(countKits(data));
   }, [data]);

@@ -1,7 +1,7 @@
 // The calendar asks the server only for the surgeries of what it shows: the month's grid or the day.
 import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { endOfDay, endOfMonth, startOfDay, startOfMonth } from 'date-fns';
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { renderPage, routesSettled, setUpPageServer, signedInAt } from '@web/testing';
 import { surgeryRoutes } from '../routes';
 
@@ -16,6 +16,11 @@ function lastRange() {
 }
 
 describe('the schedule calendar', () => {
+  // The calendar is a large screen: its import is paid here, not inside the test's waiting.
+  beforeAll(async () => {
+    await import('./SchedulePage');
+  });
+
   it('asks for the surgeries starting in the visible month, then in the visible day', async () => {
     const { router } = renderPage(null, {
       routes: surgeryRoutes,

@@ -1,0 +1,47 @@
+// A key costs the field typed into: the other fields of the form are not drawn again.
+import { fireEvent, screen, waitFor } from '@testing-library/react';
+import { Profiler } from 'react';
+import { describe, expect, it } from 'vitest';
+import { string } from 'yup';
+import { renderPage, setUpPageServer } from '@web/testing';
+import { AutocompleteField } from '../lookups/AutocompleteField';
+import { ItemNamesDocument } from '../lookups/api/materialLookups';
+import { FormContainer } from './FormContainer';
+import { TextField } from './fields';
+import { labeledSchema } from './schema';
+
+setUpPageServer();
+
+describe('typing in a form', () => {
+  it.each(['onChange', undefined] as const)(
+    'with mode %s, keys in a validated field leave the other fields undrawn, and errors still show',
+    async (mode) => {
+      let otherRenders = 0;
+      renderPage(
+        <FormContainer
+          formSchema={labeledSchema({ name: string().required(), supplier: string().required() })}
+          defaultValues={{ name: '', supplier: '' }}
+          mode={mode}
+        >
+          <AutocompleteField name="name" query={ItemNamesDocument} label="itemName" />
+          <Profiler id="other" onRender={() => void otherRenders++}>
+            <TextField name="supplier" label="supplier" />
+          </Profiler>
+          <button type="submit">Enviar</button>
+        </FormContainer>,
+      );
+      const name = document.querySelector<HTMLInputElement>('input[name="name"]')!;
+      fireEvent.change(name, { target: { value: 'P' } });
+      await waitFor(() => expect(name.value).toBe('P'));
+      const before = otherRenders;
+      for (const text of ['Pi', 'Pin', 'Pinç', 'Pinça']) fireEvent.change(name, { target: { value: text } });
+      await waitFor(() => expect(name.value).toBe('Pinça'));
+      // Let the validations of those keys land.
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      expect(otherRenders).toBe(before);
+      // Errors still reach the fields they belong to.
+      fireEvent.click(screen.getByRole('button', { name: 'Enviar' }));
+      await waitFor(() => expect(document.querySelector('[data-field="supplier"] [data-field-error]')).not.toBeNull());
+    },
+  );
+});
