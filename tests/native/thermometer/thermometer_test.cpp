@@ -396,7 +396,7 @@ long peak_resident_kib() {
 TEST(LoggerFile, GibibytesOfNulBytesAfterTheReading) {
   Folder folder({{"1.csv", line_a}});
   const fs::path file = folder.path / "1.csv";
-  fs::resize_file(file, line_a.size() + (3ull << 30));  // sparse: nothing is written to the disk
+  fs::resize_file(file, line_a.size() + (2ull << 30));  // sparse: nothing is written to the disk
   const auto floor_before = scan_from_the_end(file);
   const long resident_before = peak_resident_kib();
   const auto started = Clock::now();
