@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor } from '@testing-library/react';
+import { fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { readerListening, renderPage, setUpPageServer, signedInAt } from '@web/testing';
 import { stockOutputRoutes } from '../routes';
@@ -28,7 +28,7 @@ describe('the single output', () => {
       });
       scan('VD-CIR-3002');
       expect(await screen.findByText(title)).toBeTruthy();
-      fireEvent.click(screen.getByRole('button', { name: 'Voltar' }));
+      fireEvent.click(within(screen.getByRole('dialog')).getByRole('button', { name: 'Voltar' }));
       await waitFor(() => expect(screen.queryByText(title)).toBeNull());
       // The code is let go: the next one is looked up.
       scan('VD-CIR-3003');
