@@ -9,7 +9,7 @@ async function typeCode(page: Page, code: string, enter = true) {
 }
 
 test.describe('the QR-code reader in Chromium', () => {
-  test('takes a keyboard scanner with and without Enter, never from a field, one code at a time', async ({
+  test('takes a keyboard scanner with and without Enter, never from a field, one code after another', async ({
     page,
     harness,
     server,
@@ -17,11 +17,13 @@ test.describe('the QR-code reader in Chromium', () => {
     await openInspection(harness, server, 'reader');
     const held = async () => (await harness.json<{ qrCode: string | null; isValidQRCode: boolean }>('held')).qrCode;
 
+    // Two codes in one burst: the second is the next code and waits until the first is let go.
     await typeCode(page, 'vd-12');
+    await typeCode(page, 'vd-99');
     await expect.poll(held).toBe('VD-12');
     expect((await harness.json<{ isValidQRCode: boolean }>('held')).isValidQRCode).toBe(true);
-    // Held: later keys are lost.
-    await typeCode(page, 'vd-99');
+    await page.getByRole('button', { name: 'reset' }).click();
+    await expect.poll(held).toBe('VD-99');
     await page.getByRole('button', { name: 'reset' }).click();
     await expect.poll(held).toBeNull();
 
