@@ -659,6 +659,17 @@ export const screens: Screen[] = [
     ready: '[data-purge-surgery="11"]',
     prepare: flowSurgeryAt('purge'),
   },
+  {
+    name: 'purge-cme-details',
+    path: '/purge-cme',
+    user: 'staff',
+    ready: '[data-purge-surgery="11"]',
+    prepare: flowSurgeryAt('purge'),
+    reach: async ({ page }) => {
+      await page.locator('[data-purge-surgery="11"]').click();
+      await expect(page.locator('[data-purge-details="11"] [data-history-entry]').first()).toBeVisible();
+    },
+  },
   { name: 'configuration', path: '/configuration', user: 'staff', ready: '[data-tab-content="general"]' },
   {
     name: 'configuration-cameras',

@@ -41,10 +41,26 @@ export function useSurgeryDetails({ id, surgeryForm }: { id?: number; surgeryFor
   );
   const surgery = surgeryForm ? SurgeryModel.fromFormFormatToEntity(surgeryForm) : query.data;
   if (!surgery) return undefined;
-  const data: SurgeryDetailsData = {
+  return surgeryDetailsData(surgery, { isPreview: Boolean(surgeryForm), isLoading: query.isLoading, applySearch });
+}
+
+/** The details of a surgery record at hand, for a card that needs no query of its own. */
+export function surgeryDetailsData(
+  surgery: SurgeryRecord,
+  {
+    isPreview = false,
+    isLoading = false,
+    applySearch = (list) => list,
+  }: {
+    isPreview?: boolean;
+    isLoading?: boolean;
+    applySearch?: <T extends { name?: string | null }>(list: T[]) => T[];
+  } = {},
+): SurgeryDetailsData {
+  return {
     surgery,
-    isLoading: query.isLoading,
-    timeInfo: surgeryForm ? null : new SurgeryModel(surgery).getSurgeryStatusDetails(),
+    isLoading,
+    timeInfo: isPreview ? null : new SurgeryModel(surgery).getSurgeryStatusDetails(),
     timeInterval: dateTimeRange(surgery.startDate, surgery.endDate, DateFormat.WITH_LONG_WEEKDAY),
     startSurgery: formatDate(surgery.startDate, DateFormat.TIME),
     endSurgery: formatDate(surgery.endDate, DateFormat.TIME),
@@ -53,7 +69,6 @@ export function useSurgeryDetails({ id, surgeryForm }: { id?: number; surgeryFor
     itemsToDisplay: applySearch(surgery.items ?? []),
     descriptionText: surgery.description || surgery.observation || '',
   };
-  return data;
 }
 
 /** The card's sizes on a screen (the smaller on extra-large screens) and on paper. */
