@@ -595,6 +595,12 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-surgery-kits] [data-entity-card]',
   },
+  {
+    name: 'surgery-details-items',
+    path: '/dashboard/surgery-details?id=11',
+    user: 'staff',
+    ready: '[data-surgery-items] [data-list-header]',
+  },
   { name: 'surgery-creation', path: '/surgery/creation', user: 'staff', ready: 'input[name="name"]' },
   { name: 'unit-surgery-creation', path: '/surgery/unit-creation', user: 'staff', ready: 'select[name="location"]' },
   {

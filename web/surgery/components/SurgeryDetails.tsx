@@ -2,7 +2,14 @@
 import { Box, Flex, Heading, Spinner, Stack, Tag, Text } from '@chakra-ui/react';
 import type { ReactNode } from 'react';
 import { LuClock } from 'react-icons/lu';
-import { EntityList, FilterProvider, kitFilterOptions, ListHeader, useFilterContext } from '@web/controls';
+import {
+  EntityList,
+  FilterProvider,
+  kitFilterOptions,
+  ListHeader,
+  MaterialSection,
+  useFilterContext,
+} from '@web/controls';
 import {
   capitalize,
   DateFormat,
@@ -234,10 +241,13 @@ export function SurgeryDetailsView({
         </Stack>
       )}
       {!options.hideItems && data.itemsToDisplay.length > 0 && (
-        <Stack gap="4" data-surgery-items>
-          <Heading size="2xl">{T('plural:item_other')}</Heading>
-          <EntityList entity="Item" data={data.itemsToDisplay} handleDelete={onDelete} />
-        </Stack>
+        <MaterialSection
+          title={T('plural:item_other')}
+          entity="Item"
+          records={data.itemsToDisplay}
+          onDelete={onDelete}
+          data-surgery-items
+        />
       )}
     </Stack>
   );
