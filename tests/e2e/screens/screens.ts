@@ -604,6 +604,17 @@ export const screens: Screen[] = [
   { name: 'surgery-creation', path: '/surgery/creation', user: 'staff', ready: 'input[name="name"]' },
   { name: 'unit-surgery-creation', path: '/surgery/unit-creation', user: 'staff', ready: 'select[name="location"]' },
   {
+    name: 'unit-surgery-materials',
+    path: '/surgery/unit-creation',
+    user: 'staff',
+    ready: 'select[name="location"]',
+    reach: async ({ page }) => {
+      await page.locator('select[name="location"]').selectOption('41');
+      await page.locator('[data-step-next]').click();
+      await expect(page.locator('[data-reservation-card]').first()).toBeVisible();
+    },
+  },
+  {
     name: 'surgery-center',
     path: '/surgery-center',
     user: 'staff',
