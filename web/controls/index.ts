@@ -103,6 +103,7 @@ export {
 } from './lists/cards';
 export { EmptyState, TableFrame, TableHeaderRow, TableBody, ExpandableText } from './lists/pieces';
 export { VirtualTableBody } from './lists/VirtualTableBody';
+export { MaterialSection, filterBySelection, type MaterialSectionProps } from './lists/MaterialSection';
 export { CheckboxCard } from './lists/CheckboxCard';
 export { ImageViewer, HandExpandIcon, useDelayedZoom } from './lists/ImageViewer';
 export { useImagePreview, type PreviewImage } from './lists/useImagePreview';

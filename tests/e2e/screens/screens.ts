@@ -595,8 +595,25 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-surgery-kits] [data-entity-card]',
   },
+  {
+    name: 'surgery-details-items',
+    path: '/dashboard/surgery-details?id=11',
+    user: 'staff',
+    ready: '[data-surgery-items] [data-list-header]',
+  },
   { name: 'surgery-creation', path: '/surgery/creation', user: 'staff', ready: 'input[name="name"]' },
   { name: 'unit-surgery-creation', path: '/surgery/unit-creation', user: 'staff', ready: 'select[name="location"]' },
+  {
+    name: 'unit-surgery-materials',
+    path: '/surgery/unit-creation',
+    user: 'staff',
+    ready: 'select[name="location"]',
+    reach: async ({ page }) => {
+      await page.locator('select[name="location"]').selectOption('41');
+      await page.locator('[data-step-next]').click();
+      await expect(page.locator('[data-reservation-card]').first()).toBeVisible();
+    },
+  },
   {
     name: 'surgery-center',
     path: '/surgery-center',
@@ -658,6 +675,17 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-purge-surgery="11"]',
     prepare: flowSurgeryAt('purge'),
+  },
+  {
+    name: 'purge-cme-details',
+    path: '/purge-cme',
+    user: 'staff',
+    ready: '[data-purge-surgery="11"]',
+    prepare: flowSurgeryAt('purge'),
+    reach: async ({ page }) => {
+      await page.locator('[data-purge-surgery="11"]').click();
+      await expect(page.locator('[data-purge-details="11"] [data-history-entry]').first()).toBeVisible();
+    },
   },
   { name: 'configuration', path: '/configuration', user: 'staff', ready: '[data-tab-content="general"]' },
   {

@@ -51,6 +51,20 @@ test.describe('surgery creation and edition', () => {
     const avulso = page.locator('[data-reservation-card="Kit-13"]');
     await expect(avulso).toHaveAttribute('data-selected', 'true');
     await expect(avulso).toHaveAttribute('data-highlighted', 'true');
+    // The scanned kit's card walks a green border round itself, drawn by the style loaded with the step.
+    await expect(avulso).toHaveClass(/animated-border/);
+    await expect
+      .poll(() => avulso.evaluate((card) => getComputedStyle(card, '::before').getPropertyValue('animation-name')))
+      .toBe('border-walk');
+    // Its picture is a card of its own, one and a half times as wide as high, whose eye shows the kit's items.
+    const picture = avulso.locator('[data-reservation-picture] img');
+    const box = (await picture.boundingBox())!;
+    expect(box.width / box.height).toBeCloseTo(1.5, 1);
+    await avulso.getByRole('button', { name: 'Preview' }).click();
+    await expect(page.locator('[data-image-viewer]')).toBeVisible();
+    await page.locator('[data-image-viewer]').getByRole('button', { name: 'Sair' }).click();
+    await expect(page.locator('[data-image-viewer]')).toHaveCount(0);
+    await expect(avulso).toHaveAttribute('data-selected', 'true');
 
     await scan(page, 'KIT-6');
     await expect(page.getByText('Kit indisponível')).toBeVisible();
@@ -127,6 +141,8 @@ test.describe('surgery creation and edition', () => {
     await openSignedIn(page, app, '/surgery/unit-creation');
     await page.locator('select[name="location"]').selectOption('41');
     await next(page).click();
+    await expect(page.getByRole('heading', { name: 'Adicionar Kits e Itens' })).toBeVisible();
+    await expect(page.getByText('Adicione mais Kits ou Itens')).toBeVisible();
     await page.locator('[data-reservation-card="Kit-4"]').click();
     await page.locator('[data-reservation-card="Item-101"]').click();
     await expect(page.locator('[data-selection-hint]')).toHaveText('1 kit e 1 item selecionados');

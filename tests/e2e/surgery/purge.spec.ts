@@ -98,6 +98,39 @@ test.describe('the purge', () => {
     expect(server.requestsFor('PurgeCMESurgery')).toHaveLength(1);
   });
 
+  test("a surgery's details come from its status history alone, arrived material marked read with its kind and count", async ({
+    page,
+    app,
+    server,
+  }) => {
+    finished(server);
+    // The laparoscopy kit already arrived in the CME.
+    const data = server.data as Record<string, Material[]>;
+    data.surgeryKits.find((kit) => kit.id === 3001)!.status = {
+      id: 1,
+      name: 'Inicial',
+      code: 'INITIAL',
+      variant: 'INFO',
+    };
+    await openKiosk(page, app, '/purge-cme', kiosks.purge);
+    await page.locator('[data-purge-surgery="11"]').click();
+
+    const details = page.locator('[data-purge-details="11"]');
+    await expect(details.locator('[data-surgery-card="11"] [data-surgery-name]')).toHaveText(FLOW_SURGERY.name);
+    await expect(details.locator('[data-surgery-card="11"]')).toContainText('Número de Kits: 2');
+    const arrived = details.locator('[data-history-entry="VD-CIR-3001"]');
+    await expect(arrived).toHaveAttribute('data-framed', 'true');
+    await expect(arrived.locator('[data-material-read]')).toHaveText('Material lido');
+    await expect(arrived.locator('[data-card-text]')).toHaveText('3 itens');
+    const waiting = details.locator('[data-history-entry="VD-CIR-3002"]');
+    await expect(waiting).toHaveAttribute('data-framed', 'false');
+    await expect(waiting.locator('[data-material-read]')).toHaveCount(0);
+    await expect(waiting.locator('[data-card-text]')).toHaveText('2 itens');
+    await expect(details.locator('[data-history-entry="VD-CIR-3101"] [data-card-text]')).toHaveText('Pinça');
+    expect(server.requestsFor('SurgeryEntityStatusHistory')).toHaveLength(1);
+    expect(server.requestsFor('Surgery')).toEqual([]);
+  });
+
   test('material of no surgery in the purge is refused', async ({ page, app, server }) => {
     finished(server);
     await openKiosk(page, app, '/purge-cme', kiosks.purge);

@@ -28,6 +28,8 @@ function Preview({ preview }: { preview: ReturnType<typeof useImagePreview> }) {
 
 export interface ImageCardProps extends Omit<BoxProps, 'title'> {
   image?: string | null;
+  /** Width over height of the picture; without it the picture keeps its own. */
+  ratio?: number;
   title?: ReactNode;
   withQRCode?: boolean;
   index?: number;
@@ -40,6 +42,7 @@ export interface ImageCardProps extends Omit<BoxProps, 'title'> {
 
 export function ImageCard({
   image,
+  ratio,
   title,
   withQRCode,
   index = 0,
@@ -111,13 +114,22 @@ export function ImageCard({
           </Flex>
         </Flex>
       )}
-      <Image src={imageUrl(image) || undefined} w="full" objectFit="cover" roundedTop={hasActions ? undefined : 'xl'} />
-      <Flex px="3" py="2" align="center" gap="2">
-        <Text color="gray.600" textTransform="uppercase" lineClamp={1} flex="1">
-          {title}
-        </Text>
-        {withQRCode && <LuQrCode />}
-      </Flex>
+      <Image
+        src={imageUrl(image) || undefined}
+        w="full"
+        aspectRatio={ratio}
+        objectFit="cover"
+        roundedTop={hasActions ? undefined : 'xl'}
+        roundedBottom={title === undefined && !withQRCode ? 'xl' : undefined}
+      />
+      {(title !== undefined || withQRCode) && (
+        <Flex px="3" py="2" align="center" gap="2">
+          <Text color="gray.600" textTransform="uppercase" lineClamp={1} flex="1">
+            {title}
+          </Text>
+          {withQRCode && <LuQrCode />}
+        </Flex>
+      )}
       <Box onClick={(event) => event.stopPropagation()}>
         <Preview preview={preview} />
       </Box>

@@ -2,7 +2,14 @@
 import { Box, Flex, Heading, Spinner, Stack, Tag, Text } from '@chakra-ui/react';
 import type { ReactNode } from 'react';
 import { LuClock } from 'react-icons/lu';
-import { EntityList, FilterProvider, kitFilterOptions, ListHeader, useFilterContext } from '@web/controls';
+import {
+  EntityList,
+  FilterProvider,
+  kitFilterOptions,
+  ListHeader,
+  MaterialSection,
+  useFilterContext,
+} from '@web/controls';
 import {
   capitalize,
   DateFormat,
@@ -41,10 +48,26 @@ export function useSurgeryDetails({ id, surgeryForm }: { id?: number; surgeryFor
   );
   const surgery = surgeryForm ? SurgeryModel.fromFormFormatToEntity(surgeryForm) : query.data;
   if (!surgery) return undefined;
-  const data: SurgeryDetailsData = {
+  return surgeryDetailsData(surgery, { isPreview: Boolean(surgeryForm), isLoading: query.isLoading, applySearch });
+}
+
+/** The details of a surgery record at hand, for a card that needs no query of its own. */
+export function surgeryDetailsData(
+  surgery: SurgeryRecord,
+  {
+    isPreview = false,
+    isLoading = false,
+    applySearch = (list) => list,
+  }: {
+    isPreview?: boolean;
+    isLoading?: boolean;
+    applySearch?: <T extends { name?: string | null }>(list: T[]) => T[];
+  } = {},
+): SurgeryDetailsData {
+  return {
     surgery,
-    isLoading: query.isLoading,
-    timeInfo: surgeryForm ? null : new SurgeryModel(surgery).getSurgeryStatusDetails(),
+    isLoading,
+    timeInfo: isPreview ? null : new SurgeryModel(surgery).getSurgeryStatusDetails(),
     timeInterval: dateTimeRange(surgery.startDate, surgery.endDate, DateFormat.WITH_LONG_WEEKDAY),
     startSurgery: formatDate(surgery.startDate, DateFormat.TIME),
     endSurgery: formatDate(surgery.endDate, DateFormat.TIME),
@@ -53,7 +76,6 @@ export function useSurgeryDetails({ id, surgeryForm }: { id?: number; surgeryFor
     itemsToDisplay: applySearch(surgery.items ?? []),
     descriptionText: surgery.description || surgery.observation || '',
   };
-  return data;
 }
 
 /** The card's sizes on a screen (the smaller on extra-large screens) and on paper. */
@@ -219,10 +241,13 @@ export function SurgeryDetailsView({
         </Stack>
       )}
       {!options.hideItems && data.itemsToDisplay.length > 0 && (
-        <Stack gap="4" data-surgery-items>
-          <Heading size="2xl">{T('plural:item_other')}</Heading>
-          <EntityList entity="Item" data={data.itemsToDisplay} handleDelete={onDelete} />
-        </Stack>
+        <MaterialSection
+          title={T('plural:item_other')}
+          entity="Item"
+          records={data.itemsToDisplay}
+          onDelete={onDelete}
+          data-surgery-items
+        />
       )}
     </Stack>
   );

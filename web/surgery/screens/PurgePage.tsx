@@ -1,5 +1,5 @@
 // The purge: used material of finished surgeries arrives in the CME, one read at a time.
-import { Box, Button, Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
+import { Badge, Box, Button, Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
 import { useState } from 'react';
 import {
   DivergenceWarningDialog,
@@ -13,7 +13,7 @@ import { EntityType, T, useNavigation } from '@web/foundation';
 import { AppDialog, BackBar, ErrorDialog, SuccessDialog, toggleVariant } from '@web/frame';
 import { useSurgeryEntityStatusHistory } from '../api/surgeryEntityStatusHistory';
 import { SurgeryCard, SurgeryListSection, useSurgeryLists } from '../components/SurgeryLists';
-import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
+import { SurgeryDetailsCard, surgeryDetailsData } from '../components/SurgeryDetails';
 import { entriesByUsage, MaterialUsageFilter, materialUsageOptions } from '../model/filters';
 import { TitleCountBanner } from '../flow/pieces';
 import { usePurgeReading } from '../flow/usePurgeReading';
@@ -45,7 +45,7 @@ function PurgeSurgeryDetailsDialog({
     >
       <Stack gap="8" w="full" px="6" data-purge-details={surgeryId}>
         <BackBar title={T('surgery:details')} onBack={resetSurgerySelected} />
-        <SurgeryDetailsWithFilter id={surgeryId} hideKits hideItems />
+        <SurgeryDetailsCard data={surgeryDetailsData(data)} />
         <Flex justify="center" gap="4">
           {materialUsageOptions.map((option) => (
             <Button
@@ -70,6 +70,7 @@ function PurgeSurgeryDetailsDialog({
               const code = material.status?.code;
               const framed = code === 'INITIAL' || (highlightedMaterialRead && code === 'IN_USE');
               const itemType = entry.item?.itemType;
+              const itemTypeName = (typeof itemType === 'object' ? itemType?.name : itemType) ?? '';
               return (
                 <Box
                   key={entry.id}
@@ -86,14 +87,15 @@ function PurgeSurgeryDetailsDialog({
                       location: null,
                       entity: entry.kit ? EntityType.KIT : EntityType.ITEM,
                     }}
-                    description={
-                      framed
-                        ? T('common:materialRead')
-                        : entry.item
-                          ? ((typeof itemType === 'object' ? itemType?.name : itemType) ?? '')
-                          : undefined
+                    description={entry.item ? itemTypeName : undefined}
+                    showItemCount={!!entry.kit}
+                    topLeft={
+                      framed ? (
+                        <Badge colorPalette="green" variant="solid" data-material-read>
+                          {T('common:materialRead')}
+                        </Badge>
+                      ) : undefined
                     }
-                    showItemCount={!!entry.kit && !framed}
                   />
                 </Box>
               );

@@ -1,13 +1,15 @@
 // The reservation step: free kits and items for the surgery's period, chosen by card or by QR code.
-import { Badge, Box, Button, Flex, Image, Spinner, Stack, Text } from '@chakra-ui/react';
+import { Badge, Box, Button, Flex, Spinner, Stack, Text } from '@chakra-ui/react';
 import { useEffect, useMemo, useState } from 'react';
 import { useParams } from 'react-router';
-import { LuCheck } from 'react-icons/lu';
 import {
+  ChecklistRow,
   FilterProvider,
+  ImageCard,
   kitFilterOptions,
   kitFilterOptionsWithSpecialty,
   ListHeader,
+  loadAnimatedBorderStyles,
   PageSizeSelect,
   QRAlreadyReadDialog,
   QRNotFoundDialog,
@@ -19,7 +21,7 @@ import {
   type ItemRecord,
   type KitRecord,
 } from '@web/controls';
-import { combineDateTime, EntityKind, imageUrl, T } from '@web/foundation';
+import { combineDateTime, EntityKind, T } from '@web/foundation';
 import { AppDialog, ErrorDialog, messageTypeColors, PageHeading, type MessageType } from '@web/frame';
 import { useAvailableItemsToSurgery } from '../../api/availableItemsToSurgery';
 import { useAvailableKitsToSurgery } from '../../api/availableKitsToSurgery';
@@ -98,63 +100,68 @@ function ReservationCard({
   const material = entry.data;
   const kit = entry.type === EntityKind.KIT ? (entry.data as KitRecord) : undefined;
   return (
-    <Flex
-      role="checkbox"
-      aria-checked={entry.isSelected}
-      aria-label={material.name ?? ''}
-      tabIndex={0}
-      gap="4"
-      p="3"
-      borderWidth={highlighted ? '3px' : '1px'}
-      borderColor={highlighted ? 'green.400' : entry.isSelected ? 'primary.500' : 'gray.200'}
-      rounded="xl"
-      cursor="pointer"
-      onClick={onToggle}
-      onKeyDown={(event) => (event.key === ' ' || event.key === 'Enter') && onToggle()}
+    <Box
+      className={highlighted ? 'animated-border' : undefined}
+      w="full"
       data-reservation-card={`${entry.type}-${material.id}`}
       data-selected={entry.isSelected || undefined}
       data-highlighted={highlighted || undefined}
     >
-      <Flex w="12" h="12" minW="12" rounded="md" borderWidth="2px" align="center" justify="center" alignSelf="center">
-        {entry.isSelected && <LuCheck />}
-      </Flex>
-      <Box position="relative" w="9rem" minW="9rem" aspectRatio={1.5} rounded="md" overflow="hidden">
-        <Image src={imageUrl(material.photo) || '/img/placeholder.svg'} w="full" h="full" objectFit="cover" />
-        {kit?.hasWeightDivergence && (
-          <Box
-            position="absolute"
-            bottom="0"
-            left="0"
-            right="0"
-            bg="red.500"
-            color="white"
-            fontSize="xs"
-            textAlign="center"
-          >
-            {T('label:hasDivergence')}
+      <ChecklistRow
+        checked={entry.isSelected}
+        withBorder
+        aria-label={material.name ?? ''}
+        borderColor={entry.isSelected ? 'primary.500' : 'gray.300'}
+        onChange={onToggle}
+      >
+        <Flex gap="4" align="center">
+          <Box position="relative" w="9rem" minW="9rem" data-reservation-picture>
+            <ImageCard
+              image={material.photo}
+              ratio={1.5}
+              previewItems={kit ? (kit.kitItems ?? []) : material}
+              iconProps={{ size: 'lg' }}
+              boxShadow="none"
+              borderWidth="1px"
+            />
+            {kit?.hasWeightDivergence && (
+              <Box
+                position="absolute"
+                bottom="0"
+                left="0"
+                right="0"
+                bg="red.500"
+                color="white"
+                fontSize="xs"
+                textAlign="center"
+                roundedBottom="xl"
+              >
+                {T('label:hasDivergence')}
+              </Box>
+            )}
           </Box>
-        )}
-      </Box>
-      <Stack gap="1" flex="1" minW="0">
-        <Text fontSize="xl" lineClamp={1}>
-          {material.name}
-        </Text>
-        {kit?.medicalSpecialty?.name && <Text color="gray.500">{kit.medicalSpecialty.name}</Text>}
-        <Text color="gray.600">
-          {kit ? T('plural:itemWithCount', { count: kit.kitItems?.length ?? 0 }) : T('label:item')}
-        </Text>
-        <Flex gap="2" wrap="wrap">
-          {material.location?.name && (
-            <Badge variant="outline" colorPalette="gray">
-              {material.location.name}
-            </Badge>
-          )}
-          {material.status?.name && (
-            <Badge colorPalette={statusColor(material.status.variant)}>{material.status.name}</Badge>
-          )}
+          <Stack gap="1" flex="1" minW="0">
+            <Text fontSize="xl" lineClamp={1}>
+              {material.name}
+            </Text>
+            {kit?.medicalSpecialty?.name && <Text color="gray.500">{kit.medicalSpecialty.name}</Text>}
+            <Text color="gray.600">
+              {kit ? T('plural:itemWithCount', { count: kit.kitItems?.length ?? 0 }) : T('label:item')}
+            </Text>
+            <Flex gap="2" wrap="wrap">
+              {material.location?.name && (
+                <Badge variant="outline" colorPalette="gray">
+                  {material.location.name}
+                </Badge>
+              )}
+              {material.status?.name && (
+                <Badge colorPalette={statusColor(material.status.variant)}>{material.status.name}</Badge>
+              )}
+            </Flex>
+          </Stack>
         </Flex>
-      </Stack>
-    </Flex>
+      </ChecklistRow>
+    </Box>
   );
 }
 
@@ -212,6 +219,8 @@ export function ReservationList() {
     setIsNextButtonDisabled(kitCount === 0);
   }, [kitCount, itemCount, setIsNextButtonDisabled]);
 
+  // The scanned kit's border is drawn by a style sheet of its own, loaded as the step opens.
+  useEffect(() => void loadAnimatedBorderStyles(), []);
   useEffect(() => {
     if (highlighted === undefined) return;
     const timer = setTimeout(() => setHighlighted(undefined), HIGHLIGHT_MS);
@@ -399,9 +408,10 @@ export function UnitAddMaterialsStep() {
   return (
     <FilterProvider filterOptions={kitFilterOptions()} noOrderField>
       <Stack p="6" gap="6" w="full">
-        <PageHeading title={T('action:add', { label: T('label:materials') })}>
-          <ReservationPanel />
+        <PageHeading title={T('action:add', { label: T('label:kitsAndItems') })}>
+          {T('common:addMoreKitsOrItems')}
         </PageHeading>
+        <ReservationPanel />
       </Stack>
     </FilterProvider>
   );
