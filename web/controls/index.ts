@@ -106,6 +106,7 @@ export { VirtualTableBody } from './lists/VirtualTableBody';
 export { CheckboxCard } from './lists/CheckboxCard';
 export { ImageViewer, HandExpandIcon, useDelayedZoom } from './lists/ImageViewer';
 export { useImagePreview, type PreviewImage } from './lists/useImagePreview';
+export { ReadFailed } from './lists/ReadFailed';
 export {
   isKitEntity,
   isItemEntity,

@@ -1,4 +1,4 @@
-import { typedDocument, useServerQuery } from '@web/foundation';
+import { typedDocument, useServerQuery, type QueryOptionsOf } from '@web/foundation';
 
 /** Only the status and the two profile flags of each kit: the page counts on its own side. */
 export const KitsWithLocationsDocument = typedDocument<KitWithLocation[]>(/* GraphQL */ `
@@ -26,6 +26,6 @@ export interface KitWithLocation {
   } | null;
 }
 
-export function useKitsWithLocations() {
-  return useServerQuery(KitsWithLocationsDocument);
+export function useKitsWithLocations(options?: QueryOptionsOf<typeof KitsWithLocationsDocument>) {
+  return useServerQuery(KitsWithLocationsDocument, {}, options);
 }
