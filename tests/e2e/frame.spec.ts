@@ -106,4 +106,49 @@ test.describe('signed-in frame', () => {
     await bell.click();
     await expect(dim).toHaveCount(1);
   });
+
+  test('a long name without a break wraps inside the notification panel', async ({ page, app, server }) => {
+    server.data.notifications = [
+      {
+        id: 502,
+        location: 'INSPECTION',
+        title: 'Troca de local',
+        createdAt: '2026-12-15T03:01:00',
+        read: true,
+        entityHistory: {
+          id: 9002,
+          kit: { id: 3, name: 'KIT'.padEnd(160, 'X'), status: { variant: 'SUCCESS' } },
+          item: null,
+          historyType: {
+            id: 1,
+            code: 'LOCATION_CHANGE',
+            color: 'purple',
+            description: '{entity} {name} foi para {location}',
+            name: 'Troca de local',
+          },
+          newData: { location: { name: 'ARSENAL'.padEnd(120, 'Y') } },
+          entityType: 'Kit',
+          createdAt: '2026-12-15T03:01:00',
+        },
+      },
+    ];
+    for (const [width, height] of [
+      [800, 600],
+      [1280, 800],
+      [1080, 1920],
+    ]) {
+      await page.setViewportSize({ width, height });
+      await app.open('/', { local: { quarn_config: app.settings() }, session: { authUser: authUserFixture() } });
+      await page.getByRole('button', { name: 'Notificações' }).click();
+      const entry = page.locator('[data-notification="502"]');
+      await expect(entry).toContainText('KITXXX');
+      const overflow = await entry.evaluate((element) => {
+        const panel = element.getBoundingClientRect();
+        const inner = [...element.querySelectorAll('*')].map((child) => child.getBoundingClientRect().right);
+        return { right: Math.max(...inner), edge: panel.right, page: document.documentElement.scrollWidth };
+      });
+      expect(overflow.right).toBeLessThanOrEqual(overflow.edge + 1);
+      expect(overflow.page).toBeLessThanOrEqual(width);
+    }
+  });
 });

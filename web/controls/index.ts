@@ -107,6 +107,7 @@ export { MaterialSection, filterBySelection, type MaterialSectionProps } from '.
 export { CheckboxCard } from './lists/CheckboxCard';
 export { ImageViewer, HandExpandIcon, useDelayedZoom } from './lists/ImageViewer';
 export { useImagePreview, type PreviewImage } from './lists/useImagePreview';
+export { ReadFailed } from './lists/ReadFailed';
 export {
   isKitEntity,
   isItemEntity,
@@ -202,7 +203,7 @@ export { useScale, REMOVAL_POLL_MS, type Scale, type ScaleOptions, type ScaleSta
 export { ScalePicture, type ScalePictureProps } from './weighing/ScalePicture';
 export { TareDialog, ScaleConnectionErrorDialog, type TareDialogProps } from './weighing/ScaleDialogs';
 export { WeighingPanel, type WeighingPanelProps } from './weighing/WeighingPanel';
-export { WeightResult, type WeightResultProps, type MissingItem } from './weighing/WeightResult';
+export { NoReferenceWeight, WeightResult, type WeightResultProps, type MissingItem } from './weighing/WeightResult';
 export { SensorCheckStep } from './weighing/SensorCheckStep';
 
 export { usePrinters, printElementAsZPL, generateBase64FromElement, type PrinterListing } from './printing/usePrinters';

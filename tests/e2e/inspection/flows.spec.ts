@@ -271,7 +271,7 @@ test.describe('the batch inspection', () => {
   });
 });
 
-test.describe('an inspection whose verdict reply is lost', () => {
+test.describe('an inspection with a lost verdict reply or no reference weight', () => {
   test('the verdict the server took before its reply was lost is read back: one verdict, shown as taken', async ({
     page,
     app,
@@ -290,5 +290,18 @@ test.describe('an inspection whose verdict reply is lost', () => {
     expect(server.requestsFor('KitHistories').at(-1)?.variables).toMatchObject({
       where: { entityType: 'Kit', entityId: 1006 },
     });
+  });
+
+  test('a kit without a registered weight gets no verdict and a text that says why', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    scriptScale(bridge, [0, 990]);
+    await openFlow(app, '/inspection-light');
+    await readFirst(page, 'VD-1004');
+    await expect(page.getByRole('heading', { name: 'Kit sem peso de referência' })).toBeVisible({ timeout: 10_000 });
+    expect(server.requestsFor('InspectKit')).toHaveLength(0);
   });
 });

@@ -109,4 +109,17 @@ test.describe('stock list orders, filters and details', () => {
     await expect(page.getByRole('button', { name: 'Excluir', exact: true })).toHaveCount(0);
     await expect(page.getByRole('button', { name: 'Editar', exact: true })).toHaveCount(0);
   });
+
+  test('a list whose read fails says so, with no total of 0, and a retry reads it', async ({ page, app, server }) => {
+    server.inject({ operationName: 'KitsWithPagination', status: 503, times: Infinity });
+    await openStock(page, app, '/stock-list/kits');
+    const failed = page.locator('[data-read-failed]');
+    // A read is given up after three more tries, 1, 2 and 4 s apart.
+    await expect(failed).toContainText('Erro ao carregar dados', { timeout: 15_000 });
+    await expect(page.locator('[data-stock-total]')).toHaveCount(0);
+    server.recover('KitsWithPagination');
+    await failed.getByRole('button', { name: 'Tentar novamente' }).click();
+    await expect(page.locator('[data-stock-total]')).toContainText('15 kits');
+    await expect(failed).toHaveCount(0);
+  });
 });

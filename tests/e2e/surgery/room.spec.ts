@@ -231,7 +231,7 @@ test.describe('the surgery room', () => {
   });
 });
 
-test.describe('the surgery room whose finish reply is lost', () => {
+test.describe('the surgery room with a slow server or a lost reply', () => {
   test('the browser sends the finish again by itself; "already finished" is read back as the surgery finished', async ({
     page,
     app,
@@ -260,5 +260,43 @@ test.describe('the surgery room whose finish reply is lost', () => {
     const surgery = server.data.surgeryRecords.find((record: { id: number }) => record.id === 11);
     expect(surgery.endedAt).toBeTruthy();
     expect(server.requestsFor('Surgery').at(-1)?.variables).toMatchObject({ id: 11 });
+  });
+
+  test('a weighing within range says it is sending until the server has the verdict', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    releasedToRoom(server);
+    scale(bridge, [0, 1500]);
+    await openKiosk(page, app, '/surgery-room/separation-steps/11/3', kiosks.room);
+    await readOk(page, CODES.laparoscopy);
+    await page.getByRole('button', { name: 'Só usei esse material' }).click();
+    server.inject({ operationName: 'InspectKit', hold: true });
+    await typeCode(page, CODES.laparoscopy);
+    await expect(page.locator('[data-sending-verdict]')).toContainText('Enviando o resultado da inspeção');
+    await expect(page.getByText('Inspeção Concluída com Sucesso!')).toHaveCount(0);
+    await expect(page.locator('[data-room-result]')).toHaveAttribute('data-room-result', 'recording');
+  });
+
+  test('a scan whose look-up fails in the inspection step says so, and the code can be read again', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    releasedToRoom(server);
+    scale(bridge, [0, 1500]);
+    await openKiosk(page, app, '/surgery-room/separation-steps/11/3', kiosks.room);
+    await readOk(page, CODES.laparoscopy);
+    await page.getByRole('button', { name: 'Só usei esse material' }).click();
+    server.inject({ operationName: 'GetStockOutputDetails', status: 503 });
+    await typeCode(page, CODES.laparoscopy);
+    const failed = page.getByRole('dialog').filter({ hasText: 'Não foi possível consultar o código lido' });
+    await expect(failed).toBeVisible();
+    await failed.getByRole('button', { name: 'OK' }).click();
+    await typeCode(page, CODES.laparoscopy);
+    await expect(page.locator('[data-room-result]')).toHaveAttribute('data-room-result', 'success');
   });
 });

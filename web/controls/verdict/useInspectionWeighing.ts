@@ -23,6 +23,13 @@ export function missingItemCandidates<I extends MissingItem>(
   return matching.length > 0 ? matching : items;
 }
 
+/** A registered weight a reading can be compared with: a finite positive number, or a text of one. */
+export function referenceWeight(value: unknown): number | undefined {
+  const number =
+    typeof value === 'number' ? value : typeof value === 'string' && value.trim() !== '' ? Number(value) : NaN;
+  return Number.isFinite(number) && number > 0 ? number : undefined;
+}
+
 export interface InspectionWeighingOptions {
   kit: WeighedKit;
   currentWeight: number;
@@ -44,8 +51,11 @@ export function useInspectionWeighing({
   onValidWeight,
   onInvalidWeight,
 }: InspectionWeighingOptions) {
-  const expectedWeight = kit.finalWeight ?? 0;
-  const isValidWeight = isWithinTolerance(expectedWeight, currentWeight, scalePrecision);
+  // Without a usable registered weight there is nothing to weigh against: no verdict, and the screen says why.
+  const reference = referenceWeight(kit.finalWeight);
+  const noReferenceWeight = reference === undefined;
+  const expectedWeight = reference ?? 0;
+  const isValidWeight = !noReferenceWeight && isWithinTolerance(expectedWeight, currentWeight, scalePrecision);
   const [missingItems, setMissingItems] = useState<MissingItem[]>([]);
   const [isSuccessInspection, setIsSuccessInspection] = useState(false);
   const [isRecording, setIsRecording] = useState(false);
@@ -85,7 +95,7 @@ export function useInspectionWeighing({
   );
 
   useEffect(() => {
-    // A kit without a registered weight is never compared.
+    // A kit without a usable registered weight is never compared.
     if (currentWeight === 0 || expectedWeight === 0) return;
     const key = `${currentWeight}|${expectedWeight}`;
     if (lastVerdict.current?.key === key) return;
@@ -110,6 +120,7 @@ export function useInspectionWeighing({
   const statusColor = isSuccessInspection ? 'green' : position < 0 ? 'red' : position > 0 ? 'yellow' : undefined;
 
   return {
+    noReferenceWeight,
     isValidWeight,
     scalePrecision,
     expectedWeight,

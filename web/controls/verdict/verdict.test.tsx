@@ -29,6 +29,7 @@ function Verdict({ weighed = kit, reading, isLight }: { weighed?: WeighedKit; re
           color: verdict.statusColor ?? null,
           missing: verdict.missingItems.map((item) => item.id),
           failed: !!verdict.recordError,
+          noReference: verdict.noReferenceWeight,
         })}
       </pre>
       <button onClick={verdict.retryRecord}>retry</button>
@@ -59,6 +60,21 @@ describe('the inspection verdict', () => {
     renderPage(<Verdict reading={1000} weighed={{ id: 1004, finalWeight: null }} />);
     await act(async () => new Promise((resolve) => setTimeout(resolve, 200)));
     expect(getServer().requestsFor('InspectKit')).toHaveLength(1);
+  });
+
+  it.each([['abc'], [-1], [''], [Number.NaN], [Number.POSITIVE_INFINITY], [0], [null]])(
+    'a registered weight of %j is no reference: no verdict, nothing sent',
+    async (finalWeight) => {
+      renderPage(<Verdict reading={990} weighed={{ id: 1004, finalWeight: finalWeight as number }} />);
+      await act(async () => new Promise((resolve) => setTimeout(resolve, 200)));
+      expect(verdict()).toMatchObject({ valid: false, success: false, noReference: true });
+      expect(getServer().requestsFor('InspectKit')).toHaveLength(0);
+    },
+  );
+
+  it('a registered weight given as a numeric text is weighed against', async () => {
+    renderPage(<Verdict reading={1000.2} weighed={{ ...kit, finalWeight: '1000' as unknown as number }} />);
+    await waitFor(() => expect(verdict()).toMatchObject({ valid: true, success: true, noReference: false }));
   });
 
   it('a valid weight the server did not record is no success until a retry records it', async () => {

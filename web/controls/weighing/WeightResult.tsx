@@ -1,5 +1,6 @@
 import { Flex, SimpleGrid } from '@chakra-ui/react';
 import type { ReactNode } from 'react';
+import { LuCircleAlert } from 'react-icons/lu';
 import { T } from '@web/foundation';
 import { PageHeading } from '@web/frame';
 import { ImageCard } from '../lists/cards';
@@ -78,6 +79,17 @@ export function WeightResult({
     <Flex direction="column" align="center" w="full" data-weight-result="success">
       <PageHeading variant="green" image="success-weight.svg" title={successTitle ?? T('common:conferenceFinished')}>
         {successWeightMessage}
+      </PageHeading>
+    </Flex>
+  );
+}
+
+/** Said where a verdict would be when the kit has no usable registered weight to weigh against. */
+export function NoReferenceWeight() {
+  return (
+    <Flex direction="column" align="center" w="full" data-no-reference-weight>
+      <PageHeading variant="red" icon={LuCircleAlert} title={T('inspection:noReferenceWeightTitle')}>
+        {T('inspection:noReferenceWeightMessage')}
       </PageHeading>
     </Flex>
   );

@@ -17,14 +17,15 @@ export function NotificationMessage({ notification, defaultChipColor }: Notifica
       const firstBadge = parts.findIndex((part) => part.type === 'badge');
       const chipColor = (variant && messageTypeColors[variant as MessageType]) || defaultChipColor;
       return (
-        <Flex align="center" gap="2" px="1" wrap="wrap">
+        // A long name without a break is broken where it must: nothing runs past the panel's edge.
+        <Flex align="center" gap="2" px="1" wrap="wrap" minW="0" overflowWrap="anywhere">
           {parts.map((part, index) =>
             index === firstBadge ? (
-              <Text as="span" key={index} fontWeight="bold">
+              <Text as="span" key={index} fontWeight="bold" minW="0">
                 {part.value}
               </Text>
             ) : (
-              <Text as="span" key={index}>
+              <Text as="span" key={index} minW="0">
                 {part.value}
               </Text>
             ),
@@ -34,7 +35,9 @@ export function NotificationMessage({ notification, defaultChipColor }: Notifica
               fontSize="md"
               borderWidth="1px"
               borderColor="currentColor"
-              whiteSpace="nowrap"
+              whiteSpace="normal"
+              maxW="full"
+              h="auto"
               borderRadius="xl"
               size="lg"
               variant="surface"

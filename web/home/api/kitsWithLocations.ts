@@ -1,4 +1,4 @@
-import { typedDocument, useServerQuery } from '@web/foundation';
+import { typedDocument, useServerQuery, type QueryOptionsOf } from '@web/foundation';
 import { useEffect, useState } from 'react';
 
 /** Only the status and the two profile flags of each kit: the page counts on its own side. */
@@ -44,7 +44,11 @@ function useDrawn() {
   return drawn;
 }
 
-export function useKitsWithLocations() {
+export function useKitsWithLocations(options?: QueryOptionsOf<typeof KitsWithLocationsDocument>) {
   const drawn = useDrawn();
-  return useServerQuery(KitsWithLocationsDocument, undefined, { enabled: drawn, staleTime: COUNTERS_FRESH_MS });
+  return useServerQuery(KitsWithLocationsDocument, undefined, {
+    staleTime: COUNTERS_FRESH_MS,
+    ...options,
+    enabled: drawn && (options?.enabled ?? true),
+  });
 }

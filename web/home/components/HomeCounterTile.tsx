@@ -3,7 +3,8 @@ import { useNavigate } from 'react-router';
 
 export interface HomeCounterTileProps {
   label: string;
-  number: number;
+  /** None while unknown: the read is under way or failed. */
+  number?: number;
 }
 
 export function HomeCounterTile({ label, number }: HomeCounterTileProps) {
@@ -23,7 +24,7 @@ export function HomeCounterTile({ label, number }: HomeCounterTileProps) {
       data-counter-tile={label}
     >
       <Text fontSize="6xl" fontWeight="800" lineHeight="1" data-counter-number>
-        {number}
+        {number ?? '–'}
       </Text>
       <Text fontSize="2xl">{label}</Text>
     </Box>

@@ -1,4 +1,5 @@
 import { Button, Flex, Heading, Image, SimpleGrid } from '@chakra-ui/react';
+import { ReadFailed } from '@web/controls';
 import { SelectViewCard } from '@web/frame';
 import { preloadScreens, T } from '@web/foundation';
 import { useEffect } from 'react';
@@ -8,7 +9,7 @@ import { HomeCounterTile } from './HomeCounterTile';
 import { useHomeCounters } from './useHomeCounters';
 
 export function HomeScreen({ description }: { description: HomeScreenDescription }) {
-  const counters = useHomeCounters();
+  const { counters, failed, retry } = useHomeCounters();
   const navigate = useNavigate();
   const tablet = description.screen === 'TabletHome';
   // Once the home has drawn, the screens it leads to are made ready while the operator reads it.
@@ -58,9 +59,10 @@ export function HomeScreen({ description }: { description: HomeScreenDescription
           </Heading>
           <SimpleGrid columns={2} gap="6" w={{ base: 'full', lg: '80%' }}>
             {description.counters.map((entry) => (
-              <HomeCounterTile key={entry.counter} label={T(entry.label)} number={counters[entry.counter]} />
+              <HomeCounterTile key={entry.counter} label={T(entry.label)} number={counters?.[entry.counter]} />
             ))}
           </SimpleGrid>
+          {failed && <ReadFailed onRetry={retry} />}
         </Flex>
       )}
     </Flex>

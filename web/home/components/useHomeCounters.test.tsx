@@ -12,10 +12,21 @@ const tile = (label: string) =>
 describe('home counters', () => {
   it('count the seeded kits by location flags and status', async () => {
     renderPage(<HomePage />, { authUser: signedInAt('ADMINISTRATIVE') });
-    expect(tile('Centro Cirúrgico')).toBe('0');
+    expect(tile('Centro Cirúrgico')).toBe('–');
     await waitFor(() => expect(tile('Centro Cirúrgico')).toBe('4'));
     expect(tile('Sala de Cirurgia')).toBe('3');
     expect(getServer().requestsFor('KitsWithLocations')).toHaveLength(1);
+  });
+
+  it('a failed read says so and shows no zeros; a retry brings the counts', async () => {
+    getServer().inject({ operationName: 'KitsWithLocations', status: 503 });
+    renderPage(<HomePage />, { authUser: signedInAt('ADMINISTRATIVE') });
+    const alert = await screen.findByRole('alert');
+    expect(alert).toHaveTextContent('Erro ao carregar dados');
+    expect(tile('Centro Cirúrgico')).toBe('–');
+    fireEvent.click(within(alert).getByRole('button', { name: 'Tentar novamente' }));
+    await waitFor(() => expect(tile('Centro Cirúrgico')).toBe('4'));
+    expect(screen.queryByRole('alert')).toBeNull();
   });
 
   it.each([

@@ -36,13 +36,25 @@ export function countKits(kits: KitWithLocation[]): HomeCounters {
   };
 }
 
+// While the read fails it is tried again on its own, so the counters come back with the server.
+const RETRY_FAILED_READ_MS = 10_000;
+
+export interface HomeCountersState {
+  /** None until the first answer: a read that failed is never shown as zeros. */
+  counters?: HomeCounters;
+  failed: boolean;
+  retry: () => void;
+}
+
 /** Counted again from the whole list at every answer; a failed read keeps the last values. */
-export function useHomeCounters(): HomeCounters {
-  const { data } = useKitsWithLocations();
+export function useHomeCounters(): HomeCountersState {
+  const { data, isError, refetch } = useKitsWithLocations({
+    refetchInterval: (query) => (query.state.status === 'error' ? RETRY_FAILED_READ_MS : false),
+  });
   // A visit with an answer in the cache shows its counts from the first frame.
-  const [counters, setCounters] = useState<HomeCounters>(() => (data ? countKits(data) : noCounters));
+  const [counters, setCounters] = useState<HomeCounters | undefined>(() => (data ? countKits(data) : undefined));
   useEffect(() => {
     if (data) setCounters(countKits(data));
   }, [data]);
-  return counters;
+  return { counters, failed: isError && counters === undefined, retry: () => void refetch() };
 }

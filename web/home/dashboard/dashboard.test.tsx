@@ -80,7 +80,7 @@ describe('dashboard cards', () => {
     await waitFor(() => expect(queryClient.isFetching()).toBe(0), { timeout: 8000 });
   });
 
-  it('a failed answer shows no cards and no message', async () => {
+  it('a failed answer shows no cards and no chart, but that the read failed', async () => {
     getServer().inject({ operationName: 'Dashboard', error: { message: 'down', code: 'INTERNAL' } });
     const { queryClient } = await openDashboard();
     const dashboardQuery = () =>
@@ -91,6 +91,8 @@ describe('dashboard cards', () => {
     await act(async () => undefined);
     expect(document.querySelectorAll('[data-dashboard-card]')).toHaveLength(0);
     expect(screen.queryByRole('dialog')).toBeNull();
+    expect(screen.getByRole('alert')).toHaveTextContent('Erro ao carregar dados');
+    expect(document.querySelector('[data-inspection-chart]')).toBeNull();
   });
 
   it('pressing a legend entry hides its series and dims the entry', async () => {

@@ -9,6 +9,7 @@ import {
   useInspectionWeighing,
   useStepperContext,
   WeighingPanel,
+  NoReferenceWeight,
   WeightResult,
   type MaterialRecord,
 } from '@web/controls';
@@ -53,7 +54,8 @@ function Verdict({
       py="10"
       data-kit-conference-result={passed ? 'valid' : 'invalid'}
     >
-      {judged && (
+      {judged && weighing.noReferenceWeight && <NoReferenceWeight />}
+      {judged && !weighing.noReferenceWeight && (
         <WeightResult
           weight={reading}
           expectedWeight={weighing.expectedWeight}

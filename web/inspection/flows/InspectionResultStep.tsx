@@ -7,6 +7,7 @@ import {
   InspectionRecordErrorDialog,
   useInspectionWeighing,
   useStepperContext,
+  NoReferenceWeight,
   WeightResult,
 } from '@web/controls';
 import type { InspectionMaterial } from './material';
@@ -175,6 +176,7 @@ export function KitInspectionResult({ isLight }: { isLight?: boolean }) {
       data-status-color={passed ? 'green' : (weighing.statusColor ?? '')}
       data-attempts={attempts}
     >
+      {weighing.noReferenceWeight && <NoReferenceWeight />}
       {showResult && (
         <WeightResult
           weight={kit.scaleWeight ?? 0}

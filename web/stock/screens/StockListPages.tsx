@@ -22,6 +22,7 @@ import {
   kitFilterOptions,
   kitFilterOptionsWithSpecialty,
   ListHeader,
+  ReadFailed,
   useFilterContext,
   useFilteredList,
   type OrderOption,
@@ -114,11 +115,15 @@ function StockList({ kind, light }: { kind: Kind; light?: boolean }) {
       </ListHeader>
       <Flex justify="space-between" align="center" gap="4" wrap="wrap">
         <FilterTags />
-        <Box ms="auto" data-stock-total>
-          <LabelChip>{getCountLabel(`${kind}WithCount`, list.total)}</LabelChip>
-        </Box>
+        {list.data !== undefined && (
+          <Box ms="auto" data-stock-total>
+            <LabelChip>{getCountLabel(`${kind}WithCount`, list.total)}</LabelChip>
+          </Box>
+        )}
       </Flex>
-      {list.isLoading && !isDialogFilterOpen ? (
+      {list.isError && list.data === undefined ? (
+        <ReadFailed onRetry={() => void list.query.refetch()} />
+      ) : list.isLoading && !isDialogFilterOpen ? (
         <Flex justify="center" py="20">
           <Spinner size="xl" />
         </Flex>

@@ -8,7 +8,7 @@ import {
   type MaterialDetails,
 } from '@web/controls';
 import { T, type ServerError } from '@web/foundation';
-import { SuccessDialog } from '@web/frame';
+import { ErrorDialog, SuccessDialog } from '@web/frame';
 
 export interface RoomReaderOptions {
   surgeryId: number;
@@ -18,7 +18,8 @@ export interface RoomReaderOptions {
   accept: (material: MaterialDetails) => boolean | void;
 }
 
-type Shown = { kind: 'notFound' } | { kind: 'mismatch'; material?: MaterialDetails } | { kind: 'success' };
+type Shown =
+  { kind: 'notFound' } | { kind: 'mismatch'; material?: MaterialDetails } | { kind: 'failed' } | { kind: 'success' };
 
 export function useRoomReader({ surgeryId, skip, accept }: RoomReaderOptions) {
   const { qrCode, resetQRCode } = useQRCodeReader(true, { queue: true });
@@ -48,7 +49,8 @@ export function useRoomReader({ surgeryId, skip, accept }: RoomReaderOptions) {
         if (error.code?.endsWith('MISMATCH'))
           setShown({ kind: 'mismatch', material: error.data as unknown as MaterialDetails });
         else if (error.code === 'UNEXISTING_QR_CODE' || error.code === 'NOT_FOUND') setShown({ kind: 'notFound' });
-        else resetQRCode();
+        // A look-up that failed is said too: a scan is never dropped without a word.
+        else setShown({ kind: 'failed' });
       });
     return () => {
       live = false;
@@ -66,6 +68,13 @@ export function useRoomReader({ surgeryId, skip, accept }: RoomReaderOptions) {
     refusals: (
       <>
         <QRNotFoundDialog open={shown?.kind === 'notFound'} onClose={closeRefusal} />
+        <ErrorDialog
+          open={shown?.kind === 'failed'}
+          message={T('error:readLookupFailed')}
+          noCloseButton
+          onClose={closeRefusal}
+          onConfirm={closeRefusal}
+        />
         <EntityMismatchDialog
           open={shown?.kind === 'mismatch'}
           data={shown?.kind === 'mismatch' ? shown.material : null}

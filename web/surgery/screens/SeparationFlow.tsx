@@ -14,6 +14,7 @@ import {
   useInspectionWeighing,
   useStepperContext,
   WeighingPanel,
+  NoReferenceWeight,
   WeightResult,
   ReadProgress,
   type MaterialDetails,
@@ -387,18 +388,28 @@ function SurgeryKitWeighing() {
           </PrimaryButton>
         </DialogFooter>
         <div data-room-result={recorded ? 'success' : verdict.isRecording ? 'recording' : 'failure'}>
-          <WeightResult
-            weight={weight}
-            expectedWeight={shared.kitWeight ?? 0}
-            weightPrecision={precision}
-            missingItems={verdict.missingItems}
-            showAsSuccess={recorded}
-            successTitle={T('inspection:completed', { status: T('label:success') })}
-            errorTitle={T('common:kitDivergences')}
-            successWeightMessage={T('inspection:successMessage', { entity: 'Kit' })}
-            higherWeightMessage={<RichText i18nKey="inspection:higherWeightMessage" values={{ entity: 'Kit' }} />}
-            lowerWeightMessage={<RichText i18nKey="inspection:lowerWeightMessage" values={{ entity: 'Kit' }} />}
-          />
+          {/* Until the server has the verdict nothing reads as done: a weight within range shows only that it is being sent. */}
+          {verdict.noReferenceWeight ? (
+            <NoReferenceWeight />
+          ) : verdict.isRecording && verdict.isValidWeight ? (
+            <Flex direction="column" align="center" gap="6" py="10" w="full" data-sending-verdict>
+              <Spinner size="xl" />
+              <Text fontSize="2xl">{T('inspection:sendingVerdict')}</Text>
+            </Flex>
+          ) : (
+            <WeightResult
+              weight={weight}
+              expectedWeight={shared.kitWeight ?? 0}
+              weightPrecision={precision}
+              missingItems={verdict.missingItems}
+              showAsSuccess={recorded}
+              successTitle={T('inspection:completed', { status: T('label:success') })}
+              errorTitle={T('common:kitDivergences')}
+              successWeightMessage={T('inspection:successMessage', { entity: 'Kit' })}
+              higherWeightMessage={<RichText i18nKey="inspection:higherWeightMessage" values={{ entity: 'Kit' }} />}
+              lowerWeightMessage={<RichText i18nKey="inspection:lowerWeightMessage" values={{ entity: 'Kit' }} />}
+            />
+          )}
         </div>
       </AppDialog>
       <InspectionRecordErrorDialog
