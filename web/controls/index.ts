@@ -14,6 +14,8 @@ export {
   toOptionOrDefault,
   optionToId,
   optionToIdName,
+  numberValue,
+  textValue,
   type Option,
   type IdName,
 } from './form/schema';
@@ -277,6 +279,7 @@ export { SurgeryFilterProvider } from './surgery/SurgeryFilterProvider';
 export { CancelSurgeryDocument, useCancelSurgery, type CancelSurgeryInput } from './surgery/api/cancelSurgery';
 export {
   GetStockOutputDetailsDocument,
+  isMaterialDetails,
   useStockOutputDetails,
   type MaterialDetails,
   type StockOutputInput,

@@ -238,6 +238,15 @@ export async function requestGraphQL(document: string, variables?: Variables): P
   return reply.data;
 }
 
+/** The error's data when it is of the shape `is` checks, else none: the server's data are never taken on trust. */
+export function errorDataOf<T>(
+  error: { data?: unknown } | null | undefined,
+  is: (data: unknown) => data is T,
+): T | undefined {
+  const data = error?.data;
+  return is(data) ? data : undefined;
+}
+
 export function isServerError(value: unknown): value is ServerError {
   return isObject(value) && typeof value.message === 'string' && typeof value.code === 'string' && 'error' in value;
 }

@@ -15,17 +15,20 @@ const NO_STEP_BACK_MS = 1000;
 
 // A page restored from the back-forward cache keeps its old load-time values. One listener per
 // window, even when this module is evaluated again (hot reload).
-const PAGE_SHOW = Symbol.for('quarn.reloadOnReturn');
+declare global {
+  interface Window {
+    __quarnReloadOnReturn?: (event: PageTransitionEvent) => void;
+  }
+}
 if (typeof window !== 'undefined') {
-  const slots = window as unknown as Record<symbol, ((event: PageTransitionEvent) => void) | undefined>;
-  const previous = slots[PAGE_SHOW];
+  const previous = window.__quarnReloadOnReturn;
   if (previous) window.removeEventListener('pageshow', previous);
   const reloadIfRestored = (event: PageTransitionEvent) => {
     if (sessionStorage.getItem(RELOAD_ON_RETURN) === null) return;
     sessionStorage.removeItem(RELOAD_ON_RETURN);
     if (event.persisted) pageLocation.reload();
   };
-  slots[PAGE_SHOW] = reloadIfRestored;
+  window.__quarnReloadOnReturn = reloadIfRestored;
   window.addEventListener('pageshow', reloadIfRestored);
 }
 

@@ -147,10 +147,16 @@ function RemovalScreen() {
 function TagScreen() {
   const tag = useRef<HTMLDivElement>(null);
   const [picture, setPicture] = useState<string>();
+  // A test may name the kit and its item count in the address.
+  const asked = new URLSearchParams(window.location.search);
   return (
     <Box p="4">
       <Box ref={tag} display="inline-block">
-        <KitTag qrCodeText="VD-1001" name="Kit Conferência" kitItemsCount={4} />
+        <KitTag
+          qrCodeText="VD-1001"
+          name={asked.get('name') ?? 'Kit Conferência'}
+          kitItemsCount={Number(asked.get('count') ?? 4)}
+        />
       </Box>
       <Button
         data-render

@@ -1,4 +1,5 @@
 import { expect, test } from '../controls/harness';
+import { authUserFixture } from '../fixtures';
 import { localOnlyPrinter, openInspection, pngSize, scriptScale, sharedPrinter, typeCode } from './support';
 
 test.describe('printing tags through the fake bridge', () => {
@@ -76,4 +77,34 @@ test.describe('printing tags through the fake bridge', () => {
     await page.getByRole('button', { name: 'Sair' }).last().click();
     await expect(page.getByRole('heading', { name: 'Erro ao listar impressoras' })).toBeHidden();
   });
+});
+
+test.describe('a long kit name on the tag', () => {
+  const long = (length: number) => 'Bandeja cirúrgica de instrumentais '.repeat(10).slice(0, length);
+  for (const [name, count, lines] of [
+    [long(120), 4, 2],
+    [long(120), 0, 3],
+    [long(131), 4, 3],
+  ] as const) {
+    test(`of ${name.length} characters with ${count} items takes the ${lines} lines the tag has room for`, async ({
+      page,
+      harness,
+    }) => {
+      await harness.open(`/inspection/tag?name=${encodeURIComponent(name)}&count=${count}`, {
+        session: { authUser: authUserFixture() },
+      });
+      const shown = page.locator('[data-tag-name]');
+      await expect(shown).toBeVisible();
+      const measured = await shown.evaluate((element) => {
+        const footer = element.closest('[data-tag-footer]') as HTMLElement;
+        const line = parseFloat(getComputedStyle(element).lineHeight);
+        return {
+          lines: Math.round(element.getBoundingClientRect().height / line),
+          // Nothing of the footer is cut off at the tag's edge.
+          fits: footer.scrollHeight <= footer.clientHeight + 1,
+        };
+      });
+      expect(measured).toEqual({ lines, fits: true });
+    });
+  }
 });

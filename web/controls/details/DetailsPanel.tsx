@@ -77,9 +77,16 @@ export function DetailsPanel({ background, photo, status, rows, photoFooter, ...
         >
           {rows.map((row) =>
             row.wide ? (
+              // One row across both columns: the label, then the value on the same line.
               <GridItem key={row.label} colSpan={2} data-detail-row={row.label}>
-                <Text fontWeight="semibold">{T(row.label)}:</Text>
-                <Text lineClamp={row.lines ?? 3}>{row.value}</Text>
+                <Text lineClamp={row.lines ?? 3}>
+                  <Text as="span" fontWeight="semibold">
+                    {T(row.label)}:
+                  </Text>{' '}
+                  <Text as="span" textTransform={row.upper ? 'uppercase' : undefined} data-detail-value={row.label}>
+                    {row.value}
+                  </Text>
+                </Text>
               </GridItem>
             ) : (
               <Flex key={row.label} display="contents" data-detail-row={row.label}>

@@ -29,7 +29,8 @@ export function KitDetails({
     { label: 'label:arsenalType', value: kit?.arsenalType?.name ?? arsenalType, upper: true },
     { label: 'label:sterilizationType', value: kit?.sterilizationType?.name ?? sterilizationType, upper: true },
   ];
-  if (kit?.description) rows.push({ label: 'label:observation', value: kit.description, wide: true, lines: 3 });
+  if (kit?.description)
+    rows.push({ label: 'label:observation', value: kit.description, wide: true, lines: 3, upper: true });
   return (
     <DetailsPanel
       background="primary.300"

@@ -33,6 +33,13 @@ describe('kit, item and kit item panels', () => {
     expect(value('label:items')).toBe('3');
     expect(value('label:medicalSpecialty')).toBe('Ortopedia');
     expect(screen.getByText('Conferir')).toBeInTheDocument();
+    // The observation is one row across both columns, its label and value on one line, in capitals.
+    const observation = document.querySelector('[data-detail-row="label:observation"]')!;
+    expect(observation.children).toHaveLength(1);
+    expect(observation).toHaveTextContent(/^Observação: Conferir$/);
+    expect(document.querySelector('[data-detail-value="label:observation"]')).toHaveStyle({
+      textTransform: 'uppercase',
+    });
     expect(document.querySelector('[data-divergence]')).not.toBeNull();
   });
 

@@ -83,7 +83,7 @@ export function FormContainer<V extends FieldValues = FieldValues>({
   );
 
   return (
-    <FormContext.Provider value={context as unknown as FormContextValue}>
+    <FormContext.Provider value={context}>
       <chakra.form
         id="form.provider"
         w="full"

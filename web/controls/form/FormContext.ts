@@ -16,15 +16,21 @@ export interface FormContextValue<V extends FieldValues = FieldValues> {
   setSkipSaveDraftDialog: (skip: boolean) => void;
 }
 
-export const FormContext = createContext<FormContextValue | null>(null);
+// Each form container provides the context of its own values' type: a reader names that type.
+export const FormContext = createContext<unknown>(null);
+
+function isFormContext<V extends FieldValues>(value: unknown): value is FormContextValue<V> {
+  return typeof value === 'object' && value !== null && 'form' in value && 'submit' in value;
+}
 
 export function useFormContext<V extends FieldValues = FieldValues>(): FormContextValue<V> {
   const value = useContext(FormContext);
-  if (!value) throw new Error('useFormContext must be used within a FormProvider');
-  return value as unknown as FormContextValue<V>;
+  if (!isFormContext<V>(value)) throw new Error('useFormContext must be used within a FormProvider');
+  return value;
 }
 
 /** The context when there is one; fields of the filter dialog and harnesses may stand alone. */
 export function useOptionalFormContext<V extends FieldValues = FieldValues>(): FormContextValue<V> | null {
-  return useContext(FormContext) as unknown as FormContextValue<V> | null;
+  const value = useContext(FormContext);
+  return isFormContext<V>(value) ? value : null;
 }

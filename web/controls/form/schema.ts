@@ -1,5 +1,5 @@
 // Schema and option helpers of the forms.
-import { number, object, string, type AnyObject, type ObjectSchema, type Schema } from 'yup';
+import { number, object, string, type AnyObject, type AnySchema, type ObjectSchema } from 'yup';
 import type { UseFormReturn, FieldValues, Path, SetValueConfig } from 'react-hook-form';
 import { T } from '@web/foundation';
 import './validationMessages';
@@ -15,7 +15,7 @@ export interface IdName {
 }
 
 /** Every rule carries the translated label of its key, so messages name the field as it is shown. */
-export function labeledSchema<S extends Record<string, Schema>>(shape: S) {
+export function labeledSchema<S extends Record<string, AnySchema>>(shape: S) {
   const labeled = Object.fromEntries(Object.entries(shape).map(([key, rule]) => [key, rule.label(T(`label:${key}`))]));
   return object(labeled as S);
 }
@@ -33,7 +33,7 @@ export function setFormValues<V extends FieldValues>(
   for (const [key, value] of Object.entries(values)) form.setValue(key as Path<V>, value, flags);
 }
 
-export function pickSchemaFields<V extends Record<string, unknown>>(
+export function pickSchemaFields<V extends object>(
   schema: ObjectSchema<AnyObject> | { fields: Record<string, unknown> },
   values: V,
 ): Partial<V> {
@@ -62,4 +62,14 @@ export function optionToId(option?: Partial<Option> | null): number | undefined 
 export function optionToIdName(option?: Partial<Option> | null): IdName {
   if (!option) return { id: 0, name: '' };
   return { id: Number(option.value), name: option.label ?? '' };
+}
+
+/** A field read by a computed path, taken only when it holds a number. */
+export function numberValue(value: unknown): number | undefined {
+  return typeof value === 'number' ? value : undefined;
+}
+
+/** A field read by a computed path, taken only when it holds a text. */
+export function textValue(value: unknown): string | undefined {
+  return typeof value === 'string' ? value : undefined;
 }

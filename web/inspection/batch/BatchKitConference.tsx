@@ -137,13 +137,26 @@ export function BatchKitConference({
   const [redos, setRedos] = useState(0);
   const [reading, setReading] = useState<number>();
   const entity = T('common:entityCompleted', { entity: 'kit' });
+  // Coloured like the stepper behind it, which takes the weighing's status colour.
+  const palette = useStepperContext().stepperColor ?? 'primary';
   const weighAgain = (counted: boolean) => {
     if (counted) setRedos((count) => count + 1);
     setReading(undefined);
     setAttempt((count) => count + 1);
   };
   return (
-    <Box position="fixed" inset="0" bg="white" zIndex={1000} overflowY="auto" data-batch-kit-conference={kit.id}>
+    <Box
+      position="fixed"
+      inset="0"
+      bg="white"
+      zIndex={1000}
+      overflowY="auto"
+      colorPalette={palette}
+      borderTopWidth="8px"
+      borderColor="colorPalette.500"
+      data-batch-kit-conference={kit.id}
+      data-color={palette}
+    >
       {reading === undefined || reading === 0 ? (
         <Flex direction="column" align="center" w="full">
           <WeighingPanel
@@ -158,7 +171,7 @@ export function BatchKitConference({
           />
           {reading === 0 && (
             <FooterButtons>
-              <PrimaryButton data-weigh-again onClick={() => weighAgain(false)}>
+              <PrimaryButton colorPalette={palette} data-weigh-again onClick={() => weighAgain(false)}>
                 {T('action:advance')}
               </PrimaryButton>
             </FooterButtons>

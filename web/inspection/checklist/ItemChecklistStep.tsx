@@ -16,9 +16,14 @@ import type { InspectionMaterial } from '../flows/material';
 import { ChecklistDialogs, EntryRow, hasQRCode, type ChecklistEntry } from './entries';
 import { useChecklistReader } from './useChecklistReader';
 
+/** A linked item as the server sends it: an entry once it has its numeric id. */
+function isLinkedEntry(entry: Record<string, unknown>): entry is Record<string, unknown> & ChecklistEntry {
+  return typeof entry.id === 'number';
+}
+
 /** The entries a QR-code inspection checks: an item's linked items, else a kit's items. */
 export function checklistEntriesOf(material: InspectionMaterial | undefined): ChecklistEntry[] {
-  const linked = (material?.linkedItems ?? []) as unknown as ChecklistEntry[];
+  const linked = (material?.linkedItems ?? []).filter(isLinkedEntry);
   if (linked.length > 0) return linked.map((entry) => ({ ...entry, isPackage: false }));
   return material?.kitItems ?? [];
 }

@@ -9,6 +9,15 @@ export const TAG_WIDTH = 560;
 export const TAG_HEIGHT = 280;
 const QR_WIDTH = 115;
 const LONG_NAME = 130;
+const LINE_HEIGHT = 1.2;
+// The footer's height: the tag less its margin (0.5 rem each side), frame (2 px each side), the upper
+// 65 % and the 2-px rule.
+const FOOTER_HEIGHT = Math.floor((TAG_HEIGHT - 16 - 4) * 0.35) - 2;
+
+/** The lines the name may take: what the footer holds at that size, less the other lines. */
+export function tagNameLines(fontPx: number, otherLines: number): number {
+  return Math.max(1, Math.floor(FOOTER_HEIGHT / (fontPx * LINE_HEIGHT)) - otherLines);
+}
 
 /** The code as an SVG picture (error correction M); none for a code that makes no QR picture. */
 export function qrPicture(text: string): string | undefined {
@@ -30,7 +39,10 @@ function KitTagFooter({ name, kitItemsCount = 0 }: Pick<KitTagProps, 'name' | 'k
   const user = useSessionContext().authUser?.user;
   const davro = isDavroClient();
   const text = name ?? '';
-  const fontSize = davro ? '13px' : text.length > LONG_NAME ? '14px' : '18px';
+  const fontPx = davro ? 13 : text.length > LONG_NAME ? 14 : 18;
+  const fontSize = `${fontPx}px`;
+  const otherLines = (kitItemsCount !== 0 ? 1 : 0) + (davro ? 1 + (user?.name ? 1 : 0) : 1);
+  const nameLines = tagNameLines(fontPx, otherLines);
   const today = new Date();
   return (
     <Flex
@@ -43,12 +55,12 @@ function KitTagFooter({ name, kitItemsCount = 0 }: Pick<KitTagProps, 'name' | 'k
       textTransform="uppercase"
       fontSize={fontSize}
       fontWeight={davro ? 'semibold' : 'bold'}
-      lineHeight="1.2"
+      lineHeight={LINE_HEIGHT}
       px="2"
       overflow="hidden"
       data-tag-footer
     >
-      <Text lineClamp={2} data-tag-name>
+      <Text lineClamp={nameLines} data-tag-name={nameLines}>
         {text}
       </Text>
       {kitItemsCount !== 0 && (

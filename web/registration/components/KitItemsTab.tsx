@@ -50,9 +50,15 @@ export function KitItemsTab() {
   const term = searchTerm.trim().toLowerCase();
   const shown = finishedItems.filter(({ entry }) => (entry.name ?? '').toLowerCase().includes(term));
   const previews = shown.map(({ entry }) => ({ name: entry.name, photo: entry.photo }));
-  const records = shown.map(
-    ({ entry, index }) => ({ ...entry, id: index, entity: EntityType.KIT_ITEM }) as unknown as MaterialRecord,
-  );
+  // Each entry as a list record, known by its position in the kit's entries.
+  const records = shown.map(({ entry, index }): MaterialRecord => ({
+    id: index,
+    name: entry.name,
+    photo: entry.photo,
+    barcode: entry.barcode,
+    entity: EntityType.KIT_ITEM,
+    itemType: (entry.isPackage ? entry.packageType : entry.itemType)?.label,
+  }));
 
   return (
     <Flex direction="column" gap="4" px="6" pt="4" w="full" data-kit-items-tab>

@@ -1,7 +1,7 @@
 import { Flex } from '@chakra-ui/react';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { LuCamera } from 'react-icons/lu';
-import { CameraCapture, useFormContext, useStepperContext, type CameraCaptureHandle } from '@web/controls';
+import { CameraCapture, textValue, useFormContext, useStepperContext, type CameraCaptureHandle } from '@web/controls';
 import { EntityType, loadedCameraSensor, lowerFirst, T } from '@web/foundation';
 import { PageHeading } from '@web/frame';
 
@@ -31,7 +31,7 @@ export function RegisterPhotoStep({ entity, fieldName = 'photo', onBack, onConfi
   const [isCameraReady, setIsCameraReady] = useState(false);
   const [isCountingDown, setIsCountingDown] = useState(false);
   const [keptPhoto, setKeptPhoto] = useState<string>();
-  const photo = (form.watch(fieldName as never) as unknown as string | undefined) || '';
+  const photo = textValue(form.watch(fieldName)) || '';
   const name = T(`entity:${lowerFirst(entity)}`);
 
   useEffect(() => {

@@ -1,5 +1,5 @@
 import { useEffect } from 'react';
-import { useFormContext, useStepperContext } from '@web/controls';
+import { textValue, useFormContext, useStepperContext } from '@web/controls';
 import type { EntityType } from '@web/foundation';
 import { RegisterQRPanel } from './RegisterQRPanel';
 
@@ -18,7 +18,7 @@ export function RegisterQRStep({ fieldName = 'barcode', onConfirm, onClose, ...p
   const { form } = useFormContext();
   const { setHandlePrevAction, setIsPrevButtonDisabled, setIsNextButtonDisabled, closePanelSteps, goToNextStep } =
     useStepperContext();
-  const current = form.getValues(fieldName as never) as unknown as string | null | undefined;
+  const current = textValue(form.getValues(fieldName));
 
   useEffect(() => {
     setHandlePrevAction(closePanelSteps);

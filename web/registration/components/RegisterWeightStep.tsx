@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { useFormContext, useStepperContext, WeighingPanel } from '@web/controls';
+import { numberValue, useFormContext, useStepperContext, WeighingPanel } from '@web/controls';
 import { EntityType, lowerFirst, registerPrecision, T } from '@web/foundation';
 
 export interface RegisterWeightStepProps {
@@ -24,7 +24,7 @@ export function RegisterWeightStep({ entity, fieldName, onConfirm }: RegisterWei
   } = useStepperContext();
   const [panel, setPanel] = useState(0);
   const [finished, setFinished] = useState(false);
-  const value = form.watch(fieldName as never) as unknown as number | undefined;
+  const value = numberValue(form.watch(fieldName));
   const latest = useRef<number | undefined>(undefined);
 
   const weighAgain = useCallback(() => {

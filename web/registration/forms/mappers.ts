@@ -114,8 +114,7 @@ export const KitItemFormMapper = {
 export const KitFormMapper = {
   async toFormFormat(record?: KitRecord | null): Promise<KitFormValues> {
     if (!record) return {};
-    const declared = pickSchemaFields(kitSchema, record as unknown as Record<string, unknown>) as KitFormValues &
-      Record<string, unknown>;
+    const declared = pickSchemaFields(kitSchema, record) as KitFormValues & Record<string, unknown>;
     const kitItems = await Promise.all((record.kitItems ?? []).map((entry) => KitItemFormMapper.toFormFormat(entry)));
     const values: KitFormValues = {
       ...declared,

@@ -9,7 +9,7 @@ const weight = () =>
     .moreThan(0);
 
 // A default changes a rule's flags, which the labelled shape does not take as they are.
-const withDefault = (rule: Schema, value: unknown) => rule.default(value as never) as unknown as Schema;
+const withDefault = (rule: Schema, value: unknown) => rule.default(value as never);
 
 const itemShape = {
   barcode: string().nullable(),

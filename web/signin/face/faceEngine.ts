@@ -87,9 +87,30 @@ export async function warmUp(side: number) {
 
 let backendChoice: Promise<string> | undefined;
 
+const NUMERIC_MEMBERS = [
+  'env',
+  'setWasmPaths',
+  'setBackend',
+  'removeBackend',
+  'getBackend',
+  'ready',
+  'getKernel',
+  'unregisterKernel',
+  'registerKernel',
+];
+
+/** The bundled numeric library, checked for the members used here that the package's types leave out. */
+function isNumericLibrary(library: unknown): library is NumericLibrary {
+  if (typeof library !== 'object' || library === null) return false;
+  return NUMERIC_MEMBERS.every((member) => typeof Reflect.get(library, member) === 'function');
+}
+
 /** The backend the page's passes run on, chosen once per page: it cannot be set up again after it started. */
 export function chooseBackend(): Promise<string> {
-  backendChoice ??= selectBackend(faceapi.tf as unknown as NumericLibrary);
+  const library: unknown = faceapi.tf;
+  backendChoice ??= isNumericLibrary(library)
+    ? selectBackend(library)
+    : Promise.reject(new Error('The face package carries no numeric library'));
   return backendChoice;
 }
 

@@ -189,9 +189,7 @@ function StockList({ kind, light }: { kind: Kind; light?: boolean }) {
 }
 
 function useIsLightProfile() {
-  const { currentProfile } = useSessionContext() as unknown as {
-    currentProfile?: { modules?: { path?: string | null }[] | null } | null;
-  };
+  const { currentProfile } = useSessionContext();
   return (currentProfile?.modules ?? []).some((module) => module.path === '/stock-list-light');
 }
 

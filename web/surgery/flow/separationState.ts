@@ -18,10 +18,7 @@ export const Steps = { SENSOR: 0, READ: 1, SCAN: 2, INSPECTION: 3, CONFERENCE: 4
 /** The surgery's kits, then its items, each with its kind. */
 export function reservedMaterials(surgery?: SurgeryRecord | null): MaterialDetails[] {
   if (!surgery) return [];
-  return [
-    ...withEntityType('Kit', surgery.kits ?? []),
-    ...withEntityType('Item', surgery.items ?? []),
-  ] as unknown as MaterialDetails[];
+  return [...withEntityType('Kit', surgery.kits ?? []), ...withEntityType('Item', surgery.items ?? [])];
 }
 
 export function useSeparationShared() {

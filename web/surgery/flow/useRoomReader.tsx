@@ -2,12 +2,13 @@
 import { useEffect, useRef, useState } from 'react';
 import {
   EntityMismatchDialog,
+  isMaterialDetails,
   QRNotFoundDialog,
   useQRCodeReader,
   useStockOutputDetails,
   type MaterialDetails,
 } from '@web/controls';
-import { T, type ServerError } from '@web/foundation';
+import { errorDataOf, T, type ServerError } from '@web/foundation';
 import { ErrorDialog, SuccessDialog } from '@web/frame';
 
 export interface RoomReaderOptions {
@@ -47,7 +48,7 @@ export function useRoomReader({ surgeryId, skip, accept }: RoomReaderOptions) {
         if (!live) return;
         // A material of another surgery, kit or item, is refused with its dialog, never silently.
         if (error.code?.endsWith('MISMATCH'))
-          setShown({ kind: 'mismatch', material: error.data as unknown as MaterialDetails });
+          setShown({ kind: 'mismatch', material: errorDataOf(error, isMaterialDetails) });
         else if (error.code === 'UNEXISTING_QR_CODE' || error.code === 'NOT_FOUND') setShown({ kind: 'notFound' });
         // A look-up that failed is said too: a scan is never dropped without a word.
         else setShown({ kind: 'failed' });

@@ -38,7 +38,7 @@ const hour = (requiredKey?: string) => {
 
 // A required option needs both its label and its value.
 const requiredOption = () => optionSchema.clone() as Schema;
-const optionalOption = () => optionSchema.clone().nullable().optional().default(undefined) as unknown as Schema;
+const optionalOption = () => optionSchema.clone().nullable().optional().default(undefined);
 
 /** Built anew each time; the client is the one read when the page loaded. */
 export function surgeryFormSchema(client: string | undefined = loadedClient) {
@@ -63,9 +63,9 @@ export function surgeryFormSchema(client: string | undefined = loadedClient) {
       ? array(string().required(T('validation:selectAtLeastOneMedicalTeam')))
           .nullable()
           .optional()
-      : (array(string().required(T('validation:selectAtLeastOneMedicalTeam')))
+      : array(string().required(T('validation:selectAtLeastOneMedicalTeam')))
           .default([])
-          .min(1, T('validation:mustSelectAtLeastOneMedicalTeam')) as unknown as Schema),
+          .min(1, T('validation:mustSelectAtLeastOneMedicalTeam')),
     surgeryCenter: requiredOption(),
     surgeryRoom: requiredOption(),
     kits: array().optional(),

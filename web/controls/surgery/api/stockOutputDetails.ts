@@ -17,6 +17,11 @@ export interface MaterialDetails {
   itemType?: string | { name?: string | null } | null;
 }
 
+/** A material record as the server sends it, also inside an error's data: an object with a numeric id. */
+export function isMaterialDetails(value: unknown): value is MaterialDetails {
+  return typeof value === 'object' && value !== null && 'id' in value && typeof value.id === 'number';
+}
+
 export interface StockOutputInput {
   surgeryId: number;
   barcode: string;
