@@ -13,8 +13,10 @@ import {
   FormMode,
   printElementAsZPL,
   PrinterSelect,
+  ContainerList,
   ReadProgress,
   StepperPanel,
+  SurgeryDetailsWithFilter,
   TextAreaField,
   TextField,
   useFormContext,
@@ -32,11 +34,9 @@ import {
 } from '../api/containers';
 import type { StockEntityInput } from '../api/finishStockInput';
 import { ContainerListPages } from '../components/ContainerListPages';
-import { ContainerReadList } from '../components/ContainerReadList';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { StockOutputTag } from '../components/StockOutputTag';
-import { SurgeryMaterialReader } from '../components/SurgeryMaterialReader';
-import { SurgerySummary } from '../components/SurgerySummary';
+import { ContainerMaterialReader } from '../components/ContainerMaterialReader';
 import { useFinalSend } from '../components/useOnceAtATime';
 import {
   addEntity,
@@ -111,6 +111,19 @@ function useContainerOutputState() {
     read: allEntities(state).length,
     clearAllData: () => update(() => initialContainerState()),
   };
+}
+
+/** The reading by container, then the loose materials. */
+function ReadContainers({ state, onDelete }: { state: ContainerOutputState; onDelete?: (barcode: string) => void }) {
+  return (
+    <Box w="full" px="10">
+      <ContainerList
+        containers={state.containers.map((container, index) => ({ id: index, entities: container.entities }))}
+        materialsOutsideContainers={state.looseEntities}
+        onDelete={onDelete}
+      />
+    </Box>
+  );
 }
 
 function progressLabel(read: number, total: number, color?: string) {
@@ -209,7 +222,7 @@ function ContainerStartStep({ blocked, containers }: { blocked: boolean; contain
       </Flex>
     );
   return (
-    <SurgeryMaterialReader
+    <ContainerMaterialReader
       surgeryId={route.surgeryId}
       checkPrefix
       title={T('qrcode:readWithEntity', { entity: T('common:material') })}
@@ -241,7 +254,7 @@ function ContainerReadStep({ containers }: { containers: SurgeryContainersState 
       }}
       onConfirm={() => setStep(complete ? Step.CONFERENCE_STEP : Step.NEW_CONTAINER_STEP)}
     >
-      <SurgeryMaterialReader
+      <ContainerMaterialReader
         surgeryId={route.surgeryId}
         title="qrcode:continueReading"
         subtitle={
@@ -257,7 +270,7 @@ function ContainerReadStep({ containers }: { containers: SurgeryContainersState 
         refusal={containers.refusal}
         onRead={(material) => output.update((state) => addEntity(state, material, state.mode))}
       />
-      <ContainerReadList
+      <ReadContainers
         state={output.sharedData}
         onDelete={(barcode) => {
           const left = allEntities(removeEntity(output.sharedData, barcode)).length;
@@ -368,8 +381,8 @@ function ContainerConferenceStep({ containers }: { containers: SurgeryContainers
       <PageHeading variant="green" icon={LuCircleCheck} title={T('common:allMaterialsChecked')}>
         {T('surgery:allMaterialsCheckedForSurgery')}
       </PageHeading>
-      <SurgerySummary id={route.surgeryId} hideMaterial />
-      <ContainerReadList state={output.sharedData} />
+      <SurgeryDetailsWithFilter id={route.surgeryId} hideKits hideItems />
+      <ReadContainers state={output.sharedData} />
       <SuccessDialog
         open={created === true}
         animation={false}
