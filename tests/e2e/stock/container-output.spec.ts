@@ -204,6 +204,8 @@ test.describe('container output', () => {
     await page.locator('[data-stepper-header] button[aria-label="Close"]').click();
     await page.getByRole('button', { name: 'Sair sem salvar' }).click();
     await expect.poll(() => server.requestsFor('DeleteManyContainers').length).toBe(1);
+    // The discard steps back out of the flow once the deletion is recorded.
+    await expect.poll(() => pathOf(page)).toBe('/__blank');
     expect(server.requestsFor('DeleteManyContainers')[0].variables).toMatchObject({ containerIds: second });
     expect(server.data.surgeryContainers.filter((c: { surgeryId: number }) => c.surgeryId === 95)).toEqual([
       expect.objectContaining({

@@ -5,7 +5,7 @@ import { useNavigate, useParams } from 'react-router';
 import { useReactToPrint } from 'react-to-print';
 import { array, number, object, string } from 'yup';
 import { hardBack, RichText, runDocument, T } from '@web/foundation';
-import { DialogFooterLabel, ErrorDialog, PageHeading, SecondaryButton, SuccessDialog } from '@web/frame';
+import { ErrorDialog, PageHeading, SecondaryButton, SuccessDialog } from '@web/frame';
 import {
   draftKey,
   draftStores,
@@ -14,6 +14,7 @@ import {
   printElementAsZPL,
   PrinterSelect,
   ContainerList,
+  ProgressLine,
   ReadProgress,
   StepperPanel,
   SurgeryDetailsWithFilter,
@@ -126,11 +127,19 @@ function ReadContainers({ state, onDelete }: { state: ContainerOutputState; onDe
   );
 }
 
+// Last in the step's body, not over its footer: on a short screen it scrolls with the reading.
 function progressLabel(read: number, total: number, color?: string) {
   return (
-    <DialogFooterLabel>
-      <ReadProgress current={read} total={total} color={color} />
-    </DialogFooterLabel>
+    <ProgressLine>
+      <ReadProgress
+        current={read}
+        total={total}
+        color={color}
+        usedKey="materialRead"
+        totalKey="materialTotal"
+        fallbackKey="noneMaterialRead"
+      />
+    </ProgressLine>
   );
 }
 
