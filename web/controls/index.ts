@@ -291,6 +291,76 @@ export {
   type CancelSurgeryDialogProps,
 } from './surgery/CancelSurgeryDialog';
 export { SurgeryDetailsActions, type SurgeryDetailsActionsProps } from './surgery/SurgeryDetailsActions';
+export type {
+  ContainerEntity,
+  SurgeryContainers,
+  SurgeryLocation,
+  SurgeryRecord,
+  SurgeryTypeRecord,
+} from './surgery/api/types';
+export {
+  MaterialKitFields,
+  SurgeryFields,
+  SurgerySummaryFields,
+  surgeryFields,
+  surgerySummaryFields,
+} from './surgery/api/fields';
+export { SurgeryDocument, useSurgery, type SurgeryVariables } from './surgery/api/surgery';
+export { SurgeriesDocument, useSurgeries } from './surgery/api/surgeries';
+export { FindContainersBySurgeryDocument, useContainersBySurgery } from './surgery/api/containersBySurgery';
+export {
+  GetStockOutputContainerDetailsDocument,
+  useStockOutputContainerDetails,
+} from './surgery/api/stockOutputContainerDetails';
+export {
+  SurgeryStatus,
+  surgeryStatusInfo,
+  wholeMinutes,
+  statusAt,
+  minutesDiffAt,
+  statusDetailsAt,
+  type SurgeryStatusInfo,
+  type SurgeryTimes,
+  type SurgeryStatusDetails,
+} from './surgery/status';
+export {
+  SurgeryDetailsCard,
+  SurgeryDetailsView,
+  SurgeryDetailsWithFilter,
+  surgeryDetailsData,
+  surgeryDetailsSizes,
+  useSurgeryDetails,
+  type SurgeryDetailsCardProps,
+  type SurgeryDetailsData,
+  type SurgeryDetailsOptions,
+  type SurgeryDetailsWithFilterProps,
+  type SurgeryPreview,
+} from './surgery/SurgeryDetails';
+export {
+  RELEASED_WINDOW_MS,
+  surgeryListWhere,
+  useSurgeryLists,
+  SurgeryCard,
+  SurgeryListSection,
+  type SurgeryListsOptions,
+  type SurgeryCardProps,
+  type SurgeryListSectionProps,
+} from './surgery/SurgeryLists';
+export { FlowListScreen, type FlowListScreenProps, type FlowSection } from './surgery/FlowListScreen';
+export {
+  SURGERY_FIELD,
+  surgeryFlowSchema,
+  entityKey,
+  isKitMaterial,
+  useSurgeryFlowField,
+  useFlowParams,
+  type SurgeryFlowState,
+} from './surgery/flow/flowState';
+export { SurgeryMaterialReader, type SurgeryMaterialReaderProps } from './surgery/flow/SurgeryMaterialReader';
+export { TitleCountBanner, ContainerList, type ContainerListProps } from './surgery/flow/pieces';
+export { useSurgeryReadList } from './surgery/flow/useSurgeryReadList';
+export { stepDialogProps, ReadStep, ListStepBody, ProgressLine } from './surgery/flow/steps';
+export { SurgeryContainersDetails } from './surgery/flow/SurgeryContainersDetails';
 export {
   EquipmentBatchFields,
   type BatchItemLink,

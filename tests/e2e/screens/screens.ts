@@ -244,6 +244,36 @@ async function openComplianceTopic({ page }: ScreenContext) {
 
 // The inspection flows read codes of the prefix "VD"; an empty scale for the sensor, then the kit.
 const inspectionSettings = { qrCodePrefix: 'VD' };
+
+/** A surgery of today whose three materials the arsenal is to send, two of them packed in a container. */
+function stockOutputSurgery({ server }: ScreenContext) {
+  const start = new Date();
+  start.setHours(23, 0, 0, 0);
+  server.data.surgeryRecords = server.data.surgeryRecords.filter((surgery: { id: number }) => surgery.id !== 96);
+  server.data.surgeryRecords.push({
+    id: 96,
+    name: 'Osteossíntese de fêmur',
+    startDate: start.toISOString(),
+    endDate: new Date(start.getTime() + 50 * 60 * 1000).toISOString(),
+    notifyAt: start.toISOString(),
+    mainDoctor: 'Dra. Helena Prado',
+    medicalTeam: ['Dr. Caio Menezes'],
+    surgeryType: { id: 1, name: 'Eletiva', color: 'blue.500' },
+    isReadyForCenter: false,
+    isReadyForRoom: false,
+    isPurgedCME: false,
+    isCancelled: false,
+    startedAt: null,
+    endedAt: null,
+    location: { id: 12, name: 'Sala 01', code: 'SURGERY_ROOM', department: { id: 5, name: 'Centro Cirúrgico Norte' } },
+    kitIds: [3002, 3003],
+    itemIds: [3101],
+  });
+  server.data.surgeryContainers = [
+    ...(server.data.surgeryContainers ?? []).filter((container: { id: number }) => container.id !== 40),
+    { id: 40, barcode: 'CONTAINER-40', surgeryId: 96, kitIds: [3002], itemIds: [3101] },
+  ];
+}
 function inspectionDevices({ bridge }: ScreenContext, kitWeight = 500.3) {
   scriptScale(bridge, [0, kitWeight]);
   bridge.reply('list_printers', [sharedPrinter]);
@@ -377,7 +407,53 @@ export const screens: Screen[] = [
     settings: inspectionSettings,
     ready: '[data-stepper]',
   },
-  { name: 'stock-scheduled-output', path: '/stock-scheduled-output', user: 'staff', ready: '[data-scheduled-output]' },
+  {
+    name: 'stock-scheduled-output',
+    path: '/stock-scheduled-output',
+    user: 'staff',
+    prepare: stockOutputSurgery,
+    ready: '[data-surgery-list-card="96"]',
+  },
+  {
+    name: 'stock-scheduled-output-details',
+    path: '/stock-scheduled-output',
+    user: 'staff',
+    prepare: stockOutputSurgery,
+    ready: '[data-surgery-list-card="96"]',
+    reach: async ({ page }) => {
+      await page.locator('[data-surgery-list-card="96"]').click();
+      await expect(page.locator('[data-surgery-card="96"]')).toBeVisible();
+    },
+  },
+  {
+    name: 'stock-scheduled-output-check',
+    firstView: stepTitle,
+    path: '/stock-scheduled-output-steps/96/3',
+    user: 'staff',
+    settings: inspectionSettings,
+    prepare: stockOutputSurgery,
+    ready: '[data-reader]',
+    reach: async ({ page }) => {
+      await scanCode(page, 'CONTAINER-40');
+      await page.getByRole('button', { name: 'OK' }).click();
+      await expect(page.locator('[data-material-list]')).toBeVisible();
+    },
+  },
+  {
+    name: 'stock-container-output-read',
+    path: '/stock-output-container-steps/96/3',
+    user: 'staff',
+    settings: inspectionSettings,
+    prepare: (context) => {
+      stockOutputSurgery(context);
+      context.server.data.surgeryContainers = [];
+    },
+    ready: '[data-reader]',
+    reach: async ({ page }) => {
+      await scanCode(page, 'VD-CIR-3002');
+      await expect(page.locator('[data-container-list]')).toContainText('Container 1');
+    },
+  },
   { name: 'stock-list-kits', path: '/stock-list/kits', user: 'staff', ready: '[data-stock-list]' },
   { name: 'stock-list-items', path: '/stock-list/items', user: 'staff', ready: '[data-stock-list]' },
   {

@@ -17,12 +17,12 @@ async function readAndCreate(page: Page) {
   await page.getByRole('button', { name: 'Adicionar mais containers' }).click();
   await expect(page.getByText('Continue lendo os códigos')).toBeVisible();
   await scan(page, 'VD-CIR-3003');
-  await expect(page.locator('[data-read-container="2"]')).toBeVisible();
+  await expect(page.locator('[data-container-list]')).toContainText('Container 2');
   await footerButton(page, 'Concluir Container').click();
   await page.getByRole('button', { name: 'Continuar com materiais avulsos' }).click();
   await expect(page.getByText('fora do container')).toBeVisible();
   await scan(page, 'VD-CIR-3101');
-  await expect(page.locator('[data-loose-materials]')).toBeVisible();
+  await expect(page.getByText('Materiais fora do Container')).toBeVisible();
   await expect(page.locator('[data-read-progress="3"]')).toContainText('3 Materiais lidos de 3 Materiais totais');
   await footerButton(page, 'Concluir').click();
   await expect(page.getByText('Todos os Materiais conferidos')).toBeVisible();
@@ -144,7 +144,7 @@ test.describe('container output', () => {
     server.data.surgeryRecords.push(stockSurgery([3002], [3101], 95));
     bridge.reply('list_printers', [sharedPrinter]);
     await openStock(page, app, '/stock-scheduled-output');
-    await page.locator('[data-surgery-card="95"]').click();
+    await page.locator('[data-surgery-list-section="Cirurgias Disponíveis"] [data-surgery-list-card="95"]').click();
     await page.getByRole('button', { name: 'Enviar Materiais' }).click();
     await page.getByText('Materiais com Container').click();
     await expect.poll(() => pathOf(page)).toBe('/stock-output-container-steps/95/2');
@@ -175,9 +175,10 @@ test.describe('container output', () => {
 
     // Released to the surgical center: listed as released, no longer as available.
     await openStock(page, app, '/stock-scheduled-output');
-    const [available, released] = [0, 1].map((at) => page.locator('[data-surgery-section]').nth(at));
-    await expect(released.locator('[data-surgery-card="95"]')).toBeVisible();
-    await expect(available.locator('[data-surgery-card="95"]')).toHaveCount(0);
+    const available = page.locator('[data-surgery-list-section="Cirurgias Disponíveis"]');
+    const released = page.locator('[data-surgery-list-section="Cirurgias Liberadas"]');
+    await expect(released.locator('[data-surgery-list-card="95"]')).toBeVisible();
+    await expect(available.locator('[data-surgery-list-card="95"]')).toHaveCount(0);
 
     // A second output of the same surgery (a kiosk whose list still showed it).
     await openStock(page, app, '/stock-output-container-steps/95/2');
@@ -203,6 +204,8 @@ test.describe('container output', () => {
     await page.locator('[data-stepper-header] button[aria-label="Close"]').click();
     await page.getByRole('button', { name: 'Sair sem salvar' }).click();
     await expect.poll(() => server.requestsFor('DeleteManyContainers').length).toBe(1);
+    // The discard steps back out of the flow once the deletion is recorded.
+    await expect.poll(() => pathOf(page)).toBe('/__blank');
     expect(server.requestsFor('DeleteManyContainers')[0].variables).toMatchObject({ containerIds: second });
     expect(server.data.surgeryContainers.filter((c: { surgeryId: number }) => c.surgeryId === 95)).toEqual([
       expect.objectContaining({

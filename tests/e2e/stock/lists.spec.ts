@@ -91,6 +91,15 @@ test.describe('stock list orders, filters and details', () => {
     const first = await page.locator('[data-entity-card]').first().getAttribute('data-entity-card');
     await page.locator('[data-entity-card]').first().click();
     await expect(page.locator('[data-stock-details] [data-kit-items-browser]')).toBeVisible();
+    // "Cancelar" on the confirmation returns to the list with nothing chosen.
+    await page.getByRole('button', { name: 'Excluir', exact: true }).click();
+    await expect(page.getByText('Você tem certeza que deseja excluir este Kit?')).toBeVisible();
+    await page.getByRole('button', { name: 'Cancelar', exact: true }).click();
+    await expect(page.getByText('Você tem certeza que deseja excluir este Kit?')).toHaveCount(0);
+    await expect(page.locator('[data-stock-details]')).toHaveCount(0);
+    expect(server.requestsFor('DeleteKit')).toEqual([]);
+    await page.locator('[data-entity-card]').first().click();
+    await expect(page.locator('[data-stock-details] [data-kit-items-browser]')).toBeVisible();
     await page.getByRole('button', { name: 'Excluir', exact: true }).click();
     await expect(page.getByText('Você tem certeza que deseja excluir este Kit?')).toBeVisible();
     await page.getByRole('button', { name: 'Excluir', exact: true }).last().click();

@@ -368,7 +368,8 @@ export const handlers = {
     const { surgeryId, barcode, entity, allowNonRelatedEntities } = stockOutputInput;
     const surgery = surgeryOf(data, surgeryId);
     const material = materialByCode(data, barcode, entity);
-    if (!material) throw new ServerFailure('QR Code inexistente', 'UNEXISTING_QR_CODE');
+    // No material of the kind asked for: the reader then asks for the other kind.
+    if (!material) throw new ServerFailure('Material não encontrado', 'NOT_FOUND');
     if (!allowNonRelatedEntities && !isReserved(surgery, material)) throw mismatch(material);
     return { getStockOutputDetails: material };
   },

@@ -5,7 +5,7 @@ import { useNavigate, useParams } from 'react-router';
 import { useReactToPrint } from 'react-to-print';
 import { array, number, object, string } from 'yup';
 import { hardBack, RichText, runDocument, T } from '@web/foundation';
-import { DialogFooterLabel, ErrorDialog, PageHeading, SecondaryButton, SuccessDialog } from '@web/frame';
+import { ErrorDialog, PageHeading, SecondaryButton, SuccessDialog } from '@web/frame';
 import {
   draftKey,
   draftStores,
@@ -13,8 +13,11 @@ import {
   FormMode,
   printElementAsZPL,
   PrinterSelect,
+  ContainerList,
+  ProgressLine,
   ReadProgress,
   StepperPanel,
+  SurgeryDetailsWithFilter,
   TextAreaField,
   TextField,
   useFormContext,
@@ -32,11 +35,9 @@ import {
 } from '../api/containers';
 import type { StockEntityInput } from '../api/finishStockInput';
 import { ContainerListPages } from '../components/ContainerListPages';
-import { ContainerReadList } from '../components/ContainerReadList';
 import { NotSavedDialog, StepDialog } from '../components/StepDialog';
 import { StockOutputTag } from '../components/StockOutputTag';
-import { SurgeryMaterialReader } from '../components/SurgeryMaterialReader';
-import { SurgerySummary } from '../components/SurgerySummary';
+import { ContainerMaterialReader } from '../components/ContainerMaterialReader';
 import { useFinalSend } from '../components/useOnceAtATime';
 import {
   addEntity,
@@ -113,11 +114,32 @@ function useContainerOutputState() {
   };
 }
 
+/** The reading by container, then the loose materials. */
+function ReadContainers({ state, onDelete }: { state: ContainerOutputState; onDelete?: (barcode: string) => void }) {
+  return (
+    <Box w="full" px="10">
+      <ContainerList
+        containers={state.containers.map((container, index) => ({ id: index, entities: container.entities }))}
+        materialsOutsideContainers={state.looseEntities}
+        onDelete={onDelete}
+      />
+    </Box>
+  );
+}
+
+// Last in the step's body, not over its footer: on a short screen it scrolls with the reading.
 function progressLabel(read: number, total: number, color?: string) {
   return (
-    <DialogFooterLabel>
-      <ReadProgress current={read} total={total} color={color} />
-    </DialogFooterLabel>
+    <ProgressLine>
+      <ReadProgress
+        current={read}
+        total={total}
+        color={color}
+        usedKey="materialRead"
+        totalKey="materialTotal"
+        fallbackKey="noneMaterialRead"
+      />
+    </ProgressLine>
   );
 }
 
@@ -209,7 +231,7 @@ function ContainerStartStep({ blocked, containers }: { blocked: boolean; contain
       </Flex>
     );
   return (
-    <SurgeryMaterialReader
+    <ContainerMaterialReader
       surgeryId={route.surgeryId}
       checkPrefix
       title={T('qrcode:readWithEntity', { entity: T('common:material') })}
@@ -241,7 +263,7 @@ function ContainerReadStep({ containers }: { containers: SurgeryContainersState 
       }}
       onConfirm={() => setStep(complete ? Step.CONFERENCE_STEP : Step.NEW_CONTAINER_STEP)}
     >
-      <SurgeryMaterialReader
+      <ContainerMaterialReader
         surgeryId={route.surgeryId}
         title="qrcode:continueReading"
         subtitle={
@@ -257,7 +279,7 @@ function ContainerReadStep({ containers }: { containers: SurgeryContainersState 
         refusal={containers.refusal}
         onRead={(material) => output.update((state) => addEntity(state, material, state.mode))}
       />
-      <ContainerReadList
+      <ReadContainers
         state={output.sharedData}
         onDelete={(barcode) => {
           const left = allEntities(removeEntity(output.sharedData, barcode)).length;
@@ -368,8 +390,8 @@ function ContainerConferenceStep({ containers }: { containers: SurgeryContainers
       <PageHeading variant="green" icon={LuCircleCheck} title={T('common:allMaterialsChecked')}>
         {T('surgery:allMaterialsCheckedForSurgery')}
       </PageHeading>
-      <SurgerySummary id={route.surgeryId} hideMaterial />
-      <ContainerReadList state={output.sharedData} />
+      <SurgeryDetailsWithFilter id={route.surgeryId} hideKits hideItems />
+      <ReadContainers state={output.sharedData} />
       <SuccessDialog
         open={created === true}
         animation={false}

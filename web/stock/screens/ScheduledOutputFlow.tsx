@@ -1,144 +1,118 @@
-import { Box, Text } from '@chakra-ui/react';
-import { useEffect, useState } from 'react';
+import { Stack, Text } from '@chakra-ui/react';
 import { LuCheck, LuCircleCheck, LuQrCode } from 'react-icons/lu';
-import { useNavigate, useParams } from 'react-router';
-import { array, number, object } from 'yup';
+import { useNavigate } from 'react-router';
 import { T } from '@web/foundation';
-import { DialogFooterLabel, PageHeading, SuccessDialog } from '@web/frame';
+import { AppDialog, PageHeading, SuccessDialog } from '@web/frame';
 import {
+  EntityList,
+  FilterProvider,
   FormContainer,
+  kitFilterOptions,
+  ListHeader,
+  ListStepBody,
   MaterialList,
+  ProgressLine,
   ReadProgress,
+  ReadStep,
+  stepDialogProps,
   StepperPanel,
-  useFormContext,
+  surgeryFlowSchema,
+  SurgeryDetailsWithFilter,
+  useFilterContext,
+  useFlowParams,
   useStepperContext,
-  type MaterialRecord,
+  useSurgeryFlowField,
+  useSurgeryReadList,
+  type MaterialDetails,
 } from '@web/controls';
 import { useReleaseSurgeryToCenter } from '../api/releaseSurgeryToCenter';
-import type { StockMaterial } from '../api/singleStockOutputDetails';
-import { NotSavedDialog, StepDialog } from '../components/StepDialog';
-import { SurgeryMaterialReader } from '../components/SurgeryMaterialReader';
-import { SurgerySummary } from '../components/SurgerySummary';
+import { NotSavedDialog } from '../components/StepDialog';
 import { useFinalSend } from '../components/useOnceAtATime';
-import { ReadListEntries, useReadList } from '../components/useReadList';
 import { entityInputs } from '../model/materialList';
 
-interface ScheduledOutputValues {
-  surgery: { id?: number; entityCount?: number; entities: StockMaterial[] };
-}
-
-export const scheduledOutputSchema = object({
-  surgery: object({ id: number(), entityCount: number(), entities: array().of(object()) }),
-});
-
-function useRouteSurgery() {
-  const { id, entityCount } = useParams();
-  const surgeryId = Number(id);
-  const total = Number(entityCount);
-  return Number.isFinite(surgeryId) && Number.isFinite(total) && id && entityCount ? { surgeryId, total } : undefined;
-}
-
-const useSurgeryReadList = () => useReadList<StockMaterial>('surgery.entities');
-
-function progress(read: number, total: number, color?: string) {
-  return (
-    <DialogFooterLabel>
-      <ReadProgress current={read} total={total} color={color} />
-    </DialogFooterLabel>
-  );
-}
-
-function ReadStep() {
-  const route = useRouteSurgery();
-  const { form } = useFormContext<ScheduledOutputValues>();
-  const list = useSurgeryReadList();
-  const { goToNextStep, closePanelSteps } = useStepperContext();
-  const [success, setSuccess] = useState(false);
-  useEffect(() => {
-    if (route) form.setValue('surgery', { id: route.surgeryId, entityCount: route.total, entities: [] });
-    // Set once as the step opens, from the route.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, []);
-  if (!route) return null;
-  return (
-    <StepDialog noConfirmButton closeButtonLabel="leave" onClose={closePanelSteps}>
-      <SurgeryMaterialReader
-        surgeryId={route.surgeryId}
-        checkPrefix
-        isDuplicate={list.isRead}
-        onRead={(material) => {
-          if (list.add(material)) setSuccess(true);
-        }}
-      />
-      {progress(0, route.total)}
-      <SuccessDialog
-        open={success}
-        animation={false}
-        noCloseButton
-        restoreFocus={false}
-        title="success:read"
-        message="qrcode:addMoreKitOrItemOnlyReading"
-        onClose={() => setSuccess(false)}
-        onConfirm={() => {
-          setSuccess(false);
-          goToNextStep();
-        }}
-      />
-    </StepDialog>
-  );
-}
+export const scheduledOutputSchema = surgeryFlowSchema;
 
 const completeLabel = () => T('action:complete', { label: T('label:output') });
+const progressKeys = { usedKey: 'materialRead', totalKey: 'materialTotal', fallbackKey: 'noneMaterialRead' } as const;
 
 function CheckStep() {
-  const route = useRouteSurgery();
-  const list = useSurgeryReadList();
-  const { goToNextStep, goToPrevStep } = useStepperContext();
-  if (!route) return null;
-  const all = list.length >= route.total;
+  const { surgeryId, entityCount } = useFlowParams();
+  const { finishedSurgery, entitiesLength: read, getCountLabel, handleDelete, goToNextStep } = useSurgeryReadList();
+  const { write } = useSurgeryFlowField();
+  const { goToPrevStep } = useStepperContext();
+  const expected = entityCount ?? 0;
+  const entities = finishedSurgery.entities ?? [];
   return (
-    <StepDialog
-      noConfirmButton={list.length === 0}
+    <AppDialog
+      {...stepDialogProps}
       closeButtonLabel="back"
-      confirmButtonLabel={completeLabel()}
-      disabledConfirmButton={list.length !== route.total}
       onClose={() => {
-        list.set([]);
+        write({ id: surgeryId, entityCount, entities: [] });
         goToPrevStep();
       }}
+      noConfirmButton={read === 0}
+      confirmButtonLabel={completeLabel()}
+      disabledConfirmButton={read !== expected}
       onConfirm={goToNextStep}
     >
-      {all ? (
-        <PageHeading variant="green" icon={LuCircleCheck} title={list.countLabel}>
-          {T('common:allMaterialsReservedScanned')}
-        </PageHeading>
-      ) : (
-        <SurgeryMaterialReader
-          surgeryId={route.surgeryId}
-          title="qrcode:continueReading"
-          subtitle="qrcode:addMoreKitOrItemOnlyReading"
-          isDuplicate={list.isRead}
-          onRead={list.add}
-        />
+      <ListStepBody
+        reading={read < expected}
+        surgeryId={surgeryId ?? 0}
+        countLabel={getCountLabel(entities)}
+        allowNonRelatedEntities
+      />
+      <Text fontSize="3xl" color="gray.400" fontWeight="200" data-count-label>
+        {getCountLabel(entities)}
+      </Text>
+      <MaterialList entities={entities} onDelete={handleDelete} />
+      <ProgressLine>
+        <ReadProgress current={read} total={expected} {...progressKeys} />
+      </ProgressLine>
+    </AppDialog>
+  );
+}
+
+/** The read kits and the read items, each filterable by name. */
+function ReadMaterialSections({ entities }: { entities: MaterialDetails[] }) {
+  const { applySearch } = useFilterContext();
+  const kits = applySearch(entities.filter((material) => material.entity === 'Kit'));
+  const items = applySearch(entities.filter((material) => material.entity !== 'Kit'));
+  return (
+    <Stack gap="6" w="full">
+      <ListHeader withViewModeSelector />
+      {kits.length > 0 && (
+        <Stack gap="4" data-read-kits>
+          <Text fontSize="2xl" fontWeight="bold">
+            {T('plural:kit_other')}
+          </Text>
+          <EntityList entity="Kit" data={kits} />
+        </Stack>
       )}
-      <ReadListEntries list={list} title={list.countLabel} />
-      {progress(list.length, route.total)}
-    </StepDialog>
+      {items.length > 0 && (
+        <Stack gap="4" data-read-items>
+          <Text fontSize="2xl" fontWeight="bold">
+            {T('plural:item_other')}
+          </Text>
+          <EntityList entity="Item" data={items} />
+        </Stack>
+      )}
+    </Stack>
   );
 }
 
 function ReleaseStep() {
-  const route = useRouteSurgery();
-  const list = useSurgeryReadList();
+  const { surgeryId, entityCount } = useFlowParams();
+  const { finishedSurgery, entitiesLength: read } = useSurgeryReadList();
+  const { read: current } = useSurgeryFlowField();
   const navigate = useNavigate();
   const { goToPrevStep } = useStepperContext();
   const release = useReleaseSurgeryToCenter();
   const { send, busy, done, failed, dismissFailure } = useFinalSend();
-  if (!route) return null;
+  const expected = entityCount ?? 0;
 
   const confirm = () =>
     send(async () => {
-      await release.mutateAsync({ input: { id: route.surgeryId, entities: entityInputs(list.current()) } });
+      await release.mutateAsync({ input: { id: surgeryId ?? 0, entities: entityInputs(current().entities ?? []) } });
       return true;
     });
   const newOutput = () => void navigate('/stock-output', { replace: true });
@@ -155,40 +129,28 @@ function ReleaseStep() {
         onClose={newOutput}
       />
     );
-  const kits = list.entities.filter((entry) => entry.entity === 'Kit');
-  const items = list.entities.filter((entry) => entry.entity !== 'Kit');
   return (
-    <StepDialog
+    <AppDialog
+      {...stepDialogProps}
       closeButtonLabel="back"
       confirmButtonLabel={completeLabel()}
       disabledBackButton={busy}
-      disabledConfirmButton={busy || list.length !== route.total}
+      disabledConfirmButton={busy || read !== expected}
       onClose={goToPrevStep}
       onConfirm={confirm}
     >
       <PageHeading variant="green" icon={LuCircleCheck} title={T('common:allMaterialsChecked')}>
         {T('surgery:allMaterialsCheckedForSurgery')}
       </PageHeading>
-      <SurgerySummary id={route.surgeryId} hideMaterial />
-      {kits.length > 0 && (
-        <Box w="full" px="10">
-          <Text fontSize="2xl" fontWeight="bold" mb="4">
-            {T('plural:kit_other')}
-          </Text>
-          <MaterialList entities={kits as MaterialRecord[]} />
-        </Box>
-      )}
-      {items.length > 0 && (
-        <Box w="full" px="10">
-          <Text fontSize="2xl" fontWeight="bold" mb="4">
-            {T('plural:item_other')}
-          </Text>
-          <MaterialList entities={items as MaterialRecord[]} />
-        </Box>
-      )}
-      {progress(list.length, route.total, 'green.500')}
+      <SurgeryDetailsWithFilter id={surgeryId} hideKits hideItems />
+      <FilterProvider filterOptions={kitFilterOptions()}>
+        <ReadMaterialSections entities={finishedSurgery.entities ?? []} />
+      </FilterProvider>
+      <ProgressLine>
+        <ReadProgress current={read} total={expected} color="green.500" {...progressKeys} />
+      </ProgressLine>
       <NotSavedDialog open={failed} onClose={dismissFailure} />
-    </StepDialog>
+    </AppDialog>
   );
 }
 
@@ -196,15 +158,11 @@ function ReleaseStep() {
 export function ScheduledOutputFlow() {
   const navigate = useNavigate();
   return (
-    <FormContainer<ScheduledOutputValues>
-      formSchema={scheduledOutputSchema}
-      mode="onChange"
-      defaultValues={{ surgery: { entities: [] } }}
-    >
+    <FormContainer formSchema={scheduledOutputSchema} mode="onChange" h="full">
       <StepperPanel
         onClose={() => void navigate('/stock-output')}
         steps={[
-          { title: T('step:common:read'), icon: <LuQrCode />, component: <ReadStep /> },
+          { title: T('step:common:read'), icon: <LuQrCode />, component: <ReadStep allowNonRelatedEntities /> },
           { title: T('step:stock:output'), icon: <LuCheck />, component: <CheckStep /> },
           { component: <ReleaseStep /> },
         ]}

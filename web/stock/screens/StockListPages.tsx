@@ -171,7 +171,8 @@ function StockList({ kind, light }: { kind: Kind; light?: boolean }) {
         closeButtonLabel="cancel"
         confirmButtonLabel="delete"
         disabledConfirmButton={busy}
-        onClose={() => selected && setSelected({ ...selected, state: StockListDialogState.DETAILS })}
+        // Cancelling the deletion leaves the details too: back to the list with nothing chosen.
+        onClose={clear}
         onConfirm={remove}
       />
       <SuccessDialog

@@ -1,17 +1,2 @@
-import { MaterialDetailsFields, typedDocument, useServerMutation, type MutationOptionsOf } from '@web/foundation';
-import type { MaterialDetails, StockOutputInput } from '@web/controls';
-
-export const GetStockOutputContainerDetailsDocument = typedDocument<
-  MaterialDetails[],
-  { stockOutputInput: StockOutputInput }
->(/* GraphQL */ `
-  mutation GetStockOutputContainerDetails($stockOutputInput: StockOutputInput!) {
-    getStockOutputContainerDetails(stockOutputInput: $stockOutputInput) {
-      ${MaterialDetailsFields}
-    }
-  }
-`);
-
-export const useStockOutputContainerDetails = (
-  options?: MutationOptionsOf<typeof GetStockOutputContainerDetailsDocument>,
-) => useServerMutation(GetStockOutputContainerDetailsDocument, options);
+// Shared with the stock screens through the controls.
+export { GetStockOutputContainerDetailsDocument, useStockOutputContainerDetails } from '@web/controls';

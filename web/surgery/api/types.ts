@@ -1,45 +1,13 @@
 // The surgery and unit surgery records as the page selects them, and the inputs it sends.
-import type { ItemRecord, KitRecord, NamedRef } from '@web/controls';
+import type { ItemRecord, KitRecord, NamedRef, SurgeryRecord } from '@web/controls';
 
-export interface SurgeryTypeRecord {
-  id: number;
-  name?: string | null;
-  color?: string | null;
-}
-
-export interface SurgeryLocation {
-  id: number;
-  name?: string | null;
-  code?: string | null;
-  department?: NamedRef | null;
-}
-
-export interface SurgeryRecord {
-  id: number;
-  name: string;
-  startDate: string;
-  endDate: string;
-  mainDoctor?: string | null;
-  medicalTeam?: string[] | null;
-  isReadyForCenter?: boolean | null;
-  isReadyForRoom?: boolean | null;
-  isPurgedCME?: boolean | null;
-  startedAt?: string | null;
-  endedAt?: string | null;
-  surgeryType?: SurgeryTypeRecord | null;
-  description?: string | null;
-  observation?: string | null;
-  patientName?: string | null;
-  patientMotherName?: string | null;
-  patientBirthDate?: string | null;
-  notifyAt?: string | null;
-  isCancelled?: boolean | null;
-  cancellationReason?: string | null;
-  medicalSpecialty?: NamedRef | null;
-  location?: SurgeryLocation | null;
-  kits?: KitRecord[] | null;
-  items?: ItemRecord[] | null;
-}
+export type {
+  ContainerEntity,
+  SurgeryContainers,
+  SurgeryLocation,
+  SurgeryRecord,
+  SurgeryTypeRecord,
+} from '@web/controls';
 
 export interface SurgeryStatusHistoryEntry {
   id: number;
@@ -61,32 +29,6 @@ export interface UnitSurgeryRecord {
   location?: NamedRef | null;
   kits?: KitRecord[] | null;
   items?: ItemRecord[] | null;
-}
-
-export interface ContainerEntity {
-  id: number;
-  barcode?: string | null;
-  name?: string | null;
-  entity?: string | null;
-  photo?: string | null;
-  containerId?: number | null;
-  containerBarcode?: string | null;
-  isInCurrentContainer?: boolean | null;
-  kitItemsCount?: number | null;
-  medicalSpecialty?: NamedRef | null;
-  kitItems?: { id: number; name?: string | null; photo?: string | null; weight?: number | null }[] | null;
-  status?: { id?: number | null; name?: string | null; variant?: string | null; code?: string | null } | null;
-  location?: { name?: string | null; code?: string | null } | null;
-  itemType?: string | null;
-  initialWeight?: number | null;
-  finalWeight?: number | null;
-}
-
-export interface SurgeryContainers {
-  description?: string | null;
-  surgery?: { id: number; name?: string | null; startDate?: string | null; endDate?: string | null } | null;
-  containers?: { id: number; barcode?: string | null; entities?: ContainerEntity[] | null }[] | null;
-  entitiesOutsideContainers?: ContainerEntity[] | null;
 }
 
 /** What `CreateSurgery` takes; `UpdateSurgery` takes the same with the id. */

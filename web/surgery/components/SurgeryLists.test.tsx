@@ -1,10 +1,9 @@
 // The two list queries by kiosk scope and filters, and the details page from the dashboard.
 import { screen, waitFor } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import { FilterProvider } from '@web/controls';
+import { FilterProvider, surgeryListWhere, useSurgeryLists } from '@web/controls';
 import { renderPage, routesSettled, setUpPageServer, signedInAt } from '@web/testing';
 import { surgeryRoutes } from '../routes';
-import { surgeryListWhere, useSurgeryLists } from './SurgeryLists';
 
 const pageServer = setUpPageServer();
 

@@ -1,22 +1,2 @@
-import { Stack } from '@chakra-ui/react';
-import { T } from '@web/foundation';
-import { BackBar } from '@web/frame';
-import { useContainersBySurgery } from '../api/containersBySurgery';
-import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
-import { ContainerList } from './pieces';
-
-/** A surgery's details with its material grouped by container, as it left the arsenal. */
-export function SurgeryContainersDetails({ surgeryId, onBack }: { surgeryId: number; onBack: () => void }) {
-  const { data } = useContainersBySurgery({ surgeryId });
-  if (!data) return null;
-  return (
-    <Stack gap="8" w="full" px="6" data-containers-details={surgeryId}>
-      <BackBar title={T('surgery:details')} onBack={onBack} />
-      <SurgeryDetailsWithFilter id={surgeryId} hideKits hideItems />
-      <ContainerList
-        containers={data.containers ?? []}
-        materialsOutsideContainers={data.entitiesOutsideContainers ?? []}
-      />
-    </Stack>
-  );
-}
+// Shared with the stock screens through the controls.
+export { SurgeryContainersDetails } from '@web/controls';

@@ -1,10 +1,12 @@
-// Reads the material of one surgery by its code, one code at a time, into the stock output's list.
+// Reads the material of one surgery by its code, one code at a time, into the container output: a
+// code without the kiosk's prefix is asked as an item, one no material has ends in the not-found dialog
+// only after the item look-up, and any other refusal lets the code go without a word.
 import { type ReactNode } from 'react';
 import { SurgeryReadPanel, useStockOutputDetails } from '@web/controls';
 import { T } from '@web/foundation';
 import type { StockMaterial } from '../api/singleStockOutputDetails';
 
-export interface SurgeryMaterialReaderProps {
+export interface ContainerMaterialReaderProps {
   surgeryId: number;
   title?: ReactNode;
   subtitle?: ReactNode;
@@ -14,7 +16,10 @@ export interface SurgeryMaterialReaderProps {
   refusal?: (material: StockMaterial) => { title: string; message: string } | undefined;
 }
 
-export function SurgeryMaterialReader({
+// "UNEXISTING_QR_CODE" is not among them: it ends silently.
+const unknownCodes = ['NOT_FOUND'];
+
+export function ContainerMaterialReader({
   surgeryId,
   title = 'qrcode:read',
   subtitle,
@@ -22,7 +27,7 @@ export function SurgeryMaterialReader({
   isDuplicate,
   onRead,
   refusal,
-}: SurgeryMaterialReaderProps) {
+}: ContainerMaterialReaderProps) {
   const { mutateAsync } = useStockOutputDetails();
   return (
     <SurgeryReadPanel<StockMaterial>
@@ -34,11 +39,11 @@ export function SurgeryMaterialReader({
         });
         return [{ ...material, entity: material.entity ?? entity }];
       }}
+      unknownCodes={unknownCodes}
       unprefixed={checkPrefix ? 'Item' : undefined}
       isRead={isDuplicate}
       refusal={refusal}
       onRead={(added) => added.forEach(onRead)}
-      mismatchEntity={(material) => material?.entity ?? T('common:material')}
     />
   );
 }

@@ -1,0 +1,101 @@
+// The banner and container list of the material flows.
+import { Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
+import { useState } from 'react';
+import { MaterialCard } from '../../lists/cards';
+import type { MaterialRecord } from '../../lists/entities';
+import { T } from '@web/foundation';
+import { ErrorDialog } from '@web/frame';
+import type { MaterialDetails } from '../api/stockOutputDetails';
+import type { ContainerEntity } from '../api/types';
+
+export function TitleCountBanner({ title, count, bgColor }: { title: string; count: number; bgColor: string }) {
+  return (
+    <Flex
+      bg={bgColor}
+      color="white"
+      rounded="lg"
+      px="5"
+      py="3"
+      justify="space-between"
+      fontSize="2xl"
+      w="full"
+      data-title-count={title}
+    >
+      <Text>{title}</Text>
+      <Text data-count>{count}</Text>
+    </Flex>
+  );
+}
+
+type Material = MaterialRecord & { entity?: string | null };
+
+/** A material as the server lists it in a container, or as a reading took it. */
+type ListedMaterial = ContainerEntity | MaterialDetails;
+
+export interface ContainerListProps {
+  containers: { id: number; entities?: ListedMaterial[] | null }[];
+  materialsOutsideContainers: ListedMaterial[];
+  onDelete?: (barcode: string) => void;
+}
+
+export function ContainerList({ containers, materialsOutsideContainers, onDelete }: ContainerListProps) {
+  const [asking, setAsking] = useState<Material>();
+  const filled = containers.filter((container) => (container.entities ?? []).length > 0);
+  const card = (material: Material, description: string | undefined, key: string) => (
+    <MaterialCard
+      key={key}
+      data={{ ...material, location: null, entity: material.entity ?? undefined }}
+      description={description}
+      showItemCount={description === undefined}
+      onDelete={onDelete && material.barcode ? () => setAsking(material) : undefined}
+    />
+  );
+  return (
+    <Stack gap="6" w="full" data-container-list>
+      {filled.length > 0 && (
+        <TitleCountBanner title={T('container:materialsInContainer')} count={filled.length} bgColor="primary.500" />
+      )}
+      {filled.length > 0 && (
+        <SimpleGrid columns={{ base: 2, lg: 3 }} gap="6">
+          {containers.flatMap((container, position) =>
+            (container.entities ?? []).map((material) =>
+              card(
+                material as Material,
+                `Container ${position + 1}`,
+                `${container.id}-${material.entity}-${material.id}`,
+              ),
+            ),
+          )}
+        </SimpleGrid>
+      )}
+      {materialsOutsideContainers.length > 0 && (
+        <>
+          <TitleCountBanner
+            title={T('container:materialsOutOfContainer')}
+            count={materialsOutsideContainers.length}
+            bgColor="primary.500"
+          />
+          <SimpleGrid columns={{ base: 2, lg: 3 }} gap="6">
+            {materialsOutsideContainers.map((material) =>
+              card(material as Material, undefined, `out-${material.entity}-${material.id}`),
+            )}
+          </SimpleGrid>
+        </>
+      )}
+      {onDelete && (
+        <ErrorDialog
+          open={asking !== undefined}
+          title={T('action:delete', { label: asking?.entity ?? '' })}
+          message={T('action:deleteConfirmationWithEntity', { entity: asking?.entity ?? '' })}
+          closeButtonLabel="cancel"
+          confirmButtonLabel="delete"
+          onClose={() => setAsking(undefined)}
+          onConfirm={() => {
+            if (asking?.barcode) onDelete(asking.barcode);
+            setAsking(undefined);
+          }}
+        />
+      )}
+    </Stack>
+  );
+}
