@@ -65,18 +65,22 @@ test.describe('password sign-in', () => {
     expect(server.requestsFor('Login')[0].variables.input).toEqual({ username: 'nova', password: 'provisoria1' });
   });
 
-  test('a wrong password shows the server message once and keeps the values', async ({ page, app, server }) => {
+  test('a wrong password shows the server message under both fields and keeps the values', async ({
+    page,
+    app,
+    server,
+  }) => {
     await app.open('/login', { local: { quarn_config: app.settings() } });
     await signIn(page, 'operador', 'errada');
-    await expect(signInFailure(page)).toHaveText('Credenciais inválidas');
-    await expect(fieldErrors(page)).toHaveCount(0);
+    await expect(fieldErrors(page)).toHaveText(['Credenciais inválidas', 'Credenciais inválidas']);
+    await expect(signInFailure(page)).toHaveCount(0);
     await expect(page.locator('input[name="username"]')).toHaveValue('operador');
     expect(await pathOf(page)).toBe('/login');
 
     // A message the catalogue lacks shows a general text, not its key.
     server.inject({ operationName: 'Login', error: { message: 'Database connection lost', code: 'INTERNAL' } });
     await signIn(page, 'operador', 'errada');
-    await expect(signInFailure(page)).toHaveText('Um erro ocorreu');
+    await expect(fieldErrors(page)).toHaveText(['Um erro ocorreu', 'Um erro ocorreu']);
 
     await signIn(page, 'operador', 'senha123');
     await expect(page).toHaveURL(/\/home$/);
@@ -99,7 +103,7 @@ test.describe('password sign-in', () => {
     await expect(page).toHaveURL(/\/home$/);
   });
 
-  test('a server that is down, or a 10,000-character message, is said once and leaves "Entrar" in view', async ({
+  test('a server that is down is said once, a 10,000-character message gives the general text, and "Entrar" stays in view', async ({
     page,
     app,
     server,
@@ -110,8 +114,8 @@ test.describe('password sign-in', () => {
     await expect(signInFailure(page)).toHaveText('O servidor não respondeu. Verifique a conexão e tente de novo.');
     server.inject({ operationName: 'Login', error: { message: 'x'.repeat(10_000), code: 'INTERNAL' } });
     await signIn(page, 'operador', 'errada');
-    await expect(signInFailure(page)).toHaveText('Um erro ocorreu');
-    await expect(signInFailure(page)).toHaveCount(1);
+    await expect(fieldErrors(page)).toHaveText(['Um erro ocorreu', 'Um erro ocorreu']);
+    await expect(signInFailure(page)).toHaveCount(0);
     await expect(page.getByRole('button', { name: 'Entrar', exact: true })).toBeInViewport();
   });
 

@@ -81,12 +81,15 @@ export function PasswordLoginScreen() {
       setSignedIn(true);
     } catch (error) {
       busy.current = false;
-      // Said once, for the whole form: a server that did not answer is no wrong password.
-      setFailure(
-        isWithoutAnswer(error)
-          ? T('auth:serverUnreachable')
-          : toResponseKey((error as { message?: string })?.message ?? 'Unknown error'),
-      );
+      if (isWithoutAnswer(error)) {
+        // Said once, for the whole form: a server that did not answer is no wrong password.
+        setFailure(T('auth:serverUnreachable'));
+      } else {
+        // The server's refusal stands under both fields.
+        const message = toResponseKey((error as { message?: string })?.message ?? 'Unknown error');
+        form.setError('username', { type: 'server', message });
+        form.setError('password', { type: 'server', message });
+      }
       form.setFocus('password');
     }
   };
