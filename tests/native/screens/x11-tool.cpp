@@ -44,7 +44,8 @@ int shot(Display* display, Window window, const char* file) {
       out[2] = pixel & image->blue_mask;
     }
   XDestroyImage(image);
-  return stbi_write_png(file, attributes.width, attributes.height, 3, rgb.data(), attributes.width * 3) ? 0 : 1;
+  return stbi_write_png(file, attributes.width, attributes.height, 3, rgb.data(), attributes.width * 3) ? 0
+                                                                                                        : 1;
 }
 
 }  // namespace
@@ -71,8 +72,10 @@ int main(int argc, char** argv) {
     // The toolkit answers the request on its own turn; bounded only against a window that never does.
     status = 1;
     for (int turn = 0; turn < 400 && status != 0; ++turn) {
-      if (sized(display, window, width, height)) status = 0;
-      else std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      if (sized(display, window, width, height))
+        status = 0;
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     if (status != 0) std::fprintf(stderr, "the window kept another size\n");
   } else if (command == "shot" && argc == 4) {

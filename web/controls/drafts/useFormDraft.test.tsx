@@ -123,7 +123,7 @@ describe('the restore question', () => {
     await screen.findByText('Cadastro já iniciado!');
     fireEvent.click(screen.getByRole('button', { name: 'Close' }));
     await waitFor(() => expect(nameInput().value).toBe('velho'));
-    expect(screen.queryByText('Cadastro já iniciado!')).toBeNull();
+    await waitFor(() => expect(screen.queryByText('Cadastro já iniciado!')).toBeNull());
     expect(store.data.get('creation')).toEqual({ name: 'velho' });
     expect(store.log.filter((entry) => entry.startsWith('del'))).toEqual([]);
   });
