@@ -115,9 +115,12 @@ function StockList({ kind, light }: { kind: Kind; light?: boolean }) {
       </ListHeader>
       <Flex justify="space-between" align="center" gap="4" wrap="wrap">
         <FilterTags entityLabel={kind} />
-        <Box ms="auto" data-stock-total>
-          <ListTotal entity={`${kind}WithCount`} count={list.data === undefined ? undefined : list.total} />
-        </Box>
+        {/* Loading until the first answer; a failed read says so below and shows no total. */}
+        {(list.data !== undefined || !list.isError) && (
+          <Box ms="auto" data-stock-total>
+            <ListTotal entity={`${kind}WithCount`} count={list.data === undefined ? undefined : list.total} />
+          </Box>
+        )}
       </Flex>
       {list.isError && list.data === undefined ? (
         <ReadFailed onRetry={() => void list.query.refetch()} />
