@@ -18,6 +18,8 @@ export const chromiumFlags = [
 export default defineConfig({
   testDir: 'tests/e2e',
   testMatch: '**/*.spec.ts',
+  // The real-window screens run under CTest (label "screens"), which names the kiosk program.
+  testIgnore: process.env.QUARN_WINDOW_PROGRAM ? [] : ['**/screens/window.spec.ts'],
   outputDir: 'test-results/e2e-artifacts',
   timeout: 30_000,
   expect: { timeout: 5_000 },

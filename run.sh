@@ -18,6 +18,7 @@ if [ ! -f "$settings_base/quarn/quarn.config.json" ]; then
   "name": "Quiosque de demonstração",
   "serverAddress": "http://127.0.0.1:$port",
   "locationId": 1,
+  "qrCodePrefix": "VD",
   "scaleEnvironment": "development",
   "tauriEnvironment": "production",
   "thermometerDirectory": "$PWD/.run/thermometer"

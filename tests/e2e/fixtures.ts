@@ -79,7 +79,7 @@ type TestServer = Awaited<ReturnType<typeof startTestServer>>;
 const STORES = 'cookies,file_systems,indexeddb,local_storage,websql,service_workers,cache_storage';
 
 export const test = base.extend<
-  { withBridge: boolean; ownContext: boolean; bridge: FakeBridge; server: TestServer; app: App },
+  { withBridge: boolean; ownContext: boolean; demo: boolean; bridge: FakeBridge; server: TestServer; app: App },
   { dist: { url: string }; sharedContext: BrowserContext }
 >({
   dist: [
@@ -129,8 +129,10 @@ export const test = base.extend<
     await cdp.detach();
   },
   withBridge: [true, { option: true }],
-  server: async ({}, use) => {
-    const server = await startTestServer();
+  /** The server with the demonstration's sample records, as `./run.sh` starts it. */
+  demo: [false, { option: true }],
+  server: async ({ demo }, use) => {
+    const server = await startTestServer({ demo });
     await use(server);
     await server.close();
   },

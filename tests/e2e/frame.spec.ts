@@ -1,4 +1,5 @@
 import { authUserFixture, expect, test } from './fixtures';
+import { staffUser } from './screens/screens';
 
 test.describe('signed-in frame', () => {
   test('home frame with header readings, version, and a notification arriving', async ({
@@ -151,4 +152,18 @@ test.describe('signed-in frame', () => {
       expect(overflow.page).toBeLessThanOrEqual(width);
     }
   });
+});
+
+test('a screen opens at its top, whatever the screen before it was scrolled to', async ({ page, app, bridge }) => {
+  bridge.nativeSettings = { name: 'Quiosque de teste', locationId: 2 };
+  await page.setViewportSize({ width: 800, height: 600 });
+  await app.open('/home', { local: { quarn_config: app.settings() }, session: { authUser: staffUser() } });
+  const arsenal = page.locator('[data-card="/home/stock-select-view"]');
+  await expect(arsenal).toBeVisible();
+  await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+  await expect.poll(() => page.evaluate(() => window.scrollY)).toBeGreaterThan(100);
+  await arsenal.click();
+  await expect(page.locator('[data-card="/stock-input"], [data-card]').first()).toBeVisible();
+  await expect.poll(() => page.evaluate(() => window.scrollY)).toBe(0);
+  await expect(page.locator('[data-layout="app"] > header')).toBeInViewport();
 });

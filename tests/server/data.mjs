@@ -16,6 +16,40 @@ export const defaultConfigs = {
 
 const profile = (alwaysConnected, modules) => ({ alwaysConnected, modules });
 
+// The demonstration's profiles open every module, so each workflow can be tried. The reduced
+// arsenal lists are left out: a profile has either them or the full ones, never both.
+const everyModule = [
+  ['Início', '/home'],
+  ['Cadastro', '/register'],
+  ['Arsenal', '/stock-list'],
+  ['Entrada', '/stock-input'],
+  ['Saída', '/stock-output'],
+  ['Inspeção completa', '/inspection-full'],
+  ['Inspeção leve', '/inspection-light'],
+  ['Inspeção em lote', '/inspection-batch'],
+  ['Inspeção por QR Code', '/inspection-qrcode'],
+  ['Etiqueta manual', '/manual-label'],
+  ['Agenda', '/surgery'],
+  ['Centro cirúrgico', '/surgery-center'],
+  ['Sala cirúrgica', '/surgery-room'],
+  ['Consulta', '/stock-view'],
+  ['Equipamentos', '/equipment'],
+  ['Expurgo', '/purge-cme'],
+  ['Conformidade', '/compliance'],
+].map(([name, path]) => ({ name, path }));
+
+// One demonstration location for each home screen the seeded locations leave out.
+const demoLocations = [
+  [4, 'CLEANING', 'Limpeza'],
+  [5, 'SURGERY_CENTER', 'Centro Cirúrgico'],
+  [6, 'SURGERY_ROOM', 'Sala Cirúrgica 1'],
+  [7, 'PURGE_CME', 'Expurgo'],
+  [8, 'EQUIPMENT', 'Autoclaves'],
+  [9, 'SCHEDULING', 'Agendamento'],
+  [10, 'TABLET', 'Tablet'],
+  [11, 'DEMONSTRATION', 'Demonstração'],
+];
+
 export function seedData({ demo = false } = {}) {
   const { seededEquipments, ...equipment } = equipmentSeed();
   const departments = [{ id: 1, name: 'CME' }];
@@ -91,6 +125,9 @@ export function seedData({ demo = false } = {}) {
   };
   data.equipments = [...data.equipments, ...seededEquipments];
   if (demo) {
+    for (const location of data.locations) location.profile = profile(location.profile.alwaysConnected, everyModule);
+    for (const [id, code, name] of demoLocations)
+      data.locations.push({ id, code, name, department: departments[0], profile: profile(false, everyModule) });
     data.users.push({
       id: 2,
       name: 'Demonstração',

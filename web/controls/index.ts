@@ -88,6 +88,7 @@ export {
   type ListState,
 } from './filters/useFilteredList';
 export { ListHeader, ListSearchBar, FilterTags, FilterDialog, ViewModeToggle } from './filters/ListHeader';
+export { ListTotal } from './filters/ListTotal';
 export { kitFilterOptions, kitFilterOptionsWithSpecialty } from './filters/kitFilters';
 export { SearchInput } from './filters/SearchInput';
 export { FilterSelect } from './filters/FilterSelect';

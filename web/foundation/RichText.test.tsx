@@ -65,3 +65,23 @@ describe('RichText', () => {
     expect(two.container.textContent).toBe('2 kits lidos');
   });
 });
+
+describe('the checklist counter of the catalogue', () => {
+  it.each([
+    [0, 'Nenhum item selecionado de 4 Itens'],
+    [1, '1 item selecionado de 4 Itens'],
+    [3, '3 itens selecionados de 4 Itens'],
+  ])('with %i of 4 ticked reads "%s"', async (selected, text) => {
+    const page = await loadPage();
+    page.initTranslation({ language: 'pt' });
+    await page.loadLanguage('pt');
+    const { container } = render(
+      <page.RichText
+        i18nKey="plural:selectedItemsDetailed"
+        count={selected}
+        values={{ selected, total: 4, item: page.T('plural:item', { count: 4 }) }}
+      />,
+    );
+    expect(container.textContent).toBe(text);
+  });
+});

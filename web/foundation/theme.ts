@@ -1,4 +1,4 @@
-import { createSystem, defaultBaseConfig, defineConfig, defineRecipe } from '@chakra-ui/react';
+import { createSystem, defaultBaseConfig, defineConfig, defineRecipe, defineSlotRecipe } from '@chakra-ui/react';
 import { defaultThemeConfig } from '@chakra-ui/react/theme';
 
 export const themeColors = {
@@ -44,6 +44,18 @@ export const themeColors = {
 
 const tokenScale = (scale: Record<string | number, string>) =>
   Object.fromEntries(Object.entries(scale).map(([step, value]) => [step, { value }]));
+
+// A dialog's own text style sets a small line height for its whole box: its body's messages and
+// headings are set in larger fonts.
+const dialogRecipe = defineSlotRecipe({
+  slots: ['body'],
+  base: { body: { lineHeight: '1.5' } },
+});
+
+// Rows of a list a finger picks from: the toolkit's are 23 to 32 px tall, too small for a glove.
+const fingerRows = { minH: '11', minW: '11' };
+const selectRecipe = defineSlotRecipe({ slots: ['item'], base: { item: fingerRows } });
+const menuRecipe = defineSlotRecipe({ slots: ['item'], base: { item: fingerRows } });
 
 const buttonRecipe = defineRecipe({
   variants: {
@@ -94,6 +106,7 @@ export const appTheme = defineConfig({
       },
     },
     recipes: { button: buttonRecipe, spinner: spinnerRecipe },
+    slotRecipes: { dialog: dialogRecipe, select: selectRecipe, menu: menuRecipe },
   },
 });
 

@@ -10,8 +10,13 @@ export interface LayoutOptions {
   inSight?: string[];
 }
 
+/** What runs a function in the page: Playwright's page, or the real window's agent. */
+export interface InPage {
+  evaluate<R, A>(fn: (arg: A) => R | Promise<R>, arg: A): Promise<R>;
+}
+
 /** Waits for the pictures, the fonts and every finite animation or transition to end. */
-export async function settle(page: Page) {
+export async function settle(page: InPage) {
   await page.evaluate(async () => {
     await document.fonts.ready;
     await Promise.all(
@@ -24,16 +29,18 @@ export async function settle(page: Page) {
             }),
       ),
     );
-  });
-  await page.waitForFunction(() =>
-    document
-      .getAnimations()
-      .every((animation) => animation.playState !== 'running' || animation.effect?.getTiming().iterations === Infinity),
-  );
+    const still = () =>
+      document
+        .getAnimations()
+        .some(
+          (animation) => animation.playState === 'running' && animation.effect?.getTiming().iterations !== Infinity,
+        );
+    while (still()) await new Promise((done) => requestAnimationFrame(done));
+  }, undefined);
 }
 
 /** Every fault the page's computed layout shows; empty when the screen is sound. */
-export function layoutFaults(page: Page, options: LayoutOptions = {}): Promise<string[]> {
+export function layoutFaults(page: InPage, options: LayoutOptions = {}): Promise<string[]> {
   return page.evaluate(inPage, options);
 }
 
@@ -201,6 +208,8 @@ function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
     full: Box;
     layer: Element;
     text?: string;
+    /** The font size of a text line, in px. */
+    size?: number;
   }
   const controls: Piece[] = [];
   for (const element of document.body.querySelectorAll(controlSelector)) {
@@ -237,7 +246,16 @@ function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
       if (glyphs.bottom - glyphs.top <= slack) continue;
       const { box, cut } = shown(parent, glyphs);
       if (cut) faults.push(`the text "${text.slice(0, 40)}" is ${cut}`);
-      if (box) content.push({ element: parent, node, box, full: glyphs, layer: layerOf(parent), text });
+      if (box)
+        content.push({
+          element: parent,
+          node,
+          box,
+          full: glyphs,
+          layer: layerOf(parent),
+          text,
+          size: parseFloat(getComputedStyle(parent).fontSize),
+        });
     }
   }
   for (const element of document.body.querySelectorAll('img, svg, [role="img"]')) {
@@ -250,6 +268,21 @@ function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
   }
 
   const related = (a: Node, b: Node) => a === b || a.contains(b) || b.contains(a);
+
+  // Rows a gloved finger picks from a list or a menu, what opens a panel, and a tag's remove button.
+  const fingerTargets = [
+    '[role="option"]',
+    '[role="menuitem"]',
+    '[role="menuitemradio"]',
+    '[data-scope="popover"][data-part="trigger"]',
+    '[data-scope="tag"][data-part="close-trigger"]',
+  ].join(', ');
+  for (const { element, full } of controls) {
+    if (!element.matches(fingerTargets)) continue;
+    const [across, down] = [full.right - full.left, full.bottom - full.top];
+    if (across < 44 - slack || down < 44 - slack)
+      faults.push(`${name(element)} is ${Math.round(across)} × ${Math.round(down)} px, under 44 px for a finger`);
+  }
 
   for (let i = 0; i < controls.length; i++) {
     for (let j = i + 1; j < controls.length; j++) {
@@ -271,10 +304,24 @@ function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
   };
   const describe = (piece: Piece) => (piece.text ? `the text "${piece.text.slice(0, 40)}"` : name(piece.element));
   // Pictures and texts of one layer do not lie on each other (a face on the logo, a name on a line).
+  // Lines of one paragraph (or of a text and the words inside it) are laid by one line height: a
+  // height below the font's draws a wrapped line over the one before. A glyph box holds the font's
+  // whole ascent and descent, so boxes of a tight but sound setting meet by a little.
+  const overdrawn = (a: Piece, b: Piece) => {
+    const across = Math.min(a.box.right, b.box.right) - Math.max(a.box.left, b.box.left);
+    const down = Math.min(a.box.bottom, b.box.bottom) - Math.max(a.box.top, b.box.top);
+    const apart = Math.abs(a.box.top - b.box.top) > slack || Math.abs(a.box.bottom - b.box.bottom) > slack;
+    return across > slack && apart && down > 0.3 * Math.min(a.size!, b.size!);
+  };
   for (let i = 0; i < content.length; i++) {
     for (let j = i + 1; j < content.length; j++) {
       const [a, b] = [content[i], content[j]];
-      if (a.layer !== b.layer || related(a.element, b.element)) continue;
+      if (a.layer !== b.layer) continue;
+      if (related(a.element, b.element)) {
+        if (a.text && b.text && overdrawn(a, b))
+          faults.push(`the lines of "${a.text.slice(0, 40)}" are drawn over each other`);
+        continue;
+      }
       if (!meet(a.box, b.box)) continue;
       // A picture set as a ground holds what is drawn on it whole (a photo with its status badge).
       if ((!b.text && inside(a.box, b.box)) || (!a.text && inside(b.box, a.box))) continue;

@@ -52,6 +52,8 @@ export interface Screen {
   inSight?: string[];
   /** What staff must be able to do on the screen at every size. */
   use?: (context: ScreenContext) => Promise<void>;
+  /** A main screen of its feature, also checked in the real window (opened from its path alone). */
+  window?: boolean;
 }
 
 // A profile that opens most of the menu, as an administrator's does.
@@ -393,6 +395,7 @@ const routineBatch =
 export const screens: Screen[] = [
   {
     name: 'stock-input',
+    window: true,
     path: '/stock-input',
     user: 'staff',
     settings: inspectionSettings,
@@ -401,6 +404,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'stock-single-output',
+    window: true,
     firstView: stepTitle,
     path: '/stock-single-output',
     user: 'staff',
@@ -454,7 +458,44 @@ export const screens: Screen[] = [
       await expect(page.locator('[data-container-list]')).toContainText('Container 1');
     },
   },
-  { name: 'stock-list-kits', path: '/stock-list/kits', user: 'staff', ready: '[data-stock-list]' },
+  { name: 'stock-list-kits', window: true, path: '/stock-list/kits', user: 'staff', ready: '[data-stock-list]' },
+  {
+    name: 'stock-list-filter',
+    path: '/stock-list/kits',
+    user: 'staff',
+    ready: '[data-stock-list]',
+    reach: async ({ page }) => {
+      await page.getByRole('button', { name: 'Filter' }).click();
+      await page.locator('[data-filter-field="statusId"] button').click();
+      await expect(page.locator('[data-option-picker]').getByText('Disponível', { exact: true })).toBeVisible();
+    },
+  },
+  {
+    name: 'stock-list-filter-chosen',
+    path: '/stock-list/kits',
+    user: 'staff',
+    ready: '[data-stock-list]',
+    reach: async ({ page }) => {
+      await page.getByRole('button', { name: 'Filter' }).click();
+      await page.locator('[data-filter-field="statusId"] button').click();
+      await page.locator('[data-option-picker]').getByText('Disponível', { exact: true }).click();
+      await expect(page.locator('[data-option-picker] .chakra-tag__root')).toContainText('Disponível');
+    },
+  },
+  {
+    name: 'stock-list-filter-applied',
+    path: '/stock-list/kits',
+    user: 'staff',
+    ready: '[data-stock-list]',
+    reach: async ({ page }) => {
+      await page.getByRole('button', { name: 'Filter' }).click();
+      await page.locator('[data-filter-field="statusId"] button').click();
+      await page.locator('[data-option-picker]').getByText('Disponível', { exact: true }).click();
+      await page.getByRole('button', { name: 'Salvar' }).click();
+      await page.getByRole('button', { name: 'Filtrar' }).click();
+      await expect(page.locator('[data-filter-tag="statusId"]')).toBeVisible();
+    },
+  },
   { name: 'stock-list-items', path: '/stock-list/items', user: 'staff', ready: '[data-stock-list]' },
   {
     name: 'stock-list-kit-details',
@@ -470,7 +511,13 @@ export const screens: Screen[] = [
     ready: '[data-stock-list] [data-entity-card]',
     reach: openFirstStockRow('[data-item-linked-items] [data-detail-value]'),
   },
-  { name: 'stock-query', path: '/stock-view', user: 'staff', ready: '[data-stock-query] [data-read-panel]' },
+  {
+    name: 'stock-query',
+    window: true,
+    path: '/stock-view',
+    user: 'staff',
+    ready: '[data-stock-query] [data-read-panel]',
+  },
   {
     name: 'stock-view-kit',
     path: '/stock-view/kit/4',
@@ -499,12 +546,26 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-kit-item-details] [data-linked-kit]',
   },
-  inspection('inspection-full-read', '/inspection-full', async ({ page }) => {
-    await expect(page.locator('[data-read-panel]').getByRole('heading').first()).toBeVisible();
-  }),
-  inspection('inspection-full-checklist', '/inspection-full', checkKit),
+  {
+    ...inspection('inspection-full-read', '/inspection-full'),
+    ready: '[data-read-panel] :is(h1, h2, h3, h4, [role="heading"])',
+    window: true,
+  },
+  {
+    ...inspection('inspection-full-checklist', '/inspection-full', checkKit),
+    // What to tick starts in the first view, and the count under it.
+    inSight: ['[data-kit-checklist] [data-checklist-row]'],
+    firstView: ['[data-kit-checklist] [data-bottom-hint]'],
+  },
   inspection('inspection-full-result', '/inspection-full', weighKit),
-  inspection('inspection-full-print', '/inspection-full', choosePrinter),
+  {
+    ...inspection('inspection-full-print', '/inspection-full', choosePrinter),
+    // The printer choice before anything else: without it a kit leaves without its tag.
+    firstView: ['[data-printer-grid] [data-printer]'],
+    use: async ({ page }) => {
+      await expect(page.locator('[data-step-next]')).not.toHaveAttribute('data-color', 'green');
+    },
+  },
   inspection(
     'inspection-light-result',
     '/inspection-light',
@@ -518,7 +579,13 @@ export const screens: Screen[] = [
     (context) => inspectionDevices(context, 300),
   ),
   inspection('inspection-qrcode-checklist', '/inspection-qrcode', readLinkedItem),
-  { name: 'register-item-code', path: '/register/item', user: 'staff', ready: '[data-register-qr] [data-without-qr]' },
+  {
+    name: 'register-item-code',
+    window: true,
+    path: '/register/item',
+    user: 'staff',
+    ready: '[data-register-qr] [data-without-qr]',
+  },
   {
     name: 'register-item-data',
     path: '/register/item',
@@ -526,10 +593,22 @@ export const screens: Screen[] = [
     ready: '[data-register-qr] [data-without-qr]',
     reach: itemWithoutCode,
   },
-  { name: 'register-kit-code', path: '/register/kit', user: 'staff', ready: '[data-register-qr]' },
+  { name: 'register-kit-code', window: true, path: '/register/kit', user: 'staff', ready: '[data-register-qr]' },
   { name: 'register-kit-data', path: '/register/kit', user: 'staff', ready: '[data-register-qr]', reach: kitCodeRead },
-  { name: 'register-equipment', path: '/equipment/register', user: 'staff', ready: '[data-equipment-fields]' },
-  { name: 'edit-item', path: '/edit/item/101', user: 'staff', ready: '[data-edit-details="item"] input[name="name"]' },
+  {
+    name: 'register-equipment',
+    window: true,
+    path: '/equipment/register',
+    user: 'staff',
+    ready: '[data-equipment-fields]',
+  },
+  {
+    name: 'edit-item',
+    window: true,
+    path: '/edit/item/101',
+    user: 'staff',
+    ready: '[data-edit-details="item"] input[name="name"]',
+  },
   {
     name: 'edit-kit',
     path: '/edit/kit/7001',
@@ -562,6 +641,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'sign-in',
+    window: true,
     path: '/login',
     ready: '[data-screen="password-login"]',
     firstView: [...signInForm, '[data-face-sign-in]'],
@@ -573,8 +653,17 @@ export const screens: Screen[] = [
     ready: '[data-screen="password-login"]',
     reach: signInWrongly,
   },
+  {
+    name: 'sign-in-languages',
+    path: '/login',
+    ready: '[data-screen="password-login"]',
+    reach: async ({ page }) => {
+      await page.locator('[data-language-button]').click();
+      await expect(page.getByRole('menuitemradio').first()).toBeVisible();
+    },
+  },
   { name: 'face-sign-in', path: '/login/face-scan', camera: true, ready: '[data-face-oval][data-ready="true"]' },
-  { name: 'first-access', path: '/first-access', user: 'newcomer', ready: 'input[name="email"]' },
+  { name: 'first-access', window: true, path: '/first-access', user: 'newcomer', ready: 'input[name="email"]' },
   {
     name: 'face-scan-instructions',
     path: '/first-access/face-scan-instructions',
@@ -591,6 +680,7 @@ export const screens: Screen[] = [
   { name: 'not-found', path: '/no-such-screen', ready: '[data-page="not-found"]' },
   {
     name: 'home',
+    window: true,
     path: '/home',
     user: 'staff',
     ready: '[data-home-screen] [data-counter-tile]',
@@ -613,14 +703,32 @@ export const screens: Screen[] = [
     prepare: ({ server }) => (server.data.configs = { ...server.data.configs, notificationSecondsInterval: 5 }),
     reach: openNotifications,
   },
-  { name: 'register-select-view', path: '/home/register-select-view', user: 'staff', ready: '[data-card]' },
+  {
+    name: 'register-select-view',
+    window: true,
+    path: '/home/register-select-view',
+    user: 'staff',
+    ready: '[data-card]',
+  },
   { name: 'stock-select-view', path: '/home/stock-select-view', user: 'staff', ready: '[data-card]' },
   { name: 'stock-output-select-view', path: '/home/stock-output-select-view', user: 'staff', ready: '[data-card]' },
-  { name: 'inspection-select-view', path: '/home/inspection-select-view', user: 'staff', ready: '[data-card]' },
+  {
+    name: 'inspection-select-view',
+    window: true,
+    path: '/home/inspection-select-view',
+    user: 'staff',
+    ready: '[data-card]',
+  },
   { name: 'schedule-select-view', path: '/home/schedule-select-view', user: 'staff', ready: '[data-card]' },
-  { name: 'dashboard', path: '/dashboard', user: 'staff', ready: '[data-chart-area] .recharts-bar-rectangle' },
+  {
+    name: 'dashboard',
+    window: true,
+    path: '/dashboard',
+    user: 'staff',
+    ready: '[data-chart-area] .recharts-bar-rectangle',
+  },
   { name: 'surgeries-done', path: '/dashboard/surgeries-done', user: 'staff', ready: 'table tbody tr' },
-  { name: 'kits-in-stock', path: '/dashboard/kits-in-stock', user: 'staff', ready: 'table tbody tr' },
+  { name: 'kits-in-stock', window: true, path: '/dashboard/kits-in-stock', user: 'staff', ready: 'table tbody tr' },
   { name: 'kits-in-surgery', path: '/dashboard/kits-in-surgery', user: 'staff', ready: 'table tbody tr' },
   { name: 'kits-in-cleaning', path: '/dashboard/kits-in-cleaning', user: 'staff', ready: 'table tbody tr' },
   {
@@ -652,7 +760,7 @@ export const screens: Screen[] = [
     ready: '[data-image-card]',
     reach: openHistory,
   },
-  { name: 'surgery-schedule', path: '/surgery/schedule', user: 'staff', ready: '.surgery-event' },
+  { name: 'surgery-schedule', window: true, path: '/surgery/schedule', user: 'staff', ready: '.surgery-event' },
   {
     name: 'surgery-schedule-day',
     path: '/surgery/schedule',
@@ -677,7 +785,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-surgery-items] [data-list-header]',
   },
-  { name: 'surgery-creation', path: '/surgery/creation', user: 'staff', ready: 'input[name="name"]' },
+  { name: 'surgery-creation', window: true, path: '/surgery/creation', user: 'staff', ready: 'input[name="name"]' },
   { name: 'unit-surgery-creation', path: '/surgery/unit-creation', user: 'staff', ready: 'select[name="location"]' },
   {
     name: 'unit-surgery-materials',
@@ -692,6 +800,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'surgery-center',
+    window: true,
     path: '/surgery-center',
     user: 'staff',
     ready: '[data-surgery-list-card="11"]',
@@ -720,6 +829,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'surgery-room',
+    window: true,
     path: '/surgery-room',
     user: 'staff',
     ready: '[data-surgery-list-card="11"]',
@@ -747,6 +857,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'purge-cme',
+    window: true,
     path: '/purge-cme',
     user: 'staff',
     ready: '[data-purge-surgery="11"]',
@@ -763,7 +874,7 @@ export const screens: Screen[] = [
       await expect(page.locator('[data-purge-details="11"] [data-history-entry]').first()).toBeVisible();
     },
   },
-  { name: 'configuration', path: '/configuration', user: 'staff', ready: '[data-tab-content="general"]' },
+  { name: 'configuration', window: true, path: '/configuration', user: 'staff', ready: '[data-tab-content="general"]' },
   {
     name: 'configuration-cameras',
     path: '/configuration',
@@ -779,7 +890,7 @@ export const screens: Screen[] = [
     ready: '[data-tab-content="general"]',
     reach: openTab('Calibração', '[data-tare-button]'),
   },
-  { name: 'manual-label', path: '/manual-label', user: 'staff', ready: '[data-manual-label-form]' },
+  { name: 'manual-label', window: true, path: '/manual-label', user: 'staff', ready: '[data-manual-label-form]' },
   {
     name: 'manual-label-printed',
     path: '/manual-label',
@@ -787,7 +898,7 @@ export const screens: Screen[] = [
     ready: '[data-manual-label-form]',
     reach: printManualLabel,
   },
-  { name: 'compliance', path: '/compliance', user: 'staff', ready: '[data-topic]' },
+  { name: 'compliance', window: true, path: '/compliance', user: 'staff', ready: '[data-topic]' },
   {
     name: 'compliance-topic',
     path: '/compliance',
@@ -795,7 +906,7 @@ export const screens: Screen[] = [
     ready: '[data-topic]',
     reach: openComplianceTopic,
   },
-  { name: 'support', path: '/support', user: 'staff', ready: '[data-card]' },
+  { name: 'support', window: true, path: '/support', user: 'staff', ready: '[data-card]' },
   { name: 'support-tickets', path: '/support/tickets', user: 'staff', ready: '[data-support-screen] img' },
   {
     name: 'support-ticket-details',
@@ -837,7 +948,7 @@ export const screens: Screen[] = [
     },
   },
 
-  { name: 'equipment-list', path: '/equipment', user: 'staff', ready: '[data-equipment-row]' },
+  { name: 'equipment-list', window: true, path: '/equipment', user: 'staff', ready: '[data-equipment-row]' },
   // The material cards' own buttons sit on their pictures (a shared card's design), so the batch
   // screens are laid out here with batches whose cards are not shown: no batch, or a test routine.
   {

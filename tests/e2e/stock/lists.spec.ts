@@ -13,6 +13,21 @@ test.describe('stock lists', () => {
       .toMatchObject({ orderBy: { updatedAt: 'desc' }, take: 12, skip: 0 });
   });
 
+  test('until its first answer the list says it is loading, never a total of nothing', async ({
+    page,
+    app,
+    server,
+  }) => {
+    // The list's answers come late: the order applied on opening asks a second time.
+    server.inject({ operationName: 'KitsWithPagination', times: 2, delayMs: 3_000 });
+    await openStock(page, app, '/stock-list/kits');
+    const total = page.locator('[data-stock-total]');
+    await expect(total.locator('[data-list-total-loading]')).toBeVisible();
+    await expect(total).not.toContainText('0 kit');
+    await expect(total).toContainText('15 kits');
+    await expect(total.locator('[data-list-total-loading]')).toHaveCount(0);
+  });
+
   test('a profile of the light list is sent to it', async ({ page, app }) => {
     const authUser = authUserFixture();
     const location = authUser.user.currentLocation as Record<string, unknown>;
@@ -44,7 +59,10 @@ test.describe('stock list orders, filters and details', () => {
     // Kits 4, 5 and 13 are available; kit 4 holds the most items.
     await expect(page.locator('[data-stock-total]')).toContainText('3 kits');
     await expect(page.locator('[data-entity-card]').first()).toContainText('Kit Cardio');
-    await expect(page.locator('[data-filter-tag="statusId"]')).toContainText('Disponível');
+    // The applied filter names its field whole, and its value in full, beside its remove button.
+    const tag = page.locator('[data-filter-tag="statusId"]');
+    await expect(tag).toContainText('Status do Kit: Disponível');
+    expect(await tag.evaluate((element) => element.scrollWidth <= element.clientWidth)).toBe(true);
   });
 
   test('the item type joins the other item filters', async ({ page, app, server }) => {

@@ -28,7 +28,8 @@ export function DraftDialogs({ draft }: { draft: FormDraft }) {
         title={T('error:title')}
         message={T('error:draftNotSaved')}
       />
-      <AppDialog open={draft.openHasDraftDialog} onClose={() => void draft.handleDraftDeletion()}>
+      {/* Closed without an answer, the question keeps the work: the draft goes back into the form. */}
+      <AppDialog open={draft.openHasDraftDialog} onClose={draft.restoreDraftForm}>
         <PageHeading
           icon={LuCircleAlert}
           title={T('common:alreadyStarted', {

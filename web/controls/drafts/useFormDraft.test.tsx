@@ -117,12 +117,15 @@ describe('the restore question', () => {
     expect(screen.getByText('Cadastro já iniciado!')).toBeTruthy();
   });
 
-  it('the close icon discards the draft like the start-new button', async () => {
+  it('the close icon keeps the draft and brings it back into the form', async () => {
     const store = memoryDraftStore({ creation: { name: 'velho' } });
     openForm(store);
     await screen.findByText('Cadastro já iniciado!');
     fireEvent.click(screen.getByRole('button', { name: 'Close' }));
-    await waitFor(() => expect(store.data.has('creation')).toBe(false));
+    await waitFor(() => expect(nameInput().value).toBe('velho'));
+    await waitFor(() => expect(screen.queryByText('Cadastro já iniciado!')).toBeNull());
+    expect(store.data.get('creation')).toEqual({ name: 'velho' });
+    expect(store.log.filter((entry) => entry.startsWith('del'))).toEqual([]);
   });
 });
 

@@ -57,7 +57,7 @@ function filterLabel(definitions: FilterDefinition[], name: string, entity?: str
   return definition?.label ? T(`label:${definition.label}`, { entity }) : name;
 }
 
-export function FilterTags() {
+export function FilterTags({ entityLabel }: { entityLabel?: string }) {
   const { selectedFilters, selectedOrderBy, filterOptions, removeFilter, clearFilters, toggleDialogFilter } =
     useFilterContext();
   const tags = Object.entries(selectedFilters).flatMap(([name, options]) =>
@@ -72,11 +72,12 @@ export function FilterTags() {
         </InfoTag>
       )}
       {tags.slice(0, 2).map(({ name, option }) => (
-        <InfoTag key={`${name}-${String(option.value)}`} data-filter-tag={name}>
-          {filterLabel(filterOptions, name)}: <b>{option.label}</b>
-          <Button size="xs" variant="plain" aria-label="Remove" onClick={() => removeFilter(name, option.value)}>
-            ×
-          </Button>
+        <InfoTag
+          key={`${name}-${String(option.value)}`}
+          data-filter-tag={name}
+          onClose={() => removeFilter(name, option.value)}
+        >
+          {filterLabel(filterOptions, name, entityLabel)}: <b>{option.label}</b>
         </InfoTag>
       ))}
       {tags.length > 2 && (
@@ -119,16 +120,8 @@ function FilterOptionPicker({
       <SearchInput handleSearchChange={setSearch} />
       <Flex gap="2" wrap="wrap">
         {present.map((option) => (
-          <InfoTag key={String(option.value)}>
+          <InfoTag key={String(option.value)} onClose={() => onChange(chosen.filter((entry) => entry !== option))}>
             {option.label}
-            <Button
-              size="xs"
-              variant="plain"
-              aria-label="Remove"
-              onClick={() => onChange(chosen.filter((entry) => entry !== option))}
-            >
-              ×
-            </Button>
           </InfoTag>
         ))}
         {chosen.length > 0 && (
@@ -299,7 +292,7 @@ export function ListHeader({ showTags = true, entityLabel, withViewModeSelector,
   return (
     <Flex direction="column" gap="3" w="full" data-list-header>
       <ListSearchBar withViewModeSelector={withViewModeSelector} />
-      {showTags && <FilterTags />}
+      {showTags && <FilterTags entityLabel={entityLabel} />}
       <FilterDialog entityLabel={entityLabel}>{children}</FilterDialog>
     </Flex>
   );

@@ -13,15 +13,20 @@ export function TextField({
   maxLenght = TEXT_FIELD_MAX_LENGTH,
   type = 'text',
   disabled = false,
+  asWritten = false,
   ...props
-}: FieldProps & { maxLenght?: number }) {
+}: FieldProps & {
+  maxLenght?: number;
+  /** Shown as it is written, not in capitals: an address or a folder, where the case counts. */
+  asWritten?: boolean;
+}) {
   return (
     <FormField {...props}>
       <Input
         type={type}
         maxLength={maxLenght}
         disabled={disabled}
-        textTransform="uppercase"
+        textTransform={asWritten ? 'none' : 'uppercase'}
         h={{ base: '12', lg: '16' }}
       />
     </FormField>

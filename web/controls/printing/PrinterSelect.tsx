@@ -36,7 +36,8 @@ export function PrinterSelect({ handlePrint, sharedPrintersOnly }: PrinterSelect
             onClick={() => handlePrint(printer)}
           >
             <LuPrinter />
-            <Flex as="span" truncate>
+            {/* Room for the descenders: the cut-off line would clip a "g". */}
+            <Flex as="span" truncate lineHeight="1.4">
               {printer.shareName || printer.name}
             </Flex>
           </PrimaryButton>

@@ -6,13 +6,14 @@ import {
   FilterProvider,
   FilterTags,
   ListHeader,
+  ListTotal,
   PageSizeSelect,
   TableFrame,
   TableHeaderRow,
   useFilterContext,
 } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
-import { BackBar, LabelChip } from '@web/frame';
+import { BackBar } from '@web/frame';
 import { useEffect } from 'react';
 import { LuChevronRight, LuPlus } from 'react-icons/lu';
 import { useEquipmentsWithPagination } from '../api/equipmentsWithPagination';
@@ -28,8 +29,7 @@ export function EquipmentListPage() {
 
 function EquipmentList() {
   const { navigate } = useNavigation();
-  const { adjustedFiltersQuery, orderBy, take, skip, setTotalItems, applyOrderBy, totalItems, getCountLabel } =
-    useFilterContext();
+  const { adjustedFiltersQuery, orderBy, take, skip, setTotalItems, applyOrderBy, totalItems } = useFilterContext();
   const list = useEquipmentsWithPagination({ where: adjustedFiltersQuery, orderBy, take, skip });
   const total = list.data?.total ?? 0;
   const rows = list.data?.list ?? [];
@@ -51,7 +51,7 @@ function EquipmentList() {
       <ListHeader showTags={false} />
       <Flex gap="4" align="center" justify="space-between" wrap="wrap">
         <FilterTags />
-        <LabelChip>{getCountLabel('equipmentWithCount', totalItems)}</LabelChip>
+        <ListTotal entity="equipmentWithCount" count={list.data === undefined ? undefined : totalItems} />
       </Flex>
       {rows.length ? (
         <>

@@ -220,7 +220,8 @@ export function DialogButtonBar({
       <FooterButtons>
         <Flex direction="column" gap="7" w="full">
           {isShown(footerLabel) && (
-            <Box mt="-20" pt={{ base: '10', xl: '16' }} fontSize="2xl">
+            // In a row of its own above the buttons: pulled up, it lay over the end of the body.
+            <Box pt="4" fontSize="2xl">
               {footerLabel}
             </Box>
           )}

@@ -1,4 +1,5 @@
 import { Box, Flex, Heading, Icon, Image, type BoxProps, type FlexProps } from '@chakra-ui/react';
+import { shortScreen } from '@web/foundation';
 import type { ComponentType, ReactNode } from 'react';
 
 export type HeadingVariant = 'primary' | 'red' | 'green' | 'indigo' | 'softIndigo';
@@ -19,6 +20,17 @@ export const headingVariants: Record<HeadingVariant, HeadingLook> = {
   softIndigo: { titleColor: 'primary.500', titleWeight: 'normal', iconColor: 'primary.500', iconStroke: 1 },
 };
 
+// On a screen under the tall terminal's height (800 × 600, 1280 × 800) the message and what to do
+// with it must share the first view with the icon and the title.
+// Under 720 px the icon gives its room to what it announces.
+const windowHeight = '@media screen and (max-height: 720px)';
+const short = {
+  heading: { [shortScreen]: { gap: '3', px: '6' } },
+  icon: { [shortScreen]: { boxSize: '20' }, [windowHeight]: { display: 'none' } },
+  title: { [shortScreen]: { fontSize: '4xl' }, [windowHeight]: { fontSize: '3xl' } },
+  text: { [shortScreen]: { fontSize: '2xl' }, [windowHeight]: { fontSize: 'xl' } },
+};
+
 export function PageTitle({ children, ...props }: BoxProps) {
   return (
     <Box
@@ -28,6 +40,7 @@ export function PageTitle({ children, ...props }: BoxProps) {
       fontWeight="200"
       lineHeight="1.15"
       textAlign="center"
+      css={short.text}
       {...props}
     >
       {children}
@@ -53,9 +66,17 @@ export function PageHeading({
 }: PageHeadingProps) {
   const look = headingVariants[variant] ?? headingVariants.primary;
   return (
-    <Flex direction="column" align="center" gap={{ base: '10', xl: '5' }} px="16" outline="none" {...props}>
+    <Flex
+      direction="column"
+      align="center"
+      gap={{ base: '10', xl: '5' }}
+      px="16"
+      outline="none"
+      css={short.heading}
+      {...props}
+    >
       {IconPicture && (
-        <Icon boxSize="32" color={look.iconColor} mt={look.iconMarginTop}>
+        <Icon boxSize="32" color={look.iconColor} mt={look.iconMarginTop} css={short.icon}>
           <IconPicture strokeWidth={look.iconStroke} />
         </Icon>
       )}
@@ -63,10 +84,11 @@ export function PageHeading({
       <Heading
         as="h1"
         fontSize={{ base: '6xl', xl: '4xl' }}
-        lineHeight="1"
+        lineHeight="1.2"
         textAlign="center"
         color={look.titleColor}
         fontWeight={look.titleWeight}
+        css={short.title}
       >
         {title}
       </Heading>

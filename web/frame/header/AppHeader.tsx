@@ -21,7 +21,7 @@ function SignedInHeader() {
       <Flex direction="column" flex="1" minW="0" gap="2" align="flex-end" textAlign="right">
         <HStack gap="2" fontSize="3xl">
           <NotificationBell />
-          <Text textTransform="capitalize">
+          <Text textTransform="capitalize" lineHeight="shorter">
             {T('hello')}, <b>{user?.name}</b>
           </Text>
         </HStack>

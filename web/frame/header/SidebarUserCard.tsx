@@ -32,7 +32,7 @@ function UserCard() {
           css={tight.avatar}
         />
         {/* The end is kept clear for the bell the panel sets into the card's corner. */}
-        <Flex direction="column" flex="1" minW="0" pe="6" gap="2" align="flex-start" overflowWrap="anywhere">
+        <Flex direction="column" flex="1" minW="0" pe="11" gap="2" align="flex-start" overflowWrap="anywhere">
           <Text fontSize="4xl" fontWeight="bold" lineHeight="normal" textTransform="capitalize" css={tight.name}>
             {user?.name}
           </Text>

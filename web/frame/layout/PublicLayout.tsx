@@ -4,6 +4,7 @@ import { useEffect, useState } from 'react';
 import { Outlet, useLocation } from 'react-router';
 import { useAppVersion } from '../header/useAppVersion';
 import { Logo } from './Logo';
+import { useTopOnNavigation } from './useTopOnNavigation';
 
 function useKioskName(): string {
   const [name, setName] = useState('');
@@ -26,6 +27,7 @@ export function PublicLayout() {
   const { pathname } = useLocation();
   const kioskName = useKioskName();
   const version = useAppVersion();
+  useTopOnNavigation();
   return (
     <Flex data-layout="public" direction="column" align="center" minH="100svh">
       <Logo

@@ -65,9 +65,10 @@ export function NotificationBell({ isSidebar = false }: NotificationBellProps) {
             aria-label="Notificações"
             variant="ghost"
             size="2xl"
-            w="10px"
-            minW="10px"
-            h="30px"
+            // A finger's target, however small the bell is drawn.
+            w="11"
+            minW="11"
+            h="11"
             px="0"
             py={isSidebar ? '7' : '0'}
             position="relative"
@@ -79,8 +80,8 @@ export function NotificationBell({ isSidebar = false }: NotificationBellProps) {
               <Box
                 data-unread-dot=""
                 position="absolute"
-                top="14px"
-                right="14px"
+                top="1"
+                right="1"
                 boxSize="14px"
                 borderRadius="full"
                 bg="red.500"

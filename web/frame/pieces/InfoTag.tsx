@@ -35,8 +35,9 @@ export function InfoTag({
       </Tag.Label>
       {endElement !== undefined && <Tag.EndElement>{endElement}</Tag.EndElement>}
       {closable && (
-        <Tag.EndElement>
-          <Box asChild boxSize="2rem">
+        // A target for a finger, with room of its own in the tag.
+        <Tag.EndElement boxSize="auto">
+          <Box asChild boxSize="11">
             <Tag.CloseTrigger onClick={() => onClose?.()} />
           </Box>
         </Tag.EndElement>

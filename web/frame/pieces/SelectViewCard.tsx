@@ -56,7 +56,7 @@ export function SelectViewCard({
           {label}
         </Text>
         {description !== undefined && (
-          <Text fontSize="lg" fontWeight="400" lineHeight="36px" textAlign="left">
+          <Text fontSize="lg" fontWeight="400" lineHeight="1.5" textAlign="left">
             {description}
           </Text>
         )}

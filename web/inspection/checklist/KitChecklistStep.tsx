@@ -1,7 +1,7 @@
 import { Flex, Text } from '@chakra-ui/react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { LuListChecks } from 'react-icons/lu';
-import { orderBySelection, RichText, T, type Selection } from '@web/foundation';
+import { orderBySelection, RichText, shortScreen, T, type Selection } from '@web/foundation';
 import { PageHeading } from '@web/frame';
 import {
   BottomHint,
@@ -100,7 +100,16 @@ export function KitChecklistStep() {
 
   if (reader.dialog) return <ChecklistDialogs dialog={reader.dialog} onClose={reader.closeDialog} />;
   return (
-    <Flex direction="column" align="center" gap="6" w="full" px="10" pt="10" data-kit-checklist>
+    <Flex
+      direction="column"
+      align="center"
+      gap="6"
+      w="full"
+      px="10"
+      pt="10"
+      css={{ [shortScreen]: { gap: '3', pt: '4' } }}
+      data-kit-checklist
+    >
       <PageHeading
         icon={LuListChecks}
         title={

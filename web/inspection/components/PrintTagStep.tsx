@@ -1,7 +1,7 @@
 import { Flex, Spinner } from '@chakra-ui/react';
 import { useEffect, useRef, useState } from 'react';
 import { LuPrinter } from 'react-icons/lu';
-import { countText, EntityKind, T, useNavigation } from '@web/foundation';
+import { countText, EntityKind, shortScreen, T, useNavigation } from '@web/foundation';
 import { ErrorDialog, PageHeading } from '@web/frame';
 import { printElementAsZPL, PrinterSelect, useStepperContext, type PrinterListing } from '@web/controls';
 import { useInspectionItemPrintTag } from '../api/inspectionItemPrintTag';
@@ -30,8 +30,9 @@ function PrintTags({ batch }: { batch?: boolean }) {
   const recordItem = useInspectionItemPrintTag();
 
   useEffect(() => {
+    // Not the weighing's green: "Avançar" moves on without a tag, and must not look like the way on.
+    setStepperColor(undefined);
     if (batch) {
-      setStepperColor(undefined);
       setIsPrevButtonDisabled(false);
       setPrevLabel('leave');
       setHandlePrevAction(goBack);
@@ -94,6 +95,7 @@ function PrintTags({ batch }: { batch?: boolean }) {
       gap="10"
       w="full"
       py="10"
+      css={{ [shortScreen]: { gap: '4', py: '4' } }}
       data-print-step={printing ? 'printing' : 'choosing'}
     >
       <PageHeading icon={LuPrinter} title={T(printing ? 'qrcode:printing' : 'qrcode:print')}>
@@ -101,6 +103,12 @@ function PrintTags({ batch }: { batch?: boolean }) {
           ? countText('qrcode:printingMessage', entityKey, count)
           : countText('qrcode:printerSelect', entityKey, count)}
       </PageHeading>
+      {/* The printers come first: on a short screen the choice must not lie below the tags. */}
+      {printing ? (
+        <Spinner size="xl" data-printing />
+      ) : (
+        onScreen && <PrinterSelect sharedPrintersOnly handlePrint={(printer) => void print(printer)} />
+      )}
       <Flex ref={container} direction="column" align="center" gap="4" data-tags>
         {materials.map((material) => (
           <KitTag
@@ -111,11 +119,6 @@ function PrintTags({ batch }: { batch?: boolean }) {
           />
         ))}
       </Flex>
-      {printing ? (
-        <Spinner size="xl" data-printing />
-      ) : (
-        onScreen && <PrinterSelect sharedPrintersOnly handlePrint={(printer) => void print(printer)} />
-      )}
       <ErrorDialog
         open={failed}
         noCloseButton

@@ -34,11 +34,12 @@ export function GeneralTab() {
     <Flex direction="column" gap="6" p="8" data-tab-content="general">
       <TextField name="quarnType" required={false} disabled placeholder={T('label:quarnType')} />
       <TextField name="quarnProfile" required={false} disabled placeholder={T('label:quarnProfile')} />
-      <TextField name="serverAddress" required={false} disabled placeholder={T('placeholder:urlExample')} />
+      <TextField name="serverAddress" required={false} disabled asWritten placeholder={T('placeholder:urlExample')} />
       <TextField
         name="thermometerDirectory"
         required={false}
         disabled
+        asWritten
         placeholder={'D:\\name\\PCsensor\\Data\\TEMPerHUM'}
       />
       <Flex gap="10">

@@ -8,7 +8,6 @@ import {
   BackBar,
   DialogFooter,
   ErrorDialog,
-  LabelChip,
   PrimaryButton,
   SecondaryButton,
   SuccessDialog,
@@ -22,6 +21,7 @@ import {
   kitFilterOptions,
   kitFilterOptionsWithSpecialty,
   ListHeader,
+  ListTotal,
   ReadFailed,
   useFilterContext,
   useFilteredList,
@@ -81,7 +81,7 @@ function StockList({ kind, light }: { kind: Kind; light?: boolean }) {
   const navigate = useNavigate();
   const document = kind === 'kit' ? KitsWithPaginationDocument : ItemsWithPaginationDocument;
   const list = useFilteredList(document);
-  const { isDialogFilterOpen, applyOrderBy, getCountLabel } = useFilterContext();
+  const { isDialogFilterOpen, applyOrderBy } = useFilterContext();
   // Newest changes first, as the list opens.
   useEffect(() => applyOrderBy(commonOrderOptions.updatedAtDesc), [applyOrderBy]);
   const [selected, setSelected] = useState<{ id: number; state: DialogState }>();
@@ -114,10 +114,11 @@ function StockList({ kind, light }: { kind: Kind; light?: boolean }) {
         {kind === 'item' && <ItemTypeSelect />}
       </ListHeader>
       <Flex justify="space-between" align="center" gap="4" wrap="wrap">
-        <FilterTags />
-        {list.data !== undefined && (
+        <FilterTags entityLabel={kind} />
+        {/* Loading until the first answer; a failed read says so below and shows no total. */}
+        {(list.data !== undefined || !list.isError) && (
           <Box ms="auto" data-stock-total>
-            <LabelChip>{getCountLabel(`${kind}WithCount`, list.total)}</LabelChip>
+            <ListTotal entity={`${kind}WithCount`} count={list.data === undefined ? undefined : list.total} />
           </Box>
         )}
       </Flex>
