@@ -21,11 +21,11 @@ function leaves(node: unknown, path = ''): [string, string][] {
 
 const keyCounts: Record<string, [number, number, number]> = {
   common: [137, 136, 136], entity: [7, 7, 7], action: [63, 62, 63], placeholder: [37, 37, 37],
-  label: [131, 131, 131], plural: [119, 117, 117], validation: [16, 16, 16], error: [16, 15, 15],
-  response: [3, 3, 3], success: [61, 61, 61], auth: [15, 15, 15], language: [3, 3, 3], menu: [87, 87, 87],
+  label: [132, 132, 132], plural: [120, 118, 118], validation: [18, 18, 18], error: [18, 17, 17],
+  response: [3, 3, 3], success: [61, 61, 61], auth: [16, 16, 16], language: [3, 3, 3], menu: [87, 87, 87],
   sidebar: [31, 31, 31], dashboard: [15, 15, 15], tab: [13, 13, 13], qrcode: [92, 89, 87],
-  inspection: [26, 26, 26], scale: [14, 14, 14], step: [35, 35, 35], register: [7, 7, 7],
-  surgery: [51, 51, 51], container: [18, 16, 18], 'purge-cme': [8, 8, 8], equipment: [37, 37, 37],
+  inspection: [29, 29, 29], scale: [14, 14, 14], step: [35, 35, 35], register: [7, 7, 7],
+  surgery: [51, 51, 51], container: [21, 19, 21], 'purge-cme': [8, 8, 8], equipment: [42, 42, 42],
   calendar: [14, 14, 14], compliance: [81, 81, 81], marbeck: [2, 2, 2],
 };
 
@@ -49,10 +49,10 @@ describe('catalogue files', () => {
     }
   });
 
-  it('gives pt 53 _other, 52 _one and 16 _zero forms', () => {
+  it('gives pt 54 _other, 53 _one and 17 _zero forms', () => {
     const all = Object.values(catalogues.pt).flatMap((tree) => leaves(tree).map(([path]) => path));
     const count = (suffix: string) => all.filter((p) => p.endsWith(suffix)).length;
-    expect([count('_other'), count('_one'), count('_zero')]).toEqual([53, 52, 16]);
+    expect([count('_other'), count('_one'), count('_zero')]).toEqual([54, 53, 17]);
   });
 });
 
@@ -88,11 +88,11 @@ describe('texts of one key across languages', () => {
     expect(placeholders(byKey.get(key)![language]!)).toEqual(expected);
   });
 
-  it('carry the same balanced <bold> spans in every language, 21 in 14 keys', () => {
+  it('carry the same balanced <bold> spans in every language, 22 in 15 keys', () => {
     for (const language of LANGUAGES) {
       const withBold = [...byKey].filter(([, texts]) => texts[language]?.includes('<bold>'));
-      expect(withBold.length).toBe(14);
-      expect(withBold.reduce((n, [, texts]) => n + boldSpans(texts[language]!)[0], 0)).toBe(21);
+      expect(withBold.length).toBe(15);
+      expect(withBold.reduce((n, [, texts]) => n + boldSpans(texts[language]!)[0], 0)).toBe(22);
     }
     for (const [key, texts] of byKey) {
       const spans = new Set(Object.values(texts).map((t) => boldSpans(t).join()));
