@@ -1,5 +1,6 @@
 // The containers of a surgery's output: created from the reading, given their seals and notes,
 // read back for a restored draft, and deleted when the work is discarded.
+import { FindContainersBySurgeryDocument } from '@web/controls';
 import {
   runDocument,
   typedDocument,
@@ -8,6 +9,8 @@ import {
   type MutationOptionsOf,
 } from '@web/foundation';
 import type { StockEntityInput } from './finishStockInput';
+
+export { FindContainersBySurgeryDocument };
 
 export interface ContainerMaterial {
   id: number;
@@ -110,17 +113,3 @@ export const DeleteManyContainersDocument = typedDocument<boolean | null, { cont
 
 export const useDeleteManyContainers = (options?: MutationOptionsOf<typeof DeleteManyContainersDocument>) =>
   useServerMutation(DeleteManyContainersDocument, options);
-
-export const FindContainersBySurgeryDocument = typedDocument<
-  SurgeryContainers | null,
-  { surgeryId: number }
->(/* GraphQL */ `
-    query FindContainersBySurgery($surgeryId: Int!) {
-      findContainersBySurgery(surgeryId: $surgeryId) {
-        description
-        surgery { id name startDate endDate }
-        containers { id barcode entities { ${materialFields} } }
-        entitiesOutsideContainers { ${materialFields} }
-      }
-    }
-  `);
