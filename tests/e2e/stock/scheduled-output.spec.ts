@@ -57,6 +57,9 @@ test.describe('scheduled output', () => {
     ]);
     await page.getByRole('button', { name: 'Nova saída' }).click();
     await expect.poll(() => pathOf(page)).toBe('/home/stock-output-select-view');
+    // The steps were closed first: going back leads to the list, not to the finished output's choice.
+    await page.goBack();
+    await expect.poll(() => pathOf(page)).toBe('/stock-scheduled-output');
   });
 });
 

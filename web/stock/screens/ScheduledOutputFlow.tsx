@@ -115,7 +115,17 @@ function ReleaseStep() {
       await release.mutateAsync({ input: { id: surgeryId ?? 0, entities: entityInputs(current().entities ?? []) } });
       return true;
     });
-  const newOutput = () => void navigate('/stock-output', { replace: true });
+  // The steps close first (one page back), so that the flow's page is not left behind in the history.
+  const newOutput = () => {
+    const toStockOutput = () => void navigate('/stock-output', { replace: true });
+    if (!((window.history.state as { idx?: number } | null)?.idx ?? 0)) return toStockOutput();
+    const arrived = () => {
+      window.removeEventListener('popstate', arrived);
+      toStockOutput();
+    };
+    window.addEventListener('popstate', arrived);
+    void navigate(-1);
+  };
 
   if (done)
     return (
