@@ -216,6 +216,63 @@ test.describe('container output', () => {
   });
 });
 
+test.describe('container output tag and seals', () => {
+  test('the tag step waits for the printer list; a refused seal update is sent again from its dialog; the listing prints the surgery details', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    server.data.surgeryRecords.push(stockSurgery([3002, 3003], [3101], 91));
+    let listPrinters = () => {};
+    const listed = new Promise<void>((resolve) => (listPrinters = resolve));
+    bridge.handle('list_printers', async () => {
+      await listed;
+      return [sharedPrinter];
+    });
+    const prints = await countPrints(page);
+    await openStock(page, app, '/stock-output-container-steps/91/3');
+    await readAndCreate(page);
+    await page.getByRole('button', { name: 'OK' }).click();
+    await expect(page.locator('[data-printers-loading]')).toBeVisible();
+    await expect(stepNext(page)).toBeDisabled();
+    listPrinters();
+    await expect(page.locator('[data-printer]').first()).toBeVisible();
+    await expect(stepNext(page)).toBeEnabled();
+    await stepNext(page).click();
+
+    const seals = ['L-101', 'L-102', 'L-201', 'L-202'];
+    for (const [index, seal] of seals.entries())
+      await page.locator(`input[name="containers.${Math.floor(index / 2)}.seals.${index % 2}.name"]`).fill(seal);
+    server.inject({ operationName: 'UpdateManyContainers', error: { message: 'refused', code: 'INTERNAL' } });
+    await stepNext(page).click();
+    const again = page.getByRole('button', { name: 'Tentar novamente' });
+    await expect(again).toBeVisible();
+    expect(server.requestsFor('UpdateManyContainers')).toHaveLength(1);
+    await again.click();
+    await expect(page.getByText('Containers Atualizados')).toBeVisible();
+    const updates = server.requestsFor('UpdateManyContainers');
+    expect(updates).toHaveLength(2);
+    expect(updates[1].variables).toEqual(updates[0].variables);
+    const stored = server.data.surgeryContainers.filter(
+      (container: { surgeryId: number }) => container.surgeryId === 91,
+    );
+    expect(
+      stored.map((container: { seals?: { name: string }[] }) => container.seals?.map((seal) => seal.name)),
+    ).toEqual([
+      ['L-101', 'L-102'],
+      ['L-201', 'L-202'],
+    ]);
+
+    await page.getByRole('button', { name: 'OK' }).click();
+    await expect(page.getByText('Impressão Concluída')).toBeVisible();
+    const printed = await prints();
+    expect(printed).toHaveLength(1);
+    // The surgery details card in print form on every page, with the main doctor the short form lacked.
+    expect(printed[0].split('DRA. HELENA PRADO')).toHaveLength(3);
+  });
+});
+
 test.describe('container output whose reply is lost', () => {
   test('containers the server made before the reply was lost are read back: made once, shown as made', async ({
     page,

@@ -1,5 +1,5 @@
 import { Flex, Grid, Spinner } from '@chakra-ui/react';
-import { useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { LuPrinter } from 'react-icons/lu';
 import { ErrorDialog, PrimaryButton } from '@web/frame';
 import { usePrinters, type PrinterListing } from './usePrinters';
@@ -11,10 +11,15 @@ const LIST_ERROR_MESSAGE = 'Um erro ocorreu ao listar as impressoras, entre em c
 export interface PrinterSelectProps {
   handlePrint: (printer: PrinterListing) => void;
   sharedPrintersOnly?: boolean;
+  /** Told when the listing starts and ends, for a step whose buttons wait on it. */
+  onFetchingChange?: (fetching: boolean) => void;
 }
 
-export function PrinterSelect({ handlePrint, sharedPrintersOnly }: PrinterSelectProps) {
+export function PrinterSelect({ handlePrint, sharedPrintersOnly, onFetchingChange }: PrinterSelectProps) {
   const { printersList, isFetching, fetchingError } = usePrinters();
+  const told = useRef(onFetchingChange);
+  told.current = onFetchingChange;
+  useEffect(() => told.current?.(isFetching), [isFetching]);
   const [errorClosed, setErrorClosed] = useState(false);
   const printers = sharedPrintersOnly ? printersList.filter((printer) => printer.shared === true) : printersList;
   if (isFetching) return <Spinner size="xl" data-printers-loading />;

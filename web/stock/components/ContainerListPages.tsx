@@ -3,6 +3,7 @@ import { forwardRef, useEffect, useState } from 'react';
 import QRCode from 'qrcode';
 import { formatDate, T } from '@web/foundation';
 import { PrintLogo } from '@web/frame';
+import { SurgeryDetailsCard, type SurgeryDetailsData } from '@web/controls';
 import type { ContainerMaterial, SurgeryContainers } from '../api/containers';
 
 type Container = NonNullable<SurgeryContainers['containers']>[number];
@@ -44,6 +45,8 @@ function ContainerMaterialsTable({ container, outside }: { container: Container;
 
 export interface ContainerListPagesProps {
   surgery?: SurgeryContainers['surgery'];
+  /** The surgery's details as printed; without them the pages keep its name and dates. */
+  details?: SurgeryDetailsData;
   description?: string;
   containers: Container[];
   outside: ContainerMaterial[];
@@ -51,7 +54,7 @@ export interface ContainerListPagesProps {
 
 /** One page per container for the browser's printing: the surgery, the container's code and seals, its materials. */
 export const ContainerListPages = forwardRef<HTMLDivElement, ContainerListPagesProps>(function ContainerListPages(
-  { surgery, description, containers, outside },
+  { surgery, details, description, containers, outside },
   ref,
 ) {
   const [pictures, setPictures] = useState<Record<string, string>>({});
@@ -83,12 +86,19 @@ export const ContainerListPages = forwardRef<HTMLDivElement, ContainerListPagesP
           data-listing-page={container.barcode}
         >
           <Flex direction="column" w="45%" gap="3">
-            <Text fontWeight="bold" fontSize="xl">
-              {surgery?.name}
-            </Text>
-            <Text>
-              {formatDate(surgery?.startDate, 'dd/MM/yyyy HH:mm')} - {formatDate(surgery?.endDate, 'dd/MM/yyyy HH:mm')}
-            </Text>
+            {details ? (
+              <SurgeryDetailsCard data={details} isPrinting />
+            ) : (
+              <>
+                <Text fontWeight="bold" fontSize="xl">
+                  {surgery?.name}
+                </Text>
+                <Text>
+                  {formatDate(surgery?.startDate, 'dd/MM/yyyy HH:mm')} -{' '}
+                  {formatDate(surgery?.endDate, 'dd/MM/yyyy HH:mm')}
+                </Text>
+              </>
+            )}
             <Flex align="center" gap="3">
               <Box w="50%">
                 <PrintLogo variant="horizontal" />

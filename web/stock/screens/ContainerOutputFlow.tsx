@@ -18,6 +18,8 @@ import {
   ReadProgress,
   StepperPanel,
   SurgeryDetailsWithFilter,
+  surgeryDetailsData,
+  useSurgery,
   TextAreaField,
   TextField,
   useFormContext,
@@ -413,6 +415,7 @@ function ContainerTagStep() {
   const wrapper = useRef<HTMLDivElement>(null);
   const [onScreen, setOnScreen] = useState(false);
   const [printing, setPrinting] = useState(false);
+  const [listingPrinters, setListingPrinters] = useState(true);
   const [failed, setFailed] = useState(false);
   const busy = useRef(false);
   const isPrinting = !!output.sharedData.isPrinting;
@@ -424,7 +427,9 @@ function ContainerTagStep() {
     setHandleNextAction(next);
     if (isPrinting) setSkipSaveDraftDialog(true);
   }, [isPrinting, next, setHandleNextAction, setIsPrevButtonDisabled, setSkipSaveDraftDialog]);
-  useEffect(() => setIsNextButtonDisabled(printing), [printing, setIsNextButtonDisabled]);
+  // Without a tag there is no printer list to wait for.
+  const waiting = printing || (surgery !== undefined && surgery !== null && listingPrinters);
+  useEffect(() => setIsNextButtonDisabled(waiting), [waiting, setIsNextButtonDisabled]);
   useEffect(() => setOnScreen(wrapper.current !== null), [surgery]);
 
   const print = async (printer: PrinterListing) => {
@@ -466,7 +471,13 @@ function ContainerTagStep() {
       {printing ? (
         <Spinner size="xl" />
       ) : (
-        onScreen && <PrinterSelect sharedPrintersOnly handlePrint={(printer) => void print(printer)} />
+        onScreen && (
+          <PrinterSelect
+            sharedPrintersOnly
+            onFetchingChange={setListingPrinters}
+            handlePrint={(printer) => void print(printer)}
+          />
+        )
       )}
       <ErrorDialog
         open={failed}
@@ -609,7 +620,17 @@ function ContainerNotesStep({ onFinished }: { onFinished: () => void }) {
         onConfirm={() => setStep(Step.PRINT_LIST_STEP)}
         onClose={() => setStep(Step.PRINT_LIST_STEP)}
       />
-      <NotSavedDialog open={failed} onClose={dismissFailure} />
+      <ErrorDialog
+        open={failed}
+        noCloseButton
+        message="tryAgain"
+        confirmButtonLabel="tryAgain"
+        onClose={dismissFailure}
+        onConfirm={() => {
+          dismissFailure();
+          send();
+        }}
+      />
     </Flex>
   );
 }
@@ -629,16 +650,23 @@ function ContainerPrintListStep() {
   });
   const printRef = useRef(print);
   printRef.current = print;
+  const response = output.sharedData.createManyContainersResponse;
+  const surgeryId = response?.surgery?.id;
+  // The pages carry the surgery's details: the print waits for them, or goes without them if they cannot be read.
+  const surgery = useSurgery({ id: surgeryId ?? 0 }, { enabled: surgeryId !== undefined, gcTime: 0 });
+  const ready = surgeryId === undefined || surgery.data != null || surgery.isError;
   useEffect(() => {
     setIsPrevButtonDisabled(true);
     setStepperColor('green');
     if (output.sharedData.isPrinting) setSkipSaveDraftDialog(true);
-    const timer = setTimeout(() => printRef.current(), LIST_PRINT_DELAY_MS);
-    return () => clearTimeout(timer);
     // Once, as the step opens.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
-  const response = output.sharedData.createManyContainersResponse;
+  useEffect(() => {
+    if (!ready) return;
+    const timer = setTimeout(() => printRef.current(), LIST_PRINT_DELAY_MS);
+    return () => clearTimeout(timer);
+  }, [ready]);
   return (
     <Flex direction="column" align="center" gap="10" w="full" py="10">
       <PageHeading icon={LuPrinter} title={T('qrcode:printingList')}>
@@ -650,6 +678,7 @@ function ContainerPrintListStep() {
           <ContainerListPages
             ref={pages}
             surgery={response.surgery}
+            details={surgery.data ? surgeryDetailsData(surgery.data) : undefined}
             description={output.sharedData.description}
             containers={output.sharedData.containersData ?? response.containers ?? []}
             outside={output.sharedData.entitiesOutsideContainers ?? []}
