@@ -23,6 +23,17 @@ const readOk = async (page: Page, code: string) => {
   await page.getByRole('button', { name: 'OK' }).click();
 };
 
+type Context = { page: Page; app: Parameters<typeof openKiosk>[1]; server: Server; bridge: FakeBridge };
+
+/** The released surgery's separation with the laparoscopy kit, weighed within range, as the only material used. */
+async function usedOnlyLaparoscopy({ page, app, server, bridge }: Context) {
+  releasedToRoom(server);
+  scale(bridge, [0, 1500]);
+  await openKiosk(page, app, '/surgery-room/separation-steps/11/3', kiosks.room);
+  await readOk(page, CODES.laparoscopy);
+  await page.getByRole('button', { name: 'Só usei esse material' }).click();
+}
+
 test.describe('the surgery room', () => {
   test('starts a released surgery and takes its material in', async ({ page, app, server }) => {
     releasedToRoom(server);
@@ -215,11 +226,7 @@ test.describe('the surgery room', () => {
     server,
     bridge,
   }) => {
-    releasedToRoom(server);
-    scale(bridge, [0, 1500]);
-    await openKiosk(page, app, '/surgery-room/separation-steps/11/3', kiosks.room);
-    await readOk(page, CODES.laparoscopy);
-    await page.getByRole('button', { name: 'Só usei esse material' }).click();
+    await usedOnlyLaparoscopy({ page, app, server, bridge });
     server.inject({ operationName: 'InspectKit', error: { message: 'Falha ao gravar', code: 'INTERNAL' } });
     await typeCode(page, CODES.laparoscopy);
     await expect(page.getByText('Tente novamente e se o erro persistir contate o suporte.')).toBeVisible();
@@ -238,11 +245,7 @@ test.describe('the surgery room with a slow server or a lost reply', () => {
     server,
     bridge,
   }) => {
-    releasedToRoom(server);
-    scale(bridge, [0, 1500]);
-    await openKiosk(page, app, '/surgery-room/separation-steps/11/3', kiosks.room);
-    await readOk(page, CODES.laparoscopy);
-    await page.getByRole('button', { name: 'Só usei esse material' }).click();
+    await usedOnlyLaparoscopy({ page, app, server, bridge });
     await typeCode(page, CODES.laparoscopy);
     await expect(page.locator('[data-room-result]')).toHaveAttribute('data-room-result', 'success');
     await page.getByRole('button', { name: 'Continuar inspeção' }).click();
@@ -268,11 +271,7 @@ test.describe('the surgery room with a slow server or a lost reply', () => {
     server,
     bridge,
   }) => {
-    releasedToRoom(server);
-    scale(bridge, [0, 1500]);
-    await openKiosk(page, app, '/surgery-room/separation-steps/11/3', kiosks.room);
-    await readOk(page, CODES.laparoscopy);
-    await page.getByRole('button', { name: 'Só usei esse material' }).click();
+    await usedOnlyLaparoscopy({ page, app, server, bridge });
     server.inject({ operationName: 'InspectKit', hold: true });
     await typeCode(page, CODES.laparoscopy);
     await expect(page.locator('[data-sending-verdict]')).toContainText('Enviando o resultado da inspeção');
@@ -286,11 +285,7 @@ test.describe('the surgery room with a slow server or a lost reply', () => {
     server,
     bridge,
   }) => {
-    releasedToRoom(server);
-    scale(bridge, [0, 1500]);
-    await openKiosk(page, app, '/surgery-room/separation-steps/11/3', kiosks.room);
-    await readOk(page, CODES.laparoscopy);
-    await page.getByRole('button', { name: 'Só usei esse material' }).click();
+    await usedOnlyLaparoscopy({ page, app, server, bridge });
     server.inject({ operationName: 'GetStockOutputDetails', status: 503 });
     await typeCode(page, CODES.laparoscopy);
     const failed = page.getByRole('dialog').filter({ hasText: 'Não foi possível consultar o código lido' });
