@@ -56,6 +56,8 @@ test.describe('home and dashboard', () => {
     // The chart: no tooltip on hover; a press on a month opens it with both series.
     const chart = page.locator('[data-chart-area] .recharts-surface');
     await expect(page.locator('[data-chart-area] .recharts-bar-rectangle path')).toHaveCount(8);
+    // The presses below go to points of the chart: it must lie in the view.
+    await chart.scrollIntoViewIfNeeded();
     const box = (await chart.boundingBox())!;
     await page.mouse.move(box.x + box.width * 0.8, box.y + box.height / 2);
     await expect(page.locator('[data-chart-tooltip]')).toHaveCount(0);
