@@ -87,6 +87,20 @@ export function TabsPage({
     if (onSubmit) setHandleNextAction(onSubmit);
   }, [onSubmit, setHandleNextAction]);
 
+  // The tab being opened gets the footer as the page first had it. A tab that leaves keeps no cleanup
+  // of its own for this: it unmounts after its exit, later than the new tab has set the footer.
+  const openTab = useCallback(
+    (next: string) => {
+      setValue(next);
+      setPrev({ label: 'leave' });
+      setNext({ label: 'save' });
+      setHandlePrev(undefined);
+      setHandleNext(() => onSubmit);
+      setIsNextButtonDisabled(false);
+    },
+    [onSubmit],
+  );
+
   const customFooter = Children.toArray(children).find(
     (child) => isValidElement(child) && child.type === TabsFooter,
   ) as React.ReactElement<{ children?: ReactNode }> | undefined;
@@ -94,7 +108,7 @@ export function TabsPage({
   const context = useMemo<TabsContextValue>(
     () => ({
       value,
-      setValue,
+      setValue: openTab,
       prevLabel,
       setPrevLabel,
       nextLabel,
@@ -109,6 +123,7 @@ export function TabsPage({
     }),
     [
       value,
+      openTab,
       prevLabel,
       setPrevLabel,
       nextLabel,
@@ -126,7 +141,7 @@ export function TabsPage({
     <TabsContext.Provider value={context}>
       <Tabs.Root
         value={value}
-        onValueChange={(details) => setValue(details.value)}
+        onValueChange={(details) => openTab(details.value)}
         lazyMount
         unmountOnExit
         position="fixed"

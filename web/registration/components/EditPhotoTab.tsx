@@ -59,19 +59,6 @@ export function EditPhotoTab({ entity, fieldName = 'photo', isSaveDisabled = fal
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [isNewPhoto, shown, isCameraReady, isSaveDisabled]);
 
-  // Leaving the tab hands the footer back to the next one as it found it.
-  useEffect(
-    () => () => {
-      tabs.setHandlePrevAction(undefined);
-      tabs.setHandleNextAction(undefined);
-      tabs.setIsNextButtonDisabled(false);
-      tabs.setPrevLabel('leave');
-      tabs.setNextLabel('save');
-    },
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-    [],
-  );
-
   const text = isNewPhoto ? 'register:photo:check' : shown ? 'register:photo:modify' : 'register:photo:instruction';
   return (
     <Flex

@@ -24,7 +24,6 @@ import { entryProblem, useKitItemsState } from './useKitItemsState';
 export function useKitSaveGate(canProceed: boolean) {
   const { setIsNextButtonDisabled } = useTabsContext();
   useEffect(() => setIsNextButtonDisabled(!canProceed), [canProceed, setIsNextButtonDisabled]);
-  useEffect(() => () => setIsNextButtonDisabled(false), [setIsNextButtonDisabled]);
 }
 
 /** Whenever the entries weigh other than when the kit was last weighed, the kit must be weighed again. */

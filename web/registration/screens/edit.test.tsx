@@ -108,9 +108,16 @@ describe('kit edit', () => {
     expect(within(cards()[1].parentElement!).getByText('Peso deve ser maior que 0')).toBeTruthy();
     expect(within(cards()[2].parentElement!).getByText('Peso é obrigatório')).toBeTruthy();
     expect(screen.getByText('2 itens precisam de correção (veja a aba Itens)')).toBeTruthy();
+    await waitFor(() => expect(document.querySelector('[data-edit-details]')).toBeNull());
     expect(document.querySelector('[data-tab-next]')).toBeDisabled();
 
+    // A tab left behind goes after the next one has set the footer: it must not open the save again.
+    fireEvent.click(screen.getByRole('tab', { name: 'Foto' }));
+    await waitFor(() => expect(document.querySelector('[data-kit-items-tab]')).toBeNull());
     fireEvent.click(screen.getByRole('tab', { name: 'Detalhes' }));
+    await waitFor(() => expect(document.querySelector('[data-edit-photo]')).toBeNull());
+    expect(document.querySelector('[data-edit-details]')).not.toBeNull();
+    expect(document.querySelector('[data-tab-next]')).toBeDisabled();
     fireEvent.change(await screen.findByDisplayValue('Kit Teste'), { target: { value: 'Kit Teste B' } });
     expect(screen.getByText('2 itens precisam de correção (veja a aba Itens)')).toBeTruthy();
     await waitFor(async () =>
