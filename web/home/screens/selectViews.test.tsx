@@ -24,6 +24,8 @@ async function open(
   if (entries.length > 1) {
     await view.router.navigate(entries[0], { replace: true });
     await view.router.navigate(entries[1], { state: options.state });
+    // The screen drawn before the history was set up is gone only once the tree shows the new entry.
+    await routesSettled(view.router);
   }
   return view;
 }
