@@ -458,6 +458,24 @@ export const screens: Screen[] = [
       await expect(page.locator('[data-container-list]')).toContainText('Container 1');
     },
   },
+  {
+    name: 'stock-container-output-invalid-code',
+    path: '/stock-output-container-steps/96/3',
+    user: 'staff',
+    // The look-up is held: the dialog stays while the screen is looked at in every size.
+    settings: { ...inspectionSettings, requestTimeoutSeconds: 600 },
+    prepare: (context) => {
+      stockOutputSurgery(context);
+      context.server.data.surgeryContainers = [];
+    },
+    ready: '[data-reader]',
+    reach: async ({ page, server }) => {
+      server.inject({ operationName: 'GetStockOutputDetails', hold: true });
+      await page.locator('[data-read-panel="listening"]').waitFor();
+      await scanCode(page, 'ITEM-101');
+      await expect(page.getByText('QR Code inválido')).toBeVisible();
+    },
+  },
   { name: 'stock-list-kits', window: true, path: '/stock-list/kits', user: 'staff', ready: '[data-stock-list]' },
   {
     name: 'stock-list-filter',

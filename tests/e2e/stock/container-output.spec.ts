@@ -216,6 +216,33 @@ test.describe('container output', () => {
   });
 });
 
+test.describe('container output start', () => {
+  test('a code without the prefix is said invalid while it is asked as an item; back lets it go and the next code is read', async ({
+    page,
+    app,
+    server,
+  }) => {
+    server.data.surgeryRecords.push(stockSurgery([3002], [3101], 96));
+    await openStock(page, app, '/stock-output-container-steps/96/2');
+    await expect(page.getByText('Leia o código do Material')).toBeVisible();
+    // The answer never comes: the dialog stays until the operator goes back.
+    server.inject({ operationName: 'GetStockOutputDetails', hold: true });
+    await scan(page, 'ITEM-101');
+    await expect(page.getByText('QR Code inválido')).toBeVisible();
+    await expect.poll(() => server.requestsFor('GetStockOutputDetails').length).toBe(1);
+    expect(server.requestsFor('GetStockOutputDetails')[0].variables?.stockOutputInput).toMatchObject({
+      barcode: 'ITEM-101',
+      entity: 'Item',
+    });
+    await page.getByRole('button', { name: 'Voltar' }).click();
+    await expect(page.getByText('QR Code inválido')).toHaveCount(0);
+    await scan(page, 'VD-CIR-3002');
+    await expect(page.getByText('Continue lendo os códigos')).toBeVisible();
+    await expect(page.locator('[data-read-progress="1"]')).toBeVisible();
+    expect(server.requestsFor('CreateManyContainers')).toEqual([]);
+  });
+});
+
 test.describe('container output tag and seals', () => {
   test('the tag step waits for the printer list; a refused seal update is sent again from its dialog; the listing prints the surgery details', async ({
     page,

@@ -9,7 +9,7 @@ import { dialogText, T, type ServerError } from '@web/foundation';
 import { ErrorDialog, PageHeading } from '@web/frame';
 import { MaterialCard } from '../lists/cards';
 import type { MaterialRecord } from '../lists/entities';
-import { QRAlreadyReadDialog, QRNotFoundDialog } from './QRDialogs';
+import { InvalidQRDialog, QRAlreadyReadDialog, QRNotFoundDialog } from './QRDialogs';
 import { useQRCodeReader } from './useQRCodeReader';
 
 export type SurgeryMaterial = Omit<MaterialRecord, 'entity'> & { entity?: string | null };
@@ -23,6 +23,11 @@ export interface SurgeryReadPanelProps<M extends SurgeryMaterial> {
   unknownCodes?: readonly string[];
   /** A code without the kiosk's prefix cannot be a kit's: asked as an item, or as anything at all. */
   unprefixed?: 'Item' | 'any';
+  /**
+   * Such a code is also said to be invalid while it is asked: the dialog gives way to the answer, and
+   * shows no more once a code of this panel went from the kit to the item look-up.
+   */
+  invalidUnprefixed?: boolean;
   /** Codes read meanwhile wait their turn instead of being dropped. */
   queue?: boolean;
   isRead: (barcode: string | null | undefined) => boolean;
@@ -54,6 +59,7 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
   lookup,
   unknownCodes = ['NOT_FOUND', 'UNEXISTING_QR_CODE'],
   unprefixed,
+  invalidUnprefixed = false,
   queue = false,
   isRead,
   onRead,
@@ -64,6 +70,7 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
   const { qrCode, isValidQRCode, resetQRCode, listening } = useQRCodeReader(true, { queue });
   const [pending, setPending] = useState(false);
   const [shown, setShown] = useState<Shown<M>>();
+  const [fellBack, setFellBack] = useState(false);
   const latest = useRef({ lookup, unknownCodes, unprefixed, isValidQRCode, isRead, onRead, onRefused, refusal });
   latest.current = { lookup, unknownCodes, unprefixed, isValidQRCode, isRead, onRead, onRefused, refusal };
 
@@ -109,7 +116,10 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
       setPending(true);
       const first = current.isValidQRCode ? undefined : current.unprefixed;
       let answer = await ask(first === 'any' ? undefined : (first ?? 'Kit'));
-      if (live && !first && 'error' in answer && unknown(answer.error)) answer = await ask('Item');
+      if (live && !first && 'error' in answer && unknown(answer.error)) {
+        setFellBack(true);
+        answer = await ask('Item');
+      }
       if (!live) return;
       setPending(false);
       if ('error' in answer) refuse(answer.error);
@@ -117,7 +127,9 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
     };
     void run();
     return () => {
+      // The code was let go before its answer (the invalid-code dialog's buttons): the answer is dropped.
       live = false;
+      setPending(false);
     };
   }, [qrCode, resetQRCode]);
 
@@ -125,6 +137,7 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
     setShown(undefined);
     resetQRCode();
   };
+  const invalid = invalidUnprefixed && qrCode !== undefined && !isValidQRCode && shown === undefined && !fellBack;
   const mismatch = shown?.kind === 'mismatch' ? shown.material : undefined;
   const alreadyRead = shown?.kind === 'alreadyRead' ? shown : undefined;
   return (
@@ -141,6 +154,7 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
         {typeof subtitle === 'string' ? dialogText(subtitle) : subtitle}
       </PageHeading>
       {pending && <Spinner size="lg" data-read-spinner />}
+      <InvalidQRDialog open={invalid} onConfirm={resetQRCode} onClose={resetQRCode} />
       <QRNotFoundDialog open={shown?.kind === 'notFound'} onClose={close} />
       <QRAlreadyReadDialog
         open={alreadyRead !== undefined}

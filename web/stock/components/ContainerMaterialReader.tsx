@@ -1,6 +1,7 @@
 // Reads the material of one surgery by its code, one code at a time, into the container output: a
-// code without the kiosk's prefix is asked as an item, one no material has ends in the not-found dialog
-// only after the item look-up, and any other refusal lets the code go without a word.
+// code without the kiosk's prefix is asked as an item (and, where the prefix is checked, said to be
+// invalid meanwhile), one no material has ends in the not-found dialog only after the item look-up,
+// and any other refusal lets the code go without a word.
 import { type ReactNode } from 'react';
 import { SurgeryReadPanel, useStockOutputDetails } from '@web/controls';
 import { T } from '@web/foundation';
@@ -41,9 +42,10 @@ export function ContainerMaterialReader({
       }}
       unknownCodes={unknownCodes}
       unprefixed={checkPrefix ? 'Item' : undefined}
+      invalidUnprefixed={checkPrefix}
       isRead={isDuplicate}
       refusal={refusal}
-      onRead={(added) => added.forEach(onRead)}
+      onRead={(added) => added.forEach((material) => onRead(material))}
     />
   );
 }

@@ -3,11 +3,12 @@ import { useEffect, useRef, useState } from 'react';
 import { LuCheck, LuCircleCheck, LuQrCode } from 'react-icons/lu';
 import { useNavigate } from 'react-router';
 import { array, object } from 'yup';
-import { dialogText, T, type ServerError } from '@web/foundation';
+import { dialogText, errorDataOf, T, type ServerError } from '@web/foundation';
 import { PageHeading, SuccessDialog } from '@web/frame';
 import {
   FormContainer,
   InvalidQRDialog,
+  isMaterialDetails,
   QRAlreadyReadDialog,
   QRNotFoundDialog,
   StepperPanel,
@@ -37,7 +38,22 @@ function useSeparatedMaterialList() {
   return { ...list, texts: singleOutputTexts(list.entities) };
 }
 
-type Shown = { kind: 'none' } | { kind: 'notFound' } | { kind: 'inArsenal'; material: StockMaterial };
+/** What the already-in-arsenal dialog shows of a material: a reply that names none still says "Material". */
+type InArsenalCard = {
+  id?: number;
+  name?: string | null;
+  photo: string;
+  entity: string;
+};
+
+const inArsenalCard = (material?: StockMaterial): InArsenalCard => ({
+  id: material?.id,
+  name: material?.name,
+  photo: material?.photo ?? '',
+  entity: material?.entity || T('common:material'),
+});
+
+type Shown = { kind: 'none' } | { kind: 'notFound' } | { kind: 'inArsenal'; material: InArsenalCard };
 
 function SingleOutputReader({
   title = 'qrcode:read',
@@ -71,7 +87,7 @@ function SingleOutputReader({
         onSuccess: (material) => {
           const { list: current, value: step, goToNextStep: next } = latest.current;
           if (!current.add(material)) {
-            setShown({ kind: 'inArsenal', material });
+            setShown({ kind: 'inArsenal', material: inArsenalCard(material) });
             return;
           }
           resetQRCode();
@@ -79,14 +95,9 @@ function SingleOutputReader({
         },
         onError: (error: ServerError) => {
           if (error.code === 'UNEXISTING_QR_CODE' || error.code === 'NOT_FOUND') setShown({ kind: 'notFound' });
-          else if (error.code === 'EXISTING_QR_CODE') {
-            const data = (error.data ?? {}) as unknown as StockMaterial;
-            // A reply that does not name the material still says why the code was refused.
-            setShown({
-              kind: 'inArsenal',
-              material: { ...data, photo: data.photo ?? '', entity: data.entity || T('common:material') },
-            });
-          } else resetQRCode();
+          else if (error.code === 'EXISTING_QR_CODE')
+            setShown({ kind: 'inArsenal', material: inArsenalCard(errorDataOf(error, isMaterialDetails)) });
+          else resetQRCode();
         },
       },
     );
@@ -110,7 +121,7 @@ function SingleOutputReader({
       <QRNotFoundDialog open={shown.kind === 'notFound'} onClose={close} />
       <QRAlreadyReadDialog
         open={!!material}
-        entity={material as never}
+        entity={material}
         title={`${T('common:alreadyExistsInArsenal', { entity })} 2`}
         description={`${T('qrcode:alreadyExistsInArsenal', { entity })} 2`}
         onClose={close}

@@ -3,7 +3,6 @@
 import {
   optionToId,
   optionToIdName,
-  pickSchemaFields,
   toOption,
   toOptionOrDefault,
   type ItemRecord,
@@ -15,7 +14,7 @@ import { format } from 'date-fns';
 import type { CreateSurgeryInput, SurgeryRecord, SurgeryStatusHistoryEntry } from '../api/types';
 import { entriesByUsage, surgeriesByDate } from './filters';
 import { statusAt, minutesDiffAt, statusDetailsAt, type SurgeryStatus, type SurgeryStatusDetails } from './status';
-import { surgeryFormSchema, type SurgeryFormValues } from './surgeryForm';
+import type { SurgeryFormValues } from './surgeryForm';
 
 /** What the calendar draws for a surgery or a unit surgery; `resource` feeds its box and dialog. */
 export interface CalendarEvent<R = EventResource> {
@@ -169,13 +168,12 @@ export class SurgeryModel {
   }
 
   static toFormFormat(record: SurgeryRecord, vestra = isVestraClient()): SurgeryFormValues {
-    const kept = pickSchemaFields(surgeryFormSchema(vestra ? 'VESTRA' : undefined), {
-      ...record,
-    } as unknown as Record<string, unknown>) as Partial<SurgeryFormValues>;
     const start = new Date(record.startDate);
     const end = new Date(record.endDate);
+    // The fields hold text: what the server left empty (null) is an empty field.
+    const text = (value?: string | null) => value ?? '';
     const values: SurgeryFormValues = {
-      ...kept,
+      id: record.id,
       name: record.name,
       startDate: localDay(start),
       startHour: localTime(start),
@@ -184,13 +182,20 @@ export class SurgeryModel {
       notifyAt: record.notifyAt ? leadTimeText(record.startDate, record.notifyAt) : '',
       surgeryType: toOption(idName(record.surgeryType)) ?? null,
       medicalSpecialty: toOption(idName(record.medicalSpecialty)) ?? null,
+      mainDoctor: text(record.mainDoctor),
+      description: text(record.description),
       surgeryCenter: toOption(idName(record.location?.department)) ?? null,
       surgeryRoom: toOption(idName(record.location)) ?? null,
       kits: record.kits ?? [],
       items: record.items ?? [],
       medicalTeam: record.medicalTeam ?? [],
     };
-    if (vestra) values.patientBirthDate = formatDatePart(record.patientBirthDate, 'yyyy-MM-dd');
+    if (vestra) {
+      values.observation = text(record.observation);
+      values.patientName = text(record.patientName);
+      values.patientMotherName = text(record.patientMotherName);
+      values.patientBirthDate = formatDatePart(record.patientBirthDate, 'yyyy-MM-dd');
+    }
     return values;
   }
 }

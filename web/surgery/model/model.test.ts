@@ -288,6 +288,35 @@ describe('form values of a record', () => {
     expect(values).not.toHaveProperty('isReadyForCenter');
   });
 
+  const leftEmpty = {
+    mainDoctor: null,
+    description: null,
+    observation: null,
+    patientName: null,
+    patientMotherName: null,
+    patientBirthDate: null,
+  };
+  it.each([
+    ['another client', false, { mainDoctor: '', description: '' }, ['observation', 'patientName', 'patientMotherName']],
+    [
+      'VESTRA',
+      true,
+      {
+        mainDoctor: '',
+        description: '',
+        observation: '',
+        patientName: '',
+        patientMotherName: '',
+        patientBirthDate: '',
+      },
+      [],
+    ],
+  ])('for %s, texts the server left empty are empty fields', (_, vestra, texts, absent) => {
+    const values = SurgeryModel.toFormFormat(surgery(leftEmpty), vestra);
+    expect(values).toMatchObject(texts);
+    for (const key of absent) expect(values).not.toHaveProperty(key);
+  });
+
   it('reads back what it sends', () => {
     const sent = SurgeryModel.toApiFormat(formValues(), false);
     const back = SurgeryModel.toFormFormat(
