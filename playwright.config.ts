@@ -1,16 +1,11 @@
 import { availableParallelism } from 'node:os';
 import { defineConfig } from '@playwright/test';
+import { baseChromiumFlags, chromiumPath } from './tests/e2e/support/chromium-flags.mjs';
 
 // Debian's Chromium, never a downloaded browser. Playwright gives every launch a fresh
 // temporary user-data folder of its own.
 export const chromiumFlags = [
-  '--headless',
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-  '--no-first-run',
+  ...baseChromiumFlags,
   // A test's page shares the renderer of the page its worker keeps open (tests/e2e/fixtures.ts).
   '--process-per-site',
 ];
@@ -31,7 +26,7 @@ export default defineConfig({
   use: {
     browserName: 'chromium',
     headless: true,
-    launchOptions: { executablePath: '/usr/bin/chromium', args: chromiumFlags },
+    launchOptions: { executablePath: chromiumPath, args: chromiumFlags },
     trace: 'off',
     screenshot: 'off',
   },

@@ -5,21 +5,14 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { startStaticServer } from '../tests/e2e/support/static-server.mjs';
 import { startTestServer } from '../tests/server/server.mjs';
+import { baseChromiumFlags, chromiumPath } from '../tests/e2e/support/chromium-flags.mjs';
 
 const root = new URL('..', import.meta.url).pathname;
 const dist = await startStaticServer(join(root, 'dist'));
 const server = await startTestServer();
 const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: [
-    '--headless',
-    '--no-sandbox',
-    '--disable-gpu',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--no-first-run',
-  ],
+  executablePath: chromiumPath,
+  args: baseChromiumFlags,
 });
 
 function surgeriesInMonth(count) {

@@ -7,6 +7,7 @@ import { brotliCompressSync, constants } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { startStaticServer } from '../tests/e2e/support/static-server.mjs';
 import { startTestServer } from '../tests/server/server.mjs';
+import { baseChromiumFlags, chromiumPath } from '../tests/e2e/support/chromium-flags.mjs';
 
 const root = new URL('..', import.meta.url).pathname;
 const assets = join(root, 'dist/assets');
@@ -35,16 +36,8 @@ console.log(`scripts: ${chunks.map(([name, size]) => `${name} ${kib(size)}`).joi
 const dist = await startStaticServer(join(root, 'dist'));
 const server = await startTestServer();
 const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: [
-    '--headless',
-    '--no-sandbox',
-    '--disable-gpu',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--no-first-run',
-  ],
+  executablePath: chromiumPath,
+  args: baseChromiumFlags,
 });
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 async function measure(path, selector, loaded = new Map()) {

@@ -13,17 +13,10 @@ import { chromium } from 'playwright-core';
 import { cameraArgs, faceStill } from '../../tests/e2e/support/face-video.mjs';
 import { startStaticServer } from '../../tests/e2e/support/static-server.mjs';
 import { startTestServer } from '../../tests/server/server.mjs';
+import { baseChromiumFlags } from '../../tests/e2e/support/chromium-flags.mjs';
 
 const root = new URL('../..', import.meta.url).pathname;
-const chromiumFlags = [
-  '--headless',
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-  '--no-first-run',
-];
+const chromiumFlags = baseChromiumFlags;
 const rounds = Number(process.env.QUARN_BENCH_ROUNDS ?? 3);
 const work = mkdtempSync(join(tmpdir(), 'velora-face-bench-'));
 process.once('exit', () => rmSync(work, { recursive: true, force: true }));

@@ -11,6 +11,7 @@ import { startStaticServer } from '../../tests/e2e/support/static-server.mjs';
 import { seedKits, seedSurgeries } from '../../tests/server/bulk-data.mjs';
 import { startTestServer } from '../../tests/server/server.mjs';
 import { buildFloors } from './floors.mjs';
+import { baseChromiumFlags, chromiumPath } from '../../tests/e2e/support/chromium-flags.mjs';
 
 const root = new URL('../..', import.meta.url).pathname;
 const { values } = parseArgs({
@@ -33,16 +34,8 @@ const server = await startTestServer();
 seedKits(server.data, Number(values.kits));
 seedSurgeries(server.data, Number(values.surgeries));
 const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: [
-    '--headless',
-    '--no-sandbox',
-    '--disable-gpu',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--no-first-run',
-  ],
+  executablePath: chromiumPath,
+  args: baseChromiumFlags,
 });
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
