@@ -121,6 +121,8 @@ export {
   itemEntities,
   kitIdsOf,
   itemIdsOf,
+  materialPhotoUrl,
+  MATERIAL_PLACEHOLDER,
   type MaterialRecord,
 } from './lists/entities';
 
