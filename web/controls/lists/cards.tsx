@@ -374,6 +374,13 @@ export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
   );
 }
 
+/**
+ * At most `count` columns, each as wide as a card's least width: where that many do not fit, fewer
+ * and wider ones do, rather than a column running past the screen's edge.
+ */
+const gridColumns = (count: number) =>
+  `repeat(auto-fill, minmax(max(16rem, calc((100% - ${(count - 1) * 1.5}rem) / ${count})), 1fr))`;
+
 export interface EntityListProps {
   entity: string;
   data?: MaterialRecord[] | null;
@@ -447,7 +454,7 @@ export function EntityList({
           </TableBody>
         </TableFrame>
       ) : (
-        <SimpleGrid columns={viewMode === 'GRID2' ? 2 : 3} gap="6">
+        <SimpleGrid templateColumns={gridColumns(viewMode === 'GRID2' ? 2 : 3)} gap="6" data-entity-grid>
           {records.map((record, index) =>
             cardElement ? (
               <Box key={record.id}>{cardElement(record, index)}</Box>

@@ -6,6 +6,7 @@ import {
   FilterProvider,
   FilterTags,
   ListHeader,
+  ListRows,
   ListTotal,
   PageSizeSelect,
   TableFrame,
@@ -51,9 +52,14 @@ function EquipmentList() {
       <ListHeader showTags={false} />
       <Flex gap="4" align="center" justify="space-between" wrap="wrap">
         <FilterTags />
-        <ListTotal entity="equipmentWithCount" count={list.data === undefined ? undefined : totalItems} />
+        <ListTotal
+          entity="equipmentWithCount"
+          count={list.data === undefined ? undefined : totalItems}
+          failed={list.isError}
+        />
       </Flex>
-      {rows.length ? (
+      <ListRows answered={list.data !== undefined} failed={list.isError} onRetry={() => void list.refetch()}>
+        {rows.length ? (
         <>
           <TableFrame>
             <TableHeaderRow>
@@ -95,6 +101,7 @@ function EquipmentList() {
           description={T('common:empty:filters')}
         />
       )}
+      </ListRows>
     </Flex>
   );
 }
