@@ -117,6 +117,26 @@ test.describe('surgery creation and edition', () => {
     expect(server.requestsFor('CreateSurgery').at(-1)?.variables).toMatchObject({ input: { kitIds: [], itemIds: [] } });
   });
 
+  test('a failed read of the material to reserve says so, not that no kit is available, and a retry reads it', async ({
+    page,
+    app,
+    server,
+  }) => {
+    server.inject({ operationName: 'AvailableKitsToSurgery', status: 503, times: Infinity });
+    await openSignedIn(page, app, '/surgery/edition/8');
+    await expect(page.locator('input[name="name"]')).toHaveValue('Prótese de quadril');
+    await next(page).click();
+    const failed = page.locator('[data-read-failed]');
+    // A read is given up after three more tries, 1, 2 and 4 s apart.
+    await expect(failed).toContainText('Erro ao carregar dados', { timeout: 15_000 });
+    await expect(page.getByText('Kits não disponíveis')).toHaveCount(0);
+    await expect(page.locator('[data-page-size-select]')).toHaveCount(0);
+    server.recover('AvailableKitsToSurgery');
+    await failed.getByRole('button', { name: 'Tentar novamente' }).click();
+    await expect(page.locator('[data-reservation-card="Kit-5"]')).toBeVisible();
+    await expect(failed).toHaveCount(0);
+  });
+
   test('edits a surgery from its calendar dialog, sending its id and the label Atualizar', async ({
     page,
     app,
