@@ -214,11 +214,23 @@ export function MedicalTeamInput({
       </Flex>
       <Flex gap="2" wrap="wrap">
         {members.map((member) => (
-          <Badge key={member} size="lg" textTransform="uppercase" gap="2" data-team-tag={member}>
+          <Badge
+            key={member}
+            size="lg"
+            textTransform="uppercase"
+            gap="1"
+            ps="3"
+            pe="0"
+            fontSize="md"
+            data-team-tag={member}
+          >
             {member}
+            {/* A target for a gloved finger. */}
             <Button
               size="xs"
               variant="plain"
+              minW="11"
+              h="11"
               aria-label="Remove member"
               onClick={() => write(members.filter((m) => m !== member))}
             >
