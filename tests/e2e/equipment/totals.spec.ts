@@ -5,31 +5,30 @@ import { holdReplies, openSignedIn } from './support';
 
 const openTab = (page: Page) => page.getByRole('tab', { name: 'Histórico dos equipamentos' }).click();
 
-const lists: { name: string; path: string; operation: string; list: string; total: string; then?: typeof openTab }[] =
-  [
-    {
-      name: 'the equipment list',
-      path: '/equipment',
-      operation: 'EquipmentsWithPagination',
-      list: '[data-equipment-list]',
-      total: 'Total: 4 equipamentos',
-    },
-    {
-      name: 'the batch history',
-      path: '/equipment/history',
-      operation: 'EquipmentBatchesWithPagination',
-      list: '[data-batch-history]',
-      total: 'Total: 7 lotes',
-    },
-    {
-      name: "an equipment's history tab",
-      path: '/equipment/details/2',
-      operation: 'BatchesByEquipmentWithPagination',
-      list: '[data-equipment-history]',
-      total: 'Total: 3 lotes',
-      then: openTab,
-    },
-  ];
+const lists: { name: string; path: string; operation: string; list: string; total: string; then?: typeof openTab }[] = [
+  {
+    name: 'the equipment list',
+    path: '/equipment',
+    operation: 'EquipmentsWithPagination',
+    list: '[data-equipment-list]',
+    total: 'Total: 4 equipamentos',
+  },
+  {
+    name: 'the batch history',
+    path: '/equipment/history',
+    operation: 'EquipmentBatchesWithPagination',
+    list: '[data-batch-history]',
+    total: 'Total: 7 lotes',
+  },
+  {
+    name: "an equipment's history tab",
+    path: '/equipment/details/2',
+    operation: 'BatchesByEquipmentWithPagination',
+    list: '[data-equipment-history]',
+    total: 'Total: 3 lotes',
+    then: openTab,
+  },
+];
 
 for (const { name, path, operation, list, total, then } of lists) {
   test(`${name} says it is loading until its first answer, never a total or an empty list`, async ({
@@ -50,11 +49,7 @@ for (const { name, path, operation, list, total, then } of lists) {
     await expect(screen.locator('[data-list-total-loading]')).toHaveCount(0);
   });
 
-  test(`${name} whose first read fails says so, with no total, and a retry reads it`, async ({
-    page,
-    app,
-    server,
-  }) => {
+  test(`${name} whose first read fails says so, with no total, and a retry reads it`, async ({ page, app, server }) => {
     server.inject({ operationName: operation, status: 503, times: Infinity });
     await openSignedIn(app, path);
     await then?.(page);

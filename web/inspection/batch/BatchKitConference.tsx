@@ -18,7 +18,13 @@ import { KitItemCount } from './pieces';
 import type { BatchKit } from './useBatchKits';
 
 // The buttons close the screen as every step's footer does, and stay in view over a long result.
-const footerAtBottom = { mt: 'auto', position: 'sticky', bottom: '0', bg: 'white', 'data-conference-footer': '' } as const;
+const footerAtBottom = {
+  mt: 'auto',
+  position: 'sticky',
+  bottom: '0',
+  bg: 'white',
+  'data-conference-footer': '',
+} as const;
 
 /** Redos offered before going on with a divergence is. */
 export const REDOS_BEFORE_DIVERGENCE = 2;
