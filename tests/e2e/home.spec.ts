@@ -40,6 +40,17 @@ test.describe('home and dashboard', () => {
     await expect(tiles.nth(1)).toContainText('1');
     await expect(tiles.nth(1)).toContainText('Em Autoclave');
 
+    // The tiles line up with the cards above them, clear of the window's edges, at every width.
+    for (const width of [800, 1280, 1080]) {
+      await page.setViewportSize({ width, height: 800 });
+      const card = (await home.locator('[data-card]').first().boundingBox())!;
+      const first = (await tiles.nth(0).boundingBox())!;
+      const last = (await tiles.nth(1).boundingBox())!;
+      expect(first.x, `${width}`).toBeGreaterThanOrEqual(card.x - 1);
+      expect(last.x + last.width, `${width}`).toBeLessThanOrEqual(card.x + card.width + 1);
+      expect(first.x, `${width}`).toBeGreaterThan(0);
+    }
+
     await openDashboard(page);
 
     expect(server.requestsFor('Dashboard').every((request) => request.valid)).toBe(true);

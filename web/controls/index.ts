@@ -110,7 +110,7 @@ export { MaterialSection, filterBySelection, type MaterialSectionProps } from '.
 export { CheckboxCard } from './lists/CheckboxCard';
 export { ImageViewer, HandExpandIcon, useDelayedZoom } from './lists/ImageViewer';
 export { useImagePreview, type PreviewImage } from './lists/useImagePreview';
-export { ReadFailed } from './lists/ReadFailed';
+export { ListRows, ReadFailed } from './lists/ReadFailed';
 export {
   isKitEntity,
   isItemEntity,
@@ -121,6 +121,8 @@ export {
   itemEntities,
   kitIdsOf,
   itemIdsOf,
+  materialPhotoUrl,
+  MATERIAL_PLACEHOLDER,
   type MaterialRecord,
 } from './lists/entities';
 

@@ -240,6 +240,9 @@ test.describe('the batch inspection', () => {
     await next(page).click();
     await typeCode(page, 'VD-1005');
     await expect(page.locator('[data-kit-conference-result="valid"]')).toBeVisible({ timeout: 10_000 });
+    // The verdict's button closes the screen at its foot, not floating under the result.
+    const footer = (await page.locator('[data-conference-footer]').boundingBox())!;
+    expect(Math.abs(footer.y + footer.height - page.viewportSize()!.height)).toBeLessThanOrEqual(1);
     await page.locator('[data-conference-continue]').click();
 
     await typeCode(page, 'VD-1006');

@@ -86,6 +86,33 @@ test.describe('password sign-in', () => {
     await expect(page).toHaveURL(/\/home$/);
   });
 
+  test('at 800 × 600 a wrong password leaves the sign-in button, the kiosk name and the version in view', async ({
+    page,
+    app,
+    bridge,
+  }) => {
+    await page.setViewportSize({ width: 800, height: 600 });
+    bridge.nativeSettings = { name: 'Quiosque da Inspeção' };
+    await app.open('/login', { local: { quarn_config: app.settings() } });
+    await signIn(page, 'operador', 'errada');
+    await expect(fieldErrors(page)).toHaveText(['Credenciais inválidas', 'Credenciais inválidas']);
+    for (const selector of ['button[type="submit"]', '[data-kiosk-name]', '[data-app-version]', '[data-field-error]']) {
+      const boxes = await page.locator(selector).evaluateAll((elements) =>
+        elements.map((element) => {
+          const { top, bottom, left, right } = element.getBoundingClientRect();
+          return { top, bottom, left, right };
+        }),
+      );
+      for (const box of boxes) {
+        expect(box.top, selector).toBeGreaterThanOrEqual(0);
+        expect(box.bottom, selector).toBeLessThanOrEqual(600);
+        expect(box.right, selector).toBeLessThanOrEqual(800);
+      }
+    }
+    await expect(page.locator('[data-kiosk-name]')).toHaveText('Quiosque da Inspeção');
+    expect(await page.evaluate(() => document.documentElement.scrollHeight)).toBeLessThanOrEqual(600);
+  });
+
   test('a server that takes the sign-in and never answers: the bound ends it with one text that is no wrong password', async ({
     page,
     app,

@@ -1,4 +1,4 @@
-import type { Page } from '@playwright/test';
+import type { Locator, Page } from '@playwright/test';
 import { expect, pathOf, test } from '../fixtures';
 import { pngSize, sharedPrinter } from '../inspection/support';
 import { storedDrafts } from '../support/drafts';
@@ -6,6 +6,17 @@ import { countPrints } from '../support/prints';
 import { footerButton, openStock, scan, stockSurgery } from './support';
 
 const stepNext = (page: Page) => page.locator('[data-step-next]');
+
+/** How many pixels of an empty input's placeholder run past its text box, in its own font. */
+const placeholderOverflow = (input: Locator) =>
+  input.evaluate((element: HTMLInputElement) => {
+    const style = getComputedStyle(element);
+    const context = document.createElement('canvas').getContext('2d')!;
+    context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    const text = style.textTransform === 'uppercase' ? element.placeholder.toUpperCase() : element.placeholder;
+    const box = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    return context.measureText(text).width - box;
+  });
 
 /** Two containers of one kit each and the item outside, up to the creation on the server. */
 async function readAndCreate(page: Page) {
@@ -267,6 +278,13 @@ test.describe('container output tag and seals', () => {
     await expect(page.locator('[data-printer]').first()).toBeVisible();
     await expect(stepNext(page)).toBeEnabled();
     await stepNext(page).click();
+
+    // At 800 wide each seal placeholder is whole, and the optional notes carry no required mark.
+    await page.setViewportSize({ width: 800, height: 600 });
+    for (const name of ['containers.0.seals.0.name', 'containers.1.seals.1.name'])
+      expect(await placeholderOverflow(page.locator(`input[name="${name}"]`))).toBeLessThanOrEqual(0);
+    await expect(page.locator('[data-field="description"] [data-field-label] span')).toHaveCount(0);
+    await expect(page.locator('[data-field="containers.0.seals.0.name"] [data-field-label] span')).toHaveCount(1);
 
     const seals = ['L-101', 'L-102', 'L-201', 'L-202'];
     for (const [index, seal] of seals.entries())

@@ -28,6 +28,31 @@ test.describe('stock lists', () => {
     await expect(total.locator('[data-list-total-loading]')).toHaveCount(0);
   });
 
+  test('the kit grid keeps every column inside the window: three where they fit, fewer and wider where not', async ({
+    page,
+    app,
+  }) => {
+    await openStock(page, app, '/stock-list/kits');
+    const cards = page.locator('[data-entity-grid] [data-entity-card]');
+    await expect(cards.first()).toBeVisible();
+    for (const [width, height, columns] of [
+      [800, 600, 2],
+      [1280, 800, 3],
+      [1080, 1920, 3],
+    ]) {
+      await page.setViewportSize({ width, height });
+      const edges = await cards.evaluateAll((elements) =>
+        elements.slice(0, 3).map((element) => {
+          const box = element.getBoundingClientRect();
+          return { left: Math.round(box.left), right: box.right };
+        }),
+      );
+      const clientWidth = await page.evaluate(() => document.documentElement.clientWidth);
+      for (const edge of edges) expect(edge.right, `${width}`).toBeLessThanOrEqual(clientWidth);
+      expect(new Set(edges.map((edge) => edge.left)).size, `${width}`).toBe(columns);
+    }
+  });
+
   test('a profile of the light list is sent to it', async ({ page, app }) => {
     const authUser = authUserFixture();
     const location = authUser.user.currentLocation as Record<string, unknown>;

@@ -12,6 +12,9 @@ async function fillSchedule(page: Page) {
   await page.locator('input[name="mainDoctor"]').fill('Dr. Caio Menezes');
   await page.locator('[data-team-entry]').fill('Ana Paula Lima');
   await page.getByRole('button', { name: 'Add member' }).click();
+  // The × that removes a member is a target for a finger.
+  const remove = (await page.getByRole('button', { name: 'Remove member' }).boundingBox())!;
+  expect(Math.min(remove.width, remove.height)).toBeGreaterThanOrEqual(44);
   await page.locator('select[name="surgeryCenter"]').selectOption('5');
   await page.locator('select[name="surgeryRoom"]').selectOption('16');
   await page.locator('textarea[name="description"]').fill('Paciente em jejum');
@@ -115,6 +118,26 @@ test.describe('surgery creation and edition', () => {
     await page.getByRole('button', { name: 'Tentar novamente' }).click();
     await expect.poll(() => pathOf(page)).toBe('/surgery/schedule');
     expect(server.requestsFor('CreateSurgery').at(-1)?.variables).toMatchObject({ input: { kitIds: [], itemIds: [] } });
+  });
+
+  test('a failed read of the material to reserve says so, not that no kit is available, and a retry reads it', async ({
+    page,
+    app,
+    server,
+  }) => {
+    server.inject({ operationName: 'AvailableKitsToSurgery', status: 503, times: Infinity });
+    await openSignedIn(page, app, '/surgery/edition/8');
+    await expect(page.locator('input[name="name"]')).toHaveValue('Prótese de quadril');
+    await next(page).click();
+    const failed = page.locator('[data-read-failed]');
+    // A read is given up after three more tries, 1, 2 and 4 s apart.
+    await expect(failed).toContainText('Erro ao carregar dados', { timeout: 15_000 });
+    await expect(page.getByText('Kits não disponíveis')).toHaveCount(0);
+    await expect(page.locator('[data-page-size-select]')).toHaveCount(0);
+    server.recover('AvailableKitsToSurgery');
+    await failed.getByRole('button', { name: 'Tentar novamente' }).click();
+    await expect(page.locator('[data-reservation-card="Kit-5"]')).toBeVisible();
+    await expect(failed).toHaveCount(0);
   });
 
   test('edits a surgery from its calendar dialog, sending its id and the label Atualizar', async ({

@@ -62,6 +62,18 @@ for (const [name, width, print, sizes] of cases) {
     // A clamped title cuts whatever passes its lines: they must hold the letters whole.
     const { lineHeight, fontSize } = await title.evaluate((element) => getComputedStyle(element));
     expect(parseFloat(lineHeight)).toBeGreaterThanOrEqual(parseFloat(fontSize));
+    // Every text the card clips keeps room for the accents of capitals above and below its letters.
+    const clipped = await card.evaluate((root) =>
+      [root, ...root.querySelectorAll('*')]
+        .map((element) => ({ element, style: getComputedStyle(element) }))
+        .filter(({ element, style }) => style.overflow === 'hidden' && element.textContent?.trim())
+        .map(({ element, style }) => ({
+          text: element.textContent!.trim().slice(0, 20),
+          ratio: parseFloat(style.lineHeight) / parseFloat(style.fontSize),
+        })),
+    );
+    expect(clipped.map(({ text }) => text)).toContainEqual(expect.stringMatching(/^Descrição/));
+    for (const { text, ratio } of clipped) expect(ratio, text).toBeGreaterThanOrEqual(1.2);
     await expect(card.locator('[data-surgery-date]')).toHaveCSS('font-size', sizes.subtitle);
     await expect(tag.locator('.chakra-tag__label')).toHaveCSS('font-size', sizes.tagText);
     await expect(tag).toHaveCSS('min-height', sizes.tagHeight);

@@ -5,9 +5,11 @@ import { getCountLabel } from './FilterContext';
 
 /**
  * A list's total, as the count text of `entity` ("kitWithCount"); until the list's first answer
- * (`count` undefined) it shows that it is loading, never a count of nothing.
+ * (`count` undefined) it shows that it is loading, never a count of nothing. Once that first read
+ * has `failed` it shows nothing: the failure is said where the rows would be.
  */
-export function ListTotal({ entity, count }: { entity: string; count: number | undefined }) {
+export function ListTotal({ entity, count, failed }: { entity: string; count: number | undefined; failed?: boolean }) {
+  if (count === undefined && failed) return null;
   return (
     <LabelChip>
       {count === undefined ? (

@@ -1,4 +1,5 @@
-import { Button, Flex, Text } from '@chakra-ui/react';
+import { Button, Flex, Spinner, Text } from '@chakra-ui/react';
+import type { ReactNode } from 'react';
 import { T } from '@web/foundation';
 
 /** Where a read failed: said so, with a retry, instead of zeros or an empty list read as data. */
@@ -13,4 +14,29 @@ export function ReadFailed({ onRetry }: { onRetry: () => void }) {
       </Button>
     </Flex>
   );
+}
+
+/**
+ * A list's rows once it has its first answer: until then a spinner, and after a failed first read
+ * the failure with a retry, so that neither reads as an empty list.
+ */
+export function ListRows({
+  answered,
+  failed,
+  onRetry,
+  children,
+}: {
+  answered: boolean;
+  failed: boolean;
+  onRetry: () => void;
+  children: ReactNode;
+}) {
+  if (!answered && failed) return <ReadFailed onRetry={onRetry} />;
+  if (!answered)
+    return (
+      <Flex justify="center" py="20" aria-busy="true" data-list-loading>
+        <Spinner size="xl" />
+      </Flex>
+    );
+  return <>{children}</>;
 }

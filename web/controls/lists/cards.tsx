@@ -1,11 +1,18 @@
 import { Badge, Box, Flex, IconButton, Image, SimpleGrid, Table, Text, type BoxProps } from '@chakra-ui/react';
 import { useState, type MouseEvent, type ReactNode } from 'react';
 import { LuEye, LuPencil, LuQrCode, LuSearch, LuTrash2 } from 'react-icons/lu';
-import { EntityType, imageUrl, isEmptyObject, T } from '@web/foundation';
+import { EntityType, isEmptyObject, T } from '@web/foundation';
 import { ErrorDialog, messageTypeColors, type MessageType } from '@web/frame';
 import { useFilterContext } from '../filters/FilterContext';
 import { PageSizeSelect } from '../filters/PageSizeSelect';
-import { isItemEntity, isKitEntity, isKitItemEntity, previewImagesOf, type MaterialRecord } from './entities';
+import {
+  isItemEntity,
+  isKitEntity,
+  isKitItemEntity,
+  materialPhotoUrl,
+  previewImagesOf,
+  type MaterialRecord,
+} from './entities';
 import { ImageViewer } from './ImageViewer';
 import { EmptyState, ExpandableText, TableBody, TableFrame, TableHeaderRow } from './pieces';
 import { useImagePreview } from './useImagePreview';
@@ -115,7 +122,7 @@ export function ImageCard({
         </Flex>
       )}
       <Image
-        src={imageUrl(image) || undefined}
+        src={materialPhotoUrl(image)}
         w="full"
         aspectRatio={ratio}
         objectFit="cover"
@@ -169,8 +176,12 @@ export function EntityCard({ data, onClick, onDelete, expandableName, children, 
         <Box
           w="full"
           h="full"
-          css={{ backgroundImage: cssUrl(imageUrl(data.photo)), backgroundSize: 'cover', backgroundPosition: 'center' }}
-          data-card-photo={imageUrl(data.photo)}
+          css={{
+            backgroundImage: cssUrl(materialPhotoUrl(data.photo)),
+            backgroundSize: 'cover',
+            backgroundPosition: 'center',
+          }}
+          data-card-photo={materialPhotoUrl(data.photo)}
         />
         {data.hasWeightDivergence && (
           <Box position="absolute" bottom="0" left="0" right="0" bg="red.500" color="white" textAlign="center" py="1">
@@ -289,7 +300,7 @@ export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
       <Table.Cell cursor="pointer" onClick={onClick}>
         <Flex align="center" gap="4">
           <Box position="relative" w="5rem" h="4rem" minW="5rem" rounded="md" overflow="hidden">
-            <Image src={imageUrl(record.photo) || undefined} w="full" h="full" objectFit="cover" />
+            <Image src={materialPhotoUrl(record.photo)} w="full" h="full" objectFit="cover" />
             {record.hasWeightDivergence && (
               <Box
                 position="absolute"
@@ -362,6 +373,13 @@ export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
     </Table.Row>
   );
 }
+
+/**
+ * At most `count` columns, each as wide as a card's least width: where that many do not fit, fewer
+ * and wider ones do, rather than a column running past the screen's edge.
+ */
+const gridColumns = (count: number) =>
+  `repeat(auto-fill, minmax(max(16rem, calc((100% - ${(count - 1) * 1.5}rem) / ${count})), 1fr))`;
 
 export interface EntityListProps {
   entity: string;
@@ -436,7 +454,7 @@ export function EntityList({
           </TableBody>
         </TableFrame>
       ) : (
-        <SimpleGrid columns={viewMode === 'GRID2' ? 2 : 3} gap="6">
+        <SimpleGrid templateColumns={gridColumns(viewMode === 'GRID2' ? 2 : 3)} gap="6" data-entity-grid>
           {records.map((record, index) =>
             cardElement ? (
               <Box key={record.id}>{cardElement(record, index)}</Box>

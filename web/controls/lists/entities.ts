@@ -1,4 +1,10 @@
-import { EntityType } from '@web/foundation';
+import { EntityType, imageUrl } from '@web/foundation';
+
+/** The picture a material without a photo shows, the same on every card. */
+export const MATERIAL_PLACEHOLDER = '/img/placeholder.svg';
+
+/** The address of a material's photo, or the placeholder picture when it has none. */
+export const materialPhotoUrl = (photo?: string | null) => imageUrl(photo) || MATERIAL_PLACEHOLDER;
 
 // What the lists read of a kit, an item or a kit item; the server may leave any field null.
 export interface MaterialRecord {

@@ -2,7 +2,7 @@ import { act, fireEvent, screen, within } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
 import { FilterProvider, useFilterContext } from '../filters/FilterContext';
 import { renderPage } from '@web/testing';
-import { EntityCard, EntityList, MaterialCard, MaterialList } from './cards';
+import { EntityCard, EntityList, ImageCard, MaterialCard, MaterialList } from './cards';
 import type { MaterialRecord } from './entities';
 import { ImageViewer } from './ImageViewer';
 
@@ -72,6 +72,28 @@ describe('cards', () => {
     expect(within(dialog).getByText('Excluir Item')).toBeTruthy();
     fireEvent.click(within(dialog).getByRole('button', { name: 'Excluir' }));
     expect(onDelete).toHaveBeenCalledWith(1);
+  });
+});
+
+describe('a material without a photo', () => {
+  const withoutPhoto: MaterialRecord = { id: 9, name: 'Tesoura', entity: 'Item' };
+  const photoOf = {
+    card: () => document.querySelector('[data-card-photo]')?.getAttribute('data-card-photo'),
+    row: () => document.querySelector('[data-kit-row] img')?.getAttribute('src'),
+    picture: () => document.querySelector('[data-image-card] img')?.getAttribute('src'),
+  };
+  it.each([
+    ['card', () => renderPage(<MaterialCard data={withoutPhoto} />)],
+    ['row', () => inTable(<EntityList entity="Item" data={[withoutPhoto]} />)],
+    ['picture', () => renderPage(<ImageCard image={withoutPhoto.photo} title="Tesoura" />)],
+  ] as const)('shows the placeholder picture on its %s, as everywhere', (kind, render) => {
+    render();
+    expect(photoOf[kind]()).toBe('/img/placeholder.svg');
+  });
+
+  it('a photo is shown as it is stored', () => {
+    renderPage(<MaterialCard data={item} />);
+    expect(photoOf.card()).toBe('/img/a.png');
   });
 });
 

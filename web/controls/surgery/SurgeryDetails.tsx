@@ -124,6 +124,9 @@ export function SurgeryDetailsCard({ data, preview, isPrinting, onClose }: Surge
       rounded="2xl"
       p={size.padding}
       gap={size.gap}
+      // Its own line height, in proportion to each line's font: a length inherited from where the card
+      // stands cut the accents of its clamped capitals.
+      lineHeight="1.5"
       cursor={onClose ? 'pointer' : undefined}
       onClick={onClose}
       data-surgery-card={surgery.id}

@@ -1,7 +1,16 @@
 import { Box, Flex, Spinner } from '@chakra-ui/react';
-import { digitsOnly, FilterProvider, FilterTags, ListHeader, useFilterContext } from '@web/controls';
+import {
+  digitsOnly,
+  FilterProvider,
+  FilterTags,
+  ListHeader,
+  ListRows,
+  ListTotal,
+  ReadFailed,
+  useFilterContext,
+} from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
-import { BackBar, LabelChip } from '@web/frame';
+import { BackBar } from '@web/frame';
 import { useEffect, type ReactNode } from 'react';
 import { useBatchesByEquipment } from '../api/batchesByEquipment';
 import { useEquipmentBatchesWithPagination } from '../api/equipmentBatchesWithPagination';
@@ -18,12 +27,17 @@ function useBatchListSetUp(total: number | undefined) {
   useEffect(() => setTotalItems(total ?? 0), [total, setTotalItems]);
 }
 
-function BatchCount() {
-  const { getCountLabel, totalItems } = useFilterContext();
+/** The total of a list's answer: loading until the first one, nothing once that read failed. */
+function BatchCount({ list }: { list: { data?: unknown; isError: boolean } }) {
+  const { totalItems } = useFilterContext();
   return (
     <Flex gap="4" align="center" justify="space-between" wrap="wrap">
       <FilterTags />
-      <LabelChip>{getCountLabel('equipmentBatchWithCount', totalItems)}</LabelChip>
+      <ListTotal
+        entity="equipmentBatchWithCount"
+        count={list.data === undefined ? undefined : totalItems}
+        failed={list.isError}
+      />
     </Flex>
   );
 }
@@ -46,8 +60,10 @@ export function EquipmentHistoryTab({ id }: { id?: number }) {
   return (
     <Flex direction="column" gap="4" w="full" data-equipment-history>
       <ListHeader showTags={false} />
-      <BatchCount />
-      {waiting && !isDialogFilterOpen ? (
+      <BatchCount list={list} />
+      {list.isError && list.data === undefined ? (
+        <ReadFailed onRetry={() => void list.refetch()} />
+      ) : waiting && !isDialogFilterOpen ? (
         <Box h="100dvh" display="flex" alignItems="center" justifyContent="center" data-history-loading>
           <Spinner size="xl" />
         </Box>
@@ -80,8 +96,10 @@ function BatchHistoryList() {
     <Flex direction="column" gap="4" w="full" data-batch-history>
       <BackBar title={T('menu:common:batchHistory:label')} />
       <ListHeader showTags={false} />
-      <BatchCount />
-      <BatchTable batches={list.data?.list ?? []} onClick={open} />
+      <BatchCount list={list} />
+      <ListRows answered={list.data !== undefined} failed={list.isError} onRetry={() => void list.refetch()}>
+        <BatchTable batches={list.data?.list ?? []} onClick={open} />
+      </ListRows>
     </Flex>
   );
 }

@@ -6,6 +6,7 @@ import {
   FilterProvider,
   FilterTags,
   ListHeader,
+  ListRows,
   ListTotal,
   PageSizeSelect,
   TableFrame,
@@ -51,50 +52,56 @@ function EquipmentList() {
       <ListHeader showTags={false} />
       <Flex gap="4" align="center" justify="space-between" wrap="wrap">
         <FilterTags />
-        <ListTotal entity="equipmentWithCount" count={list.data === undefined ? undefined : totalItems} />
-      </Flex>
-      {rows.length ? (
-        <>
-          <TableFrame>
-            <TableHeaderRow>
-              <Table.ColumnHeader w="45%">{T('label:equipment')}</Table.ColumnHeader>
-              <Table.ColumnHeader w="45%">{T('label:sterilizationType')}</Table.ColumnHeader>
-              <Table.ColumnHeader w="10%" />
-            </TableHeaderRow>
-            <Table.Body>
-              {rows.map((equipment) => (
-                <Table.Row
-                  key={equipment.id}
-                  cursor="pointer"
-                  onClick={() => navigate(`/equipment/details/${equipment.id}`)}
-                  data-equipment-row={equipment.id}
-                >
-                  <Table.Cell>
-                    <Text lineClamp={2} fontWeight="semibold">
-                      {equipment.name}
-                    </Text>
-                    <Text lineClamp={1} color="gray.500">
-                      {equipment.license}
-                    </Text>
-                  </Table.Cell>
-                  <Table.Cell>{equipment.sterilizationType?.name}</Table.Cell>
-                  <Table.Cell>
-                    <IconButton aria-label={T('label:equipment')} rounded="full" variant="outline">
-                      <LuChevronRight />
-                    </IconButton>
-                  </Table.Cell>
-                </Table.Row>
-              ))}
-            </Table.Body>
-          </TableFrame>
-          <PageSizeSelect />
-        </>
-      ) : (
-        <EmptyState
-          title={T('common:empty:default', { entity: T('entity:equipment').toLowerCase() })}
-          description={T('common:empty:filters')}
+        <ListTotal
+          entity="equipmentWithCount"
+          count={list.data === undefined ? undefined : totalItems}
+          failed={list.isError}
         />
-      )}
+      </Flex>
+      <ListRows answered={list.data !== undefined} failed={list.isError} onRetry={() => void list.refetch()}>
+        {rows.length ? (
+          <>
+            <TableFrame>
+              <TableHeaderRow>
+                <Table.ColumnHeader w="45%">{T('label:equipment')}</Table.ColumnHeader>
+                <Table.ColumnHeader w="45%">{T('label:sterilizationType')}</Table.ColumnHeader>
+                <Table.ColumnHeader w="10%" />
+              </TableHeaderRow>
+              <Table.Body>
+                {rows.map((equipment) => (
+                  <Table.Row
+                    key={equipment.id}
+                    cursor="pointer"
+                    onClick={() => navigate(`/equipment/details/${equipment.id}`)}
+                    data-equipment-row={equipment.id}
+                  >
+                    <Table.Cell>
+                      <Text lineClamp={2} fontWeight="semibold">
+                        {equipment.name}
+                      </Text>
+                      <Text lineClamp={1} color="gray.500">
+                        {equipment.license}
+                      </Text>
+                    </Table.Cell>
+                    <Table.Cell>{equipment.sterilizationType?.name}</Table.Cell>
+                    <Table.Cell>
+                      <IconButton aria-label={T('label:equipment')} rounded="full" variant="outline">
+                        <LuChevronRight />
+                      </IconButton>
+                    </Table.Cell>
+                  </Table.Row>
+                ))}
+              </Table.Body>
+            </TableFrame>
+            <PageSizeSelect />
+          </>
+        ) : (
+          <EmptyState
+            title={T('common:empty:default', { entity: T('entity:equipment').toLowerCase() })}
+            description={T('common:empty:filters')}
+          />
+        )}
+      </ListRows>
     </Flex>
   );
 }

@@ -23,13 +23,29 @@ function useKioskName(): string {
   return name;
 }
 
+// On a short screen the kiosk's name and version share the logo's band at the top, beside it: below
+// the form they were the first thing a message under a field pushed out of sight.
+const shortFooter = {
+  [shortScreen]: {
+    position: 'absolute',
+    top: '0',
+    insetInline: '0',
+    mt: '0',
+    py: '2',
+    px: '5',
+    flexDirection: 'row',
+    justifyContent: 'space-between',
+    '& > *': { maxW: 'calc(50% - 4rem)', overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' },
+  },
+};
+
 export function PublicLayout() {
   const { pathname } = useLocation();
   const kioskName = useKioskName();
   const version = useAppVersion();
   useTopOnNavigation();
   return (
-    <Flex data-layout="public" direction="column" align="center" minH="100svh">
+    <Flex data-layout="public" direction="column" align="center" minH="100svh" position="relative">
       <Logo
         w={{ base: '150px', lg: '250px', xl: '150px' }}
         pt={{ base: '10', lg: '16' }}
@@ -50,7 +66,8 @@ export function PublicLayout() {
             direction={{ base: 'row', lg: 'column' }}
             justify={{ base: 'space-between', lg: 'center' }}
             px={{ base: '20', lg: '5' }}
-            css={{ [shortScreen]: { mt: '0', py: '2' } }}
+            css={shortFooter}
+            data-public-footer
           >
             {/* The page's markup fills these before its script runs (scripts/prerender.mjs). */}
             <Text fontWeight="bold" data-kiosk-name>

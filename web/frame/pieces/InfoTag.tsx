@@ -1,5 +1,6 @@
-import { Box, Tag, type TagRootProps } from '@chakra-ui/react';
+import { Tag, type TagRootProps } from '@chakra-ui/react';
 import type { ReactNode } from 'react';
+import { LuX } from 'react-icons/lu';
 
 export interface InfoTagProps extends Omit<TagRootProps, 'children'> {
   startElement?: ReactNode;
@@ -35,11 +36,19 @@ export function InfoTag({
       </Tag.Label>
       {endElement !== undefined && <Tag.EndElement>{endElement}</Tag.EndElement>}
       {closable && (
-        // A target for a finger, with room of its own in the tag.
+        // A target for a finger, with room of its own in the tag, and its mark drawn: given a size from
+        // outside, the trigger lost the mark it draws by default.
         <Tag.EndElement boxSize="auto">
-          <Box asChild boxSize="11">
-            <Tag.CloseTrigger onClick={() => onClose?.()} />
-          </Box>
+          <Tag.CloseTrigger
+            boxSize="11"
+            display="flex"
+            alignItems="center"
+            justifyContent="center"
+            onClick={() => onClose?.()}
+            data-tag-close
+          >
+            <LuX size="1.25rem" aria-hidden />
+          </Tag.CloseTrigger>
         </Tag.EndElement>
       )}
     </Tag.Root>

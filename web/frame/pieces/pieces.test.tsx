@@ -33,9 +33,11 @@ describe('info tag', () => {
     expect(screen.queryAllByRole('button')).toHaveLength(hasClose ? 1 : 0);
   });
 
-  it('its close button runs onClose', async () => {
+  it('its close button shows its mark and runs onClose', async () => {
     const onClose = vi.fn();
     await show(<InfoTag onClose={onClose}>Filtro</InfoTag>);
+    // An empty target reads as part of the tag: the × must be drawn.
+    expect(screen.getByRole('button').querySelector('svg')).not.toBeNull();
     fireEvent.click(screen.getByRole('button'));
     expect(onClose).toHaveBeenCalledTimes(1);
   });

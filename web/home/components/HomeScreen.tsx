@@ -57,7 +57,8 @@ export function HomeScreen({ description }: { description: HomeScreenDescription
           <Heading as="h3" fontSize={tablet ? { base: '2xl', lg: '4xl' } : '4xl'}>
             {T('menu:itemsOnTheWay')}
           </Heading>
-          <SimpleGrid columns={2} gap="6" w={{ base: 'full', lg: '80%' }}>
+          {/* As wide as the cards above: at full width the tiles touched both edges of the window. */}
+          <SimpleGrid columns={2} gap="6" w="80%">
             {description.counters.map((entry) => (
               <HomeCounterTile key={entry.counter} label={T(entry.label)} number={counters?.[entry.counter]} />
             ))}

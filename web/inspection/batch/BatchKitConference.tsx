@@ -17,6 +17,15 @@ import { PLACE_ON_SCALE_MIN_INTERVAL_MS } from '../components/PlaceOnScaleStep';
 import { KitItemCount } from './pieces';
 import type { BatchKit } from './useBatchKits';
 
+// The buttons close the screen as every step's footer does, and stay in view over a long result.
+const footerAtBottom = {
+  mt: 'auto',
+  position: 'sticky',
+  bottom: '0',
+  bg: 'white',
+  'data-conference-footer': '',
+} as const;
+
 /** Redos offered before going on with a divergence is. */
 export const REDOS_BEFORE_DIVERGENCE = 2;
 
@@ -51,7 +60,8 @@ function Verdict({
       align="center"
       gap="8"
       w="full"
-      py="10"
+      minH="full"
+      pt="10"
       data-kit-conference-result={passed ? 'valid' : 'invalid'}
     >
       {judged && weighing.noReferenceWeight && <NoReferenceWeight />}
@@ -77,7 +87,7 @@ function Verdict({
         />
       </Box>
       {judged && (
-        <FooterButtons>
+        <FooterButtons {...footerAtBottom}>
           {passed ? (
             <PrimaryButton
               colorPalette="green"
@@ -158,7 +168,7 @@ export function BatchKitConference({
       data-color={palette}
     >
       {reading === undefined || reading === 0 ? (
-        <Flex direction="column" align="center" w="full">
+        <Flex direction="column" align="center" w="full" minH="full">
           <WeighingPanel
             key={attempt}
             entity="Kit"
@@ -170,7 +180,7 @@ export function BatchKitConference({
             onWeight={setReading}
           />
           {reading === 0 && (
-            <FooterButtons>
+            <FooterButtons {...footerAtBottom}>
               <PrimaryButton colorPalette={palette} data-weigh-again onClick={() => weighAgain(false)}>
                 {T('action:advance')}
               </PrimaryButton>

@@ -25,6 +25,7 @@ import { toResponseKey } from '../responseKey';
 // On a screen shorter than the portrait terminal the whole form has to fit the first view.
 const tight = {
   column: { [shortScreen]: { gap: '2', pt: '4' } },
+  titleRow: { [shortScreen]: { flexDirection: 'row-reverse', justifyContent: 'space-between', alignItems: 'center' } },
   title: { [shortScreen]: { fontSize: { base: '3xl', xl: '4xl' }, lineHeight: 'short' } },
   button: { [shortScreen]: { fontSize: 'xl', py: '3' } },
   divider: { [shortScreen]: { my: '1' } },
@@ -104,17 +105,20 @@ export function PasswordLoginScreen() {
       css={tight.column}
       data-screen="password-login"
     >
-      <LanguageSelector />
-      <KioskNameTag />
-      <Heading
-        as="h1"
-        fontSize={{ base: '5xl', lg: '6xl', xl: '4xl' }}
-        lineHeight="tall"
-        fontWeight="normal"
-        css={tight.title}
-      >
-        {T('auth:signIn')}
-      </Heading>
+      {/* On a short screen the language choice stands on the title's line, not on a line of its own. */}
+      <Flex direction="column" gap="inherit" css={tight.titleRow}>
+        <LanguageSelector />
+        <KioskNameTag />
+        <Heading
+          as="h1"
+          fontSize={{ base: '5xl', lg: '6xl', xl: '4xl' }}
+          lineHeight="tall"
+          fontWeight="normal"
+          css={tight.title}
+        >
+          {T('auth:signIn')}
+        </Heading>
+      </Flex>
       <Button
         w="full"
         shadow="md"

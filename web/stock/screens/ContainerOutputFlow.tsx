@@ -497,7 +497,8 @@ function ContainerSealFields({ index }: { index: number }) {
       <Text fontSize="2xl" fontWeight="bold" mb="3">
         {T('container:name', { containerNumber: index + 1 })}
       </Text>
-      <Flex gap="6">
+      {/* Side by side only where the placeholder fits whole at this size. */}
+      <Flex gap="6" direction={{ base: 'column', lg: 'row' }}>
         {[0, 1].map((seal) => (
           <TextField
             key={seal}
@@ -608,6 +609,7 @@ function ContainerNotesStep({ onFinished }: { onFinished: () => void }) {
       <TextAreaField
         name="description"
         label={T('label:notesAndObservations')}
+        required={false}
         placeholder={T('placeholder:insertObservationsMaterialsOrBatch')}
         maxLength={150}
       />

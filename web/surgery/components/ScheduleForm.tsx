@@ -35,13 +35,14 @@ import { DepartmentsDocument, LocationsDocument, SurgeryTypesDocument } from '..
 import { adjustSchedule, initialSchedule, minIntervalMinutes, type ScheduleFields } from '../model/schedule';
 import { clientSurgeryLabels, type SurgeryFormValues } from '../model/surgeryForm';
 
-/** Next is enabled exactly while the form is valid. */
+/**
+ * Next is enabled exactly while the form is valid. The validity is worked out without marking the
+ * fields: a field turns red once it was changed, not as the form opens.
+ */
 export function FormStepGrid({ children }: { children: ReactNode }) {
   const { form } = useFormContext();
   const { setIsNextButtonDisabled } = useStepperContext();
   const isValid = form.formState.isValid;
-  const { trigger } = form;
-  useEffect(() => void trigger(), [trigger]);
   useEffect(() => setIsNextButtonDisabled(!isValid), [isValid, setIsNextButtonDisabled]);
   return (
     <SimpleGrid columns={{ base: 1, xl: 2 }} gap="6" p="6" w="full" data-form-step-grid>
@@ -213,11 +214,23 @@ export function MedicalTeamInput({
       </Flex>
       <Flex gap="2" wrap="wrap">
         {members.map((member) => (
-          <Badge key={member} size="lg" textTransform="uppercase" gap="2" data-team-tag={member}>
+          <Badge
+            key={member}
+            size="lg"
+            textTransform="uppercase"
+            gap="1"
+            ps="3"
+            pe="0"
+            fontSize="md"
+            data-team-tag={member}
+          >
             {member}
+            {/* A target for a gloved finger. */}
             <Button
               size="xs"
               variant="plain"
+              minW="11"
+              h="11"
               aria-label="Remove member"
               onClick={() => write(members.filter((m) => m !== member))}
             >

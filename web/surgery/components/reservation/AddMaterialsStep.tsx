@@ -12,6 +12,7 @@ import {
   loadAnimatedBorderStyles,
   PageSizeSelect,
   QRAlreadyReadDialog,
+  ReadFailed,
   QRNotFoundDialog,
   useFilterContext,
   useFormContext,
@@ -310,6 +311,17 @@ export function ReservationList() {
           entity: dialog.entity,
         }}
         onClose={closeDialog}
+      />
+    );
+  // A failed read is no answer: saying that no kit is available would be false.
+  const failed = (kitsQuery.isError && !kitsQuery.data) || (itemsQuery.isError && !itemsQuery.data);
+  if (failed)
+    return (
+      <ReadFailed
+        onRetry={() => {
+          if (kitsQuery.isError) void kitsQuery.refetch();
+          if (itemsQuery.isError) void itemsQuery.refetch();
+        }}
       />
     );
   const answered = kitsQuery.isFetched && itemsQuery.isFetched;
