@@ -30,6 +30,13 @@ const short = {
   title: { [shortScreen]: { fontSize: '4xl' }, [windowHeight]: { fontSize: '3xl' } },
   text: { [shortScreen]: { fontSize: '2xl' }, [windowHeight]: { fontSize: 'xl' } },
 };
+// A heading over a list: on a short screen the list's entries need the room more than the icon.
+const overList = {
+  heading: { [shortScreen]: { gap: '2', px: '6' } },
+  icon: { [shortScreen]: { display: 'none' } },
+  title: { [shortScreen]: { fontSize: '3xl' } },
+  text: { [shortScreen]: { fontSize: 'xl' } },
+};
 
 export function PageTitle({ children, ...props }: BoxProps) {
   return (
@@ -53,6 +60,8 @@ export interface PageHeadingProps extends Omit<FlexProps, 'title'> {
   image?: string;
   title?: ReactNode;
   variant?: HeadingVariant;
+  /** Heads a list: on a short screen it drops its icon and tightens. */
+  overList?: boolean;
   children?: ReactNode;
 }
 
@@ -61,10 +70,12 @@ export function PageHeading({
   image,
   title,
   variant = 'primary',
+  overList: listHeading,
   children,
   ...props
 }: PageHeadingProps) {
   const look = headingVariants[variant] ?? headingVariants.primary;
+  const tight = listHeading ? overList : short;
   return (
     <Flex
       direction="column"
@@ -72,11 +83,12 @@ export function PageHeading({
       gap={{ base: '10', xl: '5' }}
       px="16"
       outline="none"
-      css={short.heading}
+      data-page-heading
+      css={tight.heading}
       {...props}
     >
       {IconPicture && (
-        <Icon boxSize="32" color={look.iconColor} mt={look.iconMarginTop} css={short.icon}>
+        <Icon boxSize="32" color={look.iconColor} mt={look.iconMarginTop} css={tight.icon}>
           <IconPicture strokeWidth={look.iconStroke} />
         </Icon>
       )}
@@ -88,11 +100,11 @@ export function PageHeading({
         textAlign="center"
         color={look.titleColor}
         fontWeight={look.titleWeight}
-        css={short.title}
+        css={tight.title}
       >
         {title}
       </Heading>
-      <PageTitle>{children}</PageTitle>
+      <PageTitle css={tight.text}>{children}</PageTitle>
     </Flex>
   );
 }
