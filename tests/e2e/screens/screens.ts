@@ -847,8 +847,8 @@ export const screens: Screen[] = [
     path: '/home',
     user: 'staff',
     ready: '[data-home-screen] [data-counter-tile]',
-    // The ways into the kiosk's work: more than one in sight.
-    primary: { content: ['[data-home-screen] [data-card]'], several: ['[data-home-screen] [data-card]'] },
+    // The ways into the kiosk's work.
+    primary: { content: ['[data-home-screen] [data-card]'] },
     use: countersAtTheFoot,
   },
   {

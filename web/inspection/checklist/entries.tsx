@@ -21,7 +21,14 @@ export const hasQRCode = (entry: ChecklistEntry) => !!entry.barcode;
 export const shortRow = { [shortScreen]: { p: '2' } };
 // On a short screen the card's preview button sits beside its picture, not above it.
 const shortCard = {
-  [shortScreen]: { display: 'flex', flexDirection: 'row-reverse', alignItems: 'center', w: '9rem', minW: '9rem' },
+  [shortScreen]: {
+    display: 'flex',
+    flexDirection: 'row-reverse',
+    alignItems: 'center',
+    w: 'auto',
+    minW: 'auto',
+    '& img': { w: '5rem', minW: '5rem' },
+  },
 };
 const shortName = { [shortScreen]: { fontSize: 'xl' } };
 
