@@ -404,6 +404,9 @@ const routineBatch =
     Object.assign(batch, { testRoutineId: 1, kitLinks: [], itemLinks: [] });
   };
 
+const localDay = (day: Date) =>
+  `${day.getFullYear()}-${String(day.getMonth() + 1).padStart(2, '0')}-${String(day.getDate()).padStart(2, '0')}`;
+
 /** What a screen is for; a row that names nothing holds at least what shows it has its data. */
 export function primaryOf(screen: Screen): Primary {
   return screen.primary ?? { content: [screen.ready] };
@@ -927,6 +930,15 @@ export const screens: Screen[] = [
   },
   { name: 'surgery-schedule', window: true, path: '/surgery/schedule', user: 'staff', ready: '.surgery-event' },
   {
+    // A day of several surgeries: where there is room its cell shows more than one, not a count.
+    name: 'surgery-schedule-busy-day',
+    path: '/surgery/schedule',
+    user: 'staff',
+    ready: '.surgery-event',
+    prepare: ({ server }) => seedSurgeriesToday(server, 10),
+    primary: { several: [`[data-month-day="${localDay(new Date())}"]`] },
+  },
+  {
     name: 'surgery-schedule-day',
     path: '/surgery/schedule',
     user: 'staff',
@@ -962,6 +974,7 @@ export const screens: Screen[] = [
       await page.locator('[data-step-next]').click();
       await expect(page.locator('[data-reservation-card]').first()).toBeVisible();
     },
+    primary: { several: ['[data-reservation-card]'], buttons: [stepNext] },
   },
   {
     name: 'surgery-center',
@@ -1014,6 +1027,8 @@ export const screens: Screen[] = [
     path: '/surgery-room/separation-steps/11/3',
     user: 'staff',
     ready: '[data-pending-materials]',
+    // What is still to be read, by name.
+    primary: { content: [stepHeading, '[data-pending-materials] [data-entity-card] p'] },
     prepare: (context) => {
       flowSurgeryAt('room')(context);
       context.bridge.reply('is_scale_port_available', true);

@@ -2,7 +2,7 @@
 import { Box, Flex, Text } from '@chakra-ui/react';
 import { LuPackage, LuQrCode } from 'react-icons/lu';
 import { shortScreen, T, type ServerError } from '@web/foundation';
-import { ChecklistRow, ImageCard, QRAlreadyReadDialog } from '@web/controls';
+import { ChecklistRow, ImageCard, QRAlreadyReadDialog, rowImageCard } from '@web/controls';
 import type { KitItemOfKit } from '../api/kitItemByBarcode';
 import { ItemNotLinkedDialog, ItemOfAnotherKitDialog } from './StrayItemDialogs';
 
@@ -19,17 +19,6 @@ export const hasQRCode = (entry: ChecklistEntry) => !!entry.barcode;
 
 /** A checklist row on a short screen: tighter, so the first view holds more than one entry. */
 export const shortRow = { [shortScreen]: { p: '2' } };
-// On a short screen the card's preview button sits beside its picture, not above it.
-const shortCard = {
-  [shortScreen]: {
-    display: 'flex',
-    flexDirection: 'row-reverse',
-    alignItems: 'center',
-    w: 'auto',
-    minW: 'auto',
-    '& img': { w: '5rem', minW: '5rem' },
-  },
-};
 const shortName = { [shortScreen]: { fontSize: 'xl' } };
 
 export function EntryRow({
@@ -54,7 +43,7 @@ export function EntryRow({
             previewItems={{ name: entry.name, photo: entry.photo }}
             w="10rem"
             minW="10rem"
-            css={{ '& img': { aspectRatio: '1.5' }, ...shortCard }}
+            css={{ '& img': { aspectRatio: '1.5' }, ...rowImageCard }}
           />
           <Text fontWeight="bold" fontSize="2xl" flex="1" lineClamp={2} css={shortName}>
             {entry.name}
