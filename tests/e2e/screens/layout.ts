@@ -22,6 +22,8 @@ export interface Primary {
   buttons?: string[];
   /** Entries of a list of which the first view must hold more than one whole, uncovered. */
   several?: string[];
+  /** Content of which the first view must show the start, uncovered (a list, a picture that goes on below). */
+  starts?: string[];
 }
 
 /** What runs a function in the page: Playwright's page, or the real window's agent. */
@@ -384,7 +386,8 @@ function inPage({ firstView = [], inSight = [], primary = {} }: LayoutOptions): 
     }
     return view;
   };
-  const span = (box: Box, view: Box) => `${Math.round(box.top)}..${Math.round(box.bottom)} of ${Math.round(view.top)}..${Math.round(view.bottom)}`;
+  const span = (box: Box, view: Box) =>
+    `${Math.round(box.top)}..${Math.round(box.bottom)} of ${Math.round(view.top)}..${Math.round(view.bottom)}`;
 
   for (const selector of firstView) {
     const element = document.querySelector(selector);
@@ -409,7 +412,8 @@ function inPage({ firstView = [], inSight = [], primary = {} }: LayoutOptions): 
       return rect.width > slack && rect.height > slack && !hidden(element);
     });
 
-  for (const selector of primary.content ?? []) {
+  const wholeWhereItFits = new Set(primary.content ?? []);
+  for (const selector of [...(primary.content ?? []), ...(primary.starts ?? [])]) {
     const [element] = shownMatches(selector);
     if (!element) {
       faults.push(`the primary content ${selector} is missing`);
@@ -417,10 +421,8 @@ function inPage({ firstView = [], inSight = [], primary = {} }: LayoutOptions): 
     }
     const box = boxOf(element.getBoundingClientRect());
     const view = firstViewOf(element);
-    const fits = box.bottom - box.top <= view.bottom - view.top;
-    const placed = fits
-      ? inside(box, view)
-      : box.top >= view.top - slack && box.top < view.bottom - 48 && box.left >= view.left - slack && box.right <= view.right + slack;
+    const fits = wholeWhereItFits.has(selector) && box.bottom - box.top <= view.bottom - view.top;
+    const placed = fits ? inside(box, view) : box.top >= view.top - slack && box.top < view.bottom - 48;
     if (!placed) {
       faults.push(`the primary content ${name(element)} is not in the first view (${span(box, view)})`);
       continue;

@@ -60,7 +60,11 @@ for (const screen of screens) {
         await page.screenshot({ path: `${shots}${screen.name}-${size.name}.png`, fullPage: true });
         expect
           .soft(
-            await layoutFaults(page, { firstView: screen.firstView, inSight: screen.inSight, primary: primaryOf(screen) }),
+            await layoutFaults(page, {
+              firstView: screen.firstView,
+              inSight: screen.inSight,
+              primary: primaryOf(screen, size),
+            }),
             `${screen.name} at ${size.name}`,
           )
           .toEqual([]);

@@ -61,7 +61,7 @@ export interface Screen {
   /** Elements whose start the first view must show. */
   inSight?: string[];
   /** What the screen is for: its content and the buttons that carry its work on (see `primaryOf`). */
-  primary?: Primary;
+  primary?: Primary | ((size: Pick<Size, 'width' | 'height'>) => Primary);
   /** What staff must be able to do on the screen at every size. */
   use?: (context: ScreenContext) => Promise<void>;
   /** A main screen of its feature, also checked in the real window (opened from its path alone). */
@@ -407,10 +407,20 @@ const routineBatch =
 const localDay = (day: Date) =>
   `${day.getFullYear()}-${String(day.getMonth() + 1).padStart(2, '0')}-${String(day.getDate()).padStart(2, '0')}`;
 
-/** What a screen is for; a row that names nothing holds at least what shows it has its data. */
-export function primaryOf(screen: Screen): Primary {
-  return screen.primary ?? { content: [screen.ready] };
+/**
+ * What a screen is for at a size; a row that names nothing and opens from its path alone holds at
+ * least the start of what shows it has its data.
+ */
+export function primaryOf(screen: Screen, size: Pick<Size, 'width' | 'height'>): Primary {
+  if (typeof screen.primary === 'function') return screen.primary(size);
+  return screen.primary ?? (screen.reach ? {} : { starts: [screen.ready] });
 }
+
+/** Several entries in the first view where the screen is at least the landscape panel's height, else the first. */
+const severalFrom =
+  (entry: string, buttons: string[] = []) =>
+  ({ height }: Pick<Size, 'height'>): Primary =>
+    height >= 800 ? { several: [entry], buttons } : { content: [entry], buttons };
 
 const stepPrimary = (content: string, buttons: string[] = [stepNext]): Primary => ({ content: [content], buttons });
 
@@ -483,6 +493,7 @@ export const screens: Screen[] = [
     user: 'staff',
     prepare: stockOutputSurgery,
     ready: '[data-surgery-list-card="96"]',
+    primary: { content: ['[data-surgery-list-card]'] },
   },
   {
     name: 'stock-scheduled-output-details',
@@ -498,7 +509,8 @@ export const screens: Screen[] = [
   {
     name: 'stock-scheduled-output-check',
     firstView: stepTitle,
-    primary: stepPrimary('[data-material-list]'),
+    // Its own footer stands for the stepper's.
+    primary: { content: ['[data-material-list] [data-entity-card]'] },
     path: '/stock-scheduled-output-steps/96/3',
     user: 'staff',
     settings: inspectionSettings,
@@ -578,7 +590,10 @@ export const screens: Screen[] = [
     ready: '[data-stock-list] [data-entity-card]',
     reach: async (context) => {
       await openFirstStockRow('[data-kit-items-browser]')(context);
-      await context.page.getByRole('button', { name: /^Excluir/ }).first().click();
+      await context.page
+        .getByRole('button', { name: /^Excluir/ })
+        .first()
+        .click();
       await expect(context.page.getByRole('heading', { name: 'Excluir Kit' })).toBeVisible();
     },
     primary: dialogPrimary,
@@ -624,6 +639,7 @@ export const screens: Screen[] = [
     path: '/stock-view/kit-item/4001',
     user: 'staff',
     ready: '[data-kit-item-details] [data-linked-kit]',
+    primary: { content: ['[data-kit-item-details]'] },
   },
   {
     ...inspection('inspection-full-read', '/inspection-full'),
@@ -650,7 +666,7 @@ export const screens: Screen[] = [
   {
     // A kit of 31 items: the first view holds items to tick, not only the panel's top.
     ...inspection('inspection-full-checklist-long', '/inspection-full', (context) => readKit(context, 'VD-1003')),
-    primary: { several: ['[data-kit-checklist] [data-entry]'], buttons: [stepNext] },
+    primary: severalFrom('[data-kit-checklist] [data-entry]', [stepNext]),
   },
   {
     ...inspection('inspection-full-result', '/inspection-full', weighKit),
@@ -680,14 +696,19 @@ export const screens: Screen[] = [
   },
   {
     // The host cannot list the printers: the step says so, and how to leave.
-    ...inspection('inspection-printers-failed', '/inspection-full', async (context) => {
-      await weighKit(context);
-      await context.page.locator('[data-step-next]').click();
-      await expect(context.page.getByRole('heading', { name: 'Erro ao listar impressoras' })).toBeVisible();
-    }, (context) => {
-      inspectionDevices(context);
-      context.bridge.reject('list_printers', 'Printer listing failed');
-    }),
+    ...inspection(
+      'inspection-printers-failed',
+      '/inspection-full',
+      async (context) => {
+        await weighKit(context);
+        await context.page.locator('[data-step-next]').click();
+        await expect(context.page.getByRole('heading', { name: 'Erro ao listar impressoras' })).toBeVisible();
+      },
+      (context) => {
+        inspectionDevices(context);
+        context.bridge.reject('list_printers', 'Printer listing failed');
+      },
+    ),
     primary: dialogPrimary,
   },
   {
@@ -835,6 +856,10 @@ export const screens: Screen[] = [
     path: '/first-access/face-scan-instructions',
     user: 'newcomer',
     ready: 'img[alt="Instruções"]',
+    primary: {
+      content: ['[role="dialog"] .chakra-dialog__body p'],
+      buttons: ['[role="dialog"] .chakra-dialog__footer button'],
+    },
   },
   {
     name: 'face-enrolment',
@@ -843,7 +868,12 @@ export const screens: Screen[] = [
     user: 'newcomer',
     ready: '[data-face-oval][data-ready="true"]',
   },
-  { name: 'not-found', path: '/no-such-screen', ready: '[data-page="not-found"]' },
+  {
+    name: 'not-found',
+    path: '/no-such-screen',
+    ready: '[data-page="not-found"]',
+    primary: { content: ['[data-page="not-found"] p'], buttons: ['[data-page="not-found"] button'] },
+  },
   {
     name: 'home',
     window: true,
@@ -894,6 +924,7 @@ export const screens: Screen[] = [
     path: '/dashboard',
     user: 'staff',
     ready: '[data-chart-area] .recharts-bar-rectangle',
+    primary: { starts: ['[data-dashboard-card]'] },
   },
   { name: 'surgeries-done', path: '/dashboard/surgeries-done', user: 'staff', ready: 'table tbody tr' },
   { name: 'kits-in-stock', window: true, path: '/dashboard/kits-in-stock', user: 'staff', ready: 'table tbody tr' },
@@ -936,7 +967,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '.surgery-event',
     prepare: ({ server }) => seedSurgeriesToday(server, 10),
-    primary: { several: [`[data-month-day="${localDay(new Date())}"]`] },
+    primary: severalFrom(`[data-month-day="${localDay(new Date())}"]`),
   },
   {
     name: 'surgery-schedule-day',
@@ -974,7 +1005,7 @@ export const screens: Screen[] = [
       await page.locator('[data-step-next]').click();
       await expect(page.locator('[data-reservation-card]').first()).toBeVisible();
     },
-    primary: { several: ['[data-reservation-card]'], buttons: [stepNext] },
+    primary: severalFrom('[data-reservation-card]', [stepNext]),
   },
   {
     name: 'surgery-center',

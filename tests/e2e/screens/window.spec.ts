@@ -52,7 +52,11 @@ for (const screen of mainScreens) {
         await real!.size(size.width, size.height);
         await settle(real!);
         await real!.screenshot(`${shots}${screen.name}-${size.name}.png`);
-        const faults = await layoutFaults(real!, { firstView: screen.firstView, inSight: screen.inSight, primary: primaryOf(screen) });
+        const faults = await layoutFaults(real!, {
+          firstView: screen.firstView,
+          inSight: screen.inSight,
+          primary: primaryOf(screen, size),
+        });
         expect.soft(faults, `${screen.name} at ${size.name} in the real window`).toEqual([]);
       });
     }

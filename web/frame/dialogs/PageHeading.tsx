@@ -27,6 +27,7 @@ const windowHeight = '@media screen and (max-height: 720px)';
 const short = {
   heading: { [shortScreen]: { gap: '3', px: '6' } },
   icon: { [shortScreen]: { boxSize: '20' }, [windowHeight]: { display: 'none' } },
+  image: { [shortScreen]: { width: '220px' }, [windowHeight]: { width: '150px' } },
   title: { [shortScreen]: { fontSize: '4xl' }, [windowHeight]: { fontSize: '3xl' } },
   text: { [shortScreen]: { fontSize: '2xl' }, [windowHeight]: { fontSize: 'xl' } },
 };
@@ -34,6 +35,7 @@ const short = {
 const overList = {
   heading: { [shortScreen]: { gap: '2', px: '6' } },
   icon: { [shortScreen]: { display: 'none' } },
+  image: { [shortScreen]: { display: 'none' } },
   title: { [shortScreen]: { fontSize: '3xl' } },
   text: { [shortScreen]: { fontSize: 'xl' } },
 };
@@ -92,7 +94,7 @@ export function PageHeading({
           <IconPicture strokeWidth={look.iconStroke} />
         </Icon>
       )}
-      {image && <Image src={`/img/${image}`} width="300px" alt="" />}
+      {image && <Image src={`/img/${image}`} width="300px" alt="" css={tight.image} />}
       <Heading
         as="h1"
         fontSize={{ base: '6xl', xl: '4xl' }}
