@@ -101,6 +101,7 @@ export {
   KitCard,
   ImageCard,
   MaterialList,
+  rowImageCard,
   type MaterialCardProps,
   type EntityListProps,
 } from './lists/cards';

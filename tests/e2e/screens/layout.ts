@@ -8,6 +8,22 @@ export interface LayoutOptions {
   firstView?: string[];
   /** Elements whose start must show in the first view, over nothing (a list that goes on below). */
   inSight?: string[];
+  /** What the screen is for: it must be found, and nothing may scroll or lie between it and the operator. */
+  primary?: Primary;
+}
+
+export interface Primary {
+  /**
+   * The screen's own content (its message, list or form): held whole in the first view where it
+   * fits, else its start; over nothing at its start and end, so no footer or panel hides it.
+   */
+  content?: string[];
+  /** The buttons that carry the screen's work on: every one shown lies whole in the first view, uncovered. */
+  buttons?: string[];
+  /** Entries of a list of which the first view must hold more than one whole, uncovered. */
+  several?: string[];
+  /** Content of which the first view must show the start, uncovered (a list, a picture that goes on below). */
+  starts?: string[];
 }
 
 /** What runs a function in the page: Playwright's page, or the real window's agent. */
@@ -58,7 +74,7 @@ export async function reachable(locator: Locator): Promise<string | undefined> {
 }
 
 // Runs in the page: self-contained.
-function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
+function inPage({ firstView = [], inSight = [], primary = {} }: LayoutOptions): string[] {
   const faults: string[] = [];
   const root = document.documentElement;
   const width = root.clientWidth;
@@ -356,14 +372,8 @@ function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
     }
   }
 
-  for (const selector of firstView) {
-    const element = document.querySelector(selector);
-    if (!element) {
-      faults.push(`${selector} is missing`);
-      continue;
-    }
-    const box = element.getBoundingClientRect();
-    // The first view is the window less what every region that clips or scrolls around it hides.
+  // The first view of an element is the window less what every region that clips or scrolls around it hides.
+  const firstViewOf = (element: Element): Box => {
     const view = { left: 0, top: 0, right: width, bottom: height };
     for (let node = element.parentElement; node && node !== document.body; node = node.parentElement) {
       const style = getComputedStyle(node);
@@ -374,15 +384,70 @@ function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
       if (style.overflowY !== 'visible')
         [view.top, view.bottom] = [Math.max(view.top, edge.top), Math.min(view.bottom, edge.bottom)];
     }
-    if (
-      box.top < view.top - slack ||
-      box.left < view.left - slack ||
-      box.bottom > view.bottom + slack ||
-      box.right > view.right + slack
-    )
-      faults.push(
-        `${name(element)} is not in the first view (${Math.round(box.top)}..${Math.round(box.bottom)} of ${Math.round(view.top)}..${Math.round(view.bottom)})`,
-      );
+    return view;
+  };
+  const span = (box: Box, view: Box) =>
+    `${Math.round(box.top)}..${Math.round(box.bottom)} of ${Math.round(view.top)}..${Math.round(view.bottom)}`;
+
+  for (const selector of firstView) {
+    const element = document.querySelector(selector);
+    if (!element) {
+      faults.push(`${selector} is missing`);
+      continue;
+    }
+    const box = boxOf(element.getBoundingClientRect());
+    const view = firstViewOf(element);
+    if (!inside(box, view)) faults.push(`${name(element)} is not in the first view (${span(box, view)})`);
+  }
+
+  // What a press at a point reaches: the element itself, or something it holds.
+  const uncovered = (element: Element, x: number, y: number) => {
+    const hit = document.elementFromPoint(x, y);
+    return !!hit && (hit === element || element.contains(hit) || hit.contains(element));
+  };
+  const coverAt = (x: number, y: number) => document.elementFromPoint(x, y)?.outerHTML.slice(0, 80) ?? 'nothing';
+  const shownMatches = (selector: string) =>
+    [...document.querySelectorAll(selector)].filter((element) => {
+      const rect = element.getBoundingClientRect();
+      return rect.width > slack && rect.height > slack && !hidden(element);
+    });
+
+  const wholeWhereItFits = new Set(primary.content ?? []);
+  for (const selector of [...(primary.content ?? []), ...(primary.starts ?? [])]) {
+    const [element] = shownMatches(selector);
+    if (!element) {
+      faults.push(`the primary content ${selector} is missing`);
+      continue;
+    }
+    const box = boxOf(element.getBoundingClientRect());
+    const view = firstViewOf(element);
+    const fits = wholeWhereItFits.has(selector) && box.bottom - box.top <= view.bottom - view.top;
+    const placed = fits ? inside(box, view) : box.top >= view.top - slack && box.top < view.bottom - 48;
+    if (!placed) {
+      faults.push(`the primary content ${name(element)} is not in the first view (${span(box, view)})`);
+      continue;
+    }
+    // Probed a little inside its start and, where it fits, its end: a footer or panel over it hides it.
+    const x = (Math.max(box.left, view.left) + Math.min(box.right, view.right)) / 2;
+    const reach = Math.min(12, (box.bottom - box.top) / 2);
+    const probes = [box.top + reach, ...(fits ? [box.bottom - reach] : [])];
+    for (const y of probes)
+      if (!uncovered(element, x, y)) faults.push(`the primary content ${name(element)} is covered by ${coverAt(x, y)}`);
+  }
+
+  for (const selector of primary.buttons ?? []) {
+    const buttons = shownMatches(selector);
+    if (!buttons.length) faults.push(`the primary button ${selector} is missing`);
+    for (const button of buttons) {
+      const box = boxOf(button.getBoundingClientRect());
+      const view = firstViewOf(button);
+      if (!inside(box, view)) {
+        faults.push(`the primary button ${name(button)} is not in the first view (${span(box, view)})`);
+        continue;
+      }
+      const [x, y] = [(box.left + box.right) / 2, (box.top + box.bottom) / 2];
+      if (!uncovered(button, x, y)) faults.push(`the primary button ${name(button)} is covered by ${coverAt(x, y)}`);
+    }
   }
 
   for (const selector of inSight) {
@@ -392,6 +457,15 @@ function inPage({ firstView = [], inSight = [] }: LayoutOptions): string[] {
     const hit = probe && probe.y < height ? document.elementFromPoint(probe.x, probe.y) : null;
     if (!element || !hit || !(element === hit || element.contains(hit)))
       faults.push(`${selector} does not show in the first view`);
+  }
+
+  for (const selector of primary.several ?? []) {
+    const entries = shownMatches(selector).filter((entry) => {
+      const box = boxOf(entry.getBoundingClientRect());
+      const [x, y] = [(box.left + box.right) / 2, (box.top + box.bottom) / 2];
+      return inside(box, firstViewOf(entry)) && uncovered(entry, x, y);
+    });
+    if (entries.length < 2) faults.push(`the first view holds ${entries.length} of ${selector}, not several`);
   }
 
   return [...new Set(faults)];

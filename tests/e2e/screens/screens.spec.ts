@@ -5,7 +5,7 @@ import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { cameraLaunchOptions, expect, test } from '../fixtures';
 import { layoutFaults, settle } from './layout';
-import { newcomerUser, notificationsOf, screens, sizes, staffUser, type ScreenContext } from './screens';
+import { newcomerUser, notificationsOf, primaryOf, screens, sizes, staffUser, type ScreenContext } from './screens';
 
 const shots = fileURLToPath(new URL('../../../test-results/screens/', import.meta.url));
 mkdirSync(shots, { recursive: true });
@@ -60,7 +60,11 @@ for (const screen of screens) {
         await page.screenshot({ path: `${shots}${screen.name}-${size.name}.png`, fullPage: true });
         expect
           .soft(
-            await layoutFaults(page, { firstView: screen.firstView, inSight: screen.inSight }),
+            await layoutFaults(page, {
+              firstView: screen.firstView,
+              inSight: screen.inSight,
+              primary: primaryOf(screen, size),
+            }),
             `${screen.name} at ${size.name}`,
           )
           .toEqual([]);

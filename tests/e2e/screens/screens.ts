@@ -4,12 +4,22 @@ import type { Page } from '@playwright/test';
 import { authUserFixture, expect, type App, type FakeBridge } from '../fixtures';
 import { scriptScale, sharedPrinter, typeCode } from '../inspection/support';
 import { editedKit } from '../registration/editFixtures';
-import { reachable } from './layout';
+import { reachable, type Primary } from './layout';
 import { scanCode } from '../support/scanner';
 import { seedSurgeriesToday } from '../surgery/support';
 
 // A step shown in its dialog below the stepper: staff must read what to do without scrolling.
 const stepTitle = ['.chakra-dialog__body h1'];
+
+// A step's own message under its title, and the step's way on.
+const stepHeading = '.chakra-dialog__body [data-page-heading]';
+const stepNext = '[data-step-next]';
+// The question or result a dialog stands for, over whatever it opened on, with its buttons.
+const openDialog = '[role="dialog"][data-state="open"]:has([data-page-heading])';
+const dialogPrimary: Primary = {
+  content: [`${openDialog} [data-page-heading]`],
+  buttons: [`${openDialog} .chakra-dialog__footer button`],
+};
 
 export interface Size {
   name: string;
@@ -50,6 +60,8 @@ export interface Screen {
   firstView?: string[];
   /** Elements whose start the first view must show. */
   inSight?: string[];
+  /** What the screen is for: its content and the buttons that carry its work on (see `primaryOf`). */
+  primary?: Primary | ((size: Pick<Size, 'width' | 'height'>) => Primary);
   /** What staff must be able to do on the screen at every size. */
   use?: (context: ScreenContext) => Promise<void>;
   /** A main screen of its feature, also checked in the real window (opened from its path alone). */
@@ -392,6 +404,67 @@ const routineBatch =
     Object.assign(batch, { testRoutineId: 1, kitLinks: [], itemLinks: [] });
   };
 
+const localDay = (day: Date) =>
+  `${day.getFullYear()}-${String(day.getMonth() + 1).padStart(2, '0')}-${String(day.getDate()).padStart(2, '0')}`;
+
+/**
+ * What a screen is for at a size; a row that names nothing and opens from its path alone holds at
+ * least the start of what shows it has its data.
+ */
+export function primaryOf(screen: Screen, size: Pick<Size, 'width' | 'height'>): Primary {
+  if (typeof screen.primary === 'function') return screen.primary(size);
+  return screen.primary ?? (screen.reach ? {} : { starts: [screen.ready] });
+}
+
+/** Several entries in the first view where the screen is at least the landscape panel's height, else the first. */
+const severalFrom =
+  (entry: string, buttons: string[] = []) =>
+  ({ height }: Pick<Size, 'height'>): Primary =>
+    height >= 800 ? { several: [entry], buttons } : { content: [entry], buttons };
+
+const stepPrimary = (content: string, buttons: string[] = [stepNext]): Primary => ({ content: [content], buttons });
+
+/** The kit's checklist read and ticked whole, then the kit weighed, up to its verdict. */
+async function weighKitTo({ page }: ScreenContext, mark: string) {
+  await page.locator('[data-step-next]').click();
+  await expect(page.locator(mark)).toBeVisible({ timeout: 15_000 });
+}
+
+/** The question that opens when a registration with something typed in is left. */
+async function leaveTypedRegistration(context: ScreenContext) {
+  await itemWithoutCode(context);
+  await context.page.locator('[data-item-fields] input[name="name"]').fill('Pinça Kelly');
+  await context.page.getByRole('button', { name: 'Close' }).first().click();
+  await expect(context.page.getByRole('heading', { name: 'Cancelar Cadastro' })).toBeVisible();
+}
+
+/** A registration whose draft was kept, opened again: it asks whether to go on with it. */
+async function reopenDraft({ page }: ScreenContext) {
+  await freshRegistration(page, 'items');
+  await page.locator('[data-without-qr]').click();
+  await page.locator('[data-item-fields] input[name="name"]').fill('Pinça Kelly');
+  await expect
+    .poll(() =>
+      page.evaluate(
+        () =>
+          new Promise<number>((resolve) => {
+            const open = indexedDB.open('quarn-drafts-items');
+            open.onsuccess = () => {
+              const names = [...open.result.objectStoreNames];
+              if (!names.length) return resolve(0);
+              const count = open.result.transaction(names[0]).objectStore(names[0]).count();
+              count.onsuccess = () => resolve(count.result);
+              count.onerror = () => resolve(0);
+            };
+            open.onerror = () => resolve(0);
+          }),
+      ),
+    )
+    .toBeGreaterThan(0);
+  await page.reload();
+  await expect(page.getByRole('heading', { name: 'Cadastro já iniciado!' })).toBeVisible({ timeout: 15_000 });
+}
+
 export const screens: Screen[] = [
   {
     name: 'stock-input',
@@ -401,11 +474,14 @@ export const screens: Screen[] = [
     settings: inspectionSettings,
     ready: '[data-stepper]',
     firstView: stepTitle,
+    // A reading step: its work is the scanner's, its only button the way out.
+    primary: { content: [stepHeading] },
   },
   {
     name: 'stock-single-output',
     window: true,
     firstView: stepTitle,
+    primary: { content: [stepHeading] },
     path: '/stock-single-output',
     user: 'staff',
     settings: inspectionSettings,
@@ -417,6 +493,7 @@ export const screens: Screen[] = [
     user: 'staff',
     prepare: stockOutputSurgery,
     ready: '[data-surgery-list-card="96"]',
+    primary: { content: ['[data-surgery-list-card]'] },
   },
   {
     name: 'stock-scheduled-output-details',
@@ -432,6 +509,8 @@ export const screens: Screen[] = [
   {
     name: 'stock-scheduled-output-check',
     firstView: stepTitle,
+    // Its own footer stands for the stepper's.
+    primary: { content: ['[data-material-list] [data-entity-card]'] },
     path: '/stock-scheduled-output-steps/96/3',
     user: 'staff',
     settings: inspectionSettings,
@@ -523,6 +602,21 @@ export const screens: Screen[] = [
     reach: openFirstStockRow('[data-kit-items-browser]'),
   },
   {
+    name: 'stock-list-delete-kit',
+    path: '/stock-list/kits',
+    user: 'staff',
+    ready: '[data-stock-list] [data-entity-card]',
+    reach: async (context) => {
+      await openFirstStockRow('[data-kit-items-browser]')(context);
+      await context.page
+        .getByRole('button', { name: /^Excluir/ })
+        .first()
+        .click();
+      await expect(context.page.getByRole('heading', { name: 'Excluir Kit' })).toBeVisible();
+    },
+    primary: dialogPrimary,
+  },
+  {
     name: 'stock-list-item-details',
     path: '/stock-list/items',
     user: 'staff',
@@ -563,26 +657,91 @@ export const screens: Screen[] = [
     path: '/stock-view/kit-item/4001',
     user: 'staff',
     ready: '[data-kit-item-details] [data-linked-kit]',
+    primary: { content: ['[data-kit-item-details]'] },
   },
   {
     ...inspection('inspection-full-read', '/inspection-full'),
     ready: '[data-read-panel] :is(h1, h2, h3, h4, [role="heading"])',
     window: true,
+    primary: { content: ['[data-read-panel]'] },
+  },
+  {
+    // The scale not yet answered: the step says what it waits for.
+    ...inspection('inspection-sensor-check', '/inspection-full', undefined, ({ bridge }) => {
+      bridge.reply('is_scale_port_available', true);
+      bridge.handle('get_scale_weight', () => new Promise(() => undefined));
+    }),
+    ready: '[data-sensor-check]',
+    primary: { content: ['[data-sensor-check] [data-page-heading]'] },
   },
   {
     ...inspection('inspection-full-checklist', '/inspection-full', checkKit),
     // What to tick starts in the first view, and the count under it.
     inSight: ['[data-kit-checklist] [data-checklist-row]'],
     firstView: ['[data-kit-checklist] [data-bottom-hint]'],
+    primary: { content: ['[data-kit-checklist] [data-checklist-row]'], buttons: [stepNext] },
   },
-  inspection('inspection-full-result', '/inspection-full', weighKit),
+  {
+    // A kit of 31 items: the first view holds items to tick, not only the panel's top.
+    ...inspection('inspection-full-checklist-long', '/inspection-full', (context) => readKit(context, 'VD-1003')),
+    primary: severalFrom('[data-kit-checklist] [data-entry]', [stepNext]),
+  },
+  {
+    ...inspection('inspection-full-result', '/inspection-full', weighKit),
+    primary: stepPrimary('[data-result-step="kit"] [data-page-heading]'),
+  },
+  {
+    // Lighter than registered: the divergence and what to do about it.
+    ...inspection(
+      'inspection-full-divergence',
+      '/inspection-full',
+      async (context) => {
+        await checkKit(context);
+        await weighKitTo(context, '[data-result-step="kit"] [data-weight-result="lower"]');
+      },
+      (context) => inspectionDevices(context, 300),
+    ),
+    primary: stepPrimary('[data-result-step="kit"] [data-page-heading]'),
+  },
   {
     ...inspection('inspection-full-print', '/inspection-full', choosePrinter),
     // The printer choice before anything else: without it a kit leaves without its tag.
     firstView: ['[data-printer-grid] [data-printer]'],
+    primary: { content: ['[data-printer-grid]'], buttons: ['[data-printer-grid] [data-printer]'] },
     use: async ({ page }) => {
       await expect(page.locator('[data-step-next]')).not.toHaveAttribute('data-color', 'green');
     },
+  },
+  {
+    // The host cannot list the printers: the step says so, and how to leave.
+    ...inspection(
+      'inspection-printers-failed',
+      '/inspection-full',
+      async (context) => {
+        await weighKit(context);
+        await context.page.locator('[data-step-next]').click();
+        await expect(context.page.getByRole('heading', { name: 'Erro ao listar impressoras' })).toBeVisible();
+      },
+      (context) => {
+        inspectionDevices(context);
+        context.bridge.reject('list_printers', 'Printer listing failed');
+      },
+    ),
+    primary: dialogPrimary,
+  },
+  {
+    // A kit without a registered weight: no verdict, and why.
+    ...inspection(
+      'inspection-no-reference-weight',
+      '/inspection-light',
+      async (context) => {
+        await expect(context.page.locator('[data-read-panel]').getByRole('heading').first()).toBeVisible();
+        await typeCode(context.page, 'VD-1004');
+        await expect(context.page.locator('[data-no-reference-weight]')).toBeVisible({ timeout: 15_000 });
+      },
+      (context) => inspectionDevices(context, 990),
+    ),
+    primary: { content: ['[data-no-reference-weight] [data-page-heading]'] },
   },
   inspection(
     'inspection-light-result',
@@ -596,7 +755,19 @@ export const screens: Screen[] = [
     },
     (context) => inspectionDevices(context, 300),
   ),
-  inspection('inspection-qrcode-checklist', '/inspection-qrcode', readLinkedItem),
+  {
+    ...inspection('inspection-qrcode-checklist', '/inspection-qrcode', readLinkedItem),
+    primary: stepPrimary('[data-item-checklist] [data-entry]'),
+  },
+  {
+    // A kit's item read among an item's linked ones.
+    ...inspection('inspection-other-kit-item', '/inspection-qrcode', async (context) => {
+      await readLinkedItem(context);
+      await typeCode(context.page, 'VD-1001-1');
+      await expect(context.page.locator('[data-item-of-another-kit]')).toBeVisible();
+    }),
+    primary: dialogPrimary,
+  },
   {
     name: 'register-item-code',
     window: true,
@@ -610,6 +781,22 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-register-qr] [data-without-qr]',
     reach: itemWithoutCode,
+  },
+  {
+    name: 'register-item-cancel',
+    path: '/register/item',
+    user: 'staff',
+    ready: '[data-register-qr] [data-without-qr]',
+    reach: leaveTypedRegistration,
+    primary: dialogPrimary,
+  },
+  {
+    name: 'register-item-draft',
+    path: '/register/item',
+    user: 'staff',
+    ready: '[data-register-qr] [data-without-qr]',
+    reach: reopenDraft,
+    primary: dialogPrimary,
   },
   { name: 'register-kit-code', window: true, path: '/register/kit', user: 'staff', ready: '[data-register-qr]' },
   { name: 'register-kit-data', path: '/register/kit', user: 'staff', ready: '[data-register-qr]', reach: kitCodeRead },
@@ -687,6 +874,10 @@ export const screens: Screen[] = [
     path: '/first-access/face-scan-instructions',
     user: 'newcomer',
     ready: 'img[alt="Instruções"]',
+    primary: {
+      content: ['[role="dialog"] .chakra-dialog__body p'],
+      buttons: ['[role="dialog"] .chakra-dialog__footer button'],
+    },
   },
   {
     name: 'face-enrolment',
@@ -695,13 +886,20 @@ export const screens: Screen[] = [
     user: 'newcomer',
     ready: '[data-face-oval][data-ready="true"]',
   },
-  { name: 'not-found', path: '/no-such-screen', ready: '[data-page="not-found"]' },
+  {
+    name: 'not-found',
+    path: '/no-such-screen',
+    ready: '[data-page="not-found"]',
+    primary: { content: ['[data-page="not-found"] p'], buttons: ['[data-page="not-found"] button'] },
+  },
   {
     name: 'home',
     window: true,
     path: '/home',
     user: 'staff',
     ready: '[data-home-screen] [data-counter-tile]',
+    // The ways into the kiosk's work.
+    primary: { content: ['[data-home-screen] [data-card]'] },
     use: countersAtTheFoot,
   },
   {
@@ -744,6 +942,7 @@ export const screens: Screen[] = [
     path: '/dashboard',
     user: 'staff',
     ready: '[data-chart-area] .recharts-bar-rectangle',
+    primary: { starts: ['[data-dashboard-card]'] },
   },
   { name: 'surgeries-done', path: '/dashboard/surgeries-done', user: 'staff', ready: 'table tbody tr' },
   { name: 'kits-in-stock', window: true, path: '/dashboard/kits-in-stock', user: 'staff', ready: 'table tbody tr' },
@@ -780,6 +979,15 @@ export const screens: Screen[] = [
   },
   { name: 'surgery-schedule', window: true, path: '/surgery/schedule', user: 'staff', ready: '.surgery-event' },
   {
+    // A day of several surgeries: where there is room its cell shows more than one, not a count.
+    name: 'surgery-schedule-busy-day',
+    path: '/surgery/schedule',
+    user: 'staff',
+    ready: '.surgery-event',
+    prepare: ({ server }) => seedSurgeriesToday(server, 10),
+    primary: severalFrom(`[data-month-day="${localDay(new Date())}"]`),
+  },
+  {
     name: 'surgery-schedule-day',
     path: '/surgery/schedule',
     user: 'staff',
@@ -815,6 +1023,7 @@ export const screens: Screen[] = [
       await page.locator('[data-step-next]').click();
       await expect(page.locator('[data-reservation-card]').first()).toBeVisible();
     },
+    primary: severalFrom('[data-reservation-card]', [stepNext]),
   },
   {
     name: 'surgery-center',
@@ -867,6 +1076,8 @@ export const screens: Screen[] = [
     path: '/surgery-room/separation-steps/11/3',
     user: 'staff',
     ready: '[data-pending-materials]',
+    // What is still to be read, by name.
+    primary: { content: [stepHeading, '[data-pending-materials] [data-entity-card] p'] },
     prepare: (context) => {
       flowSurgeryAt('room')(context);
       context.bridge.reply('is_scale_port_available', true);
@@ -907,6 +1118,19 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-tab-content="general"]',
     reach: openTab('Calibração', '[data-tare-button]'),
+  },
+  {
+    name: 'configuration-tare-result',
+    path: '/configuration',
+    user: 'staff',
+    ready: '[data-tab-content="general"]',
+    prepare: ({ bridge }) => bridge.reply('tare_scale', 0),
+    reach: async (context) => {
+      await openTab('Calibração', '[data-tare-button]')(context);
+      await context.page.locator('[data-tare-button]').click();
+      await expect(context.page.getByText('Seu sensor foi configurado com sucesso')).toBeVisible();
+    },
+    primary: dialogPrimary,
   },
   { name: 'manual-label', window: true, path: '/manual-label', user: 'staff', ready: '[data-manual-label-form]' },
   {

@@ -5,7 +5,7 @@ import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { expect, test } from '../fixtures';
 import { layoutFaults, settle } from './layout';
-import { notificationsOf, screens, staffUser, newcomerUser, type ScreenContext } from './screens';
+import { notificationsOf, primaryOf, screens, staffUser, newcomerUser, type ScreenContext } from './screens';
 import { openRealWindow, type RealWindow } from './window';
 
 const shots = fileURLToPath(new URL('../../../test-results/screens-window/', import.meta.url));
@@ -52,7 +52,11 @@ for (const screen of mainScreens) {
         await real!.size(size.width, size.height);
         await settle(real!);
         await real!.screenshot(`${shots}${screen.name}-${size.name}.png`);
-        const faults = await layoutFaults(real!, { firstView: screen.firstView, inSight: screen.inSight });
+        const faults = await layoutFaults(real!, {
+          firstView: screen.firstView,
+          inSight: screen.inSight,
+          primary: primaryOf(screen, size),
+        });
         expect.soft(faults, `${screen.name} at ${size.name} in the real window`).toEqual([]);
       });
     }

@@ -1,7 +1,7 @@
 import { Badge, Box, Flex, IconButton, Image, SimpleGrid, Table, Text, type BoxProps } from '@chakra-ui/react';
 import { useState, type MouseEvent, type ReactNode } from 'react';
 import { LuEye, LuPencil, LuQrCode, LuSearch, LuTrash2 } from 'react-icons/lu';
-import { EntityType, isEmptyObject, T } from '@web/foundation';
+import { EntityType, isEmptyObject, shortScreen, T } from '@web/foundation';
 import { ErrorDialog, messageTypeColors, type MessageType } from '@web/frame';
 import { useFilterContext } from '../filters/FilterContext';
 import { PageSizeSelect } from '../filters/PageSizeSelect';
@@ -21,6 +21,21 @@ const variantColor = (variant?: string | null) => messageTypeColors[variant as M
 
 // A card's actions never keep the focus: a scanner types wherever it is, and its Enter would press them.
 const keepFocusOff = (event: MouseEvent) => event.preventDefault();
+
+/**
+ * An image card in a list's row on a short screen: its buttons beside a smaller picture, not in a
+ * row above it, so the first view holds more than one row.
+ */
+export const rowImageCard = {
+  [shortScreen]: {
+    display: 'flex',
+    flexDirection: 'row-reverse',
+    alignItems: 'center',
+    w: 'auto',
+    minW: 'auto',
+    '& img': { w: '5rem', minW: '5rem' },
+  },
+};
 
 function Preview({ preview }: { preview: ReturnType<typeof useImagePreview> }) {
   if (!preview.selectedItem) return null;
@@ -171,7 +186,7 @@ export function EntityCard({ data, onClick, onDelete, expandableName, children, 
       onClick={onClick}
       data-entity-card={data.id}
     >
-      <Box position="relative" h={{ base: '10rem', xl: '16rem' }}>
+      <Box position="relative" h={{ base: '10rem', xl: '16rem' }} css={{ [shortScreen]: { h: '9rem' } }}>
         {/* The photo is the card's ground: its badges and buttons are drawn on it. */}
         <Box
           w="full"

@@ -1,6 +1,6 @@
 import { Flex, Spinner } from '@chakra-ui/react';
 import { LuCircleCheck, LuTriangleAlert } from 'react-icons/lu';
-import { pageLocation, RichText, T } from '@web/foundation';
+import { pageLocation, RichText, shortScreen, T } from '@web/foundation';
 import { AppDialog, ErrorDialog, PageHeading } from '@web/frame';
 import { ScalePicture } from './ScalePicture';
 import type { Scale } from './useScale';
@@ -26,7 +26,7 @@ export function TareDialog({ scale, title, open = false }: TareDialogProps) {
         confirmButtonLabel={done ? 'OK' : 'tare'}
         disabledConfirmButton={isLoading}
         onConfirm={() => void (done ? scale.handleResetTare() : scale.handleTare())}
-        contentProps={{ pt: '24' }}
+        contentProps={{ pt: '24', css: { [shortScreen]: { pt: '6' } } }}
       >
         <Flex
           direction="column"

@@ -72,7 +72,11 @@ export function initialFocusOf(content: HTMLElement | null): HTMLElement | null 
 // and fills the height, its body scrolling between that and the buttons.
 const shortStepTop = '130px';
 const shortStep: SystemStyleObject = { [shortScreen]: { minH: 'auto', h: 'full', maxH: 'none' } };
-const shortStepBody: SystemStyleObject = { [shortScreen]: { maxH: 'none', h: 'auto', flex: '1', minH: '0' } };
+const shortStepBody: SystemStyleObject = {
+  [shortScreen]: { maxH: 'none', h: 'auto', flex: '1', minH: '0', gap: '6' },
+};
+// The tall terminal's spacing between a dialog's pieces would push its message under the footer.
+const shortBody: SystemStyleObject = { [shortScreen]: { gap: '6' } };
 
 export function DialogFrame({
   hideHeader,
@@ -169,7 +173,7 @@ export function DialogBody({ children, hideHeader, withLogo, contentProps }: Dia
         justifyContent="flex-start"
         overflowY="auto"
         maxH={hideHeader ? 'calc(100dvh - 30rem)' : undefined}
-        css={hideHeader ? shortStepBody : undefined}
+        css={hideHeader ? shortStepBody : shortBody}
         {...contentProps}
       >
         {children}

@@ -27,8 +27,17 @@ const windowHeight = '@media screen and (max-height: 720px)';
 const short = {
   heading: { [shortScreen]: { gap: '3', px: '6' } },
   icon: { [shortScreen]: { boxSize: '20' }, [windowHeight]: { display: 'none' } },
+  image: { [shortScreen]: { width: '220px' }, [windowHeight]: { width: '150px' } },
   title: { [shortScreen]: { fontSize: '4xl' }, [windowHeight]: { fontSize: '3xl' } },
   text: { [shortScreen]: { fontSize: '2xl' }, [windowHeight]: { fontSize: 'xl' } },
+};
+// A heading over a list: on a short screen the list's entries need the room more than the icon.
+const overList = {
+  heading: { [shortScreen]: { gap: '2', px: '6' } },
+  icon: { [shortScreen]: { display: 'none' } },
+  image: { [shortScreen]: { display: 'none' } },
+  title: { [shortScreen]: { fontSize: '3xl' } },
+  text: { [shortScreen]: { fontSize: 'xl' } },
 };
 
 export function PageTitle({ children, ...props }: BoxProps) {
@@ -53,6 +62,8 @@ export interface PageHeadingProps extends Omit<FlexProps, 'title'> {
   image?: string;
   title?: ReactNode;
   variant?: HeadingVariant;
+  /** Heads a list: on a short screen it drops its icon and tightens. */
+  overList?: boolean;
   children?: ReactNode;
 }
 
@@ -61,10 +72,12 @@ export function PageHeading({
   image,
   title,
   variant = 'primary',
+  overList: listHeading,
   children,
   ...props
 }: PageHeadingProps) {
   const look = headingVariants[variant] ?? headingVariants.primary;
+  const tight = listHeading ? overList : short;
   return (
     <Flex
       direction="column"
@@ -72,15 +85,16 @@ export function PageHeading({
       gap={{ base: '10', xl: '5' }}
       px="16"
       outline="none"
-      css={short.heading}
+      data-page-heading
+      css={tight.heading}
       {...props}
     >
       {IconPicture && (
-        <Icon boxSize="32" color={look.iconColor} mt={look.iconMarginTop} css={short.icon}>
+        <Icon boxSize="32" color={look.iconColor} mt={look.iconMarginTop} css={tight.icon}>
           <IconPicture strokeWidth={look.iconStroke} />
         </Icon>
       )}
-      {image && <Image src={`/img/${image}`} width="300px" alt="" />}
+      {image && <Image src={`/img/${image}`} width="300px" alt="" css={tight.image} />}
       <Heading
         as="h1"
         fontSize={{ base: '6xl', xl: '4xl' }}
@@ -88,11 +102,11 @@ export function PageHeading({
         textAlign="center"
         color={look.titleColor}
         fontWeight={look.titleWeight}
-        css={short.title}
+        css={tight.title}
       >
         {title}
       </Heading>
-      <PageTitle>{children}</PageTitle>
+      <PageTitle css={tight.text}>{children}</PageTitle>
     </Flex>
   );
 }

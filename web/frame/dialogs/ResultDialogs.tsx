@@ -1,4 +1,4 @@
-import { dialogText } from '@web/foundation';
+import { dialogText, shortScreen } from '@web/foundation';
 import type { ReactNode } from 'react';
 import { LuCircleAlert, LuCircleCheck } from 'react-icons/lu';
 import { AppDialog, type AppDialogProps } from './AppDialog';
@@ -10,9 +10,12 @@ export interface ResultDialogProps extends AppDialogProps {
   children?: ReactNode;
 }
 
+// The tall terminal's room above the message; a shorter screen gives it to the message and buttons.
+const resultBody = { pt: '40', css: { [shortScreen]: { pt: '8' } } };
+
 export function ErrorDialog({ title, message, children, ...dialogProps }: ResultDialogProps) {
   return (
-    <AppDialog colorPallete="red" contentProps={{ pt: '40' }} {...dialogProps}>
+    <AppDialog colorPallete="red" contentProps={resultBody} {...dialogProps}>
       <PageHeading variant="red" icon={LuCircleAlert} title={dialogText(title, 'error', 'title')}>
         {dialogText(message, 'error')}
       </PageHeading>
@@ -23,7 +26,7 @@ export function ErrorDialog({ title, message, children, ...dialogProps }: Result
 
 export function SuccessDialog({ title, message, children, ...dialogProps }: ResultDialogProps) {
   return (
-    <AppDialog colorPallete="green" contentProps={{ pt: '40' }} {...dialogProps}>
+    <AppDialog colorPallete="green" contentProps={resultBody} {...dialogProps}>
       <PageHeading variant="green" icon={LuCircleCheck} title={dialogText(title, 'success', 'title')}>
         {dialogText(message, 'success')}
         {children}

@@ -10,6 +10,7 @@ import {
 } from '@chakra-ui/react';
 import { forwardRef } from 'react';
 import { LuArrowLeft, LuX } from 'react-icons/lu';
+import { shortScreen } from '@web/foundation';
 
 // Kiosk buttons are touch targets: the on-screen keyboard owns the tab order, so they stay out of it.
 export const PrimaryButton = forwardRef<HTMLButtonElement, ButtonProps>(function PrimaryButton(props, ref) {
@@ -70,6 +71,10 @@ export const BackIconButton = forwardRef<HTMLButtonElement, CloseIconButtonProps
   );
 });
 
+// On a screen under the tall terminal's height the footer keeps to what a gloved finger needs, so
+// the step or message above it keeps the room.
+const shortFooter = { [shortScreen]: { py: '3', '& button': { py: '7' } } };
+
 export function FooterButtons({ children, ...props }: FlexProps) {
   return (
     <Flex
@@ -78,6 +83,7 @@ export function FooterButtons({ children, ...props }: FlexProps) {
       borderTopColor="gray.500"
       py={{ lg: '16', xl: '8' }}
       justify="center"
+      css={shortFooter}
       {...props}
     >
       <HStack gap={{ base: '6', lg: '12' }} justify="center" w="full">

@@ -1,7 +1,7 @@
 import { Flex, Text } from '@chakra-ui/react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { LuListChecks } from 'react-icons/lu';
-import { RichText, T } from '@web/foundation';
+import { RichText, shortScreen, T } from '@web/foundation';
 import { ErrorDialog, PageHeading, PrimaryButton } from '@web/frame';
 import {
   BottomHint,
@@ -13,7 +13,7 @@ import {
   useStepperContext,
 } from '@web/controls';
 import type { InspectionMaterial } from '../flows/material';
-import { ChecklistDialogs, EntryRow, hasQRCode, type ChecklistEntry } from './entries';
+import { ChecklistDialogs, EntryRow, hasQRCode, shortRow, type ChecklistEntry } from './entries';
 import { useChecklistReader } from './useChecklistReader';
 
 /** A linked item as the server sends it: an entry once it has its numeric id. */
@@ -221,8 +221,18 @@ export function ItemChecklistStep() {
         : 'inspection:checkItemByItemToConfirmKit';
 
   return (
-    <Flex direction="column" align="center" gap="6" w="full" px="10" pt="10" data-item-checklist data-phase={phase}>
-      <PageHeading icon={LuListChecks} title={title}>
+    <Flex
+      direction="column"
+      align="center"
+      gap="6"
+      w="full"
+      px="10"
+      pt="10"
+      css={{ [shortScreen]: { gap: '3', pt: '4' } }}
+      data-item-checklist
+      data-phase={phase}
+    >
+      <PageHeading icon={LuListChecks} overList title={title}>
         {T(text)}
       </PageHeading>
       {phase === 1 && (
@@ -240,6 +250,7 @@ export function ItemChecklistStep() {
               if (on) startAllAnimations();
               else stopAllAnimations();
             }}
+            css={shortRow}
             data-select-all
           >
             <Text fontSize="xl">{T('action:selectAll', { label: T('label:items') })}</Text>

@@ -1,8 +1,13 @@
 // A code read during a checklist that is none of the list's entries.
 import { Flex, Text } from '@chakra-ui/react';
-import { RichText } from '@web/foundation';
+import { RichText, shortScreen } from '@web/foundation';
 import { ErrorDialog } from '@web/frame';
 import { ImageCard } from '@web/controls';
+
+// Under the tall terminal's height the message and the item's card share the view with the buttons.
+const windowHeight = '@media screen and (max-height: 720px)';
+const shortMessage = { [shortScreen]: { fontSize: '2xl' }, [windowHeight]: { fontSize: 'xl' } };
+const shortCard = { [shortScreen]: { w: '14rem' }, [windowHeight]: { w: '10rem' } };
 
 export interface ItemNotLinkedDialogProps {
   open?: boolean;
@@ -30,6 +35,7 @@ export function ItemNotLinkedDialog({ open = true, itemPhoto, itemName, onClose 
             title={itemName}
             previewItems={{ name: itemName, photo: itemPhoto }}
             w="20rem"
+            css={shortCard}
           />
         </Flex>
       )}
@@ -56,7 +62,7 @@ export function ItemOfAnotherKitDialog({ open = true, itemName, kitName, item, o
       onClose={onClose}
     >
       <Flex direction="column" align="center" gap="6" px="16" data-item-of-another-kit={kitName ?? ''}>
-        <Text fontSize="3xl" fontWeight="light" color="gray.400" textAlign="center">
+        <Text fontSize="3xl" fontWeight="light" color="gray.400" textAlign="center" css={shortMessage}>
           <RichText
             i18nKey="qrcode:itemWrongKit:message"
             values={{ itemName: itemName ?? '', kitName: kitName ?? '' }}
@@ -67,6 +73,7 @@ export function ItemOfAnotherKitDialog({ open = true, itemName, kitName, item, o
           title={item?.name ?? itemName}
           previewItems={{ name: item?.name ?? itemName, photo: item?.photo }}
           w="20rem"
+          css={shortCard}
         />
       </Flex>
     </ErrorDialog>

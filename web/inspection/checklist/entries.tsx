@@ -1,8 +1,8 @@
 // What the two checklists share: an entry's row, the stray-code verdict and the screen's dialogs.
 import { Box, Flex, Text } from '@chakra-ui/react';
 import { LuPackage, LuQrCode } from 'react-icons/lu';
-import { T, type ServerError } from '@web/foundation';
-import { ChecklistRow, ImageCard, QRAlreadyReadDialog } from '@web/controls';
+import { shortScreen, T, type ServerError } from '@web/foundation';
+import { ChecklistRow, ImageCard, QRAlreadyReadDialog, rowImageCard } from '@web/controls';
 import type { KitItemOfKit } from '../api/kitItemByBarcode';
 import { ItemNotLinkedDialog, ItemOfAnotherKitDialog } from './StrayItemDialogs';
 
@@ -16,6 +16,10 @@ export interface ChecklistEntry {
 }
 
 export const hasQRCode = (entry: ChecklistEntry) => !!entry.barcode;
+
+/** A checklist row on a short screen: tighter, so the first view holds more than one entry. */
+export const shortRow = { [shortScreen]: { p: '2' } };
+const shortName = { [shortScreen]: { fontSize: 'xl' } };
 
 export function EntryRow({
   entry,
@@ -32,16 +36,16 @@ export function EntryRow({
 }) {
   return (
     <Box className={animated ? 'animated-border' : undefined} w="full" data-entry={entry.id}>
-      <ChecklistRow checked={checked} withBorder disabled={disabled} onChange={onChange}>
+      <ChecklistRow checked={checked} withBorder disabled={disabled} onChange={onChange} css={shortRow}>
         <Flex align="center" gap="6">
           <ImageCard
             image={entry.photo || '/img/placeholder.svg'}
             previewItems={{ name: entry.name, photo: entry.photo }}
             w="10rem"
             minW="10rem"
-            css={{ '& img': { aspectRatio: '1.5' } }}
+            css={{ '& img': { aspectRatio: '1.5' }, ...rowImageCard }}
           />
-          <Text fontWeight="bold" fontSize="2xl" flex="1" lineClamp={2}>
+          <Text fontWeight="bold" fontSize="2xl" flex="1" lineClamp={2} css={shortName}>
             {entry.name}
           </Text>
           {entry.isPackage && <LuPackage size={32} aria-label="package" />}

@@ -18,7 +18,7 @@ import { Calendar, dateFnsLocalizer, type DateLocalizer, type EventPropGetter } 
 import 'react-big-calendar/lib/css/react-big-calendar.css';
 import { LuPlus } from 'react-icons/lu';
 import { FilterDialog, FilterProvider, useFilterContext } from '@web/controls';
-import { i18n, T, useNavigation } from '@web/foundation';
+import { i18n, shortScreen, T, useNavigation } from '@web/foundation';
 import { BackBar } from '@web/frame';
 import { useScheduleSurgeries } from '../api/scheduleSurgeries';
 import { useUnitSurgeries } from '../api/unitSurgeries';
@@ -105,6 +105,16 @@ export function ScheduleCalendar() {
     className: event.resource.isCancelled ? 'surgery-event surgery-event-cancelled' : 'surgery-event',
   });
 
+  const gridLook = {
+    '& .rbc-month-header': { display: 'none' },
+    '& .rbc-time-header': { display: view === 'day' ? 'none' : undefined },
+    '& .rbc-event': { overflow: 'visible' },
+    '& .rbc-timeslot-group': { minHeight: `${DAY_HOUR_PX}px` },
+    // The last box of the day may reach below the grid: the page scrolls to it.
+    '& .rbc-time-content': { overflow: view === 'day' ? 'visible' : undefined },
+    '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
+  };
+
   const refetchCurrent = () => void (hospital ? surgeries.refetch() : unitSurgeries.refetch());
 
   return (
@@ -132,15 +142,9 @@ export function ScheduleCalendar() {
         h={view === 'day' ? 'auto' : '70svh'}
         // Room below the grid for the box of a surgery late in the day, which reaches past midnight.
         pb={view === 'day' ? `${DAY_EVENT_MIN_PX - DAY_HOUR_PX}px` : undefined}
-        css={{
-          '& .rbc-month-header': { display: 'none' },
-          '& .rbc-time-header': { display: view === 'day' ? 'none' : undefined },
-          '& .rbc-event': { overflow: 'visible' },
-          '& .rbc-timeslot-group': { minHeight: `${DAY_HOUR_PX}px` },
-          // The last box of the day may reach below the grid: the page scrolls to it.
-          '& .rbc-time-content': { overflow: view === 'day' ? 'visible' : undefined },
-          '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
-        }}
+        // Where the window is short, the month's weeks keep room for several surgeries a day (the
+        // page scrolls to the later weeks) rather than one and a count of the rest.
+        css={{ ...gridLook, [shortScreen]: { h: view === 'day' ? 'auto' : '60rem' } }}
       >
         <Calendar<CalendarEvent>
           localizer={localizer}

@@ -14,6 +14,7 @@ import {
   QRAlreadyReadDialog,
   ReadFailed,
   QRNotFoundDialog,
+  rowImageCard,
   useFilterContext,
   useFormContext,
   useKitByBarcode,
@@ -22,7 +23,7 @@ import {
   type ItemRecord,
   type KitRecord,
 } from '@web/controls';
-import { combineDateTime, EntityKind, T } from '@web/foundation';
+import { combineDateTime, EntityKind, shortScreen, T } from '@web/foundation';
 import { AppDialog, ErrorDialog, messageTypeColors, PageHeading, type MessageType } from '@web/frame';
 import { useAvailableItemsToSurgery } from '../../api/availableItemsToSurgery';
 import { useAvailableKitsToSurgery } from '../../api/availableKitsToSurgery';
@@ -111,15 +112,23 @@ function ReservationCard({
       <ChecklistRow
         checked={entry.isSelected}
         withBorder
+        css={{ [shortScreen]: { p: '2' } }}
         aria-label={material.name ?? ''}
         borderColor={entry.isSelected ? 'primary.500' : 'gray.300'}
         onChange={onToggle}
       >
         <Flex gap="4" align="center">
-          <Box position="relative" w="9rem" minW="9rem" data-reservation-picture>
+          <Box
+            position="relative"
+            w="9rem"
+            minW="9rem"
+            css={{ [shortScreen]: { w: 'auto', minW: 'auto' } }}
+            data-reservation-picture
+          >
             <ImageCard
               image={material.photo}
               ratio={1.5}
+              css={rowImageCard}
               previewItems={kit ? (kit.kitItems ?? []) : material}
               iconProps={{ size: 'lg' }}
               boxShadow="none"
