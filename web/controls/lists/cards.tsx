@@ -1,7 +1,7 @@
 import { Badge, Box, Flex, IconButton, Image, SimpleGrid, Table, Text, type BoxProps } from '@chakra-ui/react';
 import { useState, type MouseEvent, type ReactNode } from 'react';
 import { LuEye, LuPencil, LuQrCode, LuSearch, LuTrash2 } from 'react-icons/lu';
-import { EntityType, isEmptyObject, shortScreen, T } from '@web/foundation';
+import { EntityType, imageUrl, isEmptyObject, shortScreen, T } from '@web/foundation';
 import { ErrorDialog, messageTypeColors, type MessageType } from '@web/frame';
 import { useFilterContext } from '../filters/FilterContext';
 import { PageSizeSelect } from '../filters/PageSizeSelect';
@@ -137,7 +137,7 @@ export function ImageCard({
         </Flex>
       )}
       <Image
-        src={materialPhotoUrl(image)}
+        src={imageUrl(image) || undefined}
         w="full"
         aspectRatio={ratio}
         objectFit="cover"

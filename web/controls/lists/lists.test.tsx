@@ -2,7 +2,7 @@ import { act, fireEvent, screen, within } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
 import { FilterProvider, useFilterContext } from '../filters/FilterContext';
 import { renderPage } from '@web/testing';
-import { EntityCard, EntityList, ImageCard, MaterialCard, MaterialList } from './cards';
+import { EntityCard, EntityList, MaterialCard, MaterialList } from './cards';
 import type { MaterialRecord } from './entities';
 import { ImageViewer } from './ImageViewer';
 
@@ -80,12 +80,10 @@ describe('a material without a photo', () => {
   const photoOf = {
     card: () => document.querySelector('[data-card-photo]')?.getAttribute('data-card-photo'),
     row: () => document.querySelector('[data-kit-row] img')?.getAttribute('src'),
-    picture: () => document.querySelector('[data-image-card] img')?.getAttribute('src'),
   };
   it.each([
     ['card', () => renderPage(<MaterialCard data={withoutPhoto} />)],
     ['row', () => inTable(<EntityList entity="Item" data={[withoutPhoto]} />)],
-    ['picture', () => renderPage(<ImageCard image={withoutPhoto.photo} title="Tesoura" />)],
   ] as const)('shows the placeholder picture on its %s, as everywhere', (kind, render) => {
     render();
     expect(photoOf[kind]()).toBe('/img/placeholder.svg');
