@@ -5,6 +5,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 fix=0; [ "${1:-}" = --fix ] && fix=1
 rc=0
+scripts/styles-codegen.sh
 native=$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/native/*.cpp' 'tests/native/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/fuzz/*.cpp' 2>/dev/null)
 page=('web/**/*.{ts,tsx,css,html}' 'tests/**/*.{ts,tsx,mjs,mts,js}' 'scripts/**/*.mjs' '*.ts' '*.mjs')
 if [ $fix = 1 ]; then

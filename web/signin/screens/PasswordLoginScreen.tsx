@@ -1,4 +1,3 @@
-import { Button, Flex, Heading, Icon, Text } from '@chakra-ui/react';
 import {
   isWithoutAnswer,
   pageLocation,
@@ -9,6 +8,7 @@ import {
   useSessionContext,
   type KioskSettings,
 } from '@web/foundation';
+import { Button, Flex, Heading, Icon, Text } from '@web/foundation/ui';
 import { ErrorDialog, KioskNameTag, LabeledDivider } from '@web/frame';
 // Deep imports: the first screen's script carries only the form, not every control.
 import { FormContainer } from '@web/controls/form/FormContainer';
@@ -22,15 +22,10 @@ import { useLogin, type UserAuthInput } from '../api/login';
 import { LanguageSelector } from '../components/LanguageSelector';
 import { toResponseKey } from '../responseKey';
 
-// On a screen shorter than the portrait terminal the whole form has to fit the first view.
-const tight = {
-  column: { [shortScreen]: { gap: '2', pt: '4' } },
-  title: { [shortScreen]: { fontSize: { base: '3xl', xl: '4xl' }, lineHeight: 'short' } },
-  button: { [shortScreen]: { fontSize: 'xl', py: '3' } },
-  divider: { [shortScreen]: { my: '1' } },
-  dividerText: { [shortScreen]: { fontSize: '2xl' } },
-  form: { [shortScreen]: { gap: '2' } },
-};
+// On a screen shorter than the portrait terminal the whole form has to fit the first view (the
+// `_shortScreen` styles below; the divider is still the toolkit's, styled by its own objects).
+const tightDivider = { [shortScreen]: { my: '1' } };
+const tightDividerText = { [shortScreen]: { fontSize: '2xl' } };
 
 interface LoginValues {
   username: string;
@@ -101,7 +96,7 @@ export function PasswordLoginScreen() {
       w={{ base: 'full', xl: '9/12' }}
       px={{ base: '20', lg: '40' }}
       pt={{ base: '60', lg: '64' }}
-      css={tight.column}
+      _shortScreen={{ gap: '2', pt: '4' }}
       data-screen="password-login"
     >
       <LanguageSelector />
@@ -111,7 +106,7 @@ export function PasswordLoginScreen() {
         fontSize={{ base: '5xl', lg: '6xl', xl: '4xl' }}
         lineHeight="tall"
         fontWeight="normal"
-        css={tight.title}
+        _shortScreen={{ fontSize: { base: '3xl', xl: '4xl' }, lineHeight: 'short' }}
       >
         {T('auth:signIn')}
       </Heading>
@@ -125,7 +120,7 @@ export function PasswordLoginScreen() {
         h="auto"
         flexDirection={{ base: 'row', lg: 'column-reverse', xl: 'row' }}
         gap="4"
-        css={tight.button}
+        _shortScreen={{ fontSize: 'xl', py: '3' }}
         onClick={() => navigate('/login/face-scan')}
         data-face-sign-in
       >
@@ -134,11 +129,11 @@ export function PasswordLoginScreen() {
         </Icon>
         {T('auth:facialRecognition')}
       </Button>
-      <LabeledDivider css={tight.divider} textCss={tight.dividerText}>
+      <LabeledDivider css={tightDivider} textCss={tightDividerText}>
         {T('or')}
       </LabeledDivider>
       <FormContainer<LoginValues> formSchema={schema} defaultValues={{ username: '', password: '' }} onSubmit={signIn}>
-        <Flex direction="column" gap="8" css={tight.form}>
+        <Flex direction="column" gap="8" _shortScreen={{ gap: '2' }}>
           <TextField name="username" required={false} placeholder={T('placeholder:insertUsername').toUpperCase()} />
           <PasswordField name="password" required={false} placeholder={T('placeholder:insertPassword').toUpperCase()} />
           {failure !== undefined && (
@@ -161,7 +156,7 @@ export function PasswordLoginScreen() {
             fontSize={{ base: '2xl', lg: '3xl', xl: 'xl' }}
             py={{ base: '8', lg: '12', xl: '8' }}
             h="auto"
-            css={tight.button}
+            _shortScreen={{ fontSize: 'xl', py: '3' }}
             loading={login.isPending || signedIn}
             disabled={login.isPending || signedIn}
           >
