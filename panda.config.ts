@@ -7,8 +7,10 @@ export default defineConfig({
   preflight: false,
   // Utilities and conditions only: the tokens are the kiosk's own.
   presets: ['@pandacss/preset-base'],
-  include: ['./web/**/*.{ts,tsx}'],
-  exclude: ['./web/**/*.test.{ts,tsx}', './web/testing/**'],
+  // The kiosk's components and the areas drawn with them; an area moved off the toolkit joins the list
+  // (the lint step refuses a file outside it that imports them).
+  include: ['./web/foundation/ui/**/*.{ts,tsx}', './web/signin/**/*.{ts,tsx}'],
+  exclude: ['./web/**/*.test.{ts,tsx}'],
   jsxFramework: 'react',
   outdir: 'styled-system',
   conditions: { extend: conditions },

@@ -13,6 +13,7 @@ if [ $fix = 1 ]; then
   [ -n "$native" ] && clang-format -i $native
   exit 0
 fi
+node scripts/check-styles.mjs || { echo "lint: a style Panda cannot extract"; rc=1; }
 npx eslint --max-warnings 0 web tests/e2e/harness || { echo "lint: ESLint found problems"; rc=1; }
 npx prettier --log-level warn --check "${page[@]}" || { echo "lint: run scripts/lint.sh --fix"; rc=1; }
 if [ -n "$native" ] && ! clang-format --dry-run -Werror $native 2>/dev/null; then

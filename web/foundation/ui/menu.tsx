@@ -5,9 +5,9 @@ import { createStyleContext } from 'styled-system/jsx';
 import { menu } from 'styled-system/recipes';
 import { Icon } from './typography';
 
-const { withRootProvider, withContext } = createStyleContext(menu);
+const { withRootProvider, withContext } = /* @__PURE__ */ createStyleContext(menu);
 
-const ItemIndicator = withContext(ArkMenu.ItemIndicator, 'itemIndicator');
+const ItemIndicator = /* @__PURE__ */ withContext(ArkMenu.ItemIndicator, 'itemIndicator');
 
 /** The chosen row's tick, unless given another mark. */
 function MenuItemIndicator({ children, ...props }: ComponentProps<typeof ItemIndicator>) {
@@ -24,14 +24,14 @@ function MenuItemIndicator({ children, ...props }: ComponentProps<typeof ItemInd
 
 /** A menu over Ark's parts; the owner holds what is chosen (`value`, `onValueChange`). */
 export const Menu = {
-  Root: withRootProvider(ArkMenu.Root),
+  Root: /* @__PURE__ */ withRootProvider(ArkMenu.Root),
   Trigger: ArkMenu.Trigger,
   Positioner: ArkMenu.Positioner,
-  Content: withContext(ArkMenu.Content, 'content'),
-  Item: withContext(ArkMenu.Item, 'item'),
-  RadioItemGroup: withContext(ArkMenu.RadioItemGroup, 'itemGroup'),
-  RadioItem: withContext(ArkMenu.RadioItem, 'item'),
-  ItemText: withContext(ArkMenu.ItemText, 'itemText'),
+  Content: /* @__PURE__ */ withContext(ArkMenu.Content, 'content'),
+  Item: /* @__PURE__ */ withContext(ArkMenu.Item, 'item'),
+  RadioItemGroup: /* @__PURE__ */ withContext(ArkMenu.RadioItemGroup, 'itemGroup'),
+  RadioItem: /* @__PURE__ */ withContext(ArkMenu.RadioItem, 'item'),
+  ItemText: /* @__PURE__ */ withContext(ArkMenu.ItemText, 'itemText'),
   ItemIndicator: MenuItemIndicator,
-  Separator: withContext(ArkMenu.Separator, 'separator'),
+  Separator: /* @__PURE__ */ withContext(ArkMenu.Separator, 'separator'),
 };

@@ -1,5 +1,5 @@
 import { i18n } from '@web/foundation';
-import { Button, type ButtonProps } from '@web/foundation/ui';
+import { Button, type ButtonProps } from '@web/foundation/ui/button';
 import { lazy, Suspense, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { LuGlobe } from 'react-icons/lu';

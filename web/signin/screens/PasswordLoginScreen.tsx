@@ -8,13 +8,16 @@ import {
   useSessionContext,
   type KioskSettings,
 } from '@web/foundation';
-import { Button, Flex, Heading, Icon, Text } from '@web/foundation/ui';
 import { ErrorDialog, KioskNameTag, LabeledDivider } from '@web/frame';
-// Deep imports: the first screen's script carries only the form, not every control.
+// Deep imports: the first screen's script carries only the form and the components it draws, not every
+// control (nor the language menu, which loads on its first press).
+import { Button } from '@web/foundation/ui/button';
+import { Heading, Icon, Text } from '@web/foundation/ui/typography';
 import { FormContainer } from '@web/controls/form/FormContainer';
 import { PasswordField, TextField } from '@web/controls/form/fields';
 import { labeledSchema } from '@web/controls/form/schema';
 import { useEffect, useMemo, useRef, useState } from 'react';
+import { Flex } from 'styled-system/jsx';
 import type { UseFormReturn } from 'react-hook-form';
 import { LuScanFace } from 'react-icons/lu';
 import { string } from 'yup';
