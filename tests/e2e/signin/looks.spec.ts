@@ -1,12 +1,15 @@
 // The sign-in screen's looks come from the style sheet built with the page, not from styles computed in
 // the browser: the theme's button and spinner looks, its primary palette and its short-screen
 // condition must reach the screen as the class names the build wrote.
+import type { Locator } from '@playwright/test';
 import { expect, test } from '../fixtures';
 
-const style = (properties: string[]) => (element: Element) => {
-  const computed = getComputedStyle(element);
-  return Object.fromEntries(properties.map((property) => [property, computed.getPropertyValue(property)]));
-};
+const styleOf = (locator: Locator, properties: string[]) =>
+  locator.evaluate(
+    (element, names) =>
+      Object.fromEntries(names.map((name) => [name, getComputedStyle(element).getPropertyValue(name)])),
+    properties,
+  );
 
 test.describe('sign-in looks', () => {
   test("the buttons take the theme's look and its primary palette from the built style sheet", async ({
@@ -18,7 +21,7 @@ test.describe('sign-in looks', () => {
     const submit = page.getByRole('button', { name: 'Entrar', exact: true });
     await expect(submit).toBeVisible();
     const properties = ['font-weight', 'border-top-left-radius', 'letter-spacing', 'background-color', 'color'];
-    expect(await submit.evaluate(style(properties))).toEqual({
+    expect(await styleOf(submit, properties)).toEqual({
       'font-weight': '600',
       'border-top-left-radius': '10px',
       'letter-spacing': '0.75px',
@@ -27,7 +30,7 @@ test.describe('sign-in looks', () => {
       color: 'rgb(228, 237, 249)',
     });
     // The outline look: primary 700 text.
-    expect(await page.locator('[data-face-sign-in]').evaluate(style(['color']))).toEqual({
+    expect(await styleOf(page.locator('[data-face-sign-in]'), ['color'])).toEqual({
       color: 'rgb(43, 62, 122)',
     });
     const moved = await page
@@ -57,7 +60,7 @@ test.describe('sign-in looks', () => {
     const spinner = submit.locator('.spinner');
     await expect(spinner).toBeVisible();
     await expect(submit).toBeDisabled();
-    expect(await spinner.evaluate(style(['animation-name', 'border-top-style']))).toEqual({
+    expect(await styleOf(spinner, ['animation-name', 'border-top-style'])).toEqual({
       'animation-name': 'spin',
       'border-top-style': 'solid',
     });
