@@ -65,7 +65,9 @@ test.describe('sign-in looks', () => {
       'border-top-style': 'solid',
     });
     expect(await submit.boundingBox()).toEqual(before);
-    await expect(page).toHaveURL(/\/home$/);
+    await submit.click({ force: true });
+    await page.locator('input[name="password"]').press('Enter');
+    await expect(spinner).toBeVisible();
     expect(server.requestsFor('Login')).toHaveLength(1);
   });
 
