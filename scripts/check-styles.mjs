@@ -20,9 +20,7 @@ const files = (dir) =>
     entry.isDirectory() ? files(join(dir, entry.name)) : /\.tsx?$/.test(entry.name) ? [join(dir, entry.name)] : [],
   );
 
-const rules = [
-  [/\b(?:css|cva|sva)\(\s*(?![{[)\s])/g, 'css(), cva() and sva() take literal objects'],
-];
+const rules = [[/\b(?:css|cva|sva)\(\s*(?![{[)\s])/g, 'css(), cva() and sva() take literal objects']];
 
 const faults = [];
 for (const file of files(join(root, 'web'))) {
