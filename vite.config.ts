@@ -1,4 +1,5 @@
 import { resolve } from 'node:path';
+import pandacss from '@pandacss/dev/postcss';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
 import { faceModels } from './scripts/face-models.mjs';
@@ -10,7 +11,18 @@ export default defineConfig({
   publicDir: resolve(__dirname, 'public'),
   base: '/',
   plugins: [faceModels(), react()],
-  resolve: { alias: { '@web': resolve(__dirname, 'web'), '@locales': resolve(__dirname, 'locales') } },
+  resolve: {
+    alias: {
+      '@web': resolve(__dirname, 'web'),
+      '@locales': resolve(__dirname, 'locales'),
+      'styled-system': resolve(__dirname, 'styled-system'),
+    },
+  },
+  // Panda writes the style sheet from the classes it finds in the source (web/foundation/ui/styles.css);
+  // its plugin is typed against its own copy of PostCSS.
+  css: {
+    postcss: { plugins: [pandacss({ configPath: resolve(__dirname, 'panda.config.ts'), cwd: __dirname }) as never] },
+  },
   build: {
     outDir: resolve(__dirname, 'dist'),
     emptyOutDir: true,

@@ -5,7 +5,13 @@ import { defineConfig } from 'vitest/config';
 
 export default defineConfig({
   plugins: [react()],
-  resolve: { alias: { '@web': resolve(__dirname, 'web'), '@locales': resolve(__dirname, 'locales') } },
+  resolve: {
+    alias: {
+      '@web': resolve(__dirname, 'web'),
+      '@locales': resolve(__dirname, 'locales'),
+      'styled-system': resolve(__dirname, 'styled-system'),
+    },
+  },
   test: {
     root: __dirname,
     environment: 'jsdom',

@@ -1,6 +1,7 @@
 // The kiosk has no internet: its typeface ships with the page.
 import '@web/foundation/fonts.css';
 import '@web/foundation/styles.css';
+import '@web/foundation/ui/styles.css';
 import { loadedEnvironment, translationReady } from '@web/foundation/boot';
 import { hasAuthUser } from '@web/foundation';
 import { useEffect, type ReactNode } from 'react';

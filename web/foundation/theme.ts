@@ -1,46 +1,8 @@
 import { createSystem, defaultBaseConfig, defineConfig, defineRecipe, defineSlotRecipe } from '@chakra-ui/react';
 import { defaultThemeConfig } from '@chakra-ui/react/theme';
+import { themeColors } from './ui/theme/colors';
 
-export const themeColors = {
-  primary: {
-    50: '#e4edf9',
-    100: '#c2d1ec',
-    200: '#8ca9d2',
-    300: '#6A78D1',
-    400: '#466c9f',
-    500: '#3958A8',
-    600: '#324D94',
-    700: '#2b3e7a',
-    800: '#2C3C64',
-    900: '#1d2a3f',
-  },
-  red: {
-    50: '#fdf3f3',
-    100: '#fce4e4',
-    200: '#fbcdcd',
-    300: '#f7aaaa',
-    400: '#f07a79',
-    500: '#e23d3c',
-    600: '#d13231',
-    700: '#b02625',
-    800: '#912423',
-    900: '#792423',
-    950: '#410e0e',
-  },
-  green: {
-    50: '#f1fcf5',
-    100: '#defaea',
-    200: '#bff3d5',
-    300: '#8de8b5',
-    400: '#54d48d',
-    500: '#2dba6c',
-    600: '#22a45c',
-    700: '#1c7946',
-    800: '#1b603a',
-    900: '#184f32',
-    950: '#082b19',
-  },
-} as const;
+export { themeColors };
 
 const tokenScale = (scale: Record<string | number, string>) =>
   Object.fromEntries(Object.entries(scale).map(([step, value]) => [step, { value }]));

@@ -1,5 +1,5 @@
-import { Menu, Portal } from '@chakra-ui/react';
 import { i18n, LANGUAGE_KEY, loadLanguage, T, useNavigation } from '@web/foundation';
+import { Menu, Portal } from '@web/foundation/ui';
 import type { ReactElement } from 'react';
 
 const entries = [

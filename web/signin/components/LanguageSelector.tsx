@@ -1,5 +1,5 @@
-import { Button, type ButtonProps } from '@chakra-ui/react';
-import { i18n, shortScreen } from '@web/foundation';
+import { i18n } from '@web/foundation';
+import { Button, type ButtonProps } from '@web/foundation/ui/button';
 import { lazy, Suspense, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { LuGlobe } from 'react-icons/lu';
@@ -17,7 +17,7 @@ function LanguageButton(props: ButtonProps) {
       size="md"
       alignSelf="flex-end"
       // The theme's padding makes it as tall as a field: a short screen needs those lines for the form.
-      css={{ [shortScreen]: { py: '2' } }}
+      _shortScreen={{ py: '2' }}
       data-language-button
       {...props}
     >

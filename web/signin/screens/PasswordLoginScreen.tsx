@@ -1,4 +1,3 @@
-import { Button, Flex, Heading, Icon, Text } from '@chakra-ui/react';
 import {
   isWithoutAnswer,
   pageLocation,
@@ -10,11 +9,15 @@ import {
   type KioskSettings,
 } from '@web/foundation';
 import { ErrorDialog, KioskNameTag, LabeledDivider } from '@web/frame';
-// Deep imports: the first screen's script carries only the form, not every control.
+// Deep imports: the first screen's script carries only the form and the components it draws, not every
+// control (nor the language menu, which loads on its first press).
+import { Button } from '@web/foundation/ui/button';
+import { Heading, Icon, Text } from '@web/foundation/ui/typography';
 import { FormContainer } from '@web/controls/form/FormContainer';
 import { PasswordField, TextField } from '@web/controls/form/fields';
 import { labeledSchema } from '@web/controls/form/schema';
 import { useEffect, useMemo, useRef, useState } from 'react';
+import { Flex } from 'styled-system/jsx';
 import type { UseFormReturn } from 'react-hook-form';
 import { LuScanFace } from 'react-icons/lu';
 import { string } from 'yup';
@@ -22,16 +25,10 @@ import { useLogin, type UserAuthInput } from '../api/login';
 import { LanguageSelector } from '../components/LanguageSelector';
 import { toResponseKey } from '../responseKey';
 
-// On a screen shorter than the portrait terminal the whole form has to fit the first view.
-const tight = {
-  column: { [shortScreen]: { gap: '2', pt: '4' } },
-  titleRow: { [shortScreen]: { flexDirection: 'row-reverse', justifyContent: 'space-between', alignItems: 'center' } },
-  title: { [shortScreen]: { fontSize: { base: '3xl', xl: '4xl' }, lineHeight: 'short' } },
-  button: { [shortScreen]: { fontSize: 'xl', py: '3' } },
-  divider: { [shortScreen]: { my: '1' } },
-  dividerText: { [shortScreen]: { fontSize: '2xl' } },
-  form: { [shortScreen]: { gap: '2' } },
-};
+// On a screen shorter than the portrait terminal the whole form has to fit the first view (the
+// `_shortScreen` styles below; the divider is still the toolkit's, styled by its own objects).
+const tightDivider = { [shortScreen]: { my: '1' } };
+const tightDividerText = { [shortScreen]: { fontSize: '2xl' } };
 
 interface LoginValues {
   username: string;
@@ -102,11 +99,15 @@ export function PasswordLoginScreen() {
       w={{ base: 'full', xl: '9/12' }}
       px={{ base: '20', lg: '40' }}
       pt={{ base: '60', lg: '64' }}
-      css={tight.column}
+      _shortScreen={{ gap: '2', pt: '4' }}
       data-screen="password-login"
     >
       {/* On a short screen the language choice stands on the title's line, not on a line of its own. */}
-      <Flex direction="column" gap="inherit" css={tight.titleRow}>
+      <Flex
+        direction="column"
+        gap="inherit"
+        _shortScreen={{ flexDirection: 'row-reverse', justifyContent: 'space-between', alignItems: 'center' }}
+      >
         <LanguageSelector />
         <KioskNameTag />
         <Heading
@@ -114,7 +115,7 @@ export function PasswordLoginScreen() {
           fontSize={{ base: '5xl', lg: '6xl', xl: '4xl' }}
           lineHeight="tall"
           fontWeight="normal"
-          css={tight.title}
+          _shortScreen={{ fontSize: { base: '3xl', xl: '4xl' }, lineHeight: 'short' }}
         >
           {T('auth:signIn')}
         </Heading>
@@ -129,7 +130,7 @@ export function PasswordLoginScreen() {
         h="auto"
         flexDirection={{ base: 'row', lg: 'column-reverse', xl: 'row' }}
         gap="4"
-        css={tight.button}
+        _shortScreen={{ fontSize: 'xl', py: '3' }}
         onClick={() => navigate('/login/face-scan')}
         data-face-sign-in
       >
@@ -138,11 +139,11 @@ export function PasswordLoginScreen() {
         </Icon>
         {T('auth:facialRecognition')}
       </Button>
-      <LabeledDivider css={tight.divider} textCss={tight.dividerText}>
+      <LabeledDivider css={tightDivider} textCss={tightDividerText}>
         {T('or')}
       </LabeledDivider>
       <FormContainer<LoginValues> formSchema={schema} defaultValues={{ username: '', password: '' }} onSubmit={signIn}>
-        <Flex direction="column" gap="8" css={tight.form}>
+        <Flex direction="column" gap="8" _shortScreen={{ gap: '2' }}>
           <TextField name="username" required={false} placeholder={T('placeholder:insertUsername').toUpperCase()} />
           <PasswordField name="password" required={false} placeholder={T('placeholder:insertPassword').toUpperCase()} />
           {failure !== undefined && (
@@ -165,7 +166,7 @@ export function PasswordLoginScreen() {
             fontSize={{ base: '2xl', lg: '3xl', xl: 'xl' }}
             py={{ base: '8', lg: '12', xl: '8' }}
             h="auto"
-            css={tight.button}
+            _shortScreen={{ fontSize: 'xl', py: '3' }}
             loading={login.isPending || signedIn}
             disabled={login.isPending || signedIn}
           >

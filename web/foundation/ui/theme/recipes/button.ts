@@ -1,0 +1,95 @@
+import { defineRecipe } from '@pandacss/dev';
+
+// The kiosk's one look (`visual`) sets the padding and the font on every button, so the sizes set only
+// heights and gaps.
+export const buttonRecipe = defineRecipe({
+  className: 'button',
+  jsx: ['Button'],
+  base: {
+    display: 'inline-flex',
+    appearance: 'none',
+    alignItems: 'center',
+    justifyContent: 'center',
+    userSelect: 'none',
+    position: 'relative',
+    borderRadius: 'l2',
+    whiteSpace: 'nowrap',
+    verticalAlign: 'middle',
+    borderWidth: '1px',
+    borderColor: 'transparent',
+    cursor: 'button',
+    flexShrink: '0',
+    outline: '0',
+    // In proportion to the font: screens set larger fonts on buttons, and a wrapped line must not run over.
+    lineHeight: '1.2',
+    isolation: 'isolate',
+    fontWeight: 'medium',
+    transitionProperty: 'common',
+    transitionDuration: 'moderate',
+    focusVisibleRing: 'outside',
+    _disabled: { layerStyle: 'disabled' },
+    _icon: { flexShrink: '0' },
+  },
+  variants: {
+    size: {
+      '2xs': { h: '6', minW: '6', gap: '1', _icon: { width: '3.5', height: '3.5' } },
+      xs: { h: '8', minW: '8', gap: '1', _icon: { width: '4', height: '4' } },
+      sm: { h: '9', minW: '9', gap: '2', _icon: { width: '4', height: '4' } },
+      md: { h: '10', minW: '10', gap: '2', _icon: { width: '5', height: '5' } },
+      lg: { h: '11', minW: '11', gap: '3', _icon: { width: '5', height: '5' } },
+      xl: { h: '12', minW: '12', gap: '2.5', _icon: { width: '5', height: '5' } },
+      '2xl': { h: '16', minW: '16', gap: '3', _icon: { width: '6', height: '6' } },
+    },
+    variant: {
+      solid: {
+        bg: 'colorPalette.solid',
+        color: 'colorPalette.contrast',
+        borderColor: 'transparent',
+        _hover: { bg: 'colorPalette.solid/90' },
+        _expanded: { bg: 'colorPalette.solid/90' },
+      },
+      subtle: {
+        bg: 'colorPalette.subtle',
+        color: 'colorPalette.fg',
+        borderColor: 'transparent',
+        _hover: { bg: 'colorPalette.muted' },
+        _expanded: { bg: 'colorPalette.muted' },
+      },
+      surface: {
+        bg: 'colorPalette.subtle',
+        color: 'colorPalette.fg',
+        shadow: '0 0 0px 1px var(--shadow-color)',
+        shadowColor: 'colorPalette.muted',
+        _hover: { bg: 'colorPalette.muted' },
+        _expanded: { bg: 'colorPalette.muted' },
+      },
+      outline: {
+        borderWidth: '1px',
+        '--outline-color-legacy': 'colors.colorPalette.muted',
+        '--outline-color': 'colors.colorPalette.border',
+        borderColor: 'var(--outline-color, var(--outline-color-legacy))',
+        color: 'colorPalette.fg',
+        _hover: { bg: 'colorPalette.subtle' },
+        _expanded: { bg: 'colorPalette.subtle' },
+      },
+      ghost: {
+        bg: 'transparent',
+        color: 'colorPalette.fg',
+        _hover: { bg: 'colorPalette.subtle' },
+        _expanded: { bg: 'colorPalette.subtle' },
+      },
+      plain: { color: 'colorPalette.fg' },
+    },
+    visual: {
+      default: {
+        padding: '8',
+        fontSize: '18px',
+        fontWeight: '600',
+        borderRadius: '10px',
+        letterSpacing: '0.75px',
+        position: 'relative',
+      },
+    },
+  },
+  defaultVariants: { size: 'md', variant: 'solid', visual: 'default' },
+});
