@@ -1,12 +1,24 @@
 // The dashboard's drill-down lists: kits behind three cards and the surgeries done.
 import { Badge, Flex, IconButton, Table, Text } from '@chakra-ui/react';
-import { KitCard, SearchInput, TableFrame, TableHeaderRow, useSearch, VirtualTableBody } from '@web/controls';
+import {
+  KitCard,
+  SearchInput,
+  searchRecords,
+  TableFrame,
+  TableHeaderRow,
+  useSearch,
+  VirtualTableBody,
+} from '@web/controls';
 import { BackBar } from '@web/frame';
 import { durationText, EntityType, T, toDate } from '@web/foundation';
+import { useCallback, useDeferredValue, useMemo } from 'react';
 import { useNavigate } from 'react-router';
 import { LuEye } from 'react-icons/lu';
 import type { DashboardAnswer, DashboardKit, DashboardSurgery } from '../api/dashboard';
 import { useDashboard } from './useDashboard';
+
+const SEARCHED = ['name'];
+const idOf = (record: { id: number }) => record.id;
 
 function KitsList({
   title,
@@ -18,9 +30,22 @@ function KitsList({
   name: string;
 }) {
   const { data } = useDashboard();
-  const { handleSearchChange, applySearch } = useSearch(['name']);
+  const { searchTerm, handleSearchChange } = useSearch(SEARCHED);
   const navigate = useNavigate();
-  const kits = applySearch(data ? pick(data) : undefined);
+  // The key shows in the field at once; the rows follow it when drawn, each key giving way to the next.
+  const shownTerm = useDeferredValue(searchTerm);
+  const kits = useMemo(() => searchRecords(data ? pick(data) : undefined, shownTerm, SEARCHED), [data, pick, shownTerm]);
+  const renderRow = useCallback(
+    (kit: DashboardKit) => (
+      <KitCard
+        key={kit.id}
+        {...kit}
+        entity={EntityType.KIT}
+        onClick={() => void navigate(`/dashboard/kit-details?id=${kit.id}`)}
+      />
+    ),
+    [navigate],
+  );
   return (
     <Flex direction="column" gap="6" w="full" data-dashboard-list={name}>
       <BackBar title={title} />
@@ -33,18 +58,7 @@ function KitsList({
           <Table.ColumnHeader>{T('label:items')}</Table.ColumnHeader>
           <Table.ColumnHeader />
         </TableHeaderRow>
-        <VirtualTableBody
-          rows={kits}
-          rowKey={(kit) => kit.id}
-          renderRow={(kit) => (
-            <KitCard
-              key={kit.id}
-              {...kit}
-              entity={EntityType.KIT}
-              onClick={() => void navigate(`/dashboard/kit-details?id=${kit.id}`)}
-            />
-          )}
-        />
+        <VirtualTableBody rows={kits} rowKey={idOf} renderRow={renderRow} />
       </TableFrame>
     </Flex>
   );
@@ -120,10 +134,13 @@ function SurgeryDoneRow({ surgery }: { surgery: DashboardSurgery }) {
   );
 }
 
+const surgeryDoneRow = (surgery: DashboardSurgery) => <SurgeryDoneRow key={surgery.id} surgery={surgery} />;
+
 export function SurgeriesDoneList() {
   const { data } = useDashboard();
-  const { handleSearchChange, applySearch } = useSearch(['name']);
-  const surgeries = applySearch(data?.recentSurgeries);
+  const { searchTerm, handleSearchChange } = useSearch(SEARCHED);
+  const shownTerm = useDeferredValue(searchTerm);
+  const surgeries = useMemo(() => searchRecords(data?.recentSurgeries, shownTerm, SEARCHED), [data, shownTerm]);
   return (
     <Flex direction="column" gap="6" w="full" data-dashboard-list="surgeries-done">
       <BackBar title={T('dashboard:surgeryDone:title')} />
@@ -139,8 +156,8 @@ export function SurgeriesDoneList() {
         </TableHeaderRow>
         <VirtualTableBody
           rows={surgeries}
-          rowKey={(surgery) => surgery.id}
-          renderRow={(surgery) => <SurgeryDoneRow key={surgery.id} surgery={surgery} />}
+          rowKey={idOf}
+          renderRow={surgeryDoneRow}
         />
       </TableFrame>
     </Flex>
