@@ -22,6 +22,7 @@ const { values, positionals } = parseArgs({
     out: { type: 'string', default: '' },
     callers: { type: 'string', default: '' },
     grep: { type: 'string', default: '' },
+    timeline: { type: 'boolean', default: false },
     kits: { type: 'string', default: '2000' },
     surgeries: { type: 'string', default: '2000' },
   },
@@ -211,6 +212,26 @@ try {
   const kept = values.grep ? [...total].filter(([name]) => new RegExp(values.grep).test(name)) : [...total];
   for (const [name, time] of kept.sort((a, b) => b[1] - a[1]).slice(0, top))
     console.log(`${time.toFixed(0).padStart(7)} ms  ${name}`);
+  // What ran when: per 250 ms of the step, the page's own function deepest on the stack most often.
+  if (values.timeline) {
+    const buckets = new Map();
+    let clock = 0;
+    profile.samples.forEach((id, index) => {
+      clock += (gaps[index] ?? 0) / 1000;
+      const slot = Math.floor(clock / 250);
+      const chain = [];
+      for (let at = id; at !== undefined; at = parent.get(at)) chain.push(nameOf(byId.get(at)));
+      const own = chain.find((name) => /\.js:/.test(name) && !/react-|chakra-/.test(name)) ?? chain[0];
+      const bucket = buckets.get(slot) ?? new Map();
+      bucket.set(own, (bucket.get(own) ?? 0) + 1);
+      buckets.set(slot, bucket);
+    });
+    console.log('-- timeline');
+    for (const [slot, bucket] of [...buckets].sort((a, b) => a[0] - b[0])) {
+      const top = [...bucket].sort((a, b) => b[1] - a[1]).slice(0, 3);
+      console.log(`${String(slot * 250).padStart(6)} ms  ${top.map(([name, count]) => `${name} (${count})`).join(', ')}`);
+    }
+  }
   // The call paths that lead to a named function, with the time spent under it on each.
   if (values.callers) {
     const paths = new Map();
