@@ -34,7 +34,10 @@ function KitsList({
   const navigate = useNavigate();
   // The key shows in the field at once; the rows follow it when drawn, each key giving way to the next.
   const shownTerm = useDeferredValue(searchTerm);
-  const kits = useMemo(() => searchRecords(data ? pick(data) : undefined, shownTerm, SEARCHED), [data, pick, shownTerm]);
+  const kits = useMemo(
+    () => searchRecords(data ? pick(data) : undefined, shownTerm, SEARCHED),
+    [data, pick, shownTerm],
+  );
   const renderRow = useCallback(
     (kit: DashboardKit) => (
       <KitCard
@@ -154,11 +157,7 @@ export function SurgeriesDoneList() {
           <Table.ColumnHeader>{T('label:items')}</Table.ColumnHeader>
           <Table.ColumnHeader />
         </TableHeaderRow>
-        <VirtualTableBody
-          rows={surgeries}
-          rowKey={idOf}
-          renderRow={surgeryDoneRow}
-        />
+        <VirtualTableBody rows={surgeries} rowKey={idOf} renderRow={surgeryDoneRow} />
       </TableFrame>
     </Flex>
   );

@@ -73,7 +73,10 @@ function visibleDays(view: CalendarView, date: Date) {
   return { first, last };
 }
 
-const surgerySpan = (surgery: SurgeryRecord) => ({ start: new Date(surgery.startDate), end: new Date(surgery.endDate) });
+const surgerySpan = (surgery: SurgeryRecord) => ({
+  start: new Date(surgery.startDate),
+  end: new Date(surgery.endDate),
+});
 const toSurgeryEvent = (surgery: SurgeryRecord) => new SurgeryModel(surgery).toEventFormat();
 const unitSurgerySpan = (record: UnitSurgeryRecord) => new UnitSurgeryModel(record).eventSpan();
 const toUnitSurgeryEvent = (record: UnitSurgeryRecord) => new UnitSurgeryModel(record).toEventFormat();
