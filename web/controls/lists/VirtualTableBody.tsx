@@ -1,6 +1,6 @@
 import { Table } from '@chakra-ui/react';
 import { useWindowVirtualizer } from '@tanstack/react-virtual';
-import { memo, useDeferredValue, useLayoutEffect, useMemo, useRef, useState, type Key, type ReactNode } from 'react';
+import { useLayoutEffect, useMemo, useRef, useState, type Key, type ReactNode } from 'react';
 
 export interface VirtualTableBodyProps<R extends object> {
   rows: readonly R[];
@@ -18,13 +18,10 @@ export interface VirtualTableBodyProps<R extends object> {
 // A list this short is drawn whole: it costs little, and the browser's own search still finds every row.
 const DRAWN_WHOLE = 30;
 
-function TableBodyOf<R extends object>(props: VirtualTableBodyProps<R>) {
+export function VirtualTableBody<R extends object>(props: VirtualTableBodyProps<R>) {
   if (props.rows.length <= DRAWN_WHOLE) return <Table.Body>{props.rows.map((row) => props.renderRow(row))}</Table.Body>;
   return <WindowedRows {...props} />;
 }
-
-// The same rows drawn the same way are not drawn again when the screen around them changes (a key in its search).
-export const VirtualTableBody = memo(TableBodyOf) as typeof TableBodyOf;
 
 function WindowedRows<R extends object>({ rows, rowKey, renderRow, estimatedRowPx = 96 }: VirtualTableBodyProps<R>) {
   const body = useRef<HTMLTableSectionElement>(null);
@@ -41,17 +38,11 @@ function WindowedRows<R extends object>({ rows, rowKey, renderRow, estimatedRowP
   const virtualizer = useWindowVirtualizer({
     count: rows.length,
     estimateSize: () => estimatedRowPx,
-    overscan: 8,
+    overscan: 6,
     scrollMargin: top,
     getItemKey: (index) => rowKey(rows[index]),
-    useFlushSync: false,
   });
-  // Rows coming into view are drawn between frames, which go on painting the rows already drawn
-  // (the overscan keeps some ready below and above): a row costs more than a frame on a slow kiosk.
-  // The first screenful is drawn at once.
-  const inView = virtualizer.getVirtualItems();
-  const later = useDeferredValue(inView);
-  const shown = later.length ? later.filter((item) => item.index < rows.length) : inView;
+  const shown = virtualizer.getVirtualItems();
   // A row keeps its element while it is the same record, so scrolling draws only the rows coming in.
   const elementOf = useMemo(() => {
     const elements = new WeakMap<R, ReactNode>();

@@ -1,24 +1,12 @@
 // The dashboard's drill-down lists: kits behind three cards and the surgeries done.
 import { Badge, Flex, IconButton, Table, Text } from '@chakra-ui/react';
-import {
-  KitCard,
-  SearchInput,
-  searchRecords,
-  TableFrame,
-  TableHeaderRow,
-  useSearch,
-  VirtualTableBody,
-} from '@web/controls';
+import { KitCard, SearchInput, TableFrame, TableHeaderRow, useSearch, VirtualTableBody } from '@web/controls';
 import { BackBar } from '@web/frame';
 import { durationText, EntityType, T, toDate } from '@web/foundation';
-import { useCallback, useDeferredValue, useMemo } from 'react';
 import { useNavigate } from 'react-router';
 import { LuEye } from 'react-icons/lu';
 import type { DashboardAnswer, DashboardKit, DashboardSurgery } from '../api/dashboard';
 import { useDashboard } from './useDashboard';
-
-const SEARCHED = ['name'];
-const idOf = (record: { id: number }) => record.id;
 
 function KitsList({
   title,
@@ -30,25 +18,9 @@ function KitsList({
   name: string;
 }) {
   const { data } = useDashboard();
-  const { searchTerm, handleSearchChange } = useSearch(SEARCHED);
+  const { handleSearchChange, applySearch } = useSearch(['name']);
   const navigate = useNavigate();
-  // The key shows in the field at once; the rows follow it when drawn, each key giving way to the next.
-  const shownTerm = useDeferredValue(searchTerm);
-  const kits = useMemo(
-    () => searchRecords(data ? pick(data) : undefined, shownTerm, SEARCHED),
-    [data, pick, shownTerm],
-  );
-  const renderRow = useCallback(
-    (kit: DashboardKit) => (
-      <KitCard
-        key={kit.id}
-        {...kit}
-        entity={EntityType.KIT}
-        onClick={() => void navigate(`/dashboard/kit-details?id=${kit.id}`)}
-      />
-    ),
-    [navigate],
-  );
+  const kits = applySearch(data ? pick(data) : undefined);
   return (
     <Flex direction="column" gap="6" w="full" data-dashboard-list={name}>
       <BackBar title={title} />
@@ -61,7 +33,18 @@ function KitsList({
           <Table.ColumnHeader>{T('label:items')}</Table.ColumnHeader>
           <Table.ColumnHeader />
         </TableHeaderRow>
-        <VirtualTableBody rows={kits} rowKey={idOf} renderRow={renderRow} />
+        <VirtualTableBody
+          rows={kits}
+          rowKey={(kit) => kit.id}
+          renderRow={(kit) => (
+            <KitCard
+              key={kit.id}
+              {...kit}
+              entity={EntityType.KIT}
+              onClick={() => void navigate(`/dashboard/kit-details?id=${kit.id}`)}
+            />
+          )}
+        />
       </TableFrame>
     </Flex>
   );
@@ -137,13 +120,10 @@ function SurgeryDoneRow({ surgery }: { surgery: DashboardSurgery }) {
   );
 }
 
-const surgeryDoneRow = (surgery: DashboardSurgery) => <SurgeryDoneRow key={surgery.id} surgery={surgery} />;
-
 export function SurgeriesDoneList() {
   const { data } = useDashboard();
-  const { searchTerm, handleSearchChange } = useSearch(SEARCHED);
-  const shownTerm = useDeferredValue(searchTerm);
-  const surgeries = useMemo(() => searchRecords(data?.recentSurgeries, shownTerm, SEARCHED), [data, shownTerm]);
+  const { handleSearchChange, applySearch } = useSearch(['name']);
+  const surgeries = applySearch(data?.recentSurgeries);
   return (
     <Flex direction="column" gap="6" w="full" data-dashboard-list="surgeries-done">
       <BackBar title={T('dashboard:surgeryDone:title')} />
@@ -157,7 +137,11 @@ export function SurgeriesDoneList() {
           <Table.ColumnHeader>{T('label:items')}</Table.ColumnHeader>
           <Table.ColumnHeader />
         </TableHeaderRow>
-        <VirtualTableBody rows={surgeries} rowKey={idOf} renderRow={surgeryDoneRow} />
+        <VirtualTableBody
+          rows={surgeries}
+          rowKey={(surgery) => surgery.id}
+          renderRow={(surgery) => <SurgeryDoneRow key={surgery.id} surgery={surgery} />}
+        />
       </TableFrame>
     </Flex>
   );
