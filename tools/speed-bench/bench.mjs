@@ -286,6 +286,7 @@ try {
       const open = [];
       const fps = [];
       const search = [];
+      const followed = [];
       let drawn = 0;
       for (let run = 0; run < runs; run++) {
         const { page, context } = await openPage(rate);
@@ -323,6 +324,30 @@ try {
         await page.evaluate(() => window.scrollTo(0, 0));
         const list = await echoes(page, 'input[type="search"]', rate, '1');
         search.push(list[0]);
+        // The key shows before the rows follow it: until every row drawn holds it.
+        await page.locator('input[type="search"]').fill('');
+        await page.waitForFunction(() => document.querySelectorAll('[data-kit-row]').length > 20);
+        await page.evaluate(() => {
+          window.__rowsAfterKey = new Promise((done) => {
+            window.addEventListener(
+              'keydown',
+              (event) => {
+                const start = performance.now();
+                const check = () => {
+                  const rows = [...document.querySelectorAll('[data-kit-row]')];
+                  if (!rows.length || rows.some((row) => !row.textContent.includes(event.key))) return;
+                  observer.disconnect();
+                  requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0));
+                };
+                const observer = new MutationObserver(check);
+                observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+              },
+              { once: true, capture: true },
+            );
+          });
+        });
+        await page.keyboard.type('1');
+        followed.push(await page.evaluate(() => window.__rowsAfterKey));
         await context.close();
       }
       report(
@@ -332,17 +357,28 @@ try {
         0,
         `${drawn} rows drawn; scrolling ${median(fps).toFixed(0)} frames/s`,
       );
-      report(`one search key in that list -> rows drawn`, rate, median(search), 0);
+      report(`one search key in that list -> key shown`, rate, median(search), 0);
+      report(`one search key in that list -> every row drawn holds it`, rate, median(followed), 0);
     }
 
     if (wanted('month')) {
       const times = [];
+      const afterReply = [];
       let size = 0;
       for (let run = 0; run < runs; run++) {
         const { page, context, bytes } = await openPage(rate);
+        let replied;
+        page.on('requestfinished', (request) => {
+          if (request.postDataJSON?.()?.operationName !== 'Surgeries' || replied !== undefined) return;
+          const timing = request.timing();
+          replied = timing.startTime + timing.responseEnd;
+        });
         await page.goto(`${dist.url}/surgery/schedule`, { waitUntil: 'commit' });
-        times.push(await takesInput(page, '.surgery-event'));
+        const drawn = await takesInput(page, '.surgery-event');
+        times.push(drawn);
+        const origin = await page.evaluate(() => performance.timeOrigin);
         await page.waitForFunction(() => true);
+        if (replied !== undefined) afterReply.push(drawn - (replied - origin));
         size = bytes.get('Surgeries') ?? size;
         await context.close();
       }
@@ -351,7 +387,7 @@ try {
         rate,
         median(times),
         0,
-        `reply ${(size / 1024).toFixed(0)} KiB`,
+        `reply ${(size / 1024).toFixed(0)} KiB; drawn ${median(afterReply)?.toFixed(0)} ms after the reply`,
       );
     }
 

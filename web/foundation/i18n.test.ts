@@ -71,6 +71,17 @@ describe('T', () => {
     expect(T('common:true')).toBe('Yes');
     await i18n.changeLanguage('pt');
   });
+  it('a text asked for again follows a change of language or of catalogues', async () => {
+    expect(T('common:true')).toBe('Sim');
+    await i18n.changeLanguage('en');
+    expect(T('common:true')).toBe('Yes');
+    await i18n.changeLanguage('pt');
+    expect(T('common:true')).toBe('Sim');
+    initTranslation({ language: 'pt', resources: { pt: { common: { true: 'Verdadeiro' } } } });
+    expect(T('common:true')).toBe('Verdadeiro');
+    initTranslation({ language: 'pt', resources });
+    expect(T('common:true')).toBe('Sim');
+  });
 });
 
 describe("the document's language", () => {

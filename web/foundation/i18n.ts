@@ -83,9 +83,16 @@ export async function loadLanguage(language: string): Promise<void> {
   for (const [namespace, texts] of Object.entries(resources[language] ?? {})) {
     i18n.addResourceBundle(language, namespace, texts, true, true);
   }
+  forgetPlainTexts();
 }
 
 export const i18n: I18n = i18next.createInstance();
+
+// A text without values is the same until the language or the catalogues change; a list of
+// thousands of records asks for the same few texts once per record.
+const plainTexts = new Map<string, string>();
+const forgetPlainTexts = () => plainTexts.clear();
+for (const event of ['initialized', 'languageChanged', 'loaded'] as const) i18n.on(event, forgetPlainTexts);
 
 /** Raw leaf text of a key in one namespace, current language first, then Portuguese. */
 function leafText(namespace: string, key: string): string | undefined {
@@ -194,6 +201,7 @@ export function initTranslation(options: TranslationOptions = {}): I18n {
     react: { useSuspense: false },
     showSupportNotice: false,
   } as Parameters<I18n['init']>[0]);
+  forgetPlainTexts();
   markDocumentLanguage(i18n.language || lng);
   return i18n;
 }
@@ -209,8 +217,14 @@ export type TranslationValues = Record<string, unknown> & { count?: number };
 
 /** The text of a key in the language in force; inner nodes and arrays come back as they are. */
 export function T<R = string>(key: string, values?: TranslationValues): R {
+  if (!values && i18n.isInitialized) {
+    const known = plainTexts.get(key);
+    if (known !== undefined) return known as R;
+  }
   const { namespace, path } = splitKey(key);
-  return i18n.t(path, { ns: namespace, ...(values ?? {}) } as never) as R;
+  const text = i18n.t(path, { ns: namespace, ...(values ?? {}) } as never) as R;
+  if (!values && i18n.isInitialized && typeof text === 'string') plainTexts.set(key, text);
+  return text;
 }
 
 export function hasTranslation(key: string): boolean {

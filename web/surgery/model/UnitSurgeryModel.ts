@@ -21,10 +21,14 @@ export class UnitSurgeryModel {
   constructor(readonly unitSurgery: UnitSurgeryRecord) {}
 
   /** Shown when it was recorded, for two hours, whatever the shipping date. */
+  eventSpan(): { start: Date; end: Date } {
+    const start = new Date(this.unitSurgery.createdAt);
+    return { start, end: new Date(start.getTime() + EVENT_LENGTH_MS) };
+  }
+
   toEventFormat(): CalendarEvent {
     const record = this.unitSurgery;
-    const start = new Date(record.createdAt);
-    const end = new Date(start.getTime() + EVENT_LENGTH_MS);
+    const { start, end } = this.eventSpan();
     const none = { value: 0, label: 'N/A' };
     const resource: EventResource = {
       id: record.id,

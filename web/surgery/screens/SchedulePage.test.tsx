@@ -3,6 +3,8 @@ import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { endOfDay, endOfMonth, startOfDay, startOfMonth } from 'date-fns';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { renderPage, routesSettled, setUpPageServer, signedInAt } from '@web/testing';
+import { seedSurgeries } from '../../../tests/server/bulk-data.mjs';
+import { MONTH_EVENTS_PER_DAY } from '../components/calendar/monthEvents';
 import { surgeryRoutes } from '../routes';
 
 const pageServer = setUpPageServer();
@@ -42,5 +44,18 @@ describe('the schedule calendar', () => {
     expect(day.from.getTime()).toBeLessThanOrEqual(startOfDay(now).getTime());
     expect(day.to.getTime()).toBeGreaterThanOrEqual(endOfDay(now).getTime());
     expect(day.to.getTime() - day.from.getTime()).toBeLessThan(2 * DAY_MS + 1);
+  });
+
+  it('draws at most a cell of events a day for a month of 2,011 surgeries', async () => {
+    seedSurgeries(pageServer().data, 2011);
+    const { router } = renderPage(null, {
+      routes: surgeryRoutes,
+      path: '/surgery/schedule',
+      authUser: signedInAt('SCHEDULING'),
+    });
+    await routesSettled(router);
+    await waitFor(() => expect(document.querySelectorAll('.surgery-event').length).toBeGreaterThan(100));
+    // The grid's weeks hold at most 42 days.
+    expect(document.querySelectorAll('.surgery-event').length).toBeLessThanOrEqual(42 * MONTH_EVENTS_PER_DAY);
   });
 });

@@ -30,10 +30,12 @@ import {
   type CalendarView,
 } from '../components/calendar/calendarParts';
 import { DAY_EVENT_MIN_PX, DAY_HOUR_PX, dayLayout } from '../components/calendar/dayLayout';
+import { monthEvents, type Span } from '../components/calendar/monthEvents';
 import { SurgeryEventDialog, UnitSurgeryEventDialog } from '../components/calendar/EventDialogs';
 import { useSurgeryFilters } from '../model/surgeryFilters';
 import { SurgeryModel, type CalendarEvent } from '../model/SurgeryModel';
 import { UnitSurgeryModel } from '../model/UnitSurgeryModel';
+import type { SurgeryRecord, UnitSurgeryRecord } from '../api/types';
 
 export const SCHEDULE_REFRESH_MS = 45_000;
 
@@ -61,10 +63,23 @@ const byStart = (a: CalendarEvent, b: CalendarEvent) => a.start.getTime() - b.st
  * or the one day. It reaches a day further back, for a surgery that runs past midnight into the view.
  */
 export function visibleStartRange(view: CalendarView, date: Date) {
-  const first = view === 'day' ? startOfDay(date) : startOfWeek(startOfMonth(date), { weekStartsOn: 0 });
-  const last = view === 'day' ? endOfDay(date) : endOfWeek(endOfMonth(date), { weekStartsOn: 0 });
+  const { first, last } = visibleDays(view, date);
   return { startDate: { gte: addDays(first, -1).toISOString(), lte: last.toISOString() } };
 }
+
+function visibleDays(view: CalendarView, date: Date) {
+  const first = view === 'day' ? startOfDay(date) : startOfWeek(startOfMonth(date), { weekStartsOn: 0 });
+  const last = view === 'day' ? endOfDay(date) : endOfWeek(endOfMonth(date), { weekStartsOn: 0 });
+  return { first, last };
+}
+
+const surgerySpan = (surgery: SurgeryRecord) => ({
+  start: new Date(surgery.startDate),
+  end: new Date(surgery.endDate),
+});
+const toSurgeryEvent = (surgery: SurgeryRecord) => new SurgeryModel(surgery).toEventFormat();
+const unitSurgerySpan = (record: UnitSurgeryRecord) => new UnitSurgeryModel(record).eventSpan();
+const toUnitSurgeryEvent = (record: UnitSurgeryRecord) => new UnitSurgeryModel(record).toEventFormat();
 
 export function ScheduleCalendar() {
   const { goToHome, navigate } = useNavigation();
@@ -83,12 +98,21 @@ export function ScheduleCalendar() {
   );
   const unitSurgeries = useUnitSurgeries({}, { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS });
 
-  const events = useMemo(() => {
-    const list = hospital
-      ? (surgeries.data ?? []).map((surgery) => new SurgeryModel(surgery).toEventFormat())
-      : (unitSurgeries.data ?? []).map((record) => new UnitSurgeryModel(record).toEventFormat());
-    return list.sort(byStart);
-  }, [hospital, surgeries.data, unitSurgeries.data]);
+  // The day view shows each of the day's events; the month grid only what its cells can hold.
+  const { events, notDrawnOn } = useMemo(() => {
+    const { first, last } = visibleDays(view, date);
+    const month = <R,>(records: R[] | undefined, spanOf: (record: R) => Span, toEvent: (record: R) => CalendarEvent) =>
+      view === 'month'
+        ? monthEvents(records ?? [], spanOf, toEvent, first, last)
+        : { events: (records ?? []).map(toEvent).sort(byStart), notDrawnOn: () => 0 };
+    return hospital
+      ? month(surgeries.data, surgerySpan, toSurgeryEvent)
+      : month(unitSurgeries.data, unitSurgerySpan, toUnitSurgeryEvent);
+  }, [hospital, view, date, surgeries.data, unitSurgeries.data]);
+  const openDay = (day: Date) => {
+    setDate(day);
+    setView('day');
+  };
 
   const eventLook: EventPropGetter<CalendarEvent> = (event) => ({
     style: {
@@ -158,8 +182,6 @@ export function ScheduleCalendar() {
           startAccessor="start"
           endAccessor="end"
           toolbar={false}
-          popup
-          messages={{ showMore: (count: number) => `+${count}` }}
           eventPropGetter={eventLook}
           formats={formats}
           dayLayoutAlgorithm={dayLayout}
@@ -167,6 +189,21 @@ export function ScheduleCalendar() {
           showMultiDayTimes
           components={{
             event: ({ event }) => (view === 'day' ? <DayEventCard event={event} /> : <MonthEventCard event={event} />),
+            // The cell's "+N" counts the day's events it does not show, given to the grid or not, and
+            // opens the day, as the day's number does.
+            showMore: ({ slotDate, count }: { slotDate: Date; count: number }) => (
+              <button
+                type="button"
+                className="rbc-button-link rbc-show-more"
+                data-show-more
+                onClick={(event) => {
+                  event.stopPropagation();
+                  openDay(slotDate);
+                }}
+              >
+                {`+${count + notDrawnOn(slotDate)}`}
+              </button>
+            ),
           }}
           onSelectEvent={(event) => setSelected(event)}
         />
