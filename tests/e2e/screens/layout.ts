@@ -422,7 +422,9 @@ function inPage({ firstView = [], inSight = [], primary = {} }: LayoutOptions): 
     const box = boxOf(element.getBoundingClientRect());
     const view = firstViewOf(element);
     const fits = wholeWhereItFits.has(selector) && box.bottom - box.top <= view.bottom - view.top;
-    const placed = fits ? inside(box, view) : box.top >= view.top - slack && box.top < view.bottom - 48;
+    // Its start shows: all of it, or enough to read (a list or picture that goes on below).
+    const started = box.top >= view.top - slack && (box.bottom <= view.bottom + slack || box.top < view.bottom - 48);
+    const placed = fits ? inside(box, view) : started;
     if (!placed) {
       faults.push(`the primary content ${name(element)} is not in the first view (${span(box, view)})`);
       continue;

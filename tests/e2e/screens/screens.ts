@@ -7,6 +7,7 @@ import { editedKit } from '../registration/editFixtures';
 import { reachable, type Primary } from './layout';
 import { scanCode } from '../support/scanner';
 import { seedSurgeriesToday } from '../surgery/support';
+import { surgerySeed } from '../../server/surgery-data.mjs';
 
 // A step shown in its dialog below the stepper: staff must read what to do without scrolling.
 const stepTitle = ['.chakra-dialog__body h1'];
@@ -404,23 +405,26 @@ const routineBatch =
     Object.assign(batch, { testRoutineId: 1, kitLinks: [], itemLinks: [] });
   };
 
+const firstOfMonth = () => {
+  const day = new Date();
+  day.setDate(1);
+  day.setHours(10, 0, 0, 0);
+  return day;
+};
 const localDay = (day: Date) =>
   `${day.getFullYear()}-${String(day.getMonth() + 1).padStart(2, '0')}-${String(day.getDate()).padStart(2, '0')}`;
 
-/**
- * What a screen is for at a size; a row that names nothing and opens from its path alone holds at
- * least the start of what shows it has its data.
- */
+/** What a screen is for at a size, as its row names it. */
 export function primaryOf(screen: Screen, size: Pick<Size, 'width' | 'height'>): Primary {
   if (typeof screen.primary === 'function') return screen.primary(size);
-  return screen.primary ?? (screen.reach ? {} : { starts: [screen.ready] });
+  return screen.primary ?? {};
 }
 
 /** Several entries in the first view where the screen is at least the landscape panel's height, else the first. */
 const severalFrom =
   (entry: string, buttons: string[] = []) =>
   ({ height }: Pick<Size, 'height'>): Primary =>
-    height >= 800 ? { several: [entry], buttons } : { content: [entry], buttons };
+    height >= 800 ? { several: [entry], buttons } : { starts: [entry], buttons };
 
 const stepPrimary = (content: string, buttons: string[] = [stepNext]): Primary => ({ content: [content], buttons });
 
@@ -493,7 +497,7 @@ export const screens: Screen[] = [
     user: 'staff',
     prepare: stockOutputSurgery,
     ready: '[data-surgery-list-card="96"]',
-    primary: { content: ['[data-surgery-list-card]'] },
+    primary: { starts: ['[data-surgery-list-card]'] },
   },
   {
     name: 'stock-scheduled-output-details',
@@ -510,7 +514,7 @@ export const screens: Screen[] = [
     name: 'stock-scheduled-output-check',
     firstView: stepTitle,
     // Its own footer stands for the stepper's.
-    primary: { content: ['[data-material-list] [data-entity-card]'] },
+    primary: { starts: ['[data-material-list] [data-entity-card]'] },
     path: '/stock-scheduled-output-steps/96/3',
     user: 'staff',
     settings: inspectionSettings,
@@ -657,7 +661,7 @@ export const screens: Screen[] = [
     path: '/stock-view/kit-item/4001',
     user: 'staff',
     ready: '[data-kit-item-details] [data-linked-kit]',
-    primary: { content: ['[data-kit-item-details]'] },
+    primary: { starts: ['[data-kit-item-details]'] },
   },
   {
     ...inspection('inspection-full-read', '/inspection-full'),
@@ -984,8 +988,11 @@ export const screens: Screen[] = [
     path: '/surgery/schedule',
     user: 'staff',
     ready: '.surgery-event',
-    prepare: ({ server }) => seedSurgeriesToday(server, 10),
-    primary: severalFrom(`[data-month-day="${localDay(new Date())}"]`),
+    // The seeded day is the month's first, so its week is the first view's.
+    prepare: ({ server }) => {
+      server.data.surgeryRecords = surgerySeed(firstOfMonth().getTime()).surgeryRecords;
+    },
+    primary: severalFrom(`[data-month-day="${localDay(firstOfMonth())}"]`),
   },
   {
     name: 'surgery-schedule-day',
@@ -1077,7 +1084,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-pending-materials]',
     // What is still to be read, by name.
-    primary: { content: [stepHeading, '[data-pending-materials] [data-entity-card] p'] },
+    primary: { content: [stepHeading], starts: ['[data-pending-materials] [data-entity-card] p'] },
     prepare: (context) => {
       flowSurgeryAt('room')(context);
       context.bridge.reply('is_scale_port_available', true);

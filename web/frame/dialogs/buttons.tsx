@@ -73,7 +73,7 @@ export const BackIconButton = forwardRef<HTMLButtonElement, CloseIconButtonProps
 
 // On a screen under the tall terminal's height the footer keeps to what a gloved finger needs, so
 // the step or message above it keeps the room.
-const shortFooter = { [shortScreen]: { py: '3', '& button': { py: '7' } } };
+const shortFooter = { [shortScreen]: { py: '1', '& button': { py: '3', minH: '12' } } };
 
 export function FooterButtons({ children, ...props }: FlexProps) {
   return (
