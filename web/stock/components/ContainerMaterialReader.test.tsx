@@ -15,6 +15,8 @@ const ANSWER_MS = 200;
 
 const settle = () => act(async () => vi.advanceTimersByTimeAsync(0));
 const answer = () => act(async () => vi.advanceTimersByTimeAsync(ANSWER_MS));
+/** The reply still travels through the real event loop once its delay is over: wait for what it leads to. */
+const landed = (check: () => void) => vi.waitFor(check, { timeout: 10_000 });
 
 function scan(code: string) {
   for (const character of code) fireEvent.keyUp(document.body, { key: character });
@@ -55,13 +57,17 @@ describe('the container reader with the prefix checked', () => {
     scan(code);
     await settle();
     expect(invalidShown()).toBe(invalid);
-    for (const _ of lookups) await answer();
+    for (const index of lookups.keys()) {
+      await landed(() => expect(asked()).toHaveLength(index + 1));
+      await answer();
+    }
+    await landed(() => {
+      expect(invalidShown()).toBe(false);
+      if (after) expect(screen.getByText(after)).toBeTruthy();
+      if (read) expect(onRead).toHaveBeenCalledExactlyOnceWith(expect.objectContaining({ barcode: read }));
+    });
     expect(asked()).toEqual(lookups);
-    await settle();
-    expect(invalidShown()).toBe(false);
-    if (after) expect(screen.getByText(after)).toBeTruthy();
-    if (read) expect(onRead).toHaveBeenCalledExactlyOnceWith(expect.objectContaining({ barcode: read }));
-    else expect(onRead).not.toHaveBeenCalled();
+    if (!read) expect(onRead).not.toHaveBeenCalled();
   });
 
   it('back on the invalid-code dialog lets the code go: its answer is dropped and the next code is read', async () => {
@@ -75,20 +81,24 @@ describe('the container reader with the prefix checked', () => {
     expect(onRead).not.toHaveBeenCalled();
     scan('VD-CIR-3002');
     await answer();
-    expect(onRead).toHaveBeenCalledExactlyOnceWith(expect.objectContaining({ barcode: 'VD-CIR-3002' }));
+    await landed(() =>
+      expect(onRead).toHaveBeenCalledExactlyOnceWith(expect.objectContaining({ barcode: 'VD-CIR-3002' })),
+    );
   });
 
   it('once a code went from the kit to the item look-up, a code without the prefix is not said invalid', async () => {
     render(true);
     scan('VD-NADA-1');
     await answer();
+    await landed(() => expect(asked()).toHaveLength(2));
     await answer();
     expect(asked()).toEqual(['VD-NADA-1:Kit', 'VD-NADA-1:Item']);
+    await landed(() => expect(screen.getByRole('button', { name: 'Voltar' })).toBeTruthy());
     await back();
     scan('XYZ-9');
     await settle();
     expect(invalidShown()).toBe(false);
     await answer();
-    expect(screen.getByText('QR Code inexistente')).toBeTruthy();
+    await landed(() => expect(screen.getByText('QR Code inexistente')).toBeTruthy());
   });
 });
