@@ -86,6 +86,21 @@ function Verdict({
           description={<KitItemCount kit={kit} />}
         />
       </Box>
+      {/* The dialogs draw nothing in place; the footer stays the last piece, at the foot. */}
+      <DivergenceReasonDialog
+        open={askingReason}
+        kitsId={[kit.id]}
+        title={T('inspection:batch:kitsNotInspected')}
+        message={T('inspection:batch:continueWithDivergence')}
+        generateFlow
+        onClose={() => setAskingReason(false)}
+        onConfirm={() => {
+          setAskingReason(false);
+          setStepperColor(undefined);
+          onFinish({ hasWeightDivergence: true, finalWeight: reading, inspected: true });
+        }}
+      />
+      <InspectionRecordErrorDialog open={!!weighing.recordError} onRetry={weighing.retryRecord} onBack={onRedo} />
       {judged && (
         <FooterButtons {...footerAtBottom}>
           {passed ? (
@@ -114,20 +129,6 @@ function Verdict({
           )}
         </FooterButtons>
       )}
-      <DivergenceReasonDialog
-        open={askingReason}
-        kitsId={[kit.id]}
-        title={T('inspection:batch:kitsNotInspected')}
-        message={T('inspection:batch:continueWithDivergence')}
-        generateFlow
-        onClose={() => setAskingReason(false)}
-        onConfirm={() => {
-          setAskingReason(false);
-          setStepperColor(undefined);
-          onFinish({ hasWeightDivergence: true, finalWeight: reading, inspected: true });
-        }}
-      />
-      <InspectionRecordErrorDialog open={!!weighing.recordError} onRetry={weighing.retryRecord} onBack={onRedo} />
     </Flex>
   );
 }
