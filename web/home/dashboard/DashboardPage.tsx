@@ -11,7 +11,7 @@ export function DashboardPage() {
   // A failed read draws no chart of zeros: it says it failed.
   const failed = isError && data === undefined;
   return (
-    <Flex direction="column" gap="8" w="full" css={{ [shortScreen]: { gap: '4' } }} data-dashboard>
+    <Flex direction="column" gap="8" w="full" px="6" css={{ [shortScreen]: { gap: '4' } }} data-dashboard>
       <BackBar title="Dashboard" />
       {/* A short screen puts the cards in two rows, so the chart starts in the first view. */}
       <SimpleGrid
