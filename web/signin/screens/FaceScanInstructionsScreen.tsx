@@ -31,7 +31,7 @@ export function FaceScanInstructionsScreen() {
           width="700px"
           maxW="full"
           alt="Instruções"
-          css={{ [shortScreen]: { width: 'auto', maxH: '40vh' } }}
+          css={{ [shortScreen]: { width: 'auto', maxH: '22vh' } }}
         />
         <Text color="gray.500" fontSize="5xl" fontWeight="light" css={{ [shortScreen]: { fontSize: '2xl' } }}>
           {T('auth:beforeTakePhotoInstructions')}
