@@ -880,6 +880,7 @@ export const screens: Screen[] = [
     ready: 'img[alt="Instruções"]',
     primary: {
       content: ['[role="dialog"] .chakra-dialog__body p'],
+      starts: ['[role="dialog"] img[alt="Instruções"]'],
       buttons: ['[role="dialog"] .chakra-dialog__footer button'],
     },
   },
@@ -946,7 +947,8 @@ export const screens: Screen[] = [
     path: '/dashboard',
     user: 'staff',
     ready: '[data-chart-area] .recharts-bar-rectangle',
-    primary: { starts: ['[data-dashboard-card]'] },
+    // The chart starts in the first view where the screen is as tall as a landscape one.
+    primary: ({ height }) => ({ starts: ['[data-dashboard-card]', ...(height >= 800 ? ['[data-chart-area]'] : [])] }),
   },
   { name: 'surgeries-done', path: '/dashboard/surgeries-done', user: 'staff', ready: 'table tbody tr' },
   { name: 'kits-in-stock', window: true, path: '/dashboard/kits-in-stock', user: 'staff', ready: 'table tbody tr' },
@@ -1011,6 +1013,10 @@ export const screens: Screen[] = [
     path: '/dashboard/surgery-details?id=1',
     user: 'staff',
     ready: '[data-surgery-kits] [data-entity-card]',
+    // The kits start in the first view under the card where the screen is as tall as a landscape one.
+    primary: ({ height }) => ({
+      starts: height >= 800 ? ['[data-surgery-kits] [data-entity-card]'] : ['[data-surgery-card]'],
+    }),
   },
   {
     name: 'surgery-details-items',
@@ -1038,6 +1044,7 @@ export const screens: Screen[] = [
     path: '/surgery-center',
     user: 'staff',
     ready: '[data-surgery-list-card="11"]',
+    primary: { content: ['[data-surgery-list-card="11"]'] },
   },
   {
     name: 'surgery-center-details',
@@ -1068,6 +1075,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-surgery-list-card="11"]',
     prepare: flowSurgeryAt('room'),
+    primary: { content: ['[data-surgery-list-card="11"]'] },
   },
   {
     name: 'surgery-room-input',
@@ -1098,6 +1106,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-purge-surgery="11"]',
     prepare: flowSurgeryAt('purge'),
+    primary: { content: ['[data-purge-surgery="11"]'] },
   },
   {
     name: 'purge-cme-details',
@@ -1205,6 +1214,7 @@ export const screens: Screen[] = [
     path: '/equipment/details/4',
     user: 'staff',
     ready: '[data-batch-view] [data-empty-state]',
+    primary: { starts: ['[data-batch-view] [data-empty-state]'] },
   },
   {
     name: 'equipment-history-tab',
@@ -1251,6 +1261,7 @@ export const screens: Screen[] = [
     user: 'staff',
     prepare: routineBatch(3),
     ready: '[data-batch-details="3"] [data-test-routine]',
+    primary: { starts: ['[data-batch-details="3"] [data-test-routine]'] },
   },
   {
     name: 'batch-period',
@@ -1277,6 +1288,13 @@ export const screens: Screen[] = [
     user: 'staff',
     prepare: routineBatch(5),
     ready: '[data-cleaning-check="5"] [data-test-routine]',
+    primary: ({ height }) => ({
+      starts: [
+        height >= 800
+          ? '[data-cleaning-check="5"] [data-test-routine]'
+          : '[data-cleaning-check="5"] [data-equipment-card]',
+      ],
+    }),
   },
   {
     name: 'batch-failure-flow',

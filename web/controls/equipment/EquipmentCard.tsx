@@ -1,5 +1,5 @@
 import { Badge, Box, Flex, Grid, Image, Text } from '@chakra-ui/react';
-import { batchStatusColors, dateTimeText, imageUrl, T, type BatchStatus } from '@web/foundation';
+import { batchStatusColors, dateTimeText, imageUrl, shortScreen, T, type BatchStatus } from '@web/foundation';
 
 /** The batch as the card shows it; a field left empty hides its row. */
 export interface EquipmentCardBatch {
@@ -66,7 +66,8 @@ export function EquipmentCard({
       onClick={onClick}
       data-equipment-card
     >
-      <Box flex="0 1 58%" minW="0" position="relative">
+      {/* A short screen caps the picture, so what follows the card starts in the first view. */}
+      <Box flex="0 1 58%" minW="0" position="relative" css={{ [shortScreen]: { maxH: '10rem' } }}>
         <Image src={imageUrl(photo) || undefined} alt={name ?? ''} objectFit="cover" rounded="lg" w="full" h="full" />
         {status && (
           <Badge

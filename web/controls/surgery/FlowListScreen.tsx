@@ -3,7 +3,7 @@ import { Flex, Spinner, Stack } from '@chakra-ui/react';
 import { useState, type ReactNode } from 'react';
 import { useFilterContext } from '../filters/FilterContext';
 import { ListHeader } from '../filters/ListHeader';
-import { T, useNavigation } from '@web/foundation';
+import { shortScreen, T, useNavigation } from '@web/foundation';
 import { BackBar } from '@web/frame';
 import type { SurgeryRecord } from './api/types';
 import { SurgeryListSection, useSurgeryLists, type SurgeryListsOptions } from './SurgeryLists';
@@ -48,8 +48,9 @@ export function FlowListScreen({ title, lists: options, available, released, chi
     />
   );
   return (
-    <Stack gap="8" w="full" data-flow-list={title}>
-      <BackBar title={title} onBack={goToHome} />
+    // A short screen keeps the bars tight, so the first surgery's card shows whole.
+    <Stack gap="8" w="full" css={{ [shortScreen]: { gap: '2' } }} data-flow-list={title}>
+      <BackBar title={title} onBack={goToHome} css={{ [shortScreen]: { mb: '0' } }} />
       <ListHeader entityLabel={T('entity:surgery')} />
       <SurgeryDayFilterButtons filterType={day} onFilterTypeChange={setDay} />
       {lists.isLoading && !isDialogFilterOpen ? (

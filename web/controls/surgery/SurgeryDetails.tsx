@@ -15,6 +15,7 @@ import {
   formatDatePart,
   isDavroClient,
   isVestraClient,
+  shortScreen,
   T,
 } from '@web/foundation';
 import { useSurgery } from './api/surgery';
@@ -124,6 +125,8 @@ export function SurgeryDetailsCard({ data, preview, isPrinting, onClose }: Surge
       rounded="2xl"
       p={size.padding}
       gap={size.gap}
+      // A short screen keeps the card tight, so the kits under it start in the first view.
+      css={isPrinting ? undefined : { [shortScreen]: { p: '4', gap: '0' } }}
       // Its own line height, in proportion to each line's font: a length inherited from where the card
       // stands cut the accents of its clamped capitals.
       lineHeight="1.5"
@@ -230,7 +233,12 @@ export function SurgeryDetailsView({
   onDelete?: (id: number) => void;
 }) {
   return (
-    <Stack gap={options.isPrinting ? '4' : '10'} w="full" data-surgery-details>
+    <Stack
+      gap={options.isPrinting ? '4' : '10'}
+      css={options.isPrinting ? undefined : { [shortScreen]: { gap: '4' } }}
+      w="full"
+      data-surgery-details
+    >
       <SurgeryDetailsCard data={data} preview={options.preview} isPrinting={options.isPrinting} onClose={onClose} />
       {!options.hideKits && data.kitsToDisplay.length > 0 && (
         <Stack gap="4" data-surgery-kits>

@@ -4,7 +4,7 @@ import { Badge, Box, Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
 import { useState, type ReactNode } from 'react';
 import { LuClock } from 'react-icons/lu';
 import { useFilterContext } from '../filters/FilterContext';
-import { capitalize, DateFormat, dateTimeRange, isDavroClient, T } from '@web/foundation';
+import { capitalize, DateFormat, dateTimeRange, isDavroClient, shortScreen, T } from '@web/foundation';
 import { useSurgeries } from './api/surgeries';
 import type { SurgeryRecord } from './api/types';
 import { statusDetailsAt } from './status';
@@ -84,6 +84,7 @@ export function SurgeryCard({ onClick, cardDescription, isPurgeCME, ...surgery }
       rounded="xl"
       p="5"
       gap="2"
+      css={{ [shortScreen]: { p: '4' } }}
       cursor={onClick ? 'pointer' : undefined}
       onClick={onClick}
       data-surgery-list-card={surgery.id}
@@ -137,8 +138,17 @@ export function SurgeryListSection({
   onClickCard,
 }: SurgeryListSectionProps) {
   return (
-    <Stack gap="5" data-surgery-list-section={title}>
-      <Flex bg={bgColor} color="white" rounded="lg" px="5" py="3" justify="space-between" fontSize="2xl">
+    <Stack gap="5" css={{ [shortScreen]: { gap: '2' } }} data-surgery-list-section={title}>
+      <Flex
+        bg={bgColor}
+        color="white"
+        rounded="lg"
+        px="5"
+        py="3"
+        justify="space-between"
+        fontSize="2xl"
+        css={{ [shortScreen]: { py: '2' } }}
+      >
         <Text>{title}</Text>
         <Text data-surgery-count>{surgeries.length}</Text>
       </Flex>

@@ -1,6 +1,6 @@
 import { Box, Button, Flex, HStack, SimpleGrid, Text } from '@chakra-ui/react';
 import { EmptyState, EquipmentCard, MaterialCard, SearchInput, useSearch, type MaterialRecord } from '@web/controls';
-import { EntityType, T } from '@web/foundation';
+import { EntityType, shortScreen, T } from '@web/foundation';
 import { toggleVariant } from '@web/frame';
 import { useMemo, useState, type ReactNode } from 'react';
 import type { BatchItemLink, BatchKitLink, EquipmentBatch, EquipmentRecord } from '../api/types';
@@ -72,7 +72,7 @@ export function MaterialKindButtons({
 
 export function BatchViewFrame({ children }: { children: ReactNode }) {
   return (
-    <Flex direction="column" gap="8" w="full" align="center" data-batch-view>
+    <Flex direction="column" gap="8" w="full" align="center" css={{ [shortScreen]: { gap: '4' } }} data-batch-view>
       {children}
     </Flex>
   );

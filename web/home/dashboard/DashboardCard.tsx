@@ -1,5 +1,5 @@
 import { Box, Flex, Text } from '@chakra-ui/react';
-import { T } from '@web/foundation';
+import { shortScreen, T } from '@web/foundation';
 import { useNavigate } from 'react-router';
 import type { DashboardCardDescription } from './DashboardFormatter';
 
@@ -14,6 +14,7 @@ export function DashboardCard({ card }: { card: DashboardCardDescription }) {
       borderColor="gray.100"
       rounded="xl"
       p="6"
+      css={{ [shortScreen]: { p: '4' } }}
       cursor={url ? 'pointer' : undefined}
       onClick={url ? () => void navigate(url) : undefined}
       data-dashboard-card={card.name}

@@ -1,6 +1,7 @@
 import { Flex, SimpleGrid } from '@chakra-ui/react';
 import { ReadFailed } from '@web/controls';
 import { BackBar } from '@web/frame';
+import { shortScreen } from '@web/foundation';
 import { DashboardCard } from './DashboardCard';
 import { InspectionChart } from './InspectionChart';
 import { useDashboard } from './useDashboard';
@@ -10,9 +11,14 @@ export function DashboardPage() {
   // A failed read draws no chart of zeros: it says it failed.
   const failed = isError && data === undefined;
   return (
-    <Flex direction="column" gap="8" w="full" data-dashboard>
+    <Flex direction="column" gap="8" w="full" px="6" css={{ [shortScreen]: { gap: '4' } }} data-dashboard>
       <BackBar title="Dashboard" />
-      <SimpleGrid columns={2} gap="6">
+      {/* A short screen puts the cards in two rows, so the chart starts in the first view. */}
+      <SimpleGrid
+        columns={2}
+        gap="6"
+        css={{ [shortScreen]: { gap: '3', gridTemplateColumns: 'repeat(3, minmax(0, 1fr))' } }}
+      >
         {cards.map((card) => (
           <DashboardCard key={card.id} card={card} />
         ))}

@@ -21,8 +21,9 @@ function KitsList({
   const { handleSearchChange, applySearch } = useSearch(['name']);
   const navigate = useNavigate();
   const kits = applySearch(data ? pick(data) : undefined);
+  // Off the window's edges: the real window draws its scroll bar over the page's right edge.
   return (
-    <Flex direction="column" gap="6" w="full" data-dashboard-list={name}>
+    <Flex direction="column" gap="6" w="full" px="6" data-dashboard-list={name}>
       <BackBar title={title} />
       <SearchInput handleSearchChange={handleSearchChange} />
       <TableFrame>
@@ -125,7 +126,7 @@ export function SurgeriesDoneList() {
   const { handleSearchChange, applySearch } = useSearch(['name']);
   const surgeries = applySearch(data?.recentSurgeries);
   return (
-    <Flex direction="column" gap="6" w="full" data-dashboard-list="surgeries-done">
+    <Flex direction="column" gap="6" w="full" px="6" data-dashboard-list="surgeries-done">
       <BackBar title={T('dashboard:surgeryDone:title')} />
       <SearchInput handleSearchChange={handleSearchChange} />
       <TableFrame>

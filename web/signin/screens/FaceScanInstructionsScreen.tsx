@@ -1,5 +1,5 @@
 import { Flex, Image, Text } from '@chakra-ui/react';
-import { T, useNavigation } from '@web/foundation';
+import { shortScreen, T, useNavigation } from '@web/foundation';
 import { AppDialog } from '@web/frame';
 
 export function FaceScanInstructionsScreen() {
@@ -14,10 +14,26 @@ export function FaceScanInstructionsScreen() {
       confirmButtonLabel="continue"
       onConfirm={() => navigate('/first-access/face-scan')}
     >
-      <Flex direction="column" align="center" textAlign="center" gap="10" px="16">
-        <Text fontSize="6xl">{T('auth:beforeTakePhoto')}</Text>
-        <Image src="/img/no-accessories.svg" width="700px" alt="Instruções" />
-        <Text color="gray.500" fontSize="5xl" fontWeight="light">
+      {/* On a short screen the picture must show above the footer, under the heading. */}
+      <Flex
+        direction="column"
+        align="center"
+        textAlign="center"
+        gap="10"
+        px="16"
+        css={{ [shortScreen]: { gap: '3', px: '6' } }}
+      >
+        <Text fontSize="6xl" css={{ [shortScreen]: { fontSize: '3xl' } }}>
+          {T('auth:beforeTakePhoto')}
+        </Text>
+        <Image
+          src="/img/no-accessories.svg"
+          width="700px"
+          maxW="full"
+          alt="Instruções"
+          css={{ [shortScreen]: { width: 'auto', maxH: '22vh' } }}
+        />
+        <Text color="gray.500" fontSize="5xl" fontWeight="light" css={{ [shortScreen]: { fontSize: '2xl' } }}>
           {T('auth:beforeTakePhotoInstructions')}
         </Text>
       </Flex>

@@ -9,7 +9,7 @@ import {
   type ConsultResult,
   SurgeryFilterProvider,
 } from '@web/controls';
-import { EntityType, T, useNavigation } from '@web/foundation';
+import { EntityType, shortScreen, T, useNavigation } from '@web/foundation';
 import { AppDialog, BackBar, ErrorDialog, SuccessDialog, toggleVariant } from '@web/frame';
 import { useSurgeryEntityStatusHistory } from '../api/surgeryEntityStatusHistory';
 import { SurgeryCard, SurgeryListSection, useSurgeryLists } from '../components/SurgeryLists';
@@ -122,8 +122,9 @@ function PurgeScreen() {
   const { data, status, handlers } = usePurgeReading(lists.availableSurgeries, lists.refetch);
   const [chosen, setChosen] = useState<{ id: number; highlight: boolean }>();
   return (
-    <Stack gap="8" w="full" data-purge-screen>
-      <BackBar title={T('purge-cme:title')} onBack={goBack} />
+    // A short screen keeps the reader and bars tight, so the first surgery's card shows whole.
+    <Stack gap="8" w="full" css={{ [shortScreen]: { gap: '3' } }} data-purge-screen>
+      <BackBar title={T('purge-cme:title')} onBack={goBack} css={{ [shortScreen]: { mb: '0' } }} />
       <Box data-reader>
         <QRReadPanel
           title=""
