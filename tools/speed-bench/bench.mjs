@@ -11,6 +11,7 @@ import { startStaticServer } from '../../tests/e2e/support/static-server.mjs';
 import { seedKits, seedSurgeries } from '../../tests/server/bulk-data.mjs';
 import { startTestServer } from '../../tests/server/server.mjs';
 import { buildFloors } from './floors.mjs';
+import { authUser } from './signed-in.mjs';
 import { baseChromiumFlags, chromiumPath } from '../../tests/e2e/support/chromium-flags.mjs';
 
 const root = new URL('../..', import.meta.url).pathname;
@@ -40,23 +41,6 @@ const browser = await chromium.launch({
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 const worst = (list) => Math.max(...list);
-
-const authUser = {
-  accessToken: 'token-of-test',
-  user: {
-    id: 1,
-    name: 'Operador',
-    photo: null,
-    isFirstAccess: false,
-    currentLocation: {
-      id: 3,
-      code: 'ADMINISTRATIVE',
-      name: 'Adm',
-      department: { id: 1, name: 'CME' },
-      profile: { alwaysConnected: true, modules: [] },
-    },
-  },
-};
 
 // In every page: when a key was pressed and the frame after it; the moment a selector first matched.
 function instrument() {

@@ -11,6 +11,8 @@ import { chromium } from 'playwright-core';
 import { startStaticServer } from '../../tests/e2e/support/static-server.mjs';
 import { seedKits, seedSurgeries } from '../../tests/server/bulk-data.mjs';
 import { startTestServer } from '../../tests/server/server.mjs';
+import { baseChromiumFlags, chromiumPath } from '../../tests/e2e/support/chromium-flags.mjs';
+import { authUser } from './signed-in.mjs';
 
 const root = new URL('../..', import.meta.url).pathname;
 const { values, positionals } = parseArgs({
@@ -33,27 +35,7 @@ const dist = await startStaticServer(resolve(values.dist));
 const server = await startTestServer();
 seedKits(server.data, Number(values.kits));
 seedSurgeries(server.data, Number(values.surgeries));
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--no-first-run'],
-});
-
-const authUser = {
-  accessToken: 'token-of-test',
-  user: {
-    id: 1,
-    name: 'Operador',
-    photo: null,
-    isFirstAccess: false,
-    currentLocation: {
-      id: 3,
-      code: 'ADMINISTRATIVE',
-      name: 'Adm',
-      department: { id: 1, name: 'CME' },
-      profile: { alwaysConnected: true, modules: [] },
-    },
-  },
-};
+const browser = await chromium.launch({ executablePath: chromiumPath, args: baseChromiumFlags });
 
 function waitFor(selector) {
   return new Promise((done) => {
@@ -229,7 +211,9 @@ try {
     console.log('-- timeline');
     for (const [slot, bucket] of [...buckets].sort((a, b) => a[0] - b[0])) {
       const top = [...bucket].sort((a, b) => b[1] - a[1]).slice(0, 3);
-      console.log(`${String(slot * 250).padStart(6)} ms  ${top.map(([name, count]) => `${name} (${count})`).join(', ')}`);
+      console.log(
+        `${String(slot * 250).padStart(6)} ms  ${top.map(([name, count]) => `${name} (${count})`).join(', ')}`,
+      );
     }
   }
   // The call paths that lead to a named function, with the time spent under it on each.
