@@ -1,5 +1,6 @@
-// The surgery details card's sizes: large on the portrait terminal, smaller on an extra-large
-// screen, smallest on paper, where the status tag never shows.
+// The surgery details card's sizes: large on the portrait terminal, smaller and tight on the short
+// extra-large screen (so the kits under it start in the first view), smallest on paper, where the
+// status tag never shows.
 import { authUserFixture } from '../fixtures';
 import { expect, test } from '../controls/harness';
 
@@ -23,10 +24,10 @@ const printed: Sizes = {
   statusTags: 0,
 };
 
-const cases: [string, number, boolean, Sizes][] = [
+const cases: [string, { width: number; height: number }, boolean, Sizes][] = [
   [
     'on the portrait terminal',
-    1080,
+    { width: 1080, height: 1920 },
     false,
     {
       title: '48px',
@@ -40,17 +41,17 @@ const cases: [string, number, boolean, Sizes][] = [
   ],
   [
     'on an extra-large screen',
-    1280,
+    { width: 1280, height: 800 },
     false,
-    { title: '30px', subtitle: '20px', tagText: '18px', tagHeight: '20px', padding: '28px', gap: '8px', statusTags: 1 },
+    { title: '30px', subtitle: '20px', tagText: '18px', tagHeight: '20px', padding: '16px', gap: '0px', statusTags: 1 },
   ],
-  ['printed from the portrait terminal', 1080, true, printed],
-  ['printed from an extra-large screen', 1280, true, printed],
+  ['printed from the portrait terminal', { width: 1080, height: 1920 }, true, printed],
+  ['printed from an extra-large screen', { width: 1280, height: 800 }, true, printed],
 ];
 
-for (const [name, width, print, sizes] of cases) {
+for (const [name, viewport, print, sizes] of cases) {
   test(`the details card ${name}`, async ({ page, harness }) => {
-    await page.setViewportSize({ width, height: 900 });
+    await page.setViewportSize(viewport);
     await harness.open(`/surgery/details/2${print ? '?print' : ''}`, {
       session: { authUser: authUserFixture() },
     });
