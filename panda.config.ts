@@ -7,9 +7,8 @@ export default defineConfig({
   preflight: false,
   // Utilities and conditions only: the tokens are the kiosk's own.
   presets: ['@pandacss/preset-base'],
-  // The kiosk's components and the areas drawn with them; an area moved off the toolkit joins the list
-  // (the lint step refuses a file outside it that imports them).
-  include: ['./web/foundation/ui/**/*.{ts,tsx}', './web/signin/**/*.{ts,tsx}'],
+  // The whole page: areas move off the toolkit one by one, and each moved file is read where it lies.
+  include: ['./web/**/*.{ts,tsx}'],
   exclude: ['./web/**/*.test.{ts,tsx}'],
   jsxFramework: 'react',
   outdir: 'styled-system',

@@ -30,7 +30,8 @@ for (const file of files(join(root, 'web'))) {
   const usesPanda = /from '(?:styled-system\/|@web\/foundation\/ui)/.test(text);
   const included = include.some((folder) => path.startsWith(`${folder}/`));
   if (usesPanda && !included) faults.push(`${path}: draws with Panda but is not in panda.config.ts \`include\``);
-  if (!included) continue;
+  // A file still on the toolkit is checked once it moves.
+  if (!included || !usesPanda) continue;
   for (const [pattern, message] of rules)
     for (const match of text.matchAll(pattern))
       faults.push(`${path}:${text.slice(0, match.index).split('\n').length}: ${message}`);
