@@ -4,21 +4,26 @@ import { unextracted } from '../screens/layout';
 import { expect, test } from '../controls/harness';
 
 test.describe('classes without a rule', () => {
-  const cases: [string, string, string[]][] = [
-    ['literal styles only', '/extraction', []],
-    [
-      'a width known only at run time',
-      '/extraction?width=123px',
-      ['the class "w_123px" of <div> has no rule in the style sheets'],
-    ],
+  const cases: { what: string; path: string; faults: string[] }[] = [
+    { what: 'literal styles only', path: '/extraction', faults: [] },
+    {
+      what: 'a width known only at run time',
+      path: '/extraction?width=123px',
+      faults: ['the class "w_123px" of <div> has no rule in the style sheets'],
+    },
+    { what: 'a palette named at run time', path: '/extraction?palette=teal', faults: [] },
   ];
-  for (const [what, path, faults] of cases) {
+  for (const { what, path, faults } of cases) {
     test(what, async ({ page, harness }) => {
       await harness.open(path);
-      await expect(page.locator('[data-literal]')).toBeVisible();
+      const literal = page.locator('[data-literal]');
+      await expect(literal).toBeVisible();
       // The literals reached the sheet: the box has the size they set.
-      expect(await page.locator('[data-literal]').boundingBox()).toMatchObject({ width: 37, height: 13 });
+      expect(await literal.boundingBox()).toMatchObject({ width: 37, height: 13 });
       if (path.includes('width')) await expect(page.locator('[data-computed]')).toBeAttached();
+      // teal's solid shade
+      if (path.includes('palette'))
+        await expect(page.locator('[data-palette]')).toHaveCSS('background-color', 'rgb(13, 148, 136)');
       expect(await unextracted(page)).toEqual(faults);
     });
   }
