@@ -21,6 +21,12 @@ import { simpleGridPattern } from './patterns';
 
 export const patterns = { simpleGrid: simpleGridPattern };
 
+/** The colour palettes a screen may name at run time. */
+export const palettes = [
+  ...Object.keys(toolkitDefaults.semanticTokens.colors).filter((name) => !['bg', 'fg', 'border'].includes(name)),
+  'primary',
+];
+
 // The toolkit's default scales (toolkitDefaults.json) under the kiosk's own: the screens keep the
 // sizes, greys and shadows they were laid out with.
 const scale = (steps: Record<string, string>) =>
