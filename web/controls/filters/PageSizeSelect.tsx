@@ -1,4 +1,4 @@
-import { Button, Flex, IconButton, NativeSelect, Text } from '@chakra-ui/react';
+import { Button, Flex, IconButton, NativeSelect, Text } from '@web/foundation/ui';
 import { LuChevronLeft, LuChevronRight } from 'react-icons/lu';
 import { T } from '@web/foundation';
 import { useFilterContext } from './FilterContext';

@@ -1,4 +1,5 @@
-import { Badge, Box, IconButton, Table, Text } from '@chakra-ui/react';
+import { Badge, Box, IconButton, Text } from '@chakra-ui/react';
+import { Table } from '@web/foundation/ui';
 import { EmptyState, PageSizeSelect, TableFrame, TableHeaderRow } from '@web/controls';
 import { batchStatusColors, DateFormat, formatDate, T, type BatchStatus } from '@web/foundation';
 import { LuChevronRight } from 'react-icons/lu';
