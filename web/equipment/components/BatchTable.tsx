@@ -33,6 +33,8 @@ export function BatchTable({ batches, onClick }: BatchTableProps) {
           {batches.map((batch) => {
             const status = batch.status as BatchStatus | undefined;
             const color = status ? batchStatusColors[status] : 'gray';
+            // The badge is still the toolkit's, which styles it in the browser from the palette.
+            const border = `${color}.500`;
             return (
               <Table.Row key={batch.id} borderWidth="0" data-batch-row={batch.id}>
                 <Table.Cell color="gray.500">
@@ -50,7 +52,7 @@ export function BatchTable({ batches, onClick }: BatchTableProps) {
                 </Table.Cell>
                 <Table.Cell>
                   {status && (
-                    <Badge size="lg" colorPalette={color} borderWidth="1px" borderColor={`${color}.500`}>
+                    <Badge size="lg" colorPalette={color} borderWidth="1px" borderColor={border}>
                       {T(`equipment:batch:status:${status}`)}
                     </Badge>
                   )}
