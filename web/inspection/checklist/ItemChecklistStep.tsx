@@ -13,7 +13,7 @@ import {
   useStepperContext,
 } from '@web/controls';
 import type { InspectionMaterial } from '../flows/material';
-import { ChecklistDialogs, EntryRow, hasQRCode, shortRow, type ChecklistEntry } from './entries';
+import { ChecklistDialogs, EntryRow, hasQRCode, type ChecklistEntry } from './entries';
 import { useChecklistReader } from './useChecklistReader';
 
 /** A linked item as the server sends it: an entry once it has its numeric id. */
@@ -250,7 +250,7 @@ export function ItemChecklistStep() {
               if (on) startAllAnimations();
               else stopAllAnimations();
             }}
-            css={shortRow}
+            _shortScreen={{ p: '2' }}
             data-select-all
           >
             <Text fontSize="xl">{T('action:selectAll', { label: T('label:items') })}</Text>

@@ -12,7 +12,7 @@ import {
   useStepperContext,
 } from '@web/controls';
 import type { InspectionMaterial } from '../flows/material';
-import { ChecklistDialogs, EntryRow, shortRow, type ChecklistEntry } from './entries';
+import { ChecklistDialogs, EntryRow, type ChecklistEntry } from './entries';
 import { useChecklistReader } from './useChecklistReader';
 
 /** Reading stops this long after the last key typed into the search box. */
@@ -128,7 +128,7 @@ export function KitChecklistStep() {
       </Flex>
       <Flex direction="column" gap="3" w="full" maxW="5xl" data-checklist>
         {term === '' && (
-          <ChecklistRow checked={allTicked} onChange={selectAll} css={shortRow} data-select-all>
+          <ChecklistRow checked={allTicked} onChange={selectAll} _shortScreen={{ p: '2' }} data-select-all>
             <Text fontSize="xl">{T('action:selectAll', { label: T('label:items') })}</Text>
           </ChecklistRow>
         )}

@@ -17,8 +17,6 @@ export interface ChecklistEntry {
 
 export const hasQRCode = (entry: ChecklistEntry) => !!entry.barcode;
 
-/** A checklist row on a short screen: tighter, so the first view holds more than one entry. */
-export const shortRow = { [shortScreen]: { p: '2' } };
 const shortName = { [shortScreen]: { fontSize: 'xl' } };
 
 export function EntryRow({
@@ -36,7 +34,7 @@ export function EntryRow({
 }) {
   return (
     <Box className={animated ? 'animated-border' : undefined} w="full" data-entry={entry.id}>
-      <ChecklistRow checked={checked} withBorder disabled={disabled} onChange={onChange} css={shortRow}>
+      <ChecklistRow checked={checked} withBorder disabled={disabled} onChange={onChange} _shortScreen={{ p: '2' }}>
         <Flex align="center" gap="6">
           <ImageCard
             image={entry.photo || '/img/placeholder.svg'}
