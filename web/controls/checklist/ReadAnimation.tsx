@@ -1,7 +1,6 @@
 import { useEffect, useState, type CSSProperties, type ReactNode } from 'react';
 import { LuCheck, LuChevronDown } from 'react-icons/lu';
 import { Box, Flex } from 'styled-system/jsx';
-import { token } from 'styled-system/tokens';
 import './read-animation.css';
 
 type Phase = 'idle' | 'reading' | 'placing' | 'done';
@@ -14,9 +13,9 @@ const PHASES: { phase: Phase; at: number }[] = [
 ];
 const colors: Record<Phase, string> = {
   idle: 'transparent',
-  reading: token.var('colors.yellow.400'),
-  placing: token.var('colors.green.100'),
-  done: token.var('colors.green.600'),
+  reading: 'var(--colors-yellow-400)',
+  placing: 'var(--colors-green-100)',
+  done: 'var(--colors-green-600)',
 };
 
 /** Marks the card a just-read item belongs in: yellow, light green, then a check, then idle. */
