@@ -1,5 +1,5 @@
 import { defineConfig } from '@pandacss/dev';
-import { conditions, theme } from './web/foundation/ui/theme';
+import { conditions, patterns, theme } from './web/foundation/ui/theme';
 
 // Styles are extracted when the page is built (styled-system/ is generated, never committed).
 export default defineConfig({
@@ -13,6 +13,7 @@ export default defineConfig({
   jsxFramework: 'react',
   outdir: 'styled-system',
   conditions: { extend: conditions },
+  patterns: { extend: patterns },
   globalCss: { html: { colorPalette: 'primary' } },
   staticCss: { recipes: '*' },
   theme: { extend: theme },
