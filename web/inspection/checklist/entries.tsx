@@ -1,5 +1,5 @@
 // What the two checklists share: an entry's row, the stray-code verdict and the screen's dialogs.
-import { Box, Flex, Text } from '@chakra-ui/react';
+import { Box, Flex, Text, type FlexProps } from '@chakra-ui/react';
 import { LuPackage, LuQrCode } from 'react-icons/lu';
 import { shortScreen, T, type ServerError } from '@web/foundation';
 import { ChecklistRow, ImageCard, QRAlreadyReadDialog, rowImageCard } from '@web/controls';
@@ -18,6 +18,22 @@ export interface ChecklistEntry {
 export const hasQRCode = (entry: ChecklistEntry) => !!entry.barcode;
 
 const shortName = { [shortScreen]: { fontSize: 'xl' } };
+
+/** The checklist screen's column: heading, search and rows, tighter on a short screen. */
+export function ChecklistColumn(props: FlexProps) {
+  return (
+    <Flex
+      direction="column"
+      align="center"
+      gap="6"
+      w="full"
+      px="10"
+      pt="10"
+      css={{ [shortScreen]: { gap: '3', pt: '4' } }}
+      {...props}
+    />
+  );
+}
 
 export function EntryRow({
   entry,

@@ -1,5 +1,5 @@
 // The banner and container list of the material flows.
-import { useState } from 'react';
+import { useState, type CSSProperties } from 'react';
 import { MaterialCard } from '../../lists/cards';
 import type { MaterialRecord } from '../../lists/entities';
 import { T } from '@web/foundation';
@@ -12,14 +12,16 @@ import type { ContainerEntity } from '../api/types';
 export interface TitleCountBannerProps extends FlexProps {
   title: string;
   count: number;
-  /** A colour token; callers name it literally, so its class is extracted where they stand. */
+  /** A colour of the theme, as `primary.500`. */
   bgColor: string;
 }
 
 export function TitleCountBanner({ title, count, bgColor, ...props }: TitleCountBannerProps) {
   return (
     <Flex
-      bgColor={bgColor}
+      // A flow describes its sections as data, so their colour reaches the style as a variable.
+      style={{ '--banner-bg': `var(--colors-${bgColor.replace('.', '-')})` } as CSSProperties}
+      bgColor="var(--banner-bg)"
       color="white"
       rounded="lg"
       px="5"
