@@ -9,6 +9,7 @@ import { Box, Flex, SimpleGrid, Stack } from 'styled-system/jsx';
 import { useSurgeries } from './api/surgeries';
 import type { SurgeryRecord } from './api/types';
 import { TitleCountBanner } from './flow/pieces';
+import { cssColor } from './cssColor';
 import { statusDetailsAt } from './status';
 import { useSurgeryFilters } from './surgeryFilters';
 
@@ -82,7 +83,7 @@ export function SurgeryCard({ onClick, cardDescription, isPurgeCME, ...surgery }
   return (
     <Stack
       // The surgery type's colour is the server's.
-      style={{ '--surgery-color': color } as CSSProperties}
+      style={{ '--surgery-color': cssColor(color) } as CSSProperties}
       borderWidth="2px"
       borderColor="var(--surgery-color)"
       rounded="xl"

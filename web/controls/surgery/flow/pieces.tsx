@@ -7,6 +7,7 @@ import { ErrorDialog } from '@web/frame';
 import { Text } from '@web/foundation/ui';
 import { Flex, SimpleGrid, Stack, type FlexProps } from 'styled-system/jsx';
 import type { MaterialDetails } from '../api/stockOutputDetails';
+import { cssColor } from '../cssColor';
 import type { ContainerEntity } from '../api/types';
 
 export interface TitleCountBannerProps extends FlexProps {
@@ -20,7 +21,7 @@ export function TitleCountBanner({ title, count, bgColor, ...props }: TitleCount
   return (
     <Flex
       // A flow describes its sections as data, so their colour reaches the style as a variable.
-      style={{ '--banner-bg': `var(--colors-${bgColor.replace('.', '-')})` } as CSSProperties}
+      style={{ '--banner-bg': cssColor(bgColor) } as CSSProperties}
       bgColor="var(--banner-bg)"
       color="white"
       rounded="lg"
