@@ -1,7 +1,7 @@
-import { Flex, Text } from '@chakra-ui/react';
+import { Flex, Text } from '@web/foundation/ui';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { LuListChecks } from 'react-icons/lu';
-import { RichText, shortScreen, T } from '@web/foundation';
+import { RichText, T } from '@web/foundation';
 import { ErrorDialog, PageHeading, PrimaryButton } from '@web/frame';
 import {
   BottomHint,
@@ -228,7 +228,7 @@ export function ItemChecklistStep() {
       w="full"
       px="10"
       pt="10"
-      css={{ [shortScreen]: { gap: '3', pt: '4' } }}
+      _shortScreen={{ gap: '3', pt: '4' }}
       data-item-checklist
       data-phase={phase}
     >

@@ -1,7 +1,7 @@
-import { Flex, Text } from '@chakra-ui/react';
+import { Flex, Text } from '@web/foundation/ui';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { LuListChecks } from 'react-icons/lu';
-import { orderBySelection, RichText, shortScreen, T, type Selection } from '@web/foundation';
+import { orderBySelection, RichText, T, type Selection } from '@web/foundation';
 import { PageHeading } from '@web/frame';
 import {
   BottomHint,
@@ -107,7 +107,7 @@ export function KitChecklistStep() {
       w="full"
       px="10"
       pt="10"
-      css={{ [shortScreen]: { gap: '3', pt: '4' } }}
+      _shortScreen={{ gap: '3', pt: '4' }}
       data-kit-checklist
     >
       <PageHeading

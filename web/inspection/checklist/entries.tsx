@@ -1,5 +1,5 @@
 // What the two checklists share: an entry's row, the stray-code verdict and the screen's dialogs.
-import { Box, Flex, Text } from '@chakra-ui/react';
+import { Box, Flex, Text } from '@web/foundation/ui';
 import { LuPackage, LuQrCode } from 'react-icons/lu';
 import { shortScreen, T, type ServerError } from '@web/foundation';
 import { ChecklistRow, ImageCard, QRAlreadyReadDialog, rowImageCard } from '@web/controls';
@@ -19,7 +19,6 @@ export const hasQRCode = (entry: ChecklistEntry) => !!entry.barcode;
 
 /** A checklist row on a short screen: tighter, so the first view holds more than one entry. */
 export const shortRow = { [shortScreen]: { p: '2' } };
-const shortName = { [shortScreen]: { fontSize: 'xl' } };
 
 export function EntryRow({
   entry,
@@ -45,7 +44,7 @@ export function EntryRow({
             minW="10rem"
             css={{ '& img': { aspectRatio: '1.5' }, ...rowImageCard }}
           />
-          <Text fontWeight="bold" fontSize="2xl" flex="1" lineClamp={2} css={shortName}>
+          <Text fontWeight="bold" fontSize="2xl" flex="1" lineClamp={2} _shortScreen={{ fontSize: 'xl' }}>
             {entry.name}
           </Text>
           {entry.isPackage && <LuPackage size={32} aria-label="package" />}
