@@ -428,6 +428,9 @@ const severalFrom =
 
 const stepPrimary = (content: string, buttons: string[] = [stepNext]): Primary => ({ content: [content], buttons });
 
+/** A record's edit tab: its content starts in the first view, and the save beside it. */
+const editPrimary = (content: string): Primary => ({ starts: [content], buttons: ['[data-tab-next]'] });
+
 /** The kit's checklist read and ticked whole, then the kit weighed, up to its verdict. */
 async function weighKitTo({ page }: ScreenContext, mark: string) {
   await page.locator('[data-step-next]').click();
@@ -747,18 +750,21 @@ export const screens: Screen[] = [
     ),
     primary: { content: ['[data-no-reference-weight] [data-page-heading]'] },
   },
-  inspection(
-    'inspection-light-result',
-    '/inspection-light',
-    async (context) => {
-      await expect(context.page.locator('[data-read-panel]').getByRole('heading').first()).toBeVisible();
-      await typeCode(context.page, 'VD-1006');
-      await expect(context.page.locator('[data-result-step="kit"][data-status-color="green"]')).toBeVisible({
-        timeout: 15_000,
-      });
-    },
-    (context) => inspectionDevices(context, 300),
-  ),
+  {
+    ...inspection(
+      'inspection-light-result',
+      '/inspection-light',
+      async (context) => {
+        await expect(context.page.locator('[data-read-panel]').getByRole('heading').first()).toBeVisible();
+        await typeCode(context.page, 'VD-1006');
+        await expect(context.page.locator('[data-result-step="kit"][data-status-color="green"]')).toBeVisible({
+          timeout: 15_000,
+        });
+      },
+      (context) => inspectionDevices(context, 300),
+    ),
+    primary: stepPrimary('[data-result-step="kit"] [data-page-heading]'),
+  },
   {
     ...inspection('inspection-qrcode-checklist', '/inspection-qrcode', readLinkedItem),
     primary: stepPrimary('[data-item-checklist] [data-entry]'),
@@ -778,6 +784,7 @@ export const screens: Screen[] = [
     path: '/register/item',
     user: 'staff',
     ready: '[data-register-qr] [data-without-qr]',
+    primary: { content: ['[data-register-qr]'], buttons: ['[data-register-qr] [data-without-qr]'] },
   },
   {
     name: 'register-item-data',
@@ -785,6 +792,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-register-qr] [data-without-qr]',
     reach: itemWithoutCode,
+    primary: { starts: ['[data-item-fields]'], buttons: [stepNext] },
   },
   {
     name: 'register-item-cancel',
@@ -802,14 +810,29 @@ export const screens: Screen[] = [
     reach: reopenDraft,
     primary: dialogPrimary,
   },
-  { name: 'register-kit-code', window: true, path: '/register/kit', user: 'staff', ready: '[data-register-qr]' },
-  { name: 'register-kit-data', path: '/register/kit', user: 'staff', ready: '[data-register-qr]', reach: kitCodeRead },
+  {
+    name: 'register-kit-code',
+    window: true,
+    path: '/register/kit',
+    user: 'staff',
+    ready: '[data-register-qr]',
+    primary: { content: ['[data-register-qr]'] },
+  },
+  {
+    name: 'register-kit-data',
+    path: '/register/kit',
+    user: 'staff',
+    ready: '[data-register-qr]',
+    reach: kitCodeRead,
+    primary: { starts: ['[data-kit-fields]'], buttons: [stepNext] },
+  },
   {
     name: 'register-equipment',
     window: true,
     path: '/equipment/register',
     user: 'staff',
     ready: '[data-equipment-fields]',
+    primary: { starts: ['[data-equipment-fields]'], buttons: [stepNext] },
   },
   {
     name: 'edit-item',
@@ -817,6 +840,7 @@ export const screens: Screen[] = [
     path: '/edit/item/101',
     user: 'staff',
     ready: '[data-edit-details="item"] input[name="name"]',
+    primary: editPrimary('[data-edit-details="item"]'),
   },
   {
     name: 'edit-kit',
@@ -824,6 +848,7 @@ export const screens: Screen[] = [
     user: 'staff',
     prepare: seedEditedKit,
     ready: '[data-edit-details="kit"] input[name="name"]',
+    primary: editPrimary('[data-edit-details="kit"]'),
   },
   {
     name: 'edit-kit-items',
@@ -832,6 +857,7 @@ export const screens: Screen[] = [
     prepare: seedEditedKit,
     ready: '[data-edit-details="kit"]',
     reach: openTab('Itens', '[data-kit-items-tab] [data-image-card]'),
+    primary: editPrimary('[data-kit-items-tab] [data-image-card]'),
   },
   {
     name: 'edit-kit-photo',
@@ -841,12 +867,14 @@ export const screens: Screen[] = [
     prepare: seedEditedKit,
     ready: '[data-edit-details="kit"]',
     reach: openTab('Foto', '[data-edit-photo="shown"]'),
+    primary: editPrimary('[data-edit-photo="shown"]'),
   },
   {
     name: 'edit-equipment',
     path: '/edit/equipment/1',
     user: 'staff',
     ready: '[data-edit-details="equipment"] input[name="name"]',
+    primary: editPrimary('[data-edit-details="equipment"]'),
   },
   {
     name: 'sign-in',
@@ -930,6 +958,7 @@ export const screens: Screen[] = [
     path: '/home/register-select-view',
     user: 'staff',
     ready: '[data-card]',
+    primary: severalFrom('[data-card]'),
   },
   { name: 'stock-select-view', path: '/home/stock-select-view', user: 'staff', ready: '[data-card]' },
   { name: 'stock-output-select-view', path: '/home/stock-output-select-view', user: 'staff', ready: '[data-card]' },
@@ -939,6 +968,7 @@ export const screens: Screen[] = [
     path: '/home/inspection-select-view',
     user: 'staff',
     ready: '[data-card]',
+    primary: severalFrom('[data-card]'),
   },
   { name: 'schedule-select-view', path: '/home/schedule-select-view', user: 'staff', ready: '[data-card]' },
   {

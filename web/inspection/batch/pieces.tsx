@@ -1,17 +1,25 @@
-import { Box, Flex, SimpleGrid, Text } from '@chakra-ui/react';
+import { css } from 'styled-system/css';
+import { Box, Flex, Grid, Text } from '@web/foundation/ui';
 import { LuPackage, LuQrCode } from 'react-icons/lu';
 import { T } from '@web/foundation';
 import { AppDialog, MessageType } from '@web/frame';
 import { EntitySummary, ImageCard, type MaterialRecord } from '@web/controls';
 import type { BatchKit, BatchKitItem } from './useBatchKits';
 
-export function CountBanner({ title, count, bg }: { title: string; count: number; bg: string }) {
+// The banners' colours, each written out so the style sheet holds it.
+const bannerBg = {
+  'orange.400': css({ bg: 'orange.400' }),
+  'green.500': css({ bg: 'green.500' }),
+  'red.500': css({ bg: 'red.500' }),
+};
+
+export function CountBanner({ title, count, bg }: { title: string; count: number; bg: keyof typeof bannerBg }) {
   return (
     <Flex
       w="full"
       rounded="xl"
       p="6"
-      bg={bg}
+      className={bannerBg[bg]}
       color="white"
       justify="space-between"
       align="center"
@@ -96,7 +104,7 @@ export function KitGrid({
   wrap?: (kit: BatchKit, card: React.ReactNode) => React.ReactNode;
 }) {
   return (
-    <SimpleGrid columns={3} gap="6" w="full" data-kit-grid>
+    <Grid columns={3} gap="6" w="full" data-kit-grid>
       {kits.map((kit) => {
         const card = (
           <EntitySummary
@@ -113,6 +121,6 @@ export function KitGrid({
           </Box>
         );
       })}
-    </SimpleGrid>
+    </Grid>
   );
 }

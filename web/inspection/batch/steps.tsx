@@ -1,4 +1,4 @@
-import { Box, Flex, SimpleGrid, Spinner, Text } from '@chakra-ui/react';
+import { Box, Flex, Grid, Spinner, Text } from '@web/foundation/ui';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { LuCircleCheck, LuListChecks } from 'react-icons/lu';
 import { RichText, T } from '@web/foundation';
@@ -466,7 +466,7 @@ export function BatchDoneStep() {
             count={toRedo.length}
             bg="red.500"
           />
-          <SimpleGrid columns={3} gap="6">
+          <Grid columns={3} gap="6">
             {toRedo.map((kit) => (
               <EntitySummary
                 key={kit.id}
@@ -476,7 +476,7 @@ export function BatchDoneStep() {
                 description={<KitItemCount kit={kit} />}
               />
             ))}
-          </SimpleGrid>
+          </Grid>
         </Flex>
       </ErrorDialog>
     </>

@@ -1,4 +1,4 @@
-import { Flex, Text } from '@chakra-ui/react';
+import { Flex, Text } from '@web/foundation/ui';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { LuListChecks } from 'react-icons/lu';
 import { orderBySelection, RichText, T, type Selection } from '@web/foundation';

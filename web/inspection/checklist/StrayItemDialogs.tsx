@@ -1,12 +1,11 @@
 // A code read during a checklist that is none of the list's entries.
-import { Flex, Text } from '@chakra-ui/react';
+import { Flex, Text } from '@web/foundation/ui';
 import { RichText, shortScreen } from '@web/foundation';
 import { ErrorDialog } from '@web/frame';
 import { ImageCard } from '@web/controls';
 
 // Under the tall terminal's height the message and the item's card share the view with the buttons.
 const windowHeight = '@media screen and (max-height: 720px)';
-const shortMessage = { [shortScreen]: { fontSize: '2xl' }, [windowHeight]: { fontSize: 'xl' } };
 const shortCard = { [shortScreen]: { w: '14rem' }, [windowHeight]: { w: '10rem' } };
 
 export interface ItemNotLinkedDialogProps {
@@ -62,7 +61,14 @@ export function ItemOfAnotherKitDialog({ open = true, itemName, kitName, item, o
       onClose={onClose}
     >
       <Flex direction="column" align="center" gap="6" px="16" data-item-of-another-kit={kitName ?? ''}>
-        <Text fontSize="3xl" fontWeight="light" color="gray.400" textAlign="center" css={shortMessage}>
+        <Text
+          fontSize="3xl"
+          fontWeight="light"
+          color="gray.400"
+          textAlign="center"
+          _shortScreen={{ fontSize: '2xl' }}
+          css={{ '@media screen and (max-height: 720px)': { fontSize: 'xl' } }}
+        >
           <RichText
             i18nKey="qrcode:itemWrongKit:message"
             values={{ itemName: itemName ?? '', kitName: kitName ?? '' }}

@@ -1,5 +1,6 @@
 // What the two checklists share: an entry's row, the stray-code verdict and the screen's dialogs.
-import { Box, Flex, Text, type FlexProps } from '@chakra-ui/react';
+import { Box, Flex, Text } from '@web/foundation/ui';
+import type { FlexProps } from 'styled-system/jsx';
 import { LuPackage, LuQrCode } from 'react-icons/lu';
 import { shortScreen, T, type ServerError } from '@web/foundation';
 import { ChecklistRow, ImageCard, QRAlreadyReadDialog, rowImageCard } from '@web/controls';
@@ -17,7 +18,8 @@ export interface ChecklistEntry {
 
 export const hasQRCode = (entry: ChecklistEntry) => !!entry.barcode;
 
-const shortName = { [shortScreen]: { fontSize: 'xl' } };
+/** A checklist row on a short screen: tighter, so the first view holds more than one entry. */
+export const shortRow = { [shortScreen]: { p: '2' } };
 
 /** The checklist screen's column: heading, search and rows, tighter on a short screen. */
 export function ChecklistColumn(props: FlexProps) {
@@ -29,7 +31,7 @@ export function ChecklistColumn(props: FlexProps) {
       w="full"
       px="10"
       pt="10"
-      css={{ [shortScreen]: { gap: '3', pt: '4' } }}
+      _shortScreen={{ gap: '3', pt: '4' }}
       {...props}
     />
   );
@@ -59,7 +61,7 @@ export function EntryRow({
             minW="10rem"
             css={{ '& img': { aspectRatio: '1.5' }, ...rowImageCard }}
           />
-          <Text fontWeight="bold" fontSize="2xl" flex="1" lineClamp={2} css={shortName}>
+          <Text fontWeight="bold" fontSize="2xl" flex="1" lineClamp={2} _shortScreen={{ fontSize: 'xl' }}>
             {entry.name}
           </Text>
           {entry.isPackage && <LuPackage size={32} aria-label="package" />}

@@ -1,4 +1,4 @@
-import { Flex, Text } from '@chakra-ui/react';
+import { Flex, Text } from '@web/foundation/ui';
 import { useEffect, useState } from 'react';
 import { LuCircleCheck } from 'react-icons/lu';
 import { EntityKind, pageLocation, T, useNavigation } from '@web/foundation';

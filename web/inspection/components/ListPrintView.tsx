@@ -1,4 +1,4 @@
-import { Box, Flex, Spinner } from '@chakra-ui/react';
+import { Box, Flex, Spinner } from '@web/foundation/ui';
 import { useEffect, useRef } from 'react';
 import { LuPrinter } from 'react-icons/lu';
 import { useReactToPrint } from 'react-to-print';

@@ -1,7 +1,7 @@
-import { Flex, Spinner } from '@chakra-ui/react';
+import { Flex, Spinner } from '@web/foundation/ui';
 import { useEffect, useRef, useState } from 'react';
 import { LuPrinter } from 'react-icons/lu';
-import { countText, EntityKind, shortScreen, T, useNavigation } from '@web/foundation';
+import { countText, EntityKind, T, useNavigation } from '@web/foundation';
 import { ErrorDialog, PageHeading } from '@web/frame';
 import { printElementAsZPL, PrinterSelect, useStepperContext, type PrinterListing } from '@web/controls';
 import { useInspectionItemPrintTag } from '../api/inspectionItemPrintTag';
@@ -95,7 +95,7 @@ function PrintTags({ batch }: { batch?: boolean }) {
       gap="10"
       w="full"
       py="10"
-      css={{ [shortScreen]: { gap: '4', py: '4' } }}
+      _shortScreen={{ gap: '4', py: '4' }}
       data-print-step={printing ? 'printing' : 'choosing'}
     >
       <PageHeading icon={LuPrinter} title={T(printing ? 'qrcode:printing' : 'qrcode:print')}>

@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from '@web/foundation/ui';
 import { useEffect, useRef, useState } from 'react';
 import { pageLocation, RichText, T, useNavigation } from '@web/foundation';
 import { PageHeading, PrimaryButton } from '@web/frame';

@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from '@web/foundation/ui';
 import { useEffect } from 'react';
 import { LuCircleCheck } from 'react-icons/lu';
 import { RichText, T, useNavigation } from '@web/foundation';

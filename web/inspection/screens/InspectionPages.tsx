@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from '@web/foundation/ui';
 import { useMemo } from 'react';
 import { StepperPanel } from '@web/controls';
 import { stepperSteps, type InspectionFlow } from '../flows/steps';

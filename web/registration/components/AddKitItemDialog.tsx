@@ -1,4 +1,4 @@
-import { Flex, Portal } from '@chakra-ui/react';
+import { Flex, Portal } from '@web/foundation/ui';
 import { useEffect, useRef, useState } from 'react';
 import { LuCirclePlus, LuCircleCheck } from 'react-icons/lu';
 import { StepperPanel, useFormContext, useStepperContext, type Step } from '@web/controls';

@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from '@web/foundation/ui';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { LuCamera } from 'react-icons/lu';
 import { CameraCapture, useFormContext, useTabsContext, type CameraCaptureHandle } from '@web/controls';

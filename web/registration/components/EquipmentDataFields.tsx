@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from '@web/foundation/ui';
 import {
   blockNonNumericKeys,
   LookupSelect,

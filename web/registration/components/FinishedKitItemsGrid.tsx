@@ -1,4 +1,4 @@
-import { SimpleGrid, Text } from '@chakra-ui/react';
+import { Grid, Text } from '@web/foundation/ui';
 import { useState } from 'react';
 import { ImageCard } from '@web/controls';
 import { T } from '@web/foundation';
@@ -27,7 +27,7 @@ export function FinishedKitItemsGrid({ finishedItems, onDelete, onEdit, noTitle 
           {T('common:alreadyRegistered', { entity: T('label:items') })}
         </Text>
       )}
-      <SimpleGrid columns={2} gap="6" data-finished-entries>
+      <Grid columns={2} gap="6" data-finished-entries>
         {finishedItems.map(({ entry, index }, position) => (
           <ImageCard
             key={index}
@@ -42,7 +42,7 @@ export function FinishedKitItemsGrid({ finishedItems, onDelete, onEdit, noTitle 
             data-entry={index}
           />
         ))}
-      </SimpleGrid>
+      </Grid>
       <ErrorDialog
         open={deleting !== undefined}
         title={T('action:delete', { label: T('entity:item') })}

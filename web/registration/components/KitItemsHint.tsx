@@ -1,4 +1,4 @@
-import { Box, Text } from '@chakra-ui/react';
+import { Box, Text } from '@web/foundation/ui';
 import { T } from '@web/foundation';
 import { KitItemsCount } from './KitItemsStep';
 

@@ -1,4 +1,4 @@
-import { Flex, Text } from '@chakra-ui/react';
+import { Flex, Text } from '@web/foundation/ui';
 import { useEffect, useState } from 'react';
 import { useFormContext, useStepperContext } from '@web/controls';
 import { EntityType, T } from '@web/foundation';

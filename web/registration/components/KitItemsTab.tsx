@@ -1,4 +1,4 @@
-import { Box, Flex } from '@chakra-ui/react';
+import { Box, Flex } from '@web/foundation/ui';
 import { useEffect, useState } from 'react';
 import {
   EntityList,

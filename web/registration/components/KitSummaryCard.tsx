@@ -1,4 +1,5 @@
-import { Box, Flex, Grid, Image, Text } from '@chakra-ui/react';
+import { styled } from 'styled-system/jsx';
+import { Box, Flex, Grid, Text } from '@web/foundation/ui';
 import { imageUrl, T } from '@web/foundation';
 import type { KitFormValues } from '../forms/schemas';
 
@@ -16,14 +17,14 @@ export function KitSummaryCard({ values, count }: { values: KitFormValues; count
   return (
     <Flex bg="primary.300" rounded="xl" p="4" gap="6" w="full" maxW="4xl" color="white" data-kit-summary-card>
       <Box w="40%">
-        <Image
+        <styled.img
           src={imageUrl(values.photo) || '/img/placeholder.svg'}
           alt={values.name}
           rounded="lg"
           objectFit="cover"
         />
       </Box>
-      <Grid templateColumns="auto 1fr" columnGap="4" rowGap="2" flex="1" alignContent="start">
+      <Grid gridTemplateColumns="auto 1fr" columnGap="4" rowGap="2" flex="1" alignContent="start">
         <Text gridColumn="1 / -1" fontSize="2xl" fontWeight="bold" textTransform="uppercase" lineClamp={2}>
           {values.name}
         </Text>

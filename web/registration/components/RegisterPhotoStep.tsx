@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from '@web/foundation/ui';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { LuCamera } from 'react-icons/lu';
 import { CameraCapture, textValue, useFormContext, useStepperContext, type CameraCaptureHandle } from '@web/controls';

@@ -1,4 +1,5 @@
-import { Button, chakra, Flex, Spinner, Text } from '@chakra-ui/react';
+import { styled } from 'styled-system/jsx';
+import { Button, Flex, Spinner, Text } from '@web/foundation/ui';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { LuQrCode } from 'react-icons/lu';
 import {
@@ -152,7 +153,7 @@ export function RegisterQRPanel({
       {currentQRCode && (
         <>
           <LabeledDivider>{T('common:or')}</LabeledDivider>
-          <chakra.button
+          <styled.button
             type="button"
             rounded="xl"
             borderWidth="2px"
@@ -170,7 +171,7 @@ export function RegisterQRPanel({
               <LuQrCode />
               <Text>{currentQRCode}</Text>
             </Flex>
-          </chakra.button>
+          </styled.button>
         </>
       )}
       <InvalidQRDialog open={invalid} />

@@ -1,4 +1,4 @@
-import { Text } from '@chakra-ui/react';
+import { Text } from '@web/foundation/ui';
 import { useEffect, useState, type ReactNode } from 'react';
 import { MutationResultDialog } from '@web/controls';
 import { T, type ServerError } from '@web/foundation';

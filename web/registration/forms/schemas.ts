@@ -28,6 +28,10 @@ export const linkedItemSchema = labeledSchema(itemShape);
 
 export const itemSchema = labeledSchema({ ...itemShape, linkedItems: array().of(linkedItemSchema) });
 
+// Built once: the form checks every entry of the kit on each key, and a branch built per entry costs a copy.
+const requiredOption = optionSchema.required();
+const optionalOption = optionSchema.nullable().notRequired().default(undefined);
+
 export const kitItemSchema = labeledSchema({
   barcode: string().nullable(),
   name: string().required(),
@@ -38,13 +42,13 @@ export const kitItemSchema = labeledSchema({
   isFinished: withDefault(boolean(), false),
   itemType: mixed<Option>().when('isPackage', {
     is: true,
-    then: () => optionSchema.nullable().notRequired().default(undefined),
-    otherwise: () => optionSchema.required(),
+    then: () => optionalOption,
+    otherwise: () => requiredOption,
   }),
   packageType: mixed<Option>().when('isPackage', {
     is: true,
-    then: () => optionSchema.required(),
-    otherwise: () => optionSchema.nullable().notRequired().default(undefined),
+    then: () => requiredOption,
+    otherwise: () => optionalOption,
   }),
 });
 

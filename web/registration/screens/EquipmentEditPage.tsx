@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from '@web/foundation/ui';
 import { TabsPage, useEquipmentWithBatches, useFormContext } from '@web/controls';
 import { useUpdateEquipment } from '../api/updateEquipment';
 import { EditPhotoTab, PhotoEntity } from '../components/EditPhotoTab';

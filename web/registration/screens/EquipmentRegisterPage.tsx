@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from '@web/foundation/ui';
 import { useEffect, useState } from 'react';
 import { LuClipboardCheck } from 'react-icons/lu';
 import {

@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from '@web/foundation/ui';
 import { draftStores, TabsPage, useFormContext } from '@web/controls';
 import { useItem } from '../api/item';
 import { useUpdateItem } from '../api/updateItem';

@@ -1,4 +1,4 @@
-import { Flex, SimpleGrid, Spinner, Text } from '@chakra-ui/react';
+import { Flex, Grid, Spinner, Text } from '@web/foundation/ui';
 import { useEffect } from 'react';
 import { LuClipboardCheck } from 'react-icons/lu';
 import {
@@ -134,11 +134,11 @@ export function ItemSummaryStep() {
               <Text fontSize="2xl" fontWeight="bold">
                 {T('common:linkedItems')}
               </Text>
-              <SimpleGrid columns={2} gap="6" data-linked-items>
+              <Grid columns={2} gap="6" data-linked-items>
                 {linkedItems.map((linked, index) => (
                   <ImageCard key={index} image={linked.photo} title={linked.name} w="15rem" />
                 ))}
-              </SimpleGrid>
+              </Grid>
             </>
           )}
         </>

@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from '@web/foundation/ui';
 import { useMemo, useState } from 'react';
 import { draftStores, FilterProvider, TabsPage, useFormContext, useKit } from '@web/controls';
 import { useUpdateKit } from '../api/updateKit';

@@ -1,4 +1,4 @@
-import { Flex, SimpleGrid, Spinner } from '@chakra-ui/react';
+import { Flex, Grid, Spinner } from '@web/foundation/ui';
 import { useEffect, useState } from 'react';
 import {
   draftStores,
@@ -144,7 +144,7 @@ export function KitSummaryStep() {
             successWeightMessage={T('common:successWeightKit')}
           />
           <KitSummaryCard values={values} count={entries.length} />
-          <SimpleGrid columns={2} gap="6" data-summary-entries>
+          <Grid columns={2} gap="6" data-summary-entries>
             {entries.map((entry, index) => (
               <ImageCard
                 key={index}
@@ -154,7 +154,7 @@ export function KitSummaryStep() {
                 w="15rem"
               />
             ))}
-          </SimpleGrid>
+          </Grid>
         </>
       )}
       <SaveResultDialogs
