@@ -1,4 +1,4 @@
-import { Box, Flex } from '@chakra-ui/react';
+import { Box, Flex } from 'styled-system/jsx';
 import {
   EquipmentCard,
   FormContainer,

@@ -1,4 +1,5 @@
-import { Box, Flex, Spinner, Text } from '@chakra-ui/react';
+import { Spinner, Text } from '@web/foundation/ui';
+import { Box, Flex } from 'styled-system/jsx';
 import {
   EquipmentCard,
   FormContainer,

@@ -1,4 +1,5 @@
-import { Box, Flex, Heading, Icon, Text } from '@chakra-ui/react';
+import { Heading, Icon, Text } from '@web/foundation/ui';
+import { Box, Flex } from 'styled-system/jsx';
 import { T } from '@web/foundation';
 import { useState } from 'react';
 import { LuCamera } from 'react-icons/lu';
@@ -18,7 +19,7 @@ export function CameraPreview({ title, deviceId }: CameraPreviewProps) {
         {T(`tab:${title}`)}
       </Heading>
       <Box
-        aspectRatio={16 / 9}
+        aspectRatio="16/9"
         minH="96"
         borderWidth="2px"
         borderColor="gray.300"

@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from 'styled-system/jsx';
 import { AutocompleteField, TextAreaField, useFormContext, type LookupDocument } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { BackBar, FooterButtons, PrimaryButton, SecondaryButton } from '@web/frame';

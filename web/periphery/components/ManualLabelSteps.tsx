@@ -1,4 +1,5 @@
-import { Box, Button, Flex, Heading, Spinner } from '@chakra-ui/react';
+import { Button, Heading, Spinner } from '@web/foundation/ui';
+import { Box, Flex } from 'styled-system/jsx';
 import { T } from '@web/foundation';
 import { FooterButtons, PageHeading, PrimaryButton, SecondaryButton } from '@web/frame';
 import type { ReactNode, RefObject } from 'react';

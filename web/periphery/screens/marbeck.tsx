@@ -1,5 +1,5 @@
 // The instrument maker's demonstration: its catalogue and an example maintenance request that sends nothing.
-import { Box, Flex } from '@chakra-ui/react';
+import { Box, Flex } from 'styled-system/jsx';
 import { CameraCapture, FormContainer, TextAreaField, TextField, type CameraCaptureHandle } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { AppDialog, BackBar, FooterButtons, PageHeading, SecondaryButton, SelectViewCard } from '@web/frame';
