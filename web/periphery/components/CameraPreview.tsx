@@ -20,7 +20,8 @@ export function CameraPreview({ title, deviceId }: CameraPreviewProps) {
       </Heading>
       <Box
         aspectRatio="16/9"
-        minH="96"
+        // The narrow window keeps the picture's proportion, so the button under it stays in view.
+        minH={{ base: '0', lg: '96' }}
         borderWidth="2px"
         borderColor="gray.300"
         rounded="lg"
@@ -41,7 +42,7 @@ export function CameraPreview({ title, deviceId }: CameraPreviewProps) {
           />
         ) : (
           <Flex direction="column" align="center" gap="4" color="gray.400" data-no-camera>
-            <Icon boxSize="40">
+            <Icon boxSize={{ base: '24', lg: '40' }}>
               <LuCamera strokeWidth={0.75} />
             </Icon>
             <Text fontSize="3xl">{T('error:noConnection')}</Text>

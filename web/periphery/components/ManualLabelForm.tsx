@@ -28,7 +28,7 @@ export function ManualLabelForm({ pending }: { pending: boolean }) {
           rows={3}
         />
       </Flex>
-      <FooterButtons>
+      <FooterButtons position="sticky" bottom="0" bg="white" data-footer>
         <SecondaryButton onClick={goToHome}>{T('action:cancel')}</SecondaryButton>
         <PrimaryButton type="submit" disabled={!entityName || pending} loading={pending}>
           {T('action:advance')}

@@ -16,7 +16,9 @@ function StepFrame({ name, children, footer }: { name: string; children: ReactNo
       <Flex direction="column" align="center" gap="10" flex="1">
         {children}
       </Flex>
-      <FooterButtons>{footer}</FooterButtons>
+      <FooterButtons position="sticky" bottom="0" bg="white" data-footer>
+        {footer}
+      </FooterButtons>
     </Flex>
   );
 }

@@ -43,7 +43,7 @@ export function MarbeckSelectView() {
           data-card="/home/marbeck-maintenance"
         />
       </Flex>
-      <FooterButtons>
+      <FooterButtons position="sticky" bottom="0" bg="white" data-footer>
         <SecondaryButton bg="white" w="full" onClick={goBack}>
           {T('action:leave')}
         </SecondaryButton>
