@@ -472,6 +472,13 @@ async function reopenDraft({ page }: ScreenContext) {
   await expect(page.getByRole('heading', { name: 'Cadastro já iniciado!' })).toBeVisible({ timeout: 15_000 });
 }
 
+// A page's own footer, a tabbed page's, and the open dialog's (the one over the others).
+const pageFooter = '[data-footer] button';
+// The support screens are pictures of the service's pages, with the way back under them.
+const supportPicture: Primary = { starts: ['[data-support-screen] img'], buttons: [pageFooter] };
+const tabsFooter = '[data-tabs-footer] button';
+const dialogFooter = (mark: string) => `[role="dialog"]:has(${mark}) .chakra-dialog__footer button`;
+
 export const screens: Screen[] = [
   {
     name: 'stock-input',
@@ -1149,7 +1156,14 @@ export const screens: Screen[] = [
       await expect(page.locator('[data-purge-details="11"] [data-history-entry]').first()).toBeVisible();
     },
   },
-  { name: 'configuration', window: true, path: '/configuration', user: 'staff', ready: '[data-tab-content="general"]' },
+  {
+    name: 'configuration',
+    window: true,
+    path: '/configuration',
+    user: 'staff',
+    ready: '[data-tab-content="general"]',
+    primary: { starts: ['[data-tab-content="general"] [data-field]'], buttons: [tabsFooter] },
+  },
   {
     name: 'configuration-cameras',
     path: '/configuration',
@@ -1157,6 +1171,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-tab-content="general"]',
     reach: openTab('Câmera', '[data-camera-preview]'),
+    primary: { starts: ['[data-camera-preview]'], buttons: ['[data-tab-content="camera"] button', tabsFooter] },
   },
   {
     name: 'configuration-calibration',
@@ -1164,6 +1179,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-tab-content="general"]',
     reach: openTab('Calibração', '[data-tare-button]'),
+    primary: { starts: ['[data-tab-content="calibration"] [data-field]'], buttons: ['[data-tare-button]', tabsFooter] },
   },
   {
     name: 'configuration-tare-result',
@@ -1178,51 +1194,111 @@ export const screens: Screen[] = [
     },
     primary: dialogPrimary,
   },
-  { name: 'manual-label', window: true, path: '/manual-label', user: 'staff', ready: '[data-manual-label-form]' },
+  {
+    name: 'manual-label',
+    window: true,
+    path: '/manual-label',
+    user: 'staff',
+    ready: '[data-manual-label-form]',
+    primary: { content: ['[data-manual-label-form] [data-field="entityName"]'], buttons: [pageFooter] },
+  },
   {
     name: 'manual-label-printed',
     path: '/manual-label',
     user: 'staff',
     ready: '[data-manual-label-form]',
     reach: printManualLabel,
+    primary: { content: ['[data-manual-label-step="check"] [data-page-heading]'], buttons: [pageFooter] },
   },
-  { name: 'compliance', window: true, path: '/compliance', user: 'staff', ready: '[data-topic]' },
+  {
+    name: 'compliance',
+    window: true,
+    path: '/compliance',
+    user: 'staff',
+    ready: '[data-topic]',
+    primary: severalFrom('[data-topic]'),
+  },
   {
     name: 'compliance-topic',
     path: '/compliance',
     user: 'staff',
     ready: '[data-topic]',
     reach: openComplianceTopic,
+    primary: { starts: ['[data-topic="climatizacao"][data-state="open"]'] },
   },
-  { name: 'support', window: true, path: '/support', user: 'staff', ready: '[data-card]' },
-  { name: 'support-tickets', path: '/support/tickets', user: 'staff', ready: '[data-support-screen] img' },
+  {
+    name: 'support',
+    window: true,
+    path: '/support',
+    user: 'staff',
+    ready: '[data-card]',
+    primary: { content: ['[data-support-screen] [data-card]'], buttons: [pageFooter] },
+  },
+  {
+    name: 'support-tickets',
+    path: '/support/tickets',
+    user: 'staff',
+    ready: '[data-support-screen] img',
+    primary: supportPicture,
+  },
   {
     name: 'support-ticket-details',
     path: '/support/ticket-details',
     user: 'staff',
     ready: '[data-support-screen] img',
+    primary: supportPicture,
   },
-  { name: 'support-new-ticket', path: '/support/new-ticket', user: 'staff', ready: '[data-support-screen] img' },
-  { name: 'support-suggestions', path: '/support/suggestions', user: 'staff', ready: '[data-support-screen] img' },
+  {
+    name: 'support-new-ticket',
+    path: '/support/new-ticket',
+    user: 'staff',
+    ready: '[data-support-screen] img',
+    primary: supportPicture,
+  },
+  {
+    name: 'support-suggestions',
+    path: '/support/suggestions',
+    user: 'staff',
+    ready: '[data-support-screen] img',
+    primary: supportPicture,
+  },
   {
     name: 'support-suggestion-details',
     path: '/support/suggestion-details',
     user: 'staff',
     ready: '[data-support-screen] img',
+    primary: supportPicture,
   },
   {
     name: 'support-new-suggestion',
     path: '/support/new-suggestion',
     user: 'staff',
     ready: '[data-support-screen] img',
+    primary: supportPicture,
   },
-  { name: 'marbeck-select-view', path: '/home/marbeck-select-view', user: 'staff', ready: '[data-card]' },
-  { name: 'marbeck-catalog', path: '/home/marbeck-catalog', user: 'staff', ready: '[data-marbeck-catalog] object' },
+  {
+    name: 'marbeck-select-view',
+    path: '/home/marbeck-select-view',
+    user: 'staff',
+    ready: '[data-card]',
+    primary: { content: ['[data-select-view="marbeck"] [data-card]'], buttons: [pageFooter] },
+  },
+  {
+    name: 'marbeck-catalog',
+    path: '/home/marbeck-catalog',
+    user: 'staff',
+    ready: '[data-marbeck-catalog] object',
+    primary: { starts: ['[data-marbeck-catalog] object'], buttons: [dialogFooter('[data-marbeck-catalog]')] },
+  },
   {
     name: 'marbeck-maintenance',
     path: '/home/marbeck-maintenance',
     user: 'staff',
     ready: '[data-marbeck-maintenance]',
+    primary: {
+      starts: ['[data-marbeck-maintenance] [data-field]'],
+      buttons: [dialogFooter('[data-marbeck-maintenance]')],
+    },
   },
   {
     name: 'marbeck-maintenance-photo',
@@ -1234,9 +1310,17 @@ export const screens: Screen[] = [
       await page.locator('[data-maintenance-photo]').click();
       await expect(page.locator('[role="dialog"] [data-camera] video')).toBeVisible();
     },
+    primary: { starts: ['[role="dialog"] [data-camera] video'], buttons: [dialogFooter('[data-camera]')] },
   },
 
-  { name: 'equipment-list', window: true, path: '/equipment', user: 'staff', ready: '[data-equipment-row]' },
+  {
+    name: 'equipment-list',
+    window: true,
+    path: '/equipment',
+    user: 'staff',
+    ready: '[data-equipment-row]',
+    primary: severalFrom('[data-equipment-row]'),
+  },
   // The material cards' own buttons sit on their pictures (a shared card's design), so the batch
   // screens are laid out here with batches whose cards are not shown: no batch, or a test routine.
   {
@@ -1255,15 +1339,35 @@ export const screens: Screen[] = [
       await page.getByRole('tab', { name: 'Histórico dos equipamentos' }).click();
       await expect(page.locator('[data-batch-row]').first()).toBeVisible();
     },
+    primary: { starts: ['[data-equipment-history] [data-batch-row]'] },
   },
-  { name: 'batch-history', path: '/equipment/history', user: 'staff', ready: '[data-batch-row]' },
-  { name: 'equipment-link-select-view', path: '/equipment/link-select-view', user: 'staff', ready: '[data-card]' },
-  { name: 'equipment-link', path: '/equipment/link', user: 'staff', ready: '[data-equipment-step] select' },
+  {
+    name: 'batch-history',
+    path: '/equipment/history',
+    user: 'staff',
+    ready: '[data-batch-row]',
+    primary: severalFrom('[data-batch-row]'),
+  },
+  {
+    name: 'equipment-link-select-view',
+    path: '/equipment/link-select-view',
+    user: 'staff',
+    ready: '[data-card]',
+    primary: { content: ['[data-select-view="equipment-link"] [data-card]'], buttons: [pageFooter] },
+  },
+  {
+    name: 'equipment-link',
+    path: '/equipment/link',
+    user: 'staff',
+    ready: '[data-equipment-step] select',
+    primary: stepPrimary('[data-equipment-step] [data-field="equipment"]'),
+  },
   {
     name: 'equipment-link-test-routine',
     path: '/equipment/link-test-routine',
     user: 'staff',
     ready: '[data-field="testRoutine"] select',
+    primary: stepPrimary('[data-equipment-step] [data-field="testRoutine"]'),
   },
   {
     name: 'equipment-link-completion',
@@ -1284,6 +1388,7 @@ export const screens: Screen[] = [
       await expect(page.locator('[data-link-review]')).toBeVisible();
     },
     firstView: ['[data-link-review] h1', '[data-step-next]'],
+    primary: stepPrimary('[data-link-review]'),
   },
   {
     name: 'batch-running',
@@ -1303,14 +1408,28 @@ export const screens: Screen[] = [
       await page.getByRole('button', { name: 'Finalizar Ciclo' }).click();
       await expect(page.locator('[data-period-dialog]')).toBeVisible();
     },
+    primary: { content: ['[data-period-dialog]'], buttons: [dialogFooter('[data-period-dialog]')] },
   },
-  { name: 'batch-failed', path: '/equipment/batch-details/3/4', user: 'staff', ready: '[data-batch-details="4"]' },
+  {
+    name: 'batch-failed',
+    path: '/equipment/batch-details/3/4',
+    user: 'staff',
+    ready: '[data-batch-details="4"]',
+    primary: {
+      starts: ['[data-batch-details="4"] [data-equipment-card]'],
+      buttons: [dialogFooter('[data-batch-details="4"]')],
+    },
+  },
   {
     name: 'batch-redone',
     path: '/equipment/batch-details/3/7',
     user: 'staff',
     prepare: routineBatch(7),
     ready: '[data-previous-batch="6"] [data-equipment-card]',
+    primary: {
+      starts: ['[data-batch-details="7"] [data-equipment-card]'],
+      buttons: [dialogFooter('[data-batch-details="7"]')],
+    },
   },
   {
     name: 'batch-cleaning-check',
@@ -1331,11 +1450,13 @@ export const screens: Screen[] = [
     path: '/equipment/failure-flow/3/5',
     user: 'staff',
     ready: '[data-closing-details="failure"]',
+    primary: stepPrimary('[data-closing-details="failure"] [data-page-heading]'),
   },
   {
     name: 'batch-success-flow',
     path: '/equipment/success-flow/3/5',
     user: 'staff',
     ready: '[data-closing-details="success"]',
+    primary: stepPrimary('[data-closing-details="success"] [data-page-heading]'),
   },
 ];

@@ -1,4 +1,5 @@
-import { Box, Flex, Spinner } from '@chakra-ui/react';
+import { Spinner } from '@web/foundation/ui';
+import { Box, Flex } from 'styled-system/jsx';
 import {
   digitsOnly,
   FilterProvider,

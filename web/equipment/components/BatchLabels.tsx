@@ -1,4 +1,5 @@
-import { Box, Flex, Image, Text } from '@chakra-ui/react';
+import { Text } from '@web/foundation/ui';
+import { Box, Flex, styled } from 'styled-system/jsx';
 import { DateFormat, T, useSessionContext } from '@web/foundation';
 import { PrintLogo } from '@web/frame';
 import { format } from 'date-fns';
@@ -8,8 +9,7 @@ import { useReactToPrint } from 'react-to-print';
 import type { EquipmentBatch } from '../api/types';
 import { EquipmentFormMapper, expiryOf, sterilizationDateOf, type BatchLabelRow } from '../model/mappers';
 
-export const LABEL_WIDTH_PX = 189;
-export const LABEL_HEIGHT_PX = 113;
+// The label is 189 × 113 px; its code is drawn at the width it prints at.
 const QR_WIDTH_PX = 115;
 
 /** The batch's label rows for the signed-in person, and the print of the sheet that holds them. */
@@ -80,14 +80,7 @@ export function BatchLabelSheet({
           const picture = pictures[String(row.cycle ?? '')];
           return (
             <Box key={`${row.type}-${row.sequence}`} css={{ breakAfter: 'page', pageBreakAfter: 'always' }} data-label>
-              <Flex
-                direction="column"
-                w={`${LABEL_WIDTH_PX}px`}
-                h={`${LABEL_HEIGHT_PX}px`}
-                p="5px"
-                overflow="hidden"
-                data-label-box
-              >
+              <Flex direction="column" w="189px" h="113px" p="5px" overflow="hidden" data-label-box>
                 {/* The six lines take most of the label: the logo and the QR code share what is left
                     below them, so the code is never cut at the label's edge. */}
                 <Flex direction="column" flex="1" minH="0" m="10px">
@@ -116,7 +109,14 @@ export function BatchLabelSheet({
                     <PrintLogo variant="horizontal" h="70%" minW="0" objectFit="contain" mixBlendMode="multiply" />
                     <Box h="80%" w="1px" bg="black" flexShrink={0} />
                     {picture && (
-                      <Image src={picture} h="full" flexShrink={0} alt={`QR Code - ${row.name}`} data-label-qr />
+                      <styled.img
+                        src={picture}
+                        h="full"
+                        flexShrink={0}
+                        objectFit="cover"
+                        alt={`QR Code - ${row.name}`}
+                        data-label-qr
+                      />
                     )}
                   </Flex>
                 </Flex>

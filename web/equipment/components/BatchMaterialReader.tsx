@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from 'styled-system/jsx';
 import {
   QRAlreadyReadDialog,
   QRLookupErrorDialog,

@@ -1,6 +1,7 @@
-import { Box, Button, Flex, HStack, SimpleGrid, Text } from '@chakra-ui/react';
+import { Button, Text } from '@web/foundation/ui';
+import { Box, Flex, Grid, HStack } from 'styled-system/jsx';
 import { EmptyState, EquipmentCard, MaterialCard, SearchInput, useSearch, type MaterialRecord } from '@web/controls';
-import { EntityType, shortScreen, T } from '@web/foundation';
+import { EntityType, T } from '@web/foundation';
 import { toggleVariant } from '@web/frame';
 import { useMemo, useState, type ReactNode } from 'react';
 import type { BatchItemLink, BatchKitLink, EquipmentBatch, EquipmentRecord } from '../api/types';
@@ -72,7 +73,7 @@ export function MaterialKindButtons({
 
 export function BatchViewFrame({ children }: { children: ReactNode }) {
   return (
-    <Flex direction="column" gap="8" w="full" align="center" css={{ [shortScreen]: { gap: '4' } }} data-batch-view>
+    <Flex direction="column" gap="8" w="full" align="center" _shortScreen={{ gap: '4' }} data-batch-view>
       {children}
     </Flex>
   );
@@ -151,11 +152,11 @@ export function BatchMaterialsView({
             data-batch-materials
           >
             {filter.materials.length ? (
-              <SimpleGrid columns={3} gap="6">
+              <Grid columns={3} gap="6">
                 {filter.materials.map((material) => (
                   <MaterialCard key={`${material.entity}-${material.id}`} data={material} />
                 ))}
-              </SimpleGrid>
+              </Grid>
             ) : (
               <EmptyState title={filter.emptyTitle} description={T('common:empty:filters')} />
             )}

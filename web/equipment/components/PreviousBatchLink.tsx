@@ -1,4 +1,5 @@
-import { Flex, Text } from '@chakra-ui/react';
+import { Text } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 import { EquipmentCard } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { useEquipmentBatch } from '../api/equipmentBatch';

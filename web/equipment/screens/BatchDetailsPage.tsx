@@ -1,6 +1,7 @@
-import { Button, Flex, Spinner, Text } from '@chakra-ui/react';
+import { Button, Spinner, Text } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 import { DateTimePicker, FormContainer, MutationResultDialog, useFormContext } from '@web/controls';
-import { shortScreen, T, useNavigation, useSessionContext } from '@web/foundation';
+import { T, useNavigation, useSessionContext } from '@web/foundation';
 import { AppDialog, BackBar, DialogFooter, PageHeading, PageTitle } from '@web/frame';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { LuSearchCheck } from 'react-icons/lu';
@@ -103,7 +104,7 @@ function BatchCleaningCheck() {
     );
   return (
     <AppDialog open size="full" animation={false} noBackIcon onClose={goBack}>
-      <Flex direction="column" gap="8" w="full" css={{ [shortScreen]: { gap: '4' } }} data-cleaning-check={batch.id}>
+      <Flex direction="column" gap="8" w="full" _shortScreen={{ gap: '4' }} data-cleaning-check={batch.id}>
         <PageHeading variant="softIndigo" icon={LuSearchCheck} title={T('equipment:batch:checkCleaning:title')}>
           {T('equipment:batch:checkCleaning:message')}
         </PageHeading>

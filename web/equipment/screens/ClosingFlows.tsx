@@ -1,4 +1,4 @@
-import { Box, Flex } from '@chakra-ui/react';
+import { Box, Flex } from 'styled-system/jsx';
 import {
   EquipmentCard,
   FormContainer,
@@ -105,7 +105,8 @@ function ClosingDetailsStep({ outcome }: { outcome: Outcome }) {
         disabled={typeId === undefined}
         shouldFocusError={false}
       />
-      <Box w="full" css={{ '& textarea': { minHeight: '25rem', fontSize: 'xl' } }}>
+      {/* The field's own frame sets its font by screen width at run time, outside the style layers. */}
+      <Box w="full" css={{ '& textarea': { minHeight: '25rem', fontSize: 'xl !important' } }}>
         <TextAreaField
           name="reason"
           label={T(isSuccess ? 'common:observations' : 'label:reason')}

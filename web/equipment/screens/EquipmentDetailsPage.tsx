@@ -1,4 +1,5 @@
-import { Box, Button, Flex, Spinner } from '@chakra-ui/react';
+import { Button, Spinner } from '@web/foundation/ui';
+import { Box, Flex } from 'styled-system/jsx';
 import { TabsFooter, TabsPage, useEquipmentWithBatches, type EquipmentWithBatches } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { ErrorDialog, PrimaryButton, SecondaryButton, SuccessDialog } from '@web/frame';

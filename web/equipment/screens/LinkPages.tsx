@@ -1,4 +1,5 @@
-import { Box, Flex, Spinner, Text } from '@chakra-ui/react';
+import { Spinner, Text } from '@web/foundation/ui';
+import { Box, Flex } from 'styled-system/jsx';
 import {
   EquipmentCard,
   FormContainer,
@@ -63,7 +64,7 @@ export function LinkSelectView() {
           data-card="/equipment/link-test-routine"
         />
       </Flex>
-      <FooterButtons>
+      <FooterButtons position="sticky" bottom="0" bg="white" data-footer>
         <SecondaryButton onClick={goToHome}>{T('action:leave')}</SecondaryButton>
       </FooterButtons>
     </Flex>
@@ -150,13 +151,17 @@ export function EquipmentStepFields({ withTestRoutine = false }: { withTestRouti
         placeholder={selectTypePlaceholder('label:article:masc', 'label:equipment')}
         shouldFocusError={false}
       />
-      <TextField
-        name="sterilizationType"
-        label={T('label:sterilizationType')}
-        placeholder={selectTypePlaceholder('label:article:masc', 'label:sterilizationType')}
-        disabled
-      />
-      <TextField name="batch" type="number" label={T('label:batch')} placeholder="-" disabled />
+      {/* What the equipment brings is only shown: on a short screen it shares a row, so the routine
+          under it stays in the first view. */}
+      <Flex direction="column" gap="6" _shortScreen={{ flexDirection: 'row' }}>
+        <TextField
+          name="sterilizationType"
+          label={T('label:sterilizationType')}
+          placeholder={selectTypePlaceholder('label:article:masc', 'label:sterilizationType')}
+          disabled
+        />
+        <TextField name="batch" type="number" label={T('label:batch')} placeholder="-" disabled />
+      </Flex>
       {withTestRoutine && (
         <LookupSelect
           name="testRoutine"

@@ -1,4 +1,5 @@
-import { Button, Flex } from '@chakra-ui/react';
+import { Button } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 import { scaleExchange, TextField } from '@web/controls';
 import { T } from '@web/foundation';
 import { ErrorDialog, SuccessDialog } from '@web/frame';

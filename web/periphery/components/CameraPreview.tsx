@@ -1,4 +1,5 @@
-import { Box, Flex, Heading, Icon, Text } from '@chakra-ui/react';
+import { Heading, Icon, Text } from '@web/foundation/ui';
+import { Box, Flex } from 'styled-system/jsx';
 import { T } from '@web/foundation';
 import { useState } from 'react';
 import { LuCamera } from 'react-icons/lu';
@@ -18,8 +19,9 @@ export function CameraPreview({ title, deviceId }: CameraPreviewProps) {
         {T(`tab:${title}`)}
       </Heading>
       <Box
-        aspectRatio={16 / 9}
-        minH="96"
+        aspectRatio="16/9"
+        // The narrow window keeps the picture's proportion, so the button under it stays in view.
+        minH={{ base: '0', lg: '96' }}
         borderWidth="2px"
         borderColor="gray.300"
         rounded="lg"
@@ -40,7 +42,7 @@ export function CameraPreview({ title, deviceId }: CameraPreviewProps) {
           />
         ) : (
           <Flex direction="column" align="center" gap="4" color="gray.400" data-no-camera>
-            <Icon boxSize="40">
+            <Icon boxSize={{ base: '24', lg: '40' }}>
               <LuCamera strokeWidth={0.75} />
             </Icon>
             <Text fontSize="3xl">{T('error:noConnection')}</Text>

@@ -1,4 +1,5 @@
-import { Button, Flex } from '@chakra-ui/react';
+import { Button } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 import { useFormContext } from '@web/controls';
 import { T } from '@web/foundation';
 import { CameraPreview } from './CameraPreview';

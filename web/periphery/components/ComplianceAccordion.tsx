@@ -1,4 +1,5 @@
-import { Accordion, Box, Circle, Flex, Icon, Text } from '@chakra-ui/react';
+import { Accordion, Icon, Text } from '@web/foundation/ui';
+import { Box, Circle, Flex } from 'styled-system/jsx';
 import { useState } from 'react';
 import { LuCheck, LuChevronDown } from 'react-icons/lu';
 

@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from 'styled-system/jsx';
 import { AutocompleteField, TextAreaField, useFormContext, type LookupDocument } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { BackBar, FooterButtons, PrimaryButton, SecondaryButton } from '@web/frame';
@@ -28,7 +28,7 @@ export function ManualLabelForm({ pending }: { pending: boolean }) {
           rows={3}
         />
       </Flex>
-      <FooterButtons>
+      <FooterButtons position="sticky" bottom="0" bg="white" data-footer>
         <SecondaryButton onClick={goToHome}>{T('action:cancel')}</SecondaryButton>
         <PrimaryButton type="submit" disabled={!entityName || pending} loading={pending}>
           {T('action:advance')}

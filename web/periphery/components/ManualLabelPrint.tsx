@@ -1,4 +1,5 @@
-import { Box, Flex, Image, Text } from '@chakra-ui/react';
+import { Text } from '@web/foundation/ui';
+import { Box, Flex, styled } from 'styled-system/jsx';
 import { DateFormat, expiryDateText, formatDate, T, useSessionContext } from '@web/foundation';
 import { PrintLogo } from '@web/frame';
 import QRCode from 'qrcode';
@@ -56,7 +57,7 @@ export const ManualLabelPrint = forwardRef<HTMLDivElement, { label: ManualLabel 
           <Flex h="65%" justify="space-evenly" align="center">
             <PrintLogo h="90%" alt="Logo" mixBlendMode="multiply" />
             <Box w="1px" h="90%" bg="black" />
-            {picture && <Image src={picture} h="90%" alt={`QR Code - ${label.entityName}`} />}
+            {picture && <styled.img src={picture} h="90%" objectFit="cover" alt={`QR Code - ${label.entityName}`} />}
           </Flex>
           <Flex direction="column" gap="1px" borderTop="2px solid black" pt="1px" data-label-text>
             <Line lines={2} first>{`${text('material')}: ${label.entityName}`}</Line>

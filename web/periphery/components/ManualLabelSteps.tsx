@@ -1,4 +1,5 @@
-import { Box, Button, Flex, Heading, Spinner } from '@chakra-ui/react';
+import { Button, Heading, Spinner } from '@web/foundation/ui';
+import { Box, Flex } from 'styled-system/jsx';
 import { T } from '@web/foundation';
 import { FooterButtons, PageHeading, PrimaryButton, SecondaryButton } from '@web/frame';
 import type { ReactNode, RefObject } from 'react';
@@ -15,7 +16,9 @@ function StepFrame({ name, children, footer }: { name: string; children: ReactNo
       <Flex direction="column" align="center" gap="10" flex="1">
         {children}
       </Flex>
-      <FooterButtons>{footer}</FooterButtons>
+      <FooterButtons position="sticky" bottom="0" bg="white" data-footer>
+        {footer}
+      </FooterButtons>
     </Flex>
   );
 }

@@ -1,4 +1,4 @@
-import { Flex } from '@chakra-ui/react';
+import { Flex } from 'styled-system/jsx';
 import { T } from '@web/foundation';
 import { BackBar } from '@web/frame';
 import { ComplianceAccordion, complianceEntries } from '../components/ComplianceAccordion';

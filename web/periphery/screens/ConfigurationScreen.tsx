@@ -1,4 +1,5 @@
-import { Flex, Spinner } from '@chakra-ui/react';
+import { Spinner } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 import { FormContainer } from '@web/controls';
 import { useSessionContext, type CurrentLocation, type KioskSettings } from '@web/foundation';
 import { useState } from 'react';

@@ -1,5 +1,5 @@
 // The instrument maker's demonstration: its catalogue and an example maintenance request that sends nothing.
-import { Box, Flex } from '@chakra-ui/react';
+import { Box, Flex } from 'styled-system/jsx';
 import { CameraCapture, FormContainer, TextAreaField, TextField, type CameraCaptureHandle } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { AppDialog, BackBar, FooterButtons, PageHeading, SecondaryButton, SelectViewCard } from '@web/frame';
@@ -43,7 +43,7 @@ export function MarbeckSelectView() {
           data-card="/home/marbeck-maintenance"
         />
       </Flex>
-      <FooterButtons>
+      <FooterButtons position="sticky" bottom="0" bg="white" data-footer>
         <SecondaryButton bg="white" w="full" onClick={goBack}>
           {T('action:leave')}
         </SecondaryButton>

@@ -1,5 +1,5 @@
 // The support area as pictures: nothing is sent or kept.
-import { Box, Flex, Image } from '@chakra-ui/react';
+import { Box, Flex, styled } from 'styled-system/jsx';
 import { SearchInput } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { BackBar, FooterButtons, PrimaryButton, SecondaryButton, SelectViewCard } from '@web/frame';
@@ -32,7 +32,7 @@ function SupportFrame({ name, title, children, footer }: SupportFrameProps) {
       <Flex direction="column" align="center" gap="6" flex="1" px="6">
         {children}
       </Flex>
-      <FooterButtons>
+      <FooterButtons position="sticky" bottom="0" bg="white" data-footer>
         {footer ?? (
           <SecondaryButton bg="white" onClick={goBack}>
             {T('action:leave')}
@@ -43,9 +43,18 @@ function SupportFrame({ name, title, children, footer }: SupportFrameProps) {
   );
 }
 
+// A short screen draws the picture in its own proportion: a fixed height would leave its first view blank.
 function Picture({ src, ...size }: { src: string; w?: string; h?: string; onClick?: () => void }) {
   return (
-    <Image src={src} alt="" objectFit="contain" w="full" cursor={size.onClick ? 'pointer' : undefined} {...size} />
+    <styled.img
+      src={src}
+      alt=""
+      objectFit="contain"
+      w="full"
+      cursor={size.onClick ? 'pointer' : undefined}
+      {...size}
+      _shortScreen={{ h: 'auto' }}
+    />
   );
 }
 
