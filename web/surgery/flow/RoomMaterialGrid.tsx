@@ -1,7 +1,6 @@
 import { SimpleGrid, Text } from '@chakra-ui/react';
-import { MaterialCard, type MaterialDetails } from '@web/controls';
+import { MaterialCard, type MaterialDetails, isKitMaterial } from '@web/controls';
 import { T } from '@web/foundation';
-import { isKitMaterial } from './flowState';
 
 /** A kit described by its item count, an item by its type. */
 export const materialDescription = (material: MaterialDetails) =>

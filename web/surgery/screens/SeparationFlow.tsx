@@ -18,6 +18,12 @@ import {
   WeightResult,
   ReadProgress,
   type MaterialDetails,
+  entityKey,
+  isKitMaterial,
+  surgeryFlowSchema,
+  useFlowParams,
+  ProgressLine,
+  stepDialogProps,
 } from '@web/controls';
 import { RichText, surgeryRoomPrecision, T, useNavigation } from '@web/foundation';
 import {
@@ -31,10 +37,8 @@ import {
 } from '@web/frame';
 import { useFinishSurgery } from '../api/finishSurgery';
 import { useSurgery } from '../api/surgery';
-import { entityKey, isKitMaterial, surgeryFlowSchema, useFlowParams } from '../flow/flowState';
 import { MaterialGrid } from '../flow/RoomMaterialGrid';
 import { reservedMaterials, Steps, useSeparationShared, useSeparationState } from '../flow/separationState';
-import { ProgressLine, stepDialogProps } from '../flow/steps';
 import { ReadSuccessDialog, useRoomReader } from '../flow/useRoomReader';
 
 const kitOrItem = () => T('entity:kitOrItem');

@@ -10,17 +10,21 @@ import {
   SurgeryDetailsActions,
   useStepperContext,
   SurgeryFilterProvider,
+  FlowListScreen,
+  surgeryFlowSchema,
+  useFlowParams,
+  SurgeryContainersDetails,
+  ListStepBody,
+  ProgressLine,
+  ReadStep,
+  stepDialogProps,
+  useSurgeryReadList,
 } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { AppDialog, DialogFooter, PageHeading, SuccessDialog } from '@web/frame';
 import { useReleaseSurgeryToRoom } from '../api/releaseSurgeryToRoom';
 import { CancelSurgeryDialog } from '../components/CancelSurgeryDialog';
 import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
-import { FlowListScreen } from '../flow/FlowListScreen';
-import { surgeryFlowSchema, useFlowParams } from '../flow/flowState';
-import { SurgeryContainersDetails } from '../flow/SurgeryContainersDetails';
-import { ListStepBody, ProgressLine, ReadStep, stepDialogProps } from '../flow/steps';
-import { useSurgeryReadList } from '../flow/useSurgeryReadList';
 
 interface Selection {
   id: number;
