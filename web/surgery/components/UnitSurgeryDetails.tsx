@@ -1,5 +1,5 @@
 // The summary of a unit surgery: the unit, the shipping date, the observation and the material.
-import { Box, Flex, Heading, Stack, Text } from '@chakra-ui/react';
+import { Box, Flex, Heading, Stack, Text } from '@web/foundation/ui';
 import { LuBuilding2, LuPackage } from 'react-icons/lu';
 import { MaterialSection } from '@web/controls';
 import { capitalize, DateFormat, formatDate, T } from '@web/foundation';

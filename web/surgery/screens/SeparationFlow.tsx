@@ -1,6 +1,6 @@
 // After the surgery: used material is read, inspected (kits weighed), unused read back, and the
 // surgery finished with both lists.
-import { Flex, SimpleGrid, Spinner, Text } from '@chakra-ui/react';
+import { Flex, Grid, Spinner, Text } from '@web/foundation/ui';
 import { useEffect, useState } from 'react';
 import { LuCircleCheck, LuQrCode } from 'react-icons/lu';
 import {
@@ -53,7 +53,7 @@ function SummaryGrid({
   variant?: (m: MaterialDetails) => MessageType;
 }) {
   return (
-    <SimpleGrid columns={{ base: 2, lg: 3 }} gap="6" justifyItems="center">
+    <Grid columns={{ base: 2, lg: 3 }} gap="6" justifyItems="center">
       {entities.map((material) => (
         <EntitySummary
           key={entityKey(material)}
@@ -63,7 +63,7 @@ function SummaryGrid({
           showItemCount
         />
       ))}
-    </SimpleGrid>
+    </Grid>
   );
 }
 

@@ -1,5 +1,5 @@
 // The surgical center: the surgeries sent by the arsenal, and the reception of their material.
-import { Text } from '@chakra-ui/react';
+import { Text } from '@web/foundation/ui';
 import { useState } from 'react';
 import { LuArchive, LuQrCode } from 'react-icons/lu';
 import {
