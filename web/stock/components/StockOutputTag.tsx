@@ -22,7 +22,7 @@ export function StockOutputTag({
       overflow="hidden"
       data-stock-output-tag
     >
-      <Text fontWeight="bold" lineClamp={2}>
+      <Text fontWeight="bold" lineClamp={2} textWrap="wrap">
         {T('label:name')}: {surgery.name}
       </Text>
       <Text>

@@ -24,7 +24,7 @@ export function UnitSurgeryDetails({ unitSurgeryForm }: { unitSurgeryForm: UnitS
           {T('step:unitSchedule:shippingDate')}: {capitalize(formatDate(date, DateFormat.WITH_LONG_WEEKDAY))}
         </Text>
         {observation && (
-          <Text fontSize="2xl" textTransform="uppercase" lineClamp={5}>
+          <Text fontSize="2xl" textTransform="uppercase" lineClamp={5} textWrap="wrap">
             {T('label:observation')}: {observation}
           </Text>
         )}

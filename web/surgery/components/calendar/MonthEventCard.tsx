@@ -5,9 +5,11 @@ import type { CalendarEvent } from '../../model/SurgeryModel';
 
 export function MonthEventCard({ event }: { event: CalendarEvent }) {
   return (
-    // One line with an ellipsis; a long word breaks rather than running out sideways.
+    // One line with an ellipsis; a long word breaks rather than running out sideways. The clamp wraps
+    // its lines itself: the grid's cell does not.
     <Text
       lineClamp={1}
+      textWrap="wrap"
       wordBreak="break-word"
       color="gray.800"
       fontSize="sm"
