@@ -1,5 +1,5 @@
 import { defineConfig } from '@pandacss/dev';
-import { conditions, theme } from './web/foundation/ui/theme';
+import { conditions, palettes, patterns, theme } from './web/foundation/ui/theme';
 
 // Styles are extracted when the page is built (styled-system/ is generated, never committed).
 export default defineConfig({
@@ -13,7 +13,12 @@ export default defineConfig({
   jsxFramework: 'react',
   outdir: 'styled-system',
   conditions: { extend: conditions },
+  patterns: { extend: patterns },
   globalCss: { html: { colorPalette: 'primary' } },
-  staticCss: { recipes: '*' },
+  staticCss: {
+    recipes: '*',
+    // Screens take a status's palette from the server's data (a badge, an avatar's colour).
+    css: [{ properties: { colorPalette: [...palettes] } }],
+  },
   theme: { extend: theme },
 });

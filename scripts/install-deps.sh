@@ -27,6 +27,12 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
 fi
 
+# Debian 12's own nodejs is 18, older than the page's build tools accept: say so rather than fail later.
+if ! node -e 'const [a, b] = process.versions.node.split(".").map(Number); process.exit(a > 20 || (a === 20 && b >= 19) ? 0 : 1)'; then
+  echo "Node.js $(node --version) is too old: the page builds with Node.js 20.19 or later (install it, then run this again)." >&2
+  exit 1
+fi
+
 # Front-end packages, pinned by package-lock.json (exact versions in package.json); installed
 # only when some are missing or differ, so an existing install is left alone.
 if [ ! -d node_modules ] || ! npm ls --depth=0 >/dev/null 2>&1; then

@@ -15,14 +15,14 @@ test.describe('list filters and paging', () => {
       {
         does: 'page 3',
         act: async () => {
-          await page.getByLabel('Next page').click();
-          await page.getByLabel('Next page').click();
+          await page.getByLabel('Próxima página').click();
+          await page.getByLabel('Próxima página').click();
         },
         expected: { take: 12, skip: 24, page: 3 },
       },
       {
         does: 'page size 24',
-        act: () => page.getByLabel('Page size').selectOption('24'),
+        act: () => page.getByLabel('Itens por página').selectOption('24'),
         expected: { take: 24, skip: 0, page: 1 },
       },
       {

@@ -1,6 +1,7 @@
 // Boots like the kiosk (stored language, date locale) and shows one control screen per route.
 import { translationReady } from './boot';
 import { system } from '@web/foundation';
+import '@web/foundation/ui/styles.css';
 
 import { ChakraProvider } from '@chakra-ui/react';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';

@@ -31,6 +31,7 @@ import { typedDocument } from '@web/foundation';
 import { inspectionHarnessRoutes } from './inspection';
 import { faceHarnessRoutes } from './face';
 import { surgeryHarnessRoutes } from './surgery';
+import { ExtractionScreen } from './extraction';
 
 export const HarnessNamesDocument = typedDocument<LookupRecord[], { search?: string; where?: Where }>(/* GraphQL */ `
   query HarnessNames($search: String, $where: JSON) {
@@ -356,6 +357,14 @@ export const harnessRoutes: RouteObject[] = [
     element: (
       <Page>
         <ValidationScreen />
+      </Page>
+    ),
+  },
+  {
+    path: '/extraction',
+    element: (
+      <Page>
+        <ExtractionScreen />
       </Page>
     ),
   },

@@ -1,4 +1,5 @@
 import { resolve } from 'node:path';
+import pandacss from '@pandacss/dev/postcss';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
 
@@ -9,6 +10,18 @@ export default defineConfig({
   publicDir: resolve(root, 'public'),
   base: '/',
   plugins: [react()],
-  resolve: { alias: { '@web': resolve(root, 'web'), '@locales': resolve(root, 'locales') } },
+  resolve: {
+    alias: {
+      '@web': resolve(root, 'web'),
+      '@locales': resolve(root, 'locales'),
+      'styled-system': resolve(root, 'styled-system'),
+    },
+  },
+  // The page's style sheet, written by Panda from the page's source and the harness's own.
+  css: {
+    postcss: {
+      plugins: [pandacss({ configPath: resolve(__dirname, 'panda.config.ts'), cwd: root }) as never],
+    },
+  },
   build: { outDir: resolve(root, 'dist-harness'), emptyOutDir: true, chunkSizeWarningLimit: 8000 },
 });

@@ -1,6 +1,6 @@
 // Layout checks read from what the browser computed for the screen as it stands: no sideways
 // scroll, nothing cut off, no two controls on top of each other, no text running over a control
-// or out of the box it is drawn in.
+// or out of the box it is drawn in; and no style class the build left out of the style sheet.
 import type { Locator, Page } from '@playwright/test';
 
 export interface LayoutOptions {
@@ -56,8 +56,71 @@ export async function settle(page: InPage) {
 }
 
 /** Every fault the page's computed layout shows; empty when the screen is sound. */
-export function layoutFaults(page: InPage, options: LayoutOptions = {}): Promise<string[]> {
-  return page.evaluate(inPage, options);
+export async function layoutFaults(page: InPage, options: LayoutOptions = {}): Promise<string[]> {
+  const layout = await page.evaluate(inPage, options);
+  return [...layout, ...(await unextracted(page))];
+}
+
+/**
+ * The style classes on the screen that no rule of the page's style sheets defines: a style the build
+ * could not read (a value known only at run time) gives a class name and no style.
+ */
+export function unextracted(page: InPage): Promise<string[]> {
+  return page.evaluate(classesWithoutRule, undefined);
+}
+
+// Runs in the page: self-contained.
+function classesWithoutRule(): string[] {
+  // Classes of the toolkit's run-time styles and of libraries with style sheets of their own.
+  const foreign = /^(css-|chakra-|rbc-|rdp-|slick-|cropper-|hg-|simple-keyboard|recharts-)/;
+  // The build's classes name a property and a value (`w_full`, `hover:bg_red.500`) or a recipe's
+  // slot and variant (`dialog__content`, `button--size_md`).
+  const built = (name: string) => name.includes('_') && !foreign.test(name);
+
+  const defined = new Set<string>();
+  const unescape = (escaped: string) =>
+    escaped.replace(/\\([0-9a-fA-F]{1,6} ?|[^])/g, (_, code: string) =>
+      /^[0-9a-fA-F]{1,6} ?$/.test(code) ? String.fromCodePoint(parseInt(code, 16)) : code,
+    );
+  const classPattern = /\.((?:\\[0-9a-fA-F]{1,6} ?|\\[^]|[\w-]|[^\x00-\x7f])+)/g;
+  const read = (rules: CSSRuleList) => {
+    for (const rule of rules) {
+      if (rule instanceof CSSStyleRule)
+        for (const [, name] of rule.selectorText.matchAll(classPattern)) defined.add(unescape(name));
+      // Layers, media and support conditions, and nested rules hold rules of their own.
+      if ('cssRules' in rule && (rule as CSSGroupingRule).cssRules) read((rule as CSSGroupingRule).cssRules);
+    }
+  };
+  for (const sheet of document.styleSheets) {
+    try {
+      read(sheet.cssRules);
+    } catch {
+      // A sheet of another origin cannot be read; the page ships its own.
+    }
+  }
+
+  // A recipe's classes (`dialog__content`, `button--size_md`) come from the theme, written whole
+  // whatever the build reads; a slot or variant the theme leaves empty has no rule of its own, so
+  // the recipe itself must be one the sheet knows.
+  const recipeShape = /^([a-z][a-zA-Z0-9-]*?)(?:__[a-zA-Z0-9]+)?(?:--[a-zA-Z0-9]+_[^\s]+)?$/;
+  const recipes = new Set<string>();
+  for (const name of defined) {
+    const [, recipe] = name.match(recipeShape) ?? [];
+    if (recipe) recipes.add(recipe);
+  }
+  const known = (name: string) => {
+    if (defined.has(name)) return true;
+    const [, recipe] = name.match(recipeShape) ?? [];
+    return !!recipe && (name.includes('__') || name.includes('--')) && recipes.has(recipe);
+  };
+
+  const missing = new Map<string, Element>();
+  for (const element of [document.documentElement, ...document.documentElement.querySelectorAll('*')])
+    for (const name of element.classList)
+      if (built(name) && !known(name) && !missing.has(name)) missing.set(name, element);
+  return [...missing].map(
+    ([name, element]) => `the class "${name}" of <${element.tagName.toLowerCase()}> has no rule in the style sheets`,
+  );
 }
 
 /** Whether the element lies wholly inside the first view and is the one a press at its centre reaches. */

@@ -11,9 +11,9 @@ async function fillSchedule(page: Page) {
   await page.locator('select[name="surgeryType"]').selectOption('2');
   await page.locator('input[name="mainDoctor"]').fill('Dr. Caio Menezes');
   await page.locator('[data-team-entry]').fill('Ana Paula Lima');
-  await page.getByRole('button', { name: 'Add member' }).click();
+  await page.getByRole('button', { name: 'Adicionar membro' }).click();
   // The × that removes a member is a target for a finger.
-  const remove = (await page.getByRole('button', { name: 'Remove member' }).boundingBox())!;
+  const remove = (await page.getByRole('button', { name: 'Remover membro' }).boundingBox())!;
   expect(Math.min(remove.width, remove.height)).toBeGreaterThanOrEqual(44);
   await page.locator('select[name="surgeryCenter"]').selectOption('5');
   await page.locator('select[name="surgeryRoom"]').selectOption('16');

@@ -103,7 +103,7 @@ for (const variant of variants) {
       await expect(next(page)).toBeDisabled();
       await page.locator('select[name="medicalSpecialty"]').selectOption('1');
       await page.locator('[data-team-entry]').fill('Ana Paula Lima');
-      await page.getByRole('button', { name: 'Add member' }).click();
+      await page.getByRole('button', { name: 'Adicionar membro' }).click();
     }
     await expect(next(page)).toBeEnabled();
     await next(page).click();

@@ -1,4 +1,3 @@
-import { Box, Flex, IconButton, Image, Spinner, Text } from '@chakra-ui/react';
 import 'cropperjs/dist/cropper.css';
 import { forwardRef, useImperativeHandle, useRef, useState } from 'react';
 import Cropper, { type ReactCropperElement } from 'react-cropper';
@@ -6,6 +5,8 @@ import { LuSwitchCamera } from 'react-icons/lu';
 import Webcam from 'react-webcam';
 import { T } from '@web/foundation';
 import { AppDialog } from '@web/frame';
+import { IconButton, Image, Spinner, Text } from '@web/foundation/ui';
+import { Box, Flex } from 'styled-system/jsx';
 import { useCameraCapture } from './useCameraCapture';
 import { sliderToZoomRatio } from './zoom';
 
@@ -111,9 +112,7 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
           )}
         </Box>
       )}
-      {still && !camera.isCropOpen && (
-        <Image src={still} rounded="xl" {...PICTURE} objectFit="cover" data-camera-still />
-      )}
+      {still && !camera.isCropOpen && <Image src={still} rounded="xl" {...PICTURE} data-camera-still />}
       <AppDialog
         open={camera.isCropOpen}
         confirmButtonLabel="save"

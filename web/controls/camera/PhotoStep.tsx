@@ -1,8 +1,8 @@
-import { Flex } from '@chakra-ui/react';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { LuCamera } from 'react-icons/lu';
 import { T } from '@web/foundation';
 import { PageHeading, PrimaryButton } from '@web/frame';
+import { Flex } from 'styled-system/jsx';
 import { useFormContext } from '../form/FormContext';
 import { ImageCard } from '../lists/cards';
 import { useStepperContext } from '../stepper/StepperContext';

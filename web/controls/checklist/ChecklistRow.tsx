@@ -1,7 +1,6 @@
-import { Box, Flex, type FlexProps } from '@chakra-ui/react';
 import type { ReactNode } from 'react';
 import { LuCheck } from 'react-icons/lu';
-import { shortScreen } from '@web/foundation';
+import { Box, Flex, type FlexProps } from 'styled-system/jsx';
 
 export interface ChecklistRowProps extends Omit<FlexProps, 'onChange'> {
   checked: boolean;
@@ -68,7 +67,7 @@ export function BottomHint({ color, children }: { color?: string; children?: Rea
       textAlign="center"
       fontSize="2xl"
       color={color}
-      css={{ [shortScreen]: { py: '2', fontSize: 'xl' } }}
+      _shortScreen={{ py: '2', fontSize: 'xl' }}
       data-bottom-hint
     >
       {children}

@@ -1,7 +1,7 @@
-import { Box, Flex } from '@chakra-ui/react';
-import { keyframes } from '@emotion/react';
-import { useEffect, useState, type ReactNode } from 'react';
+import { useEffect, useState, type CSSProperties, type ReactNode } from 'react';
 import { LuCheck, LuChevronDown } from 'react-icons/lu';
+import { Box, Flex } from 'styled-system/jsx';
+import './read-animation.css';
 
 type Phase = 'idle' | 'reading' | 'placing' | 'done';
 
@@ -13,12 +13,10 @@ const PHASES: { phase: Phase; at: number }[] = [
 ];
 const colors: Record<Phase, string> = {
   idle: 'transparent',
-  reading: 'yellow.400',
-  placing: 'green.100',
-  done: 'green.600',
+  reading: 'var(--colors-yellow-400)',
+  placing: 'var(--colors-green-100)',
+  done: 'var(--colors-green-600)',
 };
-
-const bob = keyframes`from { transform: translateY(0); } to { transform: translateY(-60px); }`;
 
 /** Marks the card a just-read item belongs in: yellow, light green, then a check, then idle. */
 export function ReadAnimation({ animate, children }: { animate: boolean; children?: ReactNode }) {
@@ -40,9 +38,12 @@ export function ReadAnimation({ animate, children }: { animate: boolean; childre
     const timer = setInterval(() => setLit((on) => !on), 300);
     return () => clearInterval(timer);
   }, [blinking]);
-  const color = colors[phase];
   return (
-    <Box position="relative" data-read-animation={phase}>
+    <Box
+      position="relative"
+      data-read-animation={phase}
+      style={{ '--read-color': colors[phase], '--read-frame': lit ? colors[phase] : 'transparent' } as CSSProperties}
+    >
       {blinking && (
         <Flex
           position="absolute"
@@ -50,10 +51,10 @@ export function ReadAnimation({ animate, children }: { animate: boolean; childre
           left="0"
           right="0"
           justify="center"
-          color={color}
+          color="var(--read-color)"
           zIndex={1}
           pointerEvents="none"
-          animation={`${bob} 300ms ease-in-out infinite alternate`}
+          animation="read-bob 300ms ease-in-out infinite alternate"
         >
           <LuChevronDown size={64} />
         </Flex>
@@ -63,7 +64,7 @@ export function ReadAnimation({ animate, children }: { animate: boolean; childre
         overflow={blinking ? 'hidden' : undefined}
         outlineStyle="solid"
         outlineWidth={blinking ? '10px' : '0'}
-        outlineColor={lit ? color : 'transparent'}
+        outlineColor="var(--read-frame)"
       >
         {children}
       </Box>

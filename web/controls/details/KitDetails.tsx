@@ -1,4 +1,4 @@
-import { Box } from '@chakra-ui/react';
+import { Box } from '@web/foundation/ui';
 import { T } from '@web/foundation';
 import { DetailsPanel, type DetailRow, type DetailsPanelProps } from './DetailsPanel';
 import type { KitRecord } from './types';

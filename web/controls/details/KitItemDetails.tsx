@@ -1,4 +1,4 @@
-import { Box, Flex, Heading, Text } from '@chakra-ui/react';
+import { Box, Flex, Heading, Text } from '@web/foundation/ui';
 import { BackBar } from '@web/frame';
 import { T, useNavigation } from '@web/foundation';
 import { KitDetails } from './KitDetails';

@@ -1,4 +1,4 @@
-import { Flex, Spinner } from '@chakra-ui/react';
+import { Flex, Spinner } from '@web/foundation/ui';
 import { AppDialog } from '@web/frame';
 import { useKitItem } from './api/kitItem';
 import { KitItemDetails } from './KitItemDetails';

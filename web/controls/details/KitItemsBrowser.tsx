@@ -1,4 +1,4 @@
-import { Flex, Spinner } from '@chakra-ui/react';
+import { Flex, Spinner } from '@web/foundation/ui';
 import { EntityList, ImageCard } from '../lists/cards';
 import { ListHeader } from '../filters/ListHeader';
 import { useFilterContext } from '../filters/FilterContext';

@@ -1,5 +1,6 @@
-import { Badge, Box, Flex, Grid, Image, Text } from '@chakra-ui/react';
-import { batchStatusColors, dateTimeText, imageUrl, shortScreen, T, type BatchStatus } from '@web/foundation';
+import { batchStatusColors, dateTimeText, imageUrl, T, type BatchStatus } from '@web/foundation';
+import { Badge, Image, Text } from '@web/foundation/ui';
+import { Box, Flex, Grid } from 'styled-system/jsx';
 
 /** The batch as the card shows it; a field left empty hides its row. */
 export interface EquipmentCardBatch {
@@ -67,8 +68,8 @@ export function EquipmentCard({
       data-equipment-card
     >
       {/* A short screen caps the picture, so what follows the card starts in the first view. */}
-      <Box flex="0 1 58%" minW="0" position="relative" css={{ [shortScreen]: { maxH: '10rem' } }}>
-        <Image src={imageUrl(photo) || undefined} alt={name ?? ''} objectFit="cover" rounded="lg" w="full" h="full" />
+      <Box flex="0 1 58%" minW="0" position="relative" _shortScreen={{ maxH: '10rem' }}>
+        <Image src={imageUrl(photo) || undefined} alt={name ?? ''} rounded="lg" w="full" h="full" />
         {status && (
           <Badge
             position="absolute"
@@ -83,7 +84,7 @@ export function EquipmentCard({
           </Badge>
         )}
       </Box>
-      <Grid templateColumns="40% 60%" rowGap="2" flex="1" maxW="60%" minW="0" alignContent="start">
+      <Grid gridTemplateColumns="40% 60%" rowGap="2" flex="1" maxW="60%" minW="0" alignContent="start">
         <Text gridColumn="1 / -1" fontSize="2xl" fontWeight="bold" textTransform="uppercase" lineClamp={1}>
           {name}
         </Text>

@@ -1,4 +1,4 @@
-import { Box, NativeSelect, Text } from '@chakra-ui/react';
+import { Box, NativeSelect, Text } from '@web/foundation/ui';
 import { T } from '@web/foundation';
 import { useFormContext } from '../form/FormContext';
 import type { Option } from '../form/schema';

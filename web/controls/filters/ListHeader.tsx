@@ -1,7 +1,7 @@
-import { Box, Button, Flex, IconButton, Spinner, Text } from '@chakra-ui/react';
+import { Box, Button, Flex, IconButton, Spinner, Text } from '@web/foundation/ui';
 import { useEffect, useState, type ReactNode } from 'react';
 import { LuColumns2, LuEllipsis, LuFilter, LuLayoutGrid, LuTable } from 'react-icons/lu';
-import { shortScreen, T, useServerQuery } from '@web/foundation';
+import { T, useServerQuery } from '@web/foundation';
 import { AppDialog, DialogFooter, DialogFooterLabel, InfoTag, PrimaryButton, SecondaryButton } from '@web/frame';
 import { object } from 'yup';
 import { FormContainer } from '../form/FormContainer';
@@ -65,7 +65,7 @@ export function FilterTags({ entityLabel }: { entityLabel?: string }) {
   );
   return (
     // The row keeps its height while empty, so the list does not jump; a short screen cannot spare it.
-    <Flex gap="2" align="center" wrap="nowrap" minH="10" css={{ [shortScreen]: { minH: '0' } }} data-filter-tags>
+    <Flex gap="2" align="center" wrap="nowrap" minH="10" _shortScreen={{ minH: '0' }} data-filter-tags>
       {selectedOrderBy && (
         <InfoTag data-order-tag>
           {T('label:order')}: <b>{T(`placeholder:order:${selectedOrderBy.value}`)}</b>

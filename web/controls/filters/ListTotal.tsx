@@ -1,4 +1,5 @@
-import { HStack, Spinner } from '@chakra-ui/react';
+import { Spinner } from '@web/foundation/ui';
+import { HStack } from 'styled-system/jsx';
 import { T } from '@web/foundation';
 import { LabelChip } from '@web/frame';
 import { getCountLabel } from './FilterContext';

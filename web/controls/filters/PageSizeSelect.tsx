@@ -1,4 +1,4 @@
-import { Button, Flex, IconButton, NativeSelect, Text } from '@chakra-ui/react';
+import { Button, Flex, IconButton, NativeSelect, Text } from '@web/foundation/ui';
 import { LuChevronLeft, LuChevronRight } from 'react-icons/lu';
 import { T } from '@web/foundation';
 import { useFilterContext } from './FilterContext';
@@ -15,7 +15,12 @@ export function PageButtons({
 }: { page: number; pages: number; onPage: (page: number) => void } & Record<`data-${string}`, unknown>) {
   return (
     <Flex gap="1" align="center" {...rest}>
-      <IconButton aria-label="Previous page" variant="ghost" disabled={page <= 1} onClick={() => onPage(page - 1)}>
+      <IconButton
+        aria-label={T('common:previousPage')}
+        variant="ghost"
+        disabled={page <= 1}
+        onClick={() => onPage(page - 1)}
+      >
         <LuChevronLeft />
       </IconButton>
       {pageNumbers(page, pages).map((number, index) =>
@@ -34,7 +39,12 @@ export function PageButtons({
           </Button>
         ),
       )}
-      <IconButton aria-label="Next page" variant="ghost" disabled={page >= pages} onClick={() => onPage(page + 1)}>
+      <IconButton
+        aria-label={T('common:nextPage')}
+        variant="ghost"
+        disabled={page >= pages}
+        onClick={() => onPage(page + 1)}
+      >
         <LuChevronRight />
       </IconButton>
     </Flex>
@@ -52,12 +62,12 @@ export function PageSizeSelect() {
       <PageButtons page={page} pages={pages} onPage={setPage} data-pages />
       <NativeSelect.Root w="125px">
         <NativeSelect.Field
-          aria-label="Page size"
+          aria-label={T('common:pageSize')}
           value={String(itemsPerPage)}
           onChange={(event) => setItemsPerPage(Number(event.target.value))}
         >
           <option value="" disabled hidden>
-            Selecione
+            {T('placeholder:select')}
           </option>
           {PAGE_SIZES.map((size) => (
             <option key={size} value={size}>

@@ -1,6 +1,9 @@
-import { Box, Input, type InputProps } from '@chakra-ui/react';
+import { Box, Input } from '@web/foundation/ui';
+import type { ComponentProps } from 'react';
 import { LuSearch } from 'react-icons/lu';
 import { T } from '@web/foundation';
+
+type InputProps = ComponentProps<typeof Input>;
 
 export interface SearchInputProps extends Omit<InputProps, 'onChange'> {
   handleSearchChange: (text: string) => void;

@@ -1,4 +1,4 @@
-import { Flex, Spinner, Text } from '@chakra-ui/react';
+import { Flex, Spinner, Text } from '@web/foundation/ui';
 import { EmptyState } from '../lists/pieces';
 import { ListHeader } from '../filters/ListHeader';
 import { useFilteredList } from '../filters/useFilteredList';

@@ -1,4 +1,4 @@
-import { Box, Flex, IconButton, Table, Text } from '@chakra-ui/react';
+import { Box, Flex, IconButton, Table, Text } from '@web/foundation/ui';
 import { PageButtons } from '../filters/PageSizeSelect';
 import { TableFrame, TableHeaderRow } from '../lists/pieces';
 import { DateFormat, formatDate, relativeDayText, T } from '@web/foundation';

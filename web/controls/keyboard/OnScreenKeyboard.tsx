@@ -1,4 +1,4 @@
-import { Box } from '@chakra-ui/react';
+import { Box } from '@web/foundation/ui';
 import { lazy, Suspense, useEffect, useRef, useState } from 'react';
 import { keyboardKeyLabels, keyboardLayouts, KeyboardLayout, layoutAfterKey } from './layouts';
 

@@ -1,4 +1,5 @@
-import { Box } from '@chakra-ui/react';
+import { Box } from '@web/foundation/ui';
+import { css } from 'styled-system/css';
 import { IMaskInput } from 'react-imask';
 import { useController } from 'react-hook-form';
 import { FieldErrorText, FieldLabel, useShownError } from '../form/FormField';
@@ -19,6 +20,18 @@ export function maskPhone(text: string): string {
   }
   return shaped;
 }
+
+// An error rings the field red, focused or not.
+const maskedInput = css({
+  px: '4',
+  py: '3',
+  rounded: 'lg',
+  fontSize: { base: '2xl', lg: '3xl', xl: 'xl' },
+  outline: 'none',
+  boxShadow: '0 0 0 1px {colors.gray.400}',
+  _focus: { boxShadow: '0 0 0 2px {colors.blue.300}' },
+  _invalid: { boxShadow: '0 0 0 2px {colors.red.500}', _focus: { boxShadow: '0 0 0 2px {colors.red.500}' } },
+});
 
 export const phoneKeyboard = { layout: KeyboardLayout.NUMBERS, transform: maskPhone };
 
@@ -42,37 +55,24 @@ export function PhoneField({
   const { form } = useFormContext();
   const { field } = useController({ name, control: form.control, defaultValue: '' as never });
   const { error, shown } = useShownError(name, shouldFocusError);
-  const ring = error ? '0 0 0 2px var(--chakra-colors-red-500)' : '0 0 0 1px var(--chakra-colors-gray-400)';
   return (
     <Box display="flex" flexDirection="column" gap="2" w="full" data-field={name}>
       <FieldLabel label={label ?? name} required={required} />
-      <Box
-        asChild
-        px="4"
-        py="3"
-        rounded="lg"
-        fontSize={{ base: '2xl', lg: '3xl', xl: 'xl' }}
-        outline="none"
-        boxShadow={ring}
-        _focus={{
-          boxShadow: error ? '0 0 0 2px var(--chakra-colors-red-500)' : '0 0 0 2px var(--chakra-colors-blue-300)',
+      <IMaskInput
+        mask={PHONE_MASK}
+        name={field.name}
+        value={String(field.value ?? '')}
+        inputRef={field.ref}
+        onAccept={(value: string) => {
+          if (value !== field.value) field.onChange(value);
         }}
-      >
-        <IMaskInput
-          mask={PHONE_MASK}
-          name={field.name}
-          value={String(field.value ?? '')}
-          inputRef={field.ref}
-          onAccept={(value: string) => {
-            if (value !== field.value) field.onChange(value);
-          }}
-          onBlur={field.onBlur}
-          placeholder={placeholder}
-          disabled={disabled}
-          inputMode="numeric"
-          aria-invalid={Boolean(error) || undefined}
-        />
-      </Box>
+        onBlur={field.onBlur}
+        placeholder={placeholder}
+        disabled={disabled}
+        inputMode="numeric"
+        aria-invalid={Boolean(error) || undefined}
+        className={maskedInput}
+      />
       {shown && <FieldErrorText error={error} />}
     </Box>
   );

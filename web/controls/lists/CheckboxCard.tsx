@@ -1,11 +1,11 @@
-import { Flex, Text } from '@chakra-ui/react';
+import { Flex, Text } from '@web/foundation/ui';
 import type { InputHTMLAttributes, ReactNode } from 'react';
 import { LuCheck } from 'react-icons/lu';
 
 export interface CheckboxCardProps {
   checked?: boolean;
   onCheckedChange?: (checked: boolean) => void;
-  colorPalette?: string;
+  colorPalette?: 'primary' | 'green';
   disabled?: boolean;
   icon?: ReactNode;
   inputProps?: InputHTMLAttributes<HTMLInputElement>;
@@ -50,7 +50,7 @@ export function CheckboxCard({
         borderWidth="2px"
         align="center"
         justify="center"
-        borderColor={checked ? `${colorPalette}.500` : 'gray.300'}
+        borderColor={!checked ? 'gray.300' : colorPalette === 'green' ? 'green.500' : 'primary.500'}
       >
         {checked && (icon ?? <LuCheck />)}
       </Flex>

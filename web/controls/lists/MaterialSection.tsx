@@ -1,6 +1,7 @@
 // A titled list of material with a header of its own: its search, filters and view mode act on this
 // list alone, on the records at hand (no query is sent).
-import { Heading, Stack, type StackProps } from '@chakra-ui/react';
+import { Heading } from '@web/foundation/ui';
+import { Stack, type StackProps } from 'styled-system/jsx';
 import { FilterProvider, useFilterContext } from '../filters/FilterContext';
 import { ListHeader } from '../filters/ListHeader';
 import { kitFilterOptions } from '../filters/kitFilters';

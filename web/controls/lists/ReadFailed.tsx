@@ -1,4 +1,4 @@
-import { Button, Flex, Spinner, Text } from '@chakra-ui/react';
+import { Button, Flex, Spinner, Text } from '@web/foundation/ui';
 import type { ReactNode } from 'react';
 import { T } from '@web/foundation';
 

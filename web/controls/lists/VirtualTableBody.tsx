@@ -1,4 +1,4 @@
-import { Table } from '@chakra-ui/react';
+import { Table } from '@web/foundation/ui';
 import { useWindowVirtualizer } from '@tanstack/react-virtual';
 import { useLayoutEffect, useMemo, useRef, useState, type Key, type ReactNode } from 'react';
 

@@ -1,7 +1,10 @@
-import { Badge, Box, Flex, IconButton, Image, SimpleGrid, Table, Text, type BoxProps } from '@chakra-ui/react';
-import { useState, type MouseEvent, type ReactNode } from 'react';
+import { Badge, Box, Flex, IconButton, Image, SimpleGrid, Table, Text } from '@web/foundation/ui';
+import type { ComponentProps } from 'react';
+import { useState, type CSSProperties, type MouseEvent, type ReactNode } from 'react';
+import { css } from 'styled-system/css';
+import type { BoxProps } from 'styled-system/jsx';
 import { LuEye, LuPencil, LuQrCode, LuSearch, LuTrash2 } from 'react-icons/lu';
-import { EntityType, imageUrl, isEmptyObject, shortScreen, T } from '@web/foundation';
+import { EntityType, imageUrl, isEmptyObject, T } from '@web/foundation';
 import { ErrorDialog, messageTypeColors, type MessageType } from '@web/frame';
 import { useFilterContext } from '../filters/FilterContext';
 import { PageSizeSelect } from '../filters/PageSizeSelect';
@@ -19,6 +22,22 @@ import { useImagePreview } from './useImagePreview';
 
 const variantColor = (variant?: string | null) => messageTypeColors[variant as MessageType] ?? 'gray';
 
+/** A status badge in its kind's colour: each palette named here, so the style sheet holds it. */
+function StatusBadge({
+  variant,
+  ...props
+}: Omit<ComponentProps<typeof Badge>, 'variant' | 'colorPalette'> & { variant?: string | null }) {
+  const palette = variantColor(variant);
+  return (
+    <Badge
+      colorPalette={
+        palette === 'green' ? 'green' : palette === 'yellow' ? 'yellow' : palette === 'red' ? 'red' : 'gray'
+      }
+      {...props}
+    />
+  );
+}
+
 // A card's actions never keep the focus: a scanner types wherever it is, and its Enter would press them.
 const keepFocusOff = (event: MouseEvent) => event.preventDefault();
 
@@ -26,8 +45,8 @@ const keepFocusOff = (event: MouseEvent) => event.preventDefault();
  * An image card in a list's row on a short screen: its buttons beside a smaller picture, not in a
  * row above it, so the first view holds more than one row.
  */
-export const rowImageCard = {
-  [shortScreen]: {
+export const rowImageCard = css.raw({
+  _shortScreen: {
     display: 'flex',
     flexDirection: 'row-reverse',
     alignItems: 'center',
@@ -35,7 +54,7 @@ export const rowImageCard = {
     minW: 'auto',
     '& img': { w: '5rem', minW: '5rem' },
   },
-};
+});
 
 function Preview({ preview }: { preview: ReturnType<typeof useImagePreview> }) {
   if (!preview.selectedItem) return null;
@@ -139,8 +158,8 @@ export function ImageCard({
       <Image
         src={imageUrl(image) || undefined}
         w="full"
-        aspectRatio={ratio}
-        objectFit="cover"
+        aspectRatio={ratio === undefined ? undefined : 'var(--card-ratio)'}
+        style={ratio === undefined ? undefined : ({ '--card-ratio': ratio } as CSSProperties)}
         roundedTop={hasActions ? undefined : 'xl'}
         roundedBottom={title === undefined && !withQRCode ? 'xl' : undefined}
       />
@@ -186,16 +205,15 @@ export function EntityCard({ data, onClick, onDelete, expandableName, children, 
       onClick={onClick}
       data-entity-card={data.id}
     >
-      <Box position="relative" h={{ base: '10rem', xl: '16rem' }} css={{ [shortScreen]: { h: '9rem' } }}>
+      <Box position="relative" h={{ base: '10rem', xl: '16rem' }} _shortScreen={{ h: '9rem' }}>
         {/* The photo is the card's ground: its badges and buttons are drawn on it. */}
         <Box
           w="full"
           h="full"
-          css={{
-            backgroundImage: cssUrl(materialPhotoUrl(data.photo)),
-            backgroundSize: 'cover',
-            backgroundPosition: 'center',
-          }}
+          backgroundImage="var(--card-photo)"
+          backgroundSize="cover"
+          backgroundPosition="center"
+          style={{ '--card-photo': cssUrl(materialPhotoUrl(data.photo)) } as CSSProperties}
           data-card-photo={materialPhotoUrl(data.photo)}
         />
         {data.hasWeightDivergence && (
@@ -277,9 +295,9 @@ export function materialCardText(data: MaterialRecord, description: ReactNode, s
 export function MaterialCard({ data, description, showItemCount, ...cardProps }: MaterialCardProps) {
   const text = materialCardText(data, description, showItemCount);
   const status = data.status?.name ? (
-    <Badge colorPalette={variantColor(data.status.variant)} maxW="10rem" truncate data-status>
+    <StatusBadge variant={data.status.variant} maxW="10rem" truncate data-status>
       {data.status.name}
-    </Badge>
+    </StatusBadge>
   ) : null;
   const bottom = showItemCount || description !== undefined || data.status;
   return (
@@ -315,7 +333,7 @@ export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
       <Table.Cell cursor="pointer" onClick={onClick}>
         <Flex align="center" gap="4">
           <Box position="relative" w="5rem" h="4rem" minW="5rem" rounded="md" overflow="hidden">
-            <Image src={materialPhotoUrl(record.photo)} w="full" h="full" objectFit="cover" />
+            <Image src={materialPhotoUrl(record.photo)} w="full" h="full" />
             {record.hasWeightDivergence && (
               <Box
                 position="absolute"
@@ -358,9 +376,7 @@ export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
             )}
           </Table.Cell>
           <Table.Cell>
-            {record.status?.name && (
-              <Badge colorPalette={variantColor(record.status.variant)}>{record.status.name}</Badge>
-            )}
+            {record.status?.name && <StatusBadge variant={record.status.variant}>{record.status.name}</StatusBadge>}
           </Table.Cell>
         </>
       )}
@@ -393,8 +409,6 @@ export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
  * At most `count` columns, each as wide as a card's least width: where that many do not fit, fewer
  * and wider ones do, rather than a column running past the screen's edge.
  */
-const gridColumns = (count: number) =>
-  `repeat(auto-fill, minmax(max(16rem, calc((100% - ${(count - 1) * 1.5}rem) / ${count})), 1fr))`;
 
 export interface EntityListProps {
   entity: string;
@@ -469,7 +483,15 @@ export function EntityList({
           </TableBody>
         </TableFrame>
       ) : (
-        <SimpleGrid templateColumns={gridColumns(viewMode === 'GRID2' ? 2 : 3)} gap="6" data-entity-grid>
+        <SimpleGrid
+          gridTemplateColumns={
+            viewMode === 'GRID2'
+              ? 'repeat(auto-fill, minmax(max(16rem, calc((100% - 1.5rem) / 2)), 1fr))'
+              : 'repeat(auto-fill, minmax(max(16rem, calc((100% - 3rem) / 3)), 1fr))'
+          }
+          gap="6"
+          data-entity-grid
+        >
           {records.map((record, index) =>
             cardElement ? (
               <Box key={record.id}>{cardElement(record, index)}</Box>

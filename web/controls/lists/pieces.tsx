@@ -1,5 +1,7 @@
-import { Box, Flex, Table, Text, type TableRootProps } from '@chakra-ui/react';
-import { useLayoutEffect, useRef, useState, type ReactNode } from 'react';
+import { Box, Flex, Table, Text } from '@web/foundation/ui';
+import { useLayoutEffect, useRef, useState, type ComponentProps, type ReactNode } from 'react';
+
+type TableRootProps = ComponentProps<typeof Table.Root>;
 
 export function EmptyState({
   title,

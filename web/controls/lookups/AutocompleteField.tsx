@@ -1,4 +1,4 @@
-import { Box, Input, Spinner, Text } from '@chakra-ui/react';
+import { Box, Input, Spinner, Text } from '@web/foundation/ui';
 import { useEffect, useMemo, useState, type UIEvent } from 'react';
 import { T, useServerQuery, type Variables } from '@web/foundation';
 import { FieldErrorText, FieldLabel, useShownError } from '../form/FormField';
@@ -87,7 +87,7 @@ export function AutocompleteField({
         placeholder={placeholder}
         autoComplete="off"
         border="none"
-        boxShadow={shown ? '0 0 0 2px var(--chakra-colors-red-500)' : '0 0 0 1px var(--chakra-colors-gray-400)'}
+        boxShadow={shown ? '0 0 0 2px {colors.red.500}' : '0 0 0 1px {colors.gray.400}'}
         rounded="lg"
         fontSize="2xl"
         h="16"

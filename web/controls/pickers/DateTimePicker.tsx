@@ -45,7 +45,7 @@ export function DateTimePicker({
   name,
   fieldNameTime,
   label,
-  placeholder = 'Selecione data e hora',
+  placeholder = T('common:selectDateAndHour'),
   minDate,
   maxDate,
   isTimeInput = false,

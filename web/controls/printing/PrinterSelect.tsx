@@ -1,7 +1,8 @@
-import { Flex, Grid, Spinner } from '@chakra-ui/react';
 import { useEffect, useRef, useState } from 'react';
 import { LuPrinter } from 'react-icons/lu';
 import { ErrorDialog, PrimaryButton } from '@web/frame';
+import { Spinner } from '@web/foundation/ui';
+import { Flex, Grid } from 'styled-system/jsx';
 import { usePrinters, type PrinterListing } from './usePrinters';
 
 // Fixed texts of the kiosk, in Portuguese in every language.
@@ -25,12 +26,7 @@ export function PrinterSelect({ handlePrint, sharedPrintersOnly, onFetchingChang
   if (isFetching) return <Spinner size="xl" data-printers-loading />;
   return (
     <Flex justify="center" w="full">
-      <Grid
-        w="66%"
-        gap="6"
-        templateColumns={`repeat(${Math.max(1, Math.min(printers.length, 3))}, minmax(0, 1fr))`}
-        data-printer-grid
-      >
+      <Grid w="66%" gap="6" columns={printers.length >= 3 ? 3 : printers.length === 2 ? 2 : 1} data-printer-grid>
         {printers.map((printer, index) => (
           <PrimaryButton
             key={`${printer.id}-${index}`}

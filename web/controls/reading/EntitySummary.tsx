@@ -1,7 +1,8 @@
-import { Badge, Flex, Text } from '@chakra-ui/react';
 import type { ReactNode } from 'react';
 import { T } from '@web/foundation';
 import { MessageType, messageTypeColors } from '@web/frame';
+import { Badge, Text } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 import { EntityCard } from '../lists/cards';
 import type { MaterialRecord } from '../lists/entities';
 

@@ -1,7 +1,7 @@
 // The reading dialogs: all are the red error dialog with one "back" button.
-import { Flex } from '@chakra-ui/react';
 import { pageLocation, T } from '@web/foundation';
 import { ErrorDialog } from '@web/frame';
+import { Flex } from 'styled-system/jsx';
 import { ImageCard } from '../lists/cards';
 import type { ConsultResult } from './api/consultBarcode';
 

@@ -1,8 +1,9 @@
-import { Flex, Spinner } from '@chakra-ui/react';
 import { useCallback, useEffect, useRef, useState, type ReactNode } from 'react';
 import { LuQrCode } from 'react-icons/lu';
 import { dialogText, T, type EntityType, type ServerError } from '@web/foundation';
 import { PageHeading } from '@web/frame';
+import { Spinner } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 import { useConsultBarcode, type BarcodeVariables, type ConsultResult } from './api/consultBarcode';
 import { InvalidQRDialog, QRAlreadyReadDialog, QRLookupErrorDialog, QRNotFoundDialog } from './QRDialogs';
 import { useQRCodeReader } from './useQRCodeReader';

@@ -1,5 +1,5 @@
-import { Text } from '@chakra-ui/react';
 import { RichText, T } from '@web/foundation';
+import { Text } from '@web/foundation/ui';
 
 export interface ReadProgressProps {
   current: number | 'none';

@@ -2,13 +2,15 @@
 // without the kiosk's prefix, as the flow says); material of another surgery opens the mismatch
 // dialog, a code already in the list the already-read dialog. A refused code stays held until its
 // dialog is closed, so a later read cannot hide it.
-import { Box, Flex, Spinner } from '@chakra-ui/react';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { LuQrCode } from 'react-icons/lu';
-import { dialogText, T, type ServerError } from '@web/foundation';
+import { dialogText, errorDataOf, T, type ServerError } from '@web/foundation';
 import { ErrorDialog, PageHeading } from '@web/frame';
+import { Spinner } from '@web/foundation/ui';
+import { Box, Flex } from 'styled-system/jsx';
 import { MaterialCard } from '../lists/cards';
 import type { MaterialRecord } from '../lists/entities';
+import { isMaterialDetails } from '../surgery/api/stockOutputDetails';
 import { InvalidQRDialog, QRAlreadyReadDialog, QRNotFoundDialog } from './QRDialogs';
 import { useQRCodeReader } from './useQRCodeReader';
 
@@ -36,7 +38,7 @@ export interface SurgeryReadPanelProps<M extends SurgeryMaterial> {
   /** A refusal's dialog opens: whatever the caller shows over the reader gives way to it. */
   onRefused?: () => void;
   /** The word for the material in the mismatch dialog's title. */
-  mismatchEntity?: (material: M | undefined) => string | undefined;
+  mismatchEntity?: (material: SurgeryMaterial | undefined) => string | undefined;
   /** Why a material the server gave may not join this list, said in the already-read dialog. */
   refusal?: (material: M) => { title: string; message: string } | undefined;
 }
@@ -44,7 +46,7 @@ export interface SurgeryReadPanelProps<M extends SurgeryMaterial> {
 type Shown<M> =
   | { kind: 'notFound' }
   | { kind: 'alreadyRead'; material?: M; title?: string; message?: string }
-  | { kind: 'mismatch'; material?: M };
+  | { kind: 'mismatch'; material?: SurgeryMaterial };
 
 const alreadyReadCard = (material?: SurgeryMaterial) => ({
   id: material?.id,
@@ -108,7 +110,7 @@ export function SurgeryReadPanel<M extends SurgeryMaterial>({
       const mismatch = error.code?.endsWith('MISMATCH');
       if (!mismatch && !unknown(error)) return resetQRCode();
       latest.current.onRefused?.();
-      if (mismatch) setShown({ kind: 'mismatch', material: (error.data ?? undefined) as M });
+      if (mismatch) setShown({ kind: 'mismatch', material: errorDataOf(error, isMaterialDetails) });
       else setShown({ kind: 'notFound' });
     };
 

@@ -1,5 +1,5 @@
-import { Flex, type FlexProps } from '@chakra-ui/react';
 import { useEffect } from 'react';
+import { Flex, type FlexProps } from 'styled-system/jsx';
 import { useFormContext } from '../form/FormContext';
 import { useStepperContext } from './StepperContext';
 

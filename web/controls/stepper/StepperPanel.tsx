@@ -1,5 +1,4 @@
-import { Box, Flex, Spinner, Text, type FlexProps } from '@chakra-ui/react';
-import { Fragment, useEffect, useState, type MouseEvent } from 'react';
+import { Fragment, useEffect, useState, type CSSProperties, type MouseEvent } from 'react';
 import { LuCheck, LuCircleAlert } from 'react-icons/lu';
 import { T, useNavigation } from '@web/foundation';
 import {
@@ -10,9 +9,9 @@ import {
   PrimaryButton,
   SecondaryButton,
 } from '@web/frame';
+import { Spinner, Text } from '@web/foundation/ui';
+import { Box, Flex, type FlexProps } from 'styled-system/jsx';
 import { StepperProvider, useStepperContext, type Step } from './StepperContext';
-
-const narrowScreen = '@media screen and (max-width: 1023px)';
 
 // Buttons of the stepper keep the focus where it was, so a code reader listening for keys goes on.
 const keepFocus = (event: MouseEvent) => event.preventDefault();
@@ -130,6 +129,8 @@ function StepIndicator({
   const filled = complete || current;
   return (
     <Flex
+      // The flow picks its colour while it runs (a weighing's verdict), so it reaches the style as a variable.
+      style={{ '--step-color': `var(--colors-${palette}-500)` } as CSSProperties}
       w="45px"
       h="45px"
       minW="45px"
@@ -137,8 +138,8 @@ function StepIndicator({
       align="center"
       justify="center"
       borderWidth="2px"
-      borderColor={error ? 'red.500' : filled ? `${palette}.500` : 'gray.300'}
-      bg={complete ? (error ? 'red.500' : `${palette}.500`) : 'white'}
+      borderColor={error ? 'red.500' : filled ? 'var(--step-color)' : 'gray.300'}
+      bg={complete ? (error ? 'red.500' : 'var(--step-color)') : 'white'}
       color={complete ? 'white' : 'gray.700'}
       fontWeight="bold"
       {...rest}
@@ -166,7 +167,10 @@ export function StepItem({
       </StepIndicator>
       {step.title && (
         // On a narrow screen only the current step keeps its title: every title in one row would not fit.
-        <Box lineHeight="short" css={{ [narrowScreen]: { display: current ? 'block' : 'none' } }}>
+        <Box
+          lineHeight="short"
+          css={{ '@media screen and (max-width: 1023px)': { display: current ? 'block' : 'none' } }}
+        >
           <Text fontSize="sm">{`${T('step')} ${index + 1}`}</Text>
           <Text fontWeight="bold">{step.title}</Text>
         </Box>

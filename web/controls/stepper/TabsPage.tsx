@@ -1,4 +1,3 @@
-import { Box, Tabs, type TabsRootProps } from '@chakra-ui/react';
 import {
   Children,
   createContext,
@@ -8,10 +7,13 @@ import {
   useEffect,
   useMemo,
   useState,
+  type ComponentProps,
   type ReactNode,
 } from 'react';
-import { shortScreen, T, useNavigation, type TranslationValues } from '@web/foundation';
+import { T, useNavigation, type TranslationValues } from '@web/foundation';
 import { CloseIconButton, FooterButtons, PrimaryButton, SecondaryButton } from '@web/frame';
+import { Tabs } from '@web/foundation/ui';
+import { Box } from 'styled-system/jsx';
 
 type Action = (() => void) | undefined;
 
@@ -49,7 +51,7 @@ export function TabsFooter(_props: { children?: ReactNode }) {
   return null;
 }
 
-export interface TabsPageProps extends Omit<TabsRootProps, 'defaultValue' | 'onSubmit'> {
+export interface TabsPageProps extends Omit<ComponentProps<typeof Tabs.Root>, 'defaultValue' | 'onSubmit'> {
   tabs: TabEntry[];
   defaultValue?: string;
   onSubmit?: () => void;
@@ -156,9 +158,9 @@ export function TabsPage({
         {...rootProps}
       >
         {/* On a short screen the close icon sits beside the tabs rather than above them. */}
-        <Box position="relative" pt="16" css={{ [shortScreen]: { pt: '0' } }}>
+        <Box position="relative" pt="16" _shortScreen={{ pt: '0' }}>
           <CloseIconButton position="absolute" top="2" right="2" zIndex={1} onClick={onClose ?? goBack} />
-          <Tabs.List display="flex" css={{ [shortScreen]: { px: '20' } }}>
+          <Tabs.List display="flex" _shortScreen={{ px: '20' }}>
             {tabs.map((tab) => (
               <Tabs.Trigger
                 key={tab.value}

@@ -1,5 +1,4 @@
 // Cancels a surgery with a reason; a refusal stays on screen with the reason kept.
-import { Text } from '@chakra-ui/react';
 import { useState } from 'react';
 import { string } from 'yup';
 import { FormContainer } from '../form/FormContainer';
@@ -8,6 +7,7 @@ import { TextAreaField } from '../form/fields';
 import { labeledSchema } from '../form/schema';
 import { T } from '@web/foundation';
 import { ErrorDialog, SuccessDialog, type AppDialogProps } from '@web/frame';
+import { Text } from '@web/foundation/ui';
 import { useCancelSurgery } from './api/cancelSurgery';
 
 export const CANCELLATION_REASON_MIN = 12;

@@ -1,10 +1,11 @@
 // The list screen of a flow kiosk: the surgeries waiting for its step and those that passed it.
-import { Flex, Spinner, Stack } from '@chakra-ui/react';
 import { useState, type ReactNode } from 'react';
 import { useFilterContext } from '../filters/FilterContext';
 import { ListHeader } from '../filters/ListHeader';
 import { shortScreen, T, useNavigation } from '@web/foundation';
 import { BackBar } from '@web/frame';
+import { Spinner } from '@web/foundation/ui';
+import { Flex, Stack } from 'styled-system/jsx';
 import type { SurgeryRecord } from './api/types';
 import { SurgeryListSection, useSurgeryLists, type SurgeryListsOptions } from './SurgeryLists';
 import { SurgeryDayFilter, SurgeryDayFilterButtons, surgeriesByDate } from './dayFilter';
@@ -49,7 +50,7 @@ export function FlowListScreen({ title, lists: options, available, released, chi
   );
   return (
     // A short screen keeps the bars tight, so the first surgery's card shows whole.
-    <Stack gap="8" w="full" css={{ [shortScreen]: { gap: '2' } }} data-flow-list={title}>
+    <Stack gap="8" w="full" _shortScreen={{ gap: '2' }} data-flow-list={title}>
       <BackBar title={title} onBack={goToHome} css={{ [shortScreen]: { mb: '0' } }} />
       <ListHeader entityLabel={T('entity:surgery')} />
       <SurgeryDayFilterButtons filterType={day} onFilterTypeChange={setDay} />

@@ -1,11 +1,15 @@
 // The footer buttons of a surgery's details dialog, to be put in its `DialogFooter`: cancelling the
 // surgery is the destructive action, red and apart from leaving, which only closes the dialog.
-import type { ButtonProps } from '@chakra-ui/react';
+import type { ComponentProps } from 'react';
 import { T } from '@web/foundation';
 import { PrimaryButton, SecondaryButton } from '@web/frame';
 
 // Three buttons share the footer: a long label wraps onto lines of its own height.
-const look: ButtonProps = { fontSize: { lg: '3xl', xl: 'xl' }, py: { lg: '12', xl: '8' }, lineHeight: '1.2' };
+const look: ComponentProps<typeof PrimaryButton> = {
+  fontSize: { lg: '3xl', xl: 'xl' },
+  py: { lg: '12', xl: '8' },
+  lineHeight: '1.2',
+};
 
 export interface SurgeryDetailsActionsProps {
   /** Offered only where the surgery may still be cancelled. */

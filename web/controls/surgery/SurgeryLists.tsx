@@ -1,12 +1,15 @@
 // The two surgery lists of the flow screens (waiting for this kiosk's step, and passed it in the last
 // 24 hours), their cards, and the day filter buttons above them.
-import { Badge, Box, Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
-import { useState, type ReactNode } from 'react';
+import { useState, type CSSProperties, type ReactNode } from 'react';
 import { LuClock } from 'react-icons/lu';
 import { useFilterContext } from '../filters/FilterContext';
-import { capitalize, DateFormat, dateTimeRange, isDavroClient, shortScreen, T } from '@web/foundation';
+import { capitalize, DateFormat, dateTimeRange, isDavroClient, T } from '@web/foundation';
+import { Badge, Text } from '@web/foundation/ui';
+import { Box, Flex, SimpleGrid, Stack } from 'styled-system/jsx';
 import { useSurgeries } from './api/surgeries';
 import type { SurgeryRecord } from './api/types';
+import { TitleCountBanner } from './flow/pieces';
+import { cssColor } from './cssColor';
 import { statusDetailsAt } from './status';
 import { useSurgeryFilters } from './surgeryFilters';
 
@@ -79,12 +82,14 @@ export function SurgeryCard({ onClick, cardDescription, isPurgeCME, ...surgery }
   const status = statusDetailsAt(surgery, new Date());
   return (
     <Stack
+      // The surgery type's colour is the server's.
+      style={{ '--surgery-color': cssColor(color) } as CSSProperties}
       borderWidth="2px"
-      borderColor={color}
+      borderColor="var(--surgery-color)"
       rounded="xl"
       p="5"
       gap="2"
-      css={{ [shortScreen]: { p: '4' } }}
+      _shortScreen={{ p: '4' }}
       cursor={onClick ? 'pointer' : undefined}
       onClick={onClick}
       data-surgery-list-card={surgery.id}
@@ -94,7 +99,7 @@ export function SurgeryCard({ onClick, cardDescription, isPurgeCME, ...surgery }
           {surgery.name}
         </Text>
         {surgery.surgeryType?.name && (
-          <Badge bg={color} color="white">
+          <Badge bg="var(--surgery-color)" color="white">
             {surgery.surgeryType.name}
           </Badge>
         )}
@@ -138,20 +143,8 @@ export function SurgeryListSection({
   onClickCard,
 }: SurgeryListSectionProps) {
   return (
-    <Stack gap="5" css={{ [shortScreen]: { gap: '2' } }} data-surgery-list-section={title}>
-      <Flex
-        bg={bgColor}
-        color="white"
-        rounded="lg"
-        px="5"
-        py="3"
-        justify="space-between"
-        fontSize="2xl"
-        css={{ [shortScreen]: { py: '2' } }}
-      >
-        <Text>{title}</Text>
-        <Text data-surgery-count>{surgeries.length}</Text>
-      </Flex>
+    <Stack gap="5" _shortScreen={{ gap: '2' }} data-surgery-list-section={title}>
+      <TitleCountBanner title={title} count={surgeries.length} bgColor={bgColor} _shortScreen={{ py: '2' }} />
       {surgeries.length === 0 ? (
         <Box fontSize="3xl" color="gray.400" textAlign="center" py="10">
           {emptyLabel}

@@ -1,8 +1,9 @@
 // The day filter of the surgery lists: every day, today or tomorrow, by the local calendar.
-import { Button, Flex } from '@chakra-ui/react';
 import { addDays, isSameDay } from 'date-fns';
 import { T } from '@web/foundation';
 import { toggleVariant } from '@web/frame';
+import { Button } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 
 export const SurgeryDayFilter = { ALL: 'all', TODAY: 'today', NEXT_DAY: 'next day' } as const;
 export type SurgeryDayFilter = (typeof SurgeryDayFilter)[keyof typeof SurgeryDayFilter];

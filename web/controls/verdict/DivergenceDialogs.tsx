@@ -1,8 +1,9 @@
-import { Flex, Text } from '@chakra-ui/react';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { string } from 'yup';
 import { T } from '@web/foundation';
 import { ErrorDialog } from '@web/frame';
+import { Text } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 import { FormContainer } from '../form/FormContainer';
 import { useFormContext } from '../form/FormContext';
 import { TextAreaField } from '../form/fields';

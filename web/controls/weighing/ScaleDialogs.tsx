@@ -1,7 +1,8 @@
-import { Flex, Spinner } from '@chakra-ui/react';
 import { LuCircleCheck, LuTriangleAlert } from 'react-icons/lu';
 import { pageLocation, RichText, shortScreen, T } from '@web/foundation';
 import { AppDialog, ErrorDialog, PageHeading } from '@web/frame';
+import { Spinner } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 import { ScalePicture } from './ScalePicture';
 import type { Scale } from './useScale';
 

@@ -1,8 +1,9 @@
-import { Flex, Spinner } from '@chakra-ui/react';
 import { useEffect, useState } from 'react';
 import { LuScale } from 'react-icons/lu';
 import { inspectionPrecision, loadedScaleEnvironment, T } from '@web/foundation';
 import { PageHeading } from '@web/frame';
+import { Spinner } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 import { useStepperContext } from '../stepper/StepperContext';
 import { ScaleConnectionErrorDialog, TareDialog } from './ScaleDialogs';
 import { useScale } from './useScale';

@@ -1,8 +1,9 @@
-import { Flex, Spinner, Text } from '@chakra-ui/react';
 import type { ReactNode } from 'react';
 import { LuScale } from 'react-icons/lu';
 import { lowerFirst, T } from '@web/foundation';
 import { PageHeading } from '@web/frame';
+import { Spinner, Text } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 import { ScaleConnectionErrorDialog, TareDialog } from './ScaleDialogs';
 import { ScalePicture } from './ScalePicture';
 import { useScale, type ScaleOptions } from './useScale';

@@ -1,8 +1,8 @@
-import { Flex, SimpleGrid } from '@chakra-ui/react';
 import type { ReactNode } from 'react';
 import { LuCircleAlert } from 'react-icons/lu';
 import { T } from '@web/foundation';
 import { PageHeading } from '@web/frame';
+import { Flex, Grid } from 'styled-system/jsx';
 import { ImageCard } from '../lists/cards';
 import { compareWithTolerance } from './tolerance';
 
@@ -50,7 +50,12 @@ export function WeightResult({
           {lowerWeightMessage}
         </PageHeading>
         {missingItems.length > 0 && (
-          <SimpleGrid columns={Math.min(missingItems.length, 3)} gap="6" px="10" data-missing-items>
+          <Grid
+            columns={missingItems.length >= 3 ? 3 : missingItems.length === 2 ? 2 : 1}
+            gap="6"
+            px="10"
+            data-missing-items
+          >
             {missingItems.map((item, index) => (
               <ImageCard
                 key={item.id ?? index}
@@ -61,7 +66,7 @@ export function WeightResult({
                 data-missing-item={item.id}
               />
             ))}
-          </SimpleGrid>
+          </Grid>
         )}
       </Flex>
     );

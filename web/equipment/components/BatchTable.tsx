@@ -1,4 +1,5 @@
-import { Badge, Box, IconButton, Table, Text } from '@chakra-ui/react';
+import { Badge, Box, IconButton, Text } from '@chakra-ui/react';
+import { Table } from '@web/foundation/ui';
 import { EmptyState, PageSizeSelect, TableFrame, TableHeaderRow } from '@web/controls';
 import { batchStatusColors, DateFormat, formatDate, T, type BatchStatus } from '@web/foundation';
 import { LuChevronRight } from 'react-icons/lu';
@@ -32,6 +33,8 @@ export function BatchTable({ batches, onClick }: BatchTableProps) {
           {batches.map((batch) => {
             const status = batch.status as BatchStatus | undefined;
             const color = status ? batchStatusColors[status] : 'gray';
+            // The badge is still the toolkit's, which styles it in the browser from the palette.
+            const border = `${color}.500`;
             return (
               <Table.Row key={batch.id} borderWidth="0" data-batch-row={batch.id}>
                 <Table.Cell color="gray.500">
@@ -49,7 +52,7 @@ export function BatchTable({ batches, onClick }: BatchTableProps) {
                 </Table.Cell>
                 <Table.Cell>
                   {status && (
-                    <Badge size="lg" colorPalette={color} borderWidth="1px" borderColor={`${color}.500`}>
+                    <Badge size="lg" colorPalette={color} borderWidth="1px" borderColor={border}>
                       {T(`equipment:batch:status:${status}`)}
                     </Badge>
                   )}

@@ -1,4 +1,5 @@
-import { Flex, IconButton, Table, Text } from '@chakra-ui/react';
+import { Flex, IconButton, Text } from '@chakra-ui/react';
+import { Table } from '@web/foundation/ui';
 import {
   commonOrderOptions,
   defaultOrder,

@@ -1,5 +1,6 @@
 // The dashboard's drill-down lists: kits behind three cards and the surgeries done.
-import { Badge, Flex, IconButton, Table, Text } from '@chakra-ui/react';
+import { Badge, Flex, IconButton, Text } from '@chakra-ui/react';
+import { Table } from '@web/foundation/ui';
 import { KitCard, SearchInput, TableFrame, TableHeaderRow, useSearch, VirtualTableBody } from '@web/controls';
 import { BackBar } from '@web/frame';
 import { durationText, EntityType, T, toDate } from '@web/foundation';

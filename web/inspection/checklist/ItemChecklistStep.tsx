@@ -1,7 +1,7 @@
 import { Flex, Text } from '@chakra-ui/react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { LuListChecks } from 'react-icons/lu';
-import { RichText, shortScreen, T } from '@web/foundation';
+import { RichText, T } from '@web/foundation';
 import { ErrorDialog, PageHeading, PrimaryButton } from '@web/frame';
 import {
   BottomHint,
@@ -13,7 +13,7 @@ import {
   useStepperContext,
 } from '@web/controls';
 import type { InspectionMaterial } from '../flows/material';
-import { ChecklistDialogs, EntryRow, hasQRCode, shortRow, type ChecklistEntry } from './entries';
+import { ChecklistColumn, ChecklistDialogs, EntryRow, hasQRCode, type ChecklistEntry } from './entries';
 import { useChecklistReader } from './useChecklistReader';
 
 /** A linked item as the server sends it: an entry once it has its numeric id. */
@@ -221,17 +221,7 @@ export function ItemChecklistStep() {
         : 'inspection:checkItemByItemToConfirmKit';
 
   return (
-    <Flex
-      direction="column"
-      align="center"
-      gap="6"
-      w="full"
-      px="10"
-      pt="10"
-      css={{ [shortScreen]: { gap: '3', pt: '4' } }}
-      data-item-checklist
-      data-phase={phase}
-    >
+    <ChecklistColumn data-item-checklist data-phase={phase}>
       <PageHeading icon={LuListChecks} overList title={title}>
         {T(text)}
       </PageHeading>
@@ -250,7 +240,7 @@ export function ItemChecklistStep() {
               if (on) startAllAnimations();
               else stopAllAnimations();
             }}
-            css={shortRow}
+            _shortScreen={{ p: '2' }}
             data-select-all
           >
             <Text fontSize="xl">{T('action:selectAll', { label: T('label:items') })}</Text>
@@ -273,6 +263,6 @@ export function ItemChecklistStep() {
           values={{ selected: hint.selected, total: hint.total, item: T('plural:item', { count: hint.total }) }}
         />
       </BottomHint>
-    </Flex>
+    </ChecklistColumn>
   );
 }

@@ -1,7 +1,7 @@
 import { Flex, Text } from '@chakra-ui/react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { LuListChecks } from 'react-icons/lu';
-import { orderBySelection, RichText, shortScreen, T, type Selection } from '@web/foundation';
+import { orderBySelection, RichText, T, type Selection } from '@web/foundation';
 import { PageHeading } from '@web/frame';
 import {
   BottomHint,
@@ -12,7 +12,7 @@ import {
   useStepperContext,
 } from '@web/controls';
 import type { InspectionMaterial } from '../flows/material';
-import { ChecklistDialogs, EntryRow, shortRow, type ChecklistEntry } from './entries';
+import { ChecklistColumn, ChecklistDialogs, EntryRow, type ChecklistEntry } from './entries';
 import { useChecklistReader } from './useChecklistReader';
 
 /** Reading stops this long after the last key typed into the search box. */
@@ -100,16 +100,7 @@ export function KitChecklistStep() {
 
   if (reader.dialog) return <ChecklistDialogs dialog={reader.dialog} onClose={reader.closeDialog} />;
   return (
-    <Flex
-      direction="column"
-      align="center"
-      gap="6"
-      w="full"
-      px="10"
-      pt="10"
-      css={{ [shortScreen]: { gap: '3', pt: '4' } }}
-      data-kit-checklist
-    >
+    <ChecklistColumn data-kit-checklist>
       <PageHeading
         icon={LuListChecks}
         overList
@@ -128,7 +119,7 @@ export function KitChecklistStep() {
       </Flex>
       <Flex direction="column" gap="3" w="full" maxW="5xl" data-checklist>
         {term === '' && (
-          <ChecklistRow checked={allTicked} onChange={selectAll} css={shortRow} data-select-all>
+          <ChecklistRow checked={allTicked} onChange={selectAll} _shortScreen={{ p: '2' }} data-select-all>
             <Text fontSize="xl">{T('action:selectAll', { label: T('label:items') })}</Text>
           </ChecklistRow>
         )}
@@ -149,6 +140,6 @@ export function KitChecklistStep() {
           values={{ selected: tickedCount, total: entries.length, item: T('plural:item', { count: entries.length }) }}
         />
       </BottomHint>
-    </Flex>
+    </ChecklistColumn>
   );
 }

@@ -1,5 +1,5 @@
 // What the two checklists share: an entry's row, the stray-code verdict and the screen's dialogs.
-import { Box, Flex, Text } from '@chakra-ui/react';
+import { Box, Flex, Text, type FlexProps } from '@chakra-ui/react';
 import { LuPackage, LuQrCode } from 'react-icons/lu';
 import { shortScreen, T, type ServerError } from '@web/foundation';
 import { ChecklistRow, ImageCard, QRAlreadyReadDialog, rowImageCard } from '@web/controls';
@@ -17,9 +17,23 @@ export interface ChecklistEntry {
 
 export const hasQRCode = (entry: ChecklistEntry) => !!entry.barcode;
 
-/** A checklist row on a short screen: tighter, so the first view holds more than one entry. */
-export const shortRow = { [shortScreen]: { p: '2' } };
 const shortName = { [shortScreen]: { fontSize: 'xl' } };
+
+/** The checklist screen's column: heading, search and rows, tighter on a short screen. */
+export function ChecklistColumn(props: FlexProps) {
+  return (
+    <Flex
+      direction="column"
+      align="center"
+      gap="6"
+      w="full"
+      px="10"
+      pt="10"
+      css={{ [shortScreen]: { gap: '3', pt: '4' } }}
+      {...props}
+    />
+  );
+}
 
 export function EntryRow({
   entry,
@@ -36,7 +50,7 @@ export function EntryRow({
 }) {
   return (
     <Box className={animated ? 'animated-border' : undefined} w="full" data-entry={entry.id}>
-      <ChecklistRow checked={checked} withBorder disabled={disabled} onChange={onChange} css={shortRow}>
+      <ChecklistRow checked={checked} withBorder disabled={disabled} onChange={onChange} _shortScreen={{ p: '2' }}>
         <Flex align="center" gap="6">
           <ImageCard
             image={entry.photo || '/img/placeholder.svg'}

@@ -26,9 +26,8 @@ export interface StockPanelProps {
   onClose?: () => void;
 }
 
-// Inside a dialog the panel leaves room for the dialog's own header and buttons.
-const panelFrame = (isFullPage?: boolean) =>
-  isFullPage ? {} : ({ position: 'relative', h: 'calc(100dvh - 14rem)' } as const);
+// Inside a dialog the panel leaves room for the dialog's own header and buttons. Written out where it is
+// used, so the build finds the styles.
 
 export function ItemLinkedItemsPanel({ id }: { id: number }) {
   const [shownId, setShownId] = useState(id);
@@ -91,7 +90,7 @@ export function ItemStockPanel({ id, isFullPage, onClose }: StockPanelProps) {
     <TabsPage
       noFooter
       onClose={onClose}
-      {...panelFrame(isFullPage)}
+      {...(isFullPage ? {} : { position: 'relative', h: 'calc(100dvh - 14rem)' })}
       tabs={[
         {
           value: 'details',
@@ -115,5 +114,12 @@ export function ItemStockPanel({ id, isFullPage, onClose }: StockPanelProps) {
 }
 
 export function KitStockPanel({ id, isFullPage, onClose }: StockPanelProps) {
-  return <TabsPage noFooter onClose={onClose} {...panelFrame(isFullPage)} tabs={kitDetailTabs(id, isFullPage)} />;
+  return (
+    <TabsPage
+      noFooter
+      onClose={onClose}
+      {...(isFullPage ? {} : { position: 'relative', h: 'calc(100dvh - 14rem)' })}
+      tabs={kitDetailTabs(id, isFullPage)}
+    />
+  );
 }

@@ -208,7 +208,13 @@ export function MedicalTeamInput({
           onChange={(event) => setEntry(event.target.value)}
           data-team-entry
         />
-        <IconButton aria-label="Add member" h="16" w="16" disabled={disabled || entry.trim() === ''} onClick={add}>
+        <IconButton
+          aria-label={T('action:addMember')}
+          h="16"
+          w="16"
+          disabled={disabled || entry.trim() === ''}
+          onClick={add}
+        >
           <LuPlus />
         </IconButton>
       </Flex>
@@ -231,7 +237,7 @@ export function MedicalTeamInput({
               variant="plain"
               minW="11"
               h="11"
-              aria-label="Remove member"
+              aria-label={T('action:removeMember')}
               onClick={() => write(members.filter((m) => m !== member))}
             >
               <LuX />
@@ -305,7 +311,7 @@ export function BirthDatePicker({
           setOpen(false);
         }}
       >
-        <PageHeading icon={LuCalendar} title="Selecione Data de Nascimento" />
+        <PageHeading icon={LuCalendar} title={T('placeholder:selectBirthDate')} />
         <DayPicker
           mode="single"
           captionLayout="dropdown"

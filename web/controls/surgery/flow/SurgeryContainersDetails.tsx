@@ -1,6 +1,6 @@
-import { Stack } from '@chakra-ui/react';
 import { T } from '@web/foundation';
 import { BackBar } from '@web/frame';
+import { Stack } from 'styled-system/jsx';
 import { useContainersBySurgery } from '../api/containersBySurgery';
 import { SurgeryDetailsWithFilter } from '../SurgeryDetails';
 import { ContainerList } from './pieces';

@@ -99,6 +99,27 @@ describe('the surgery material reader', () => {
   });
 
   it.each([
+    ['a material', { id: 31, name: 'Kit Alheio', barcode: 'VD-OUT-31', entity: 'Kit' }, 'VD-OUT-31'],
+    ['no material', { name: 'Kit Alheio', barcode: 'VD-OUT-31' }, undefined],
+  ])(
+    "another surgery's code opens the mismatch dialog, with the card when its data are %s",
+    async (_what, data, card) => {
+      renderPage(<Harness />);
+      pageServer().inject({
+        operationName: 'GetStockOutputContainerDetails',
+        error: { message: 'De outra cirurgia', code: 'SURGERY_KIT_MISMATCH', data },
+      });
+      scan('VD-OUT-31');
+      await screen.findByText(/não pertence a essa Cirurgia/);
+      const shown = document.querySelector<HTMLElement>('[data-mismatch-material]');
+      expect(shown?.dataset.mismatchMaterial).toBe(card);
+      expect(screen.queryAllByText('Kit Alheio').length > 0).toBe(card !== undefined);
+      await closeDialog(/não pertence a essa Cirurgia/);
+      expect(read()).toBe('');
+    },
+  );
+
+  it.each([
     [[], 'Nenhum lido'],
     [['Kit', 'Item', 'Item', 'Item'], '1 Kit lido e 3 Itens lidos'],
     [['Kit', 'Kit'], '2 Kits lidos'],

@@ -1,17 +1,28 @@
 // The banner and container list of the material flows.
-import { Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
-import { useState } from 'react';
+import { useState, type CSSProperties } from 'react';
 import { MaterialCard } from '../../lists/cards';
 import type { MaterialRecord } from '../../lists/entities';
 import { T } from '@web/foundation';
 import { ErrorDialog } from '@web/frame';
+import { Text } from '@web/foundation/ui';
+import { Flex, SimpleGrid, Stack, type FlexProps } from 'styled-system/jsx';
 import type { MaterialDetails } from '../api/stockOutputDetails';
+import { cssColor } from '../cssColor';
 import type { ContainerEntity } from '../api/types';
 
-export function TitleCountBanner({ title, count, bgColor }: { title: string; count: number; bgColor: string }) {
+export interface TitleCountBannerProps extends FlexProps {
+  title: string;
+  count: number;
+  /** A colour of the theme, as `primary.500`. */
+  bgColor: string;
+}
+
+export function TitleCountBanner({ title, count, bgColor, ...props }: TitleCountBannerProps) {
   return (
     <Flex
-      bg={bgColor}
+      // A flow describes its sections as data, so their colour reaches the style as a variable.
+      style={{ '--banner-bg': cssColor(bgColor) } as CSSProperties}
+      bgColor="var(--banner-bg)"
       color="white"
       rounded="lg"
       px="5"
@@ -20,6 +31,7 @@ export function TitleCountBanner({ title, count, bgColor }: { title: string; cou
       fontSize="2xl"
       w="full"
       data-title-count={title}
+      {...props}
     >
       <Text>{title}</Text>
       <Text data-count>{count}</Text>

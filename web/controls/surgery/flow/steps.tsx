@@ -1,10 +1,10 @@
 // Pieces the read and list steps of the reception and the room input share.
 import { useEffect } from 'react';
 import { LuCircleCheck } from 'react-icons/lu';
-import { T, useNavigation } from '@web/foundation';
-import { Box } from '@chakra-ui/react';
 import type { ReactNode } from 'react';
+import { T, useNavigation } from '@web/foundation';
 import { AppDialog, PageHeading } from '@web/frame';
+import { Box } from 'styled-system/jsx';
 import { ReadProgress } from '../../reading/ReadProgress';
 import { useFlowParams, useSurgeryFlowField } from './flowState';
 import { SurgeryMaterialReader } from './SurgeryMaterialReader';

@@ -1,12 +1,31 @@
 import { defineSemanticTokens, defineTokens } from '@pandacss/dev';
 import toolkitDefaults from './toolkitDefaults.json';
 import { themeColors } from './colors';
+import { accordionRecipe } from './recipes/accordion';
+import { avatarRecipe } from './recipes/avatar';
+import { badgeRecipe, tagRecipe } from './recipes/badge';
 import { buttonRecipe } from './recipes/button';
 import { dialogRecipe } from './recipes/dialog';
+import { imageRecipe } from './recipes/image';
 import { fieldRecipe, inputRecipe } from './recipes/input';
 import { menuRecipe } from './recipes/menu';
+import { nativeSelectRecipe } from './recipes/native-select';
+import { popoverRecipe } from './recipes/popover';
+import { separatorRecipe } from './recipes/separator';
 import { spinnerRecipe } from './recipes/spinner';
+import { tableRecipe } from './recipes/table';
+import { tabsRecipe } from './recipes/tabs';
 import { headingRecipe, iconRecipe } from './recipes/text';
+import { textareaRecipe } from './recipes/textarea';
+import { simpleGridPattern } from './patterns';
+
+export const patterns = { simpleGrid: simpleGridPattern };
+
+/** The colour palettes a screen may name at run time. */
+export const palettes = [
+  ...Object.keys(toolkitDefaults.semanticTokens.colors).filter((name) => !['bg', 'fg', 'border'].includes(name)),
+  'primary',
+];
 
 // The toolkit's default scales (toolkitDefaults.json) under the kiosk's own: the screens keep the
 // sizes, greys and shadows they were laid out with.
@@ -60,6 +79,21 @@ export const theme = {
     heading: headingRecipe,
     icon: iconRecipe,
     input: inputRecipe,
+    badge: badgeRecipe,
+    image: imageRecipe,
+    separator: separatorRecipe,
+    textarea: textareaRecipe,
   },
-  slotRecipes: { dialog: dialogRecipe, field: fieldRecipe, menu: menuRecipe },
+  slotRecipes: {
+    dialog: dialogRecipe,
+    field: fieldRecipe,
+    menu: menuRecipe,
+    accordion: accordionRecipe,
+    avatar: avatarRecipe,
+    nativeSelect: nativeSelectRecipe,
+    popover: popoverRecipe,
+    table: tableRecipe,
+    tabs: tabsRecipe,
+    tag: tagRecipe,
+  },
 };

@@ -112,7 +112,7 @@ function ReservationCard({
       <ChecklistRow
         checked={entry.isSelected}
         withBorder
-        css={{ [shortScreen]: { p: '2' } }}
+        _shortScreen={{ p: '2' }}
         aria-label={material.name ?? ''}
         borderColor={entry.isSelected ? 'primary.500' : 'gray.300'}
         onChange={onToggle}
