@@ -511,6 +511,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'stock-scheduled-output-details',
+    primary: { starts: ['[data-surgery-card="96"]'] },
     path: '/stock-scheduled-output',
     user: 'staff',
     prepare: stockOutputSurgery,
@@ -538,6 +539,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'stock-container-output-read',
+    primary: { starts: ['[data-container-list]'] },
     path: '/stock-output-container-steps/96/3',
     user: 'staff',
     settings: inspectionSettings,
@@ -553,6 +555,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'stock-container-output-invalid-code',
+    primary: dialogPrimary,
     path: '/stock-output-container-steps/96/3',
     user: 'staff',
     // The look-up is held: the dialog stays while the screen is looked at in every size.
@@ -569,9 +572,17 @@ export const screens: Screen[] = [
       await expect(page.getByText('QR Code inválido')).toBeVisible();
     },
   },
-  { name: 'stock-list-kits', window: true, path: '/stock-list/kits', user: 'staff', ready: '[data-stock-list]' },
+  {
+    name: 'stock-list-kits',
+    window: true,
+    path: '/stock-list/kits',
+    user: 'staff',
+    ready: '[data-stock-list]',
+    primary: { starts: ['[data-stock-list]'] },
+  },
   {
     name: 'stock-list-filter',
+    primary: { starts: ['[data-option-picker]'] },
     path: '/stock-list/kits',
     user: 'staff',
     ready: '[data-stock-list]',
@@ -583,6 +594,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'stock-list-filter-chosen',
+    primary: { starts: ['[data-option-picker]'] },
     path: '/stock-list/kits',
     user: 'staff',
     ready: '[data-stock-list]',
@@ -595,6 +607,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'stock-list-filter-applied',
+    primary: { content: ['[data-filter-tag="statusId"]'], starts: ['[data-stock-list]'] },
     path: '/stock-list/kits',
     user: 'staff',
     ready: '[data-stock-list]',
@@ -607,9 +620,16 @@ export const screens: Screen[] = [
       await expect(page.locator('[data-filter-tag="statusId"]')).toBeVisible();
     },
   },
-  { name: 'stock-list-items', path: '/stock-list/items', user: 'staff', ready: '[data-stock-list]' },
+  {
+    name: 'stock-list-items',
+    path: '/stock-list/items',
+    user: 'staff',
+    ready: '[data-stock-list]',
+    primary: { starts: ['[data-stock-list]'] },
+  },
   {
     name: 'stock-list-kit-details',
+    primary: { starts: ['[data-kit-items-browser]'] },
     path: '/stock-list/kits',
     user: 'staff',
     ready: '[data-stock-list] [data-entity-card]',
@@ -632,6 +652,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'stock-list-item-details',
+    primary: { starts: ['[data-item-linked-items]'] },
     path: '/stock-list/items',
     user: 'staff',
     ready: '[data-stock-list] [data-entity-card]',
@@ -639,6 +660,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'stock-query',
+    primary: { content: ['[data-stock-query] [data-read-panel]'] },
     window: true,
     path: '/stock-view',
     user: 'staff',
@@ -646,12 +668,14 @@ export const screens: Screen[] = [
   },
   {
     name: 'stock-view-kit',
+    primary: { starts: ['[data-kit-items-browser] [data-image-card]'] },
     path: '/stock-view/kit/4',
     user: 'staff',
     ready: '[data-kit-items-browser] [data-image-card]',
   },
   {
     name: 'stock-view-kit-history',
+    primary: { starts: ['[data-history-row]'] },
     path: '/stock-view/kit/4',
     user: 'staff',
     ready: '[data-kit-items-browser]',
@@ -662,6 +686,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'stock-view-item',
+    primary: { starts: ['[data-item-linked-items]'] },
     path: '/stock-view/item/101',
     user: 'staff',
     ready: '[data-item-linked-items] [data-detail-value]',
@@ -1020,7 +1045,14 @@ export const screens: Screen[] = [
     ready: '[data-image-card]',
     reach: openHistory,
   },
-  { name: 'surgery-schedule', window: true, path: '/surgery/schedule', user: 'staff', ready: '.surgery-event' },
+  {
+    name: 'surgery-schedule',
+    window: true,
+    path: '/surgery/schedule',
+    user: 'staff',
+    ready: '.surgery-event',
+    primary: { starts: ['.rbc-month-view'], buttons: ['[data-calendar-toolbar] button'] },
+  },
   {
     // A day of several surgeries: where there is room its cell shows more than one, not a count.
     name: 'surgery-schedule-busy-day',
@@ -1035,6 +1067,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'surgery-schedule-day',
+    primary: { starts: ['.rbc-time-content'], buttons: ['[data-week-strip] button'] },
     path: '/surgery/schedule',
     user: 'staff',
     ready: '.surgery-event',
@@ -1057,12 +1090,28 @@ export const screens: Screen[] = [
   },
   {
     name: 'surgery-details-items',
+    primary: ({ height }) => ({
+      starts: height >= 800 ? ['[data-surgery-kits] [data-entity-card]'] : ['[data-surgery-card]'],
+    }),
     path: '/dashboard/surgery-details?id=11',
     user: 'staff',
     ready: '[data-surgery-items] [data-list-header]',
   },
-  { name: 'surgery-creation', window: true, path: '/surgery/creation', user: 'staff', ready: 'input[name="name"]' },
-  { name: 'unit-surgery-creation', path: '/surgery/unit-creation', user: 'staff', ready: 'select[name="location"]' },
+  {
+    name: 'surgery-creation',
+    window: true,
+    path: '/surgery/creation',
+    user: 'staff',
+    ready: 'input[name="name"]',
+    primary: { starts: ['[data-form-step-grid]'], buttons: [stepNext] },
+  },
+  {
+    name: 'unit-surgery-creation',
+    path: '/surgery/unit-creation',
+    user: 'staff',
+    ready: 'select[name="location"]',
+    primary: { content: ['select[name="location"]'], buttons: [stepNext] },
+  },
   {
     name: 'unit-surgery-materials',
     path: '/surgery/unit-creation',
@@ -1085,6 +1134,11 @@ export const screens: Screen[] = [
   },
   {
     name: 'surgery-center-details',
+    // The containers start under the card where the screen is as tall as a landscape one.
+    primary: ({ height }) => ({
+      starts: height >= 800 ? ['[data-container-list]'] : ['[data-surgery-card]'],
+      buttons: ['[role="dialog"][data-state="open"] .chakra-dialog__footer button'],
+    }),
     path: '/surgery-center',
     user: 'staff',
     ready: '[data-surgery-list-card="11"]',
@@ -1095,6 +1149,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'surgery-center-reception',
+    primary: { starts: ['[data-material-list] [data-entity-card]'] },
     firstView: stepTitle,
     path: '/surgery-center-steps/11/3',
     user: 'staff',
@@ -1116,6 +1171,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'surgery-room-input',
+    primary: { content: [stepHeading] },
     firstView: stepTitle,
     path: '/surgery-room/input-steps/11/3',
     user: 'staff',
@@ -1147,6 +1203,7 @@ export const screens: Screen[] = [
   },
   {
     name: 'purge-cme-details',
+    primary: { starts: ['[data-purge-details="11"]'] },
     path: '/purge-cme',
     user: 'staff',
     ready: '[data-purge-surgery="11"]',

@@ -1,4 +1,4 @@
-import { Box } from '@chakra-ui/react';
+import { Box } from '@web/foundation/ui';
 import { useRef, type ReactNode } from 'react';
 import { AppDialog, ErrorDialog, type AppDialogProps } from '@web/frame';
 

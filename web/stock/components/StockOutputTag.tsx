@@ -1,4 +1,4 @@
-import { Box, Text } from '@chakra-ui/react';
+import { Box, Text } from '@web/foundation/ui';
 import { formatDate, T } from '@web/foundation';
 
 /** The 190 × 115 tag of a surgery's output, printed as ZPL on a label printer. */
@@ -22,7 +22,7 @@ export function StockOutputTag({
       overflow="hidden"
       data-stock-output-tag
     >
-      <Text fontWeight="bold" lineClamp={2}>
+      <Text fontWeight="bold" lineClamp={2} textWrap="wrap">
         {T('label:name')}: {surgery.name}
       </Text>
       <Text>

@@ -1,6 +1,6 @@
 // The tabbed detail panels of a kit and of an item in the arsenal: their data, the kit's items or
 // the item's linked items, and their history.
-import { Flex, Heading, Spinner } from '@chakra-ui/react';
+import { Flex, Heading, Spinner } from '@web/foundation/ui';
 import { useEffect, useMemo, useState } from 'react';
 import { EntityType, T } from '@web/foundation';
 import {

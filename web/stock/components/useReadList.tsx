@@ -1,7 +1,8 @@
 // The list a stock flow reads codes into, kept in its form under one field: read one code at a time,
 // each code at most once; every read and removal takes the stored value, never a render's copy, so two
 // reads in a row both land.
-import { Box, Text, type BoxProps } from '@chakra-ui/react';
+import { type BoxProps } from 'styled-system/jsx';
+import { Box, Text } from '@web/foundation/ui';
 import type { ReactNode } from 'react';
 import { MaterialList, readCountLabel, useFormContext, useStepperContext, type MaterialRecord } from '@web/controls';
 import { T } from '@web/foundation';

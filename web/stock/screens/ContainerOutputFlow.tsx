@@ -1,4 +1,4 @@
-import { Box, Flex, Spinner, Text } from '@chakra-ui/react';
+import { Box, Flex, Spinner, Text } from '@web/foundation/ui';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { LuArchive, LuCheck, LuCircleCheck, LuClipboardCheck, LuPrinter, LuQrCode, LuTag } from 'react-icons/lu';
 import { useNavigate, useParams } from 'react-router';

@@ -1,4 +1,4 @@
-import { Stack, Text } from '@chakra-ui/react';
+import { Stack, Text } from '@web/foundation/ui';
 import { LuCheck, LuCircleCheck, LuQrCode } from 'react-icons/lu';
 import { useNavigate } from 'react-router';
 import { T } from '@web/foundation';

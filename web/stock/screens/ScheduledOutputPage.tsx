@@ -1,4 +1,4 @@
-import { Box } from '@chakra-ui/react';
+import { Box } from '@web/foundation/ui';
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { isDavroClient, T } from '@web/foundation';

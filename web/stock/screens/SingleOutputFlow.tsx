@@ -1,4 +1,4 @@
-import { Flex, Spinner } from '@chakra-ui/react';
+import { Flex, Spinner } from '@web/foundation/ui';
 import { useEffect, useRef, useState } from 'react';
 import { LuCheck, LuCircleCheck, LuQrCode } from 'react-icons/lu';
 import { useNavigate } from 'react-router';

@@ -1,4 +1,4 @@
-import { Box, Flex, Spinner } from '@chakra-ui/react';
+import { Box, Flex, Spinner } from '@web/foundation/ui';
 import { useEffect, useState } from 'react';
 import { LuPlus } from 'react-icons/lu';
 import { Navigate, useNavigate } from 'react-router';

@@ -1,5 +1,5 @@
 // The stock query: a code read by QR opens the view of the kit, item or kit item it belongs to.
-import { Flex, Spinner } from '@chakra-ui/react';
+import { Flex, Spinner } from '@web/foundation/ui';
 import { useEffect } from 'react';
 import { Navigate, useNavigate, useParams } from 'react-router';
 import { T, toKebabCase } from '@web/foundation';

@@ -1,5 +1,5 @@
 // The summary of a unit surgery: the unit, the shipping date, the observation and the material.
-import { Box, Flex, Heading, Stack, Text } from '@chakra-ui/react';
+import { Box, Flex, Heading, Stack, Text } from '@web/foundation/ui';
 import { LuBuilding2, LuPackage } from 'react-icons/lu';
 import { MaterialSection } from '@web/controls';
 import { capitalize, DateFormat, formatDate, T } from '@web/foundation';
@@ -24,7 +24,7 @@ export function UnitSurgeryDetails({ unitSurgeryForm }: { unitSurgeryForm: UnitS
           {T('step:unitSchedule:shippingDate')}: {capitalize(formatDate(date, DateFormat.WITH_LONG_WEEKDAY))}
         </Text>
         {observation && (
-          <Text fontSize="2xl" textTransform="uppercase" lineClamp={5}>
+          <Text fontSize="2xl" textTransform="uppercase" lineClamp={5} textWrap="wrap">
             {T('label:observation')}: {observation}
           </Text>
         )}

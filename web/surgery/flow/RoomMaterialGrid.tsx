@@ -1,7 +1,6 @@
-import { SimpleGrid, Text } from '@chakra-ui/react';
-import { MaterialCard, type MaterialDetails } from '@web/controls';
+import { Grid, Text } from '@web/foundation/ui';
+import { MaterialCard, type MaterialDetails, isKitMaterial } from '@web/controls';
 import { T } from '@web/foundation';
-import { isKitMaterial } from './flowState';
 
 /** A kit described by its item count, an item by its type. */
 export const materialDescription = (material: MaterialDetails) =>
@@ -15,7 +14,7 @@ const typeName = (type: unknown) =>
 
 export function MaterialGrid({ entities, ...rest }: { entities: MaterialDetails[]; 'data-grid'?: string }) {
   return (
-    <SimpleGrid columns={{ base: 2, lg: 3 }} gap="6" justifyItems="center" data-material-grid={rest['data-grid'] ?? ''}>
+    <Grid columns={{ base: 2, lg: 3 }} gap="6" justifyItems="center" data-material-grid={rest['data-grid'] ?? ''}>
       {entities.map((material) => (
         <MaterialCard
           key={`${material.entity}-${material.id}`}
@@ -23,7 +22,7 @@ export function MaterialGrid({ entities, ...rest }: { entities: MaterialDetails[
           description={materialDescription(material)}
         />
       ))}
-    </SimpleGrid>
+    </Grid>
   );
 }
 

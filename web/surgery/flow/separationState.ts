@@ -1,8 +1,7 @@
 import { useCallback } from 'react';
-import { useStepperContext, type MaterialDetails } from '@web/controls';
+import { useStepperContext, type MaterialDetails, useSurgeryFlowField } from '@web/controls';
 import { withEntityType } from '@web/foundation';
 import type { SurgeryRecord } from '../api/types';
-import { useSurgeryFlowField } from './flowState';
 
 export interface SeparationSharedData {
   nonUsedEntities?: MaterialDetails[];

@@ -8,6 +8,7 @@ import {
   ReadAnimation,
   type ConsultResult,
   SurgeryFilterProvider,
+  TitleCountBanner,
 } from '@web/controls';
 import { EntityType, shortScreen, T, useNavigation } from '@web/foundation';
 import { AppDialog, BackBar, ErrorDialog, SuccessDialog, toggleVariant } from '@web/frame';
@@ -15,7 +16,6 @@ import { useSurgeryEntityStatusHistory } from '../api/surgeryEntityStatusHistory
 import { SurgeryCard, SurgeryListSection, useSurgeryLists } from '../components/SurgeryLists';
 import { SurgeryDetailsCard, surgeryDetailsData } from '../components/SurgeryDetails';
 import { entriesByUsage, MaterialUsageFilter, materialUsageOptions } from '../model/filters';
-import { TitleCountBanner } from '../flow/pieces';
 import { usePurgeReading } from '../flow/usePurgeReading';
 
 const inPurge = { status: { code: 'PURGE' } };

@@ -13,7 +13,7 @@ import {
   startOfWeek,
 } from 'date-fns';
 import { enUS, es, ptBR } from 'date-fns/locale';
-import { useMemo, useState } from 'react';
+import { useMemo, useState, type CSSProperties } from 'react';
 import { Calendar, dateFnsLocalizer, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
 import 'react-big-calendar/lib/css/react-big-calendar.css';
 import { LuPlus } from 'react-icons/lu';
@@ -22,15 +22,16 @@ import { i18n, shortScreen, T, useNavigation } from '@web/foundation';
 import { BackBar } from '@web/frame';
 import { useScheduleSurgeries } from '../api/scheduleSurgeries';
 import { useUnitSurgeries } from '../api/unitSurgeries';
+import { CalendarToolbar, CalendarType, DayEventCard, type CalendarView } from '../components/calendar/calendarParts';
 import {
-  CalendarToolbar,
-  CalendarType,
-  DayEventCard,
-  MonthEventCard,
-  type CalendarView,
-} from '../components/calendar/calendarParts';
-import { DAY_EVENT_MIN_PX, DAY_HOUR_PX, dayLayout } from '../components/calendar/dayLayout';
+  DAY_EVENT_MIN_PX,
+  DAY_EVENT_MIN_WIDTH_PX,
+  DAY_HOUR_PX,
+  dayColumns,
+  dayLayout,
+} from '../components/calendar/dayLayout';
 import { monthEvents, type Span } from '../components/calendar/monthEvents';
+import { MonthEventCard } from '../components/calendar/MonthEventCard';
 import { SurgeryEventDialog, UnitSurgeryEventDialog } from '../components/calendar/EventDialogs';
 import { useSurgeryFilters } from '../model/surgeryFilters';
 import { SurgeryModel, type CalendarEvent } from '../model/SurgeryModel';
@@ -129,13 +130,39 @@ export function ScheduleCalendar() {
     className: event.resource.isCancelled ? 'surgery-event surgery-event-cancelled' : 'surgery-event',
   });
 
+  // As many least widths as the day's boxes share: past the screen's width the grid scrolls sideways.
+  const columns = useMemo(() => (view === 'day' ? dayColumns(events, date) : 1), [view, events, date]);
+
   const gridLook = {
     '& .rbc-month-header': { display: 'none' },
     '& .rbc-time-header': { display: view === 'day' ? 'none' : undefined },
     '& .rbc-event': { overflow: 'visible' },
+    // The grid counts how many events a cell holds by a stand-in row of its own: drawn as tall as
+    // the "+N" under them, so every cell keeps room for that whole target below its events.
+    '& .rbc-month-view .rbc-event:not(.surgery-event)': { minHeight: '44px', boxSizing: 'border-box' },
+    '& .rbc-show-more': {
+      display: 'flex',
+      alignItems: 'center',
+      width: '100%',
+      minHeight: '44px',
+      px: '1',
+      fontSize: 'md',
+    },
     '& .rbc-timeslot-group': { minHeight: `${DAY_HOUR_PX}px` },
-    // The last box of the day may reach below the grid: the page scrolls to it.
-    '& .rbc-time-content': { overflow: view === 'day' ? 'visible' : undefined },
+    '& .rbc-time-content':
+      view === 'day'
+        ? {
+            overflowX: 'auto',
+            overflowY: 'hidden',
+            // Room under the grid for the box of a surgery late in the day, which reaches past midnight.
+            pb: `${DAY_EVENT_MIN_PX - DAY_HOUR_PX}px`,
+          }
+        : {},
+    '& .rbc-time-content > .rbc-day-slot': {
+      minWidth: `calc(var(--day-columns) * ${DAY_EVENT_MIN_WIDTH_PX}px)`,
+    },
+    // The hours stay in view while the day scrolls sideways.
+    '& .rbc-time-gutter': { position: 'sticky', left: 0, zIndex: 5, bg: 'white' },
     '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
   };
 
@@ -164,8 +191,7 @@ export function ScheduleCalendar() {
       <Box
         mt="4"
         h={view === 'day' ? 'auto' : '70svh'}
-        // Room below the grid for the box of a surgery late in the day, which reaches past midnight.
-        pb={view === 'day' ? `${DAY_EVENT_MIN_PX - DAY_HOUR_PX}px` : undefined}
+        style={{ '--day-columns': columns } as CSSProperties}
         // Where the window is short, the month's weeks keep room for several surgeries a day (the
         // page scrolls to the later weeks) rather than one and a count of the rest.
         css={{ ...gridLook, [shortScreen]: { h: view === 'day' ? 'auto' : '60rem' } }}

@@ -1,6 +1,6 @@
 // After the surgery: used material is read, inspected (kits weighed), unused read back, and the
 // surgery finished with both lists.
-import { Flex, SimpleGrid, Spinner, Text } from '@chakra-ui/react';
+import { Flex, Grid, Spinner, Text } from '@web/foundation/ui';
 import { useEffect, useState } from 'react';
 import { LuCircleCheck, LuQrCode } from 'react-icons/lu';
 import {
@@ -18,6 +18,12 @@ import {
   WeightResult,
   ReadProgress,
   type MaterialDetails,
+  entityKey,
+  isKitMaterial,
+  surgeryFlowSchema,
+  useFlowParams,
+  ProgressLine,
+  stepDialogProps,
 } from '@web/controls';
 import { RichText, surgeryRoomPrecision, T, useNavigation } from '@web/foundation';
 import {
@@ -31,10 +37,8 @@ import {
 } from '@web/frame';
 import { useFinishSurgery } from '../api/finishSurgery';
 import { useSurgery } from '../api/surgery';
-import { entityKey, isKitMaterial, surgeryFlowSchema, useFlowParams } from '../flow/flowState';
 import { MaterialGrid } from '../flow/RoomMaterialGrid';
 import { reservedMaterials, Steps, useSeparationShared, useSeparationState } from '../flow/separationState';
-import { ProgressLine, stepDialogProps } from '../flow/steps';
 import { ReadSuccessDialog, useRoomReader } from '../flow/useRoomReader';
 
 const kitOrItem = () => T('entity:kitOrItem');
@@ -49,7 +53,7 @@ function SummaryGrid({
   variant?: (m: MaterialDetails) => MessageType;
 }) {
   return (
-    <SimpleGrid columns={{ base: 2, lg: 3 }} gap="6" justifyItems="center">
+    <Grid columns={{ base: 2, lg: 3 }} gap="6" justifyItems="center">
       {entities.map((material) => (
         <EntitySummary
           key={entityKey(material)}
@@ -59,7 +63,7 @@ function SummaryGrid({
           showItemCount
         />
       ))}
-    </SimpleGrid>
+    </Grid>
   );
 }
 

@@ -1,5 +1,5 @@
 // The surgical center: the surgeries sent by the arsenal, and the reception of their material.
-import { Text } from '@chakra-ui/react';
+import { Text } from '@web/foundation/ui';
 import { useState } from 'react';
 import { LuArchive, LuQrCode } from 'react-icons/lu';
 import {
@@ -10,17 +10,21 @@ import {
   SurgeryDetailsActions,
   useStepperContext,
   SurgeryFilterProvider,
+  FlowListScreen,
+  surgeryFlowSchema,
+  useFlowParams,
+  SurgeryContainersDetails,
+  ListStepBody,
+  ProgressLine,
+  ReadStep,
+  stepDialogProps,
+  useSurgeryReadList,
 } from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { AppDialog, DialogFooter, PageHeading, SuccessDialog } from '@web/frame';
 import { useReleaseSurgeryToRoom } from '../api/releaseSurgeryToRoom';
 import { CancelSurgeryDialog } from '../components/CancelSurgeryDialog';
 import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
-import { FlowListScreen } from '../flow/FlowListScreen';
-import { surgeryFlowSchema, useFlowParams } from '../flow/flowState';
-import { SurgeryContainersDetails } from '../flow/SurgeryContainersDetails';
-import { ListStepBody, ProgressLine, ReadStep, stepDialogProps } from '../flow/steps';
-import { useSurgeryReadList } from '../flow/useSurgeryReadList';
 
 interface Selection {
   id: number;

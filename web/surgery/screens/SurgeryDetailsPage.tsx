@@ -1,4 +1,4 @@
-import { Box } from '@chakra-ui/react';
+import { Box } from '@web/foundation/ui';
 import { useSearchParams } from 'react-router';
 import { T } from '@web/foundation';
 import { BackBar } from '@web/frame';

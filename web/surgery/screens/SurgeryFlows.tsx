@@ -1,5 +1,5 @@
 // Surgery creation and edition, and unit surgery creation: steppers over one form each.
-import { Box, Flex, Spinner, Stack, Text } from '@chakra-ui/react';
+import { Box, Flex, Spinner, Stack, Text } from '@web/foundation/ui';
 import { format } from 'date-fns';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { useParams } from 'react-router';

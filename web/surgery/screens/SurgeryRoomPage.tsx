@@ -1,18 +1,28 @@
 // The surgery room: the surgeries released to it, their start and the input of their material.
 import { useEffect, useState } from 'react';
 import { LuArchive, LuQrCode } from 'react-icons/lu';
-import { FormContainer, ReadProgress, StepperPanel, useStepperContext, SurgeryFilterProvider } from '@web/controls';
+import {
+  FormContainer,
+  ReadProgress,
+  StepperPanel,
+  useStepperContext,
+  SurgeryFilterProvider,
+  FlowListScreen,
+  surgeryFlowSchema,
+  useFlowParams,
+  SurgeryContainersDetails,
+  ListStepBody,
+  ProgressLine,
+  ReadStep,
+  stepDialogProps,
+  useSurgeryReadList,
+} from '@web/controls';
 import { T, useNavigation } from '@web/foundation';
 import { AppDialog, PageHeading, SuccessDialog } from '@web/frame';
 import { useStartSurgery } from '../api/startSurgery';
 import { useSurgery } from '../api/surgery';
 import { SurgeryDetailsWithFilter } from '../components/SurgeryDetails';
-import { FlowListScreen } from '../flow/FlowListScreen';
-import { surgeryFlowSchema, useFlowParams } from '../flow/flowState';
 import { RoomInputList } from '../flow/RoomMaterialGrid';
-import { SurgeryContainersDetails } from '../flow/SurgeryContainersDetails';
-import { ListStepBody, ProgressLine, ReadStep, stepDialogProps } from '../flow/steps';
-import { useSurgeryReadList } from '../flow/useSurgeryReadList';
 
 function SurgeryRoomList() {
   const { navigate } = useNavigation();

@@ -1,5 +1,5 @@
 // The dialogs of a tapped event: a surgery's details with cancel and edit, or a unit surgery's summary.
-import { Button, Flex, Heading, Text } from '@chakra-ui/react';
+import { Button, Flex, Heading, Text } from '@web/foundation/ui';
 import { useState } from 'react';
 import { T, useNavigation } from '@web/foundation';
 import { AppDialog, DialogFooter } from '@web/frame';

@@ -223,19 +223,3 @@ export function DayEventCard({ event }: { event: CalendarEvent }) {
     </Stack>
   );
 }
-
-export function MonthEventCard({ event }: { event: CalendarEvent }) {
-  return (
-    // One line with an ellipsis; a long word breaks rather than running out sideways.
-    <Text
-      lineClamp={1}
-      wordBreak="break-word"
-      color="gray.800"
-      fontSize="sm"
-      data-month-event={event.id}
-      data-month-day={format(event.start, 'yyyy-MM-dd')}
-    >
-      {event.title}
-    </Text>
-  );
-}

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { DAY_EVENT_MIN_PX, DAY_HOUR_PX, dayLayout } from './dayLayout';
+import { DAY_EVENT_MIN_PX, DAY_HOUR_PX, dayColumns, dayLayout } from './dayLayout';
 
 interface Event {
   id: string;
@@ -73,5 +73,80 @@ describe('the day view places its events', () => {
       ['early', 6, 2],
       ['late', 20, 1],
     ]);
+  });
+});
+
+describe('the day view is as many least widths wide as its boxes share', () => {
+  const day = at(0);
+  const spans = (list: [number, number][]) => list.map(([start, end]) => ({ start: at(start), end: at(end) }));
+  const boxHours = DAY_EVENT_MIN_PX / DAY_HOUR_PX;
+
+  it.each<[string, [number, number][], number]>([
+    ['no surgery', [], 1],
+    [
+      'surgeries apart',
+      [
+        [7, 8],
+        [14, 15],
+      ],
+      1,
+    ],
+    [
+      'three at once beside one later on',
+      [
+        [8, 10],
+        [8, 10],
+        [8, 10],
+        [19, 20],
+      ],
+      3,
+    ],
+    [
+      'a run of boxes that meet only through their least height',
+      [
+        [8, 9],
+        [8 + boxHours / 2, 9],
+        [8 + boxHours, 14],
+      ],
+      2,
+    ],
+    [
+      'a surgery of the day before, ended at midnight, stays out',
+      [
+        [-3, 0],
+        [10, 11],
+      ],
+      1,
+    ],
+    [
+      'a surgery of the day before that runs into the morning counts',
+      [
+        [-3, 2],
+        [1, 3],
+      ],
+      2,
+    ],
+    [
+      'a surgery of the next day stays out',
+      [
+        [10, 11],
+        [24 + 10, 24 + 11],
+      ],
+      1,
+    ],
+  ])('%s', (_, list, expected) => {
+    expect(dayColumns(spans(list), day)).toBe(expected);
+  });
+
+  it('matches the columns the grid lays the same surgeries out in', () => {
+    // A hospital's busy day: 65 surgeries of 90 minutes between 07:00 and 18:00.
+    const list = Array.from(
+      { length: 65 },
+      (_, index) => [7 + (index % 12), 7 + (index % 12) + 1.5] as [number, number],
+    );
+    const laid = columns(Object.fromEntries(list.map((span, index) => [`s${index}`, span])));
+    const most = Math.max(...Object.values(laid).map(([, count]) => count));
+    expect(dayColumns(spans(list), day)).toBe(most);
+    expect(most).toBeGreaterThan(4);
   });
 });

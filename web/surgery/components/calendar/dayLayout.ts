@@ -32,8 +32,67 @@ interface Placed<E> {
   column: number;
 }
 
+/** The least width of an event's box in the day view: its card's name, doctor and times stay readable. */
+export const DAY_EVENT_MIN_WIDTH_PX = 240;
+
 /** The day column's percentage that the least box height takes: the column holds 24 hours. */
 const minPercent = (DAY_EVENT_MIN_PX / (24 * DAY_HOUR_PX)) * 100;
+
+/**
+ * Sets each box in a column of its group (a run of boxes each meeting one before it) and calls
+ * `group` with every group closed, with the columns it shares the width in.
+ */
+function placeBoxes<B extends Placed<unknown>>(boxes: B[], group: (boxes: B[], columns: number) => void) {
+  const sorted = [...boxes].sort((a, b) => a.top - b.top || b.bottom - a.bottom);
+  let open: B[] = [];
+  let openBottom = -Infinity;
+  const close = () => {
+    if (open.length) group(open, Math.max(0, ...open.map((box) => box.column)) + 1);
+    open = [];
+    openBottom = -Infinity;
+  };
+  for (const box of sorted) {
+    if (box.top >= openBottom) close();
+    const ends: number[] = [];
+    for (const other of open) ends[other.column] = Math.max(ends[other.column] ?? -Infinity, other.bottom);
+    let column = 0;
+    while (ends[column] !== undefined && ends[column] > box.top) column++;
+    box.column = column;
+    open.push(box);
+    openBottom = Math.max(openBottom, box.bottom);
+  }
+  close();
+}
+
+const boxOf = <E>(event: E, top: number, height: number): Placed<E> => ({
+  event,
+  top,
+  height,
+  bottom: top + Math.max(height, minPercent),
+  column: 0,
+});
+
+/**
+ * The most columns the day's boxes share the width in: the day column is drawn at least that many
+ * least widths wide, and scrolls sideways inside the grid when the screen is narrower.
+ */
+export function dayColumns(spans: readonly { start: Date; end: Date }[], day: Date): number {
+  const first = new Date(day.getFullYear(), day.getMonth(), day.getDate()).getTime();
+  const dayMs = 24 * 3_600_000;
+  const percent = (date: Date) => Math.min(100, Math.max(0, ((date.getTime() - first) / dayMs) * 100));
+  const last = first + dayMs;
+  // The day's own, as the grid draws them: those standing in it, or starting in it without length.
+  const inDay = ({ start, end }: { start: Date; end: Date }) =>
+    (end.getTime() > first && start.getTime() < last) || (start.getTime() >= first && start.getTime() < last);
+  const boxes = spans
+    .filter(inDay)
+    .map((span) => boxOf(null, percent(span.start), Math.max(0, percent(span.end) - percent(span.start))));
+  let most = 1;
+  placeBoxes(boxes, (_, columns) => {
+    most = Math.max(most, columns);
+  });
+  return most;
+}
 
 export function dayLayout<E extends object>({
   events,
@@ -42,19 +101,12 @@ export function dayLayout<E extends object>({
 }: Parameters<DayLayoutFunction<E>>[0]): ReturnType<DayLayoutFunction<E>> {
   const metrics = slotMetrics as SlotMetrics;
   const access = accessors as Accessors<E>;
-  const placed: Placed<E>[] = events
-    .map((event) => {
-      const { top, height } = metrics.getRange(access.start(event), access.end(event));
-      return { event, top, height, bottom: top + Math.max(height, minPercent), column: 0 };
-    })
-    .sort((a, b) => a.top - b.top || b.bottom - a.bottom);
-
+  const boxes = events.map((event) => {
+    const { top, height } = metrics.getRange(access.start(event), access.end(event));
+    return boxOf(event, top, height);
+  });
   const styled: ReturnType<DayLayoutFunction<E>> = [];
-  // A group is a run of boxes each meeting one before it; its boxes share the width in columns.
-  let group: Placed<E>[] = [];
-  let groupBottom = -Infinity;
-  const closeGroup = () => {
-    const columns = Math.max(0, ...group.map((box) => box.column)) + 1;
+  placeBoxes(boxes, (group, columns) => {
     const width = 100 / columns;
     for (const box of group)
       styled.push({
@@ -67,19 +119,6 @@ export function dayLayout<E extends object>({
           xOffset: box.column * width,
         } as CSSProperties,
       });
-    group = [];
-    groupBottom = -Infinity;
-  };
-  for (const box of placed) {
-    if (box.top >= groupBottom) closeGroup();
-    const ends: number[] = [];
-    for (const other of group) ends[other.column] = Math.max(ends[other.column] ?? -Infinity, other.bottom);
-    let column = 0;
-    while (ends[column] !== undefined && ends[column] > box.top) column++;
-    box.column = column;
-    group.push(box);
-    groupBottom = Math.max(groupBottom, box.bottom);
-  }
-  closeGroup();
+  });
   return styled;
 }
