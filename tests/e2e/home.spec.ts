@@ -97,15 +97,19 @@ test.describe('home and dashboard', () => {
     await expect(tooltip).toHaveCount(0);
   });
 
-  test('a dashboard list leads to a kit and its history', async ({ page, app, bridge }) => {
+  test('a dashboard list leads to a kit and its history', async ({ page, app, server, bridge }) => {
     await signIn({ page, app, bridge });
     await openDashboard(page);
+    await expect.poll(() => server.requestsFor('Dashboard').length).toBe(1);
     // Into a list, a kit, and its history.
     await page.locator('[data-dashboard-card="kitsInCleaning"]').click();
     await expect(page.getByRole('heading', { name: 'Kits em Limpeza' })).toBeVisible();
     await page.getByText('Kit Alfa').click();
     await expect.poll(() => page.url()).toContain('/dashboard/kit-details?id=1');
     await expect(page.locator('[data-image-card]')).toHaveCount(12);
+    // The list was the card's own answer, just read: opening it asked the server nothing again (a
+    // read sent as it opened reached the server before the kit's own, which has drawn).
+    expect(server.requestsFor('Dashboard')).toHaveLength(1);
     await page.getByRole('tab', { name: 'Histórico' }).click();
     await expect(page.locator('[data-history-row]')).toHaveCount(11);
     await page.locator('[data-history-row]').first().getByRole('button', { name: 'Details' }).click();

@@ -60,3 +60,4 @@ export { InfoTag, LabelChip, type InfoTagProps } from './pieces/InfoTag';
 export { BackBar, type BackBarProps } from './pieces/BackBar';
 export { SelectViewCard, type SelectViewCardProps } from './pieces/SelectViewCard';
 export { PrintLogo } from './pieces/PrintLogo';
+export { colorVariable } from './pieces/colorVariable';

@@ -1,43 +1,46 @@
-import { Box, Flex, Heading, Icon, Image, type BoxProps, type FlexProps } from '@chakra-ui/react';
-import { shortScreen } from '@web/foundation';
+import { Heading, Icon } from '@web/foundation/ui/typography';
 import type { ComponentType, ReactNode } from 'react';
+import { sva } from 'styled-system/css';
+import { Box, Flex, styled, type BoxProps, type FlexProps } from 'styled-system/jsx';
 
 export type HeadingVariant = 'primary' | 'red' | 'green' | 'indigo' | 'softIndigo';
 
-interface HeadingLook {
-  titleColor: string;
-  titleWeight: 'normal' | 'bold';
-  iconColor: string;
-  iconStroke?: number;
-  iconMarginTop?: number;
-}
+/** The title's and the icon's colours of each variant. */
+export const headingVariants = sva({
+  slots: ['title', 'icon'],
+  variants: {
+    variant: {
+      primary: { title: { color: 'gray.900', fontWeight: 'normal' }, icon: { color: 'primary.500', mt: '0' } },
+      red: { title: { color: 'red.500', fontWeight: 'normal' }, icon: { color: 'red.500' } },
+      green: { title: { color: 'green.500', fontWeight: 'normal' }, icon: { color: 'green.500' } },
+      indigo: { title: { color: 'primary.500', fontWeight: 'bold' }, icon: { color: 'primary.500' } },
+      softIndigo: { title: { color: 'primary.500', fontWeight: 'normal' }, icon: { color: 'primary.500' } },
+    },
+  },
+  defaultVariants: { variant: 'primary' },
+});
 
-export const headingVariants: Record<HeadingVariant, HeadingLook> = {
-  primary: { titleColor: 'gray.900', titleWeight: 'normal', iconColor: 'primary.500', iconMarginTop: 0 },
-  red: { titleColor: 'red.500', titleWeight: 'normal', iconColor: 'red.500', iconStroke: 1 },
-  green: { titleColor: 'green.500', titleWeight: 'normal', iconColor: 'green.500', iconStroke: 1 },
-  indigo: { titleColor: 'primary.500', titleWeight: 'bold', iconColor: 'primary.500' },
-  softIndigo: { titleColor: 'primary.500', titleWeight: 'normal', iconColor: 'primary.500', iconStroke: 1 },
-};
+// The outlined icons of the variants that draw them thin.
+const iconStroke: Partial<Record<HeadingVariant, number>> = { red: 1, green: 1, softIndigo: 1 };
 
 // On a screen under the tall terminal's height (800 × 600, 1280 × 800) the message and what to do
 // with it must share the first view with the icon and the title.
 // Under 720 px the icon gives its room to what it announces.
 const windowHeight = '@media screen and (max-height: 720px)';
 const short = {
-  heading: { [shortScreen]: { gap: '3', px: '6' } },
-  icon: { [shortScreen]: { boxSize: '20' }, [windowHeight]: { display: 'none' } },
-  image: { [shortScreen]: { width: '220px' }, [windowHeight]: { width: '150px' } },
-  title: { [shortScreen]: { fontSize: '4xl' }, [windowHeight]: { fontSize: '3xl' } },
-  text: { [shortScreen]: { fontSize: '2xl' }, [windowHeight]: { fontSize: 'xl' } },
+  heading: { _shortScreen: { gap: '3', px: '6' } },
+  icon: { _shortScreen: { boxSize: '20' }, [windowHeight]: { display: 'none' } },
+  image: { _shortScreen: { width: '220px' }, [windowHeight]: { width: '150px' } },
+  title: { _shortScreen: { fontSize: '4xl' }, [windowHeight]: { fontSize: '3xl' } },
+  text: { _shortScreen: { fontSize: '2xl' }, [windowHeight]: { fontSize: 'xl' } },
 };
 // A heading over a list: on a short screen the list's entries need the room more than the icon.
 const overList = {
-  heading: { [shortScreen]: { gap: '2', px: '6' } },
-  icon: { [shortScreen]: { display: 'none' } },
-  image: { [shortScreen]: { display: 'none' } },
-  title: { [shortScreen]: { fontSize: '3xl' } },
-  text: { [shortScreen]: { fontSize: 'xl' } },
+  heading: { _shortScreen: { gap: '2', px: '6' } },
+  icon: { _shortScreen: { display: 'none' } },
+  image: { _shortScreen: { display: 'none' } },
+  title: { _shortScreen: { fontSize: '3xl' } },
+  text: { _shortScreen: { fontSize: 'xl' } },
 };
 
 export function PageTitle({ children, ...props }: BoxProps) {
@@ -76,7 +79,7 @@ export function PageHeading({
   children,
   ...props
 }: PageHeadingProps) {
-  const look = headingVariants[variant] ?? headingVariants.primary;
+  const look = headingVariants({ variant });
   const tight = listHeading ? overList : short;
   return (
     <Flex
@@ -90,18 +93,17 @@ export function PageHeading({
       {...props}
     >
       {IconPicture && (
-        <Icon boxSize="32" color={look.iconColor} mt={look.iconMarginTop} css={tight.icon}>
-          <IconPicture strokeWidth={look.iconStroke} />
+        <Icon boxSize="32" className={look.icon} css={tight.icon}>
+          <IconPicture strokeWidth={iconStroke[variant]} />
         </Icon>
       )}
-      {image && <Image src={`/img/${image}`} width="300px" alt="" css={tight.image} />}
+      {image && <styled.img src={`/img/${image}`} width="300px" objectFit="cover" alt="" css={tight.image} />}
       <Heading
         as="h1"
         fontSize={{ base: '6xl', xl: '4xl' }}
         lineHeight="1.2"
         textAlign="center"
-        color={look.titleColor}
-        fontWeight={look.titleWeight}
+        className={look.title}
         css={tight.title}
       >
         {title}

@@ -1,5 +1,7 @@
-import { Button, Flex, Icon, Text } from '@chakra-ui/react';
-import { shortScreen, T, useNavigation } from '@web/foundation';
+import { T, useNavigation } from '@web/foundation';
+import { Button } from '@web/foundation/ui/button';
+import { Icon, Text } from '@web/foundation/ui/typography';
+import { Flex } from 'styled-system/jsx';
 import { LuFrown } from 'react-icons/lu';
 
 export function NotFoundPage() {
@@ -16,7 +18,7 @@ export function NotFoundPage() {
       mt="-225px"
       gap="10"
       // Pulled up on a short screen, the face would land on the logo.
-      css={{ [shortScreen]: { h: 'auto', mt: '0' } }}
+      css={{ _shortScreen: { h: 'auto', mt: '0' } }}
     >
       <Icon boxSize="40" color="primary.500">
         <LuFrown />

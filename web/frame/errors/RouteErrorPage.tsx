@@ -1,8 +1,10 @@
-import { Box, Button, Flex, Icon, Text } from '@chakra-ui/react';
-import { loadedEnvironment, shortScreen, T, useNavigation } from '@web/foundation';
+import { loadedEnvironment, T, useNavigation } from '@web/foundation';
+import { Button } from '@web/foundation/ui/button';
+import { Icon, Text } from '@web/foundation/ui/typography';
 import { useEffect } from 'react';
 import { LuFrown } from 'react-icons/lu';
 import { useRouteError } from 'react-router';
+import { Box, Flex } from 'styled-system/jsx';
 import { Logo } from '../layout/Logo';
 
 export function failureText(failure: unknown): string {
@@ -18,8 +20,8 @@ export function RouteErrorPage() {
   }, [failure]);
   return (
     <Box data-page="route-error">
-      <Flex justify="center" mt="16" css={{ [shortScreen]: { mt: '6' } }}>
-        <Logo h="60" py="1" css={{ [shortScreen]: { h: '32' } }} />
+      <Flex justify="center" mt="16" css={{ _shortScreen: { mt: '6' } }}>
+        <Logo h="60" py="1" css={{ _shortScreen: { h: '32' } }} />
       </Flex>
       {/* Pulled up on a short screen, the face would land on the logo. */}
       <Flex
@@ -30,7 +32,7 @@ export function RouteErrorPage() {
         h="100vh"
         mt="-290px"
         gap="10"
-        css={{ [shortScreen]: { h: 'auto', mt: '0', pt: '8', pb: '8' } }}
+        css={{ _shortScreen: { h: 'auto', mt: '0', pt: '8', pb: '8' } }}
       >
         <Icon boxSize="40" color="primary.500">
           <LuFrown />

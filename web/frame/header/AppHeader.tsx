@@ -1,5 +1,7 @@
-import { Flex, HStack, Text, type SystemStyleObject } from '@chakra-ui/react';
 import { shortScreen, T, useSessionContext } from '@web/foundation';
+import { Text } from '@web/foundation/ui/typography';
+import { Flex, HStack } from 'styled-system/jsx';
+import type { SystemStyleObject } from 'styled-system/types';
 import { NotificationBell } from '../notifications/NotificationBell';
 import { ClockLine, LocationLine, ReadingGroup } from './ReadingLines';
 import { useClockAndThermometer } from './useClockAndThermometer';
@@ -15,10 +17,11 @@ export function AppHeader() {
 // wrapped, the greeting and the location made the header a third of the window.
 const narrowScreen = '@media screen and (max-width: 1023px)';
 const compact: Record<'lines' | 'greeting' | 'line' | 'avatar', SystemStyleObject> = {
-  lines: { [shortScreen]: { gap: '1' } },
+  lines: { _shortScreen: { gap: '1' } },
   greeting: { [narrowScreen]: { fontSize: 'xl' } },
   line: { [narrowScreen]: { '& > *': { minW: '0' }, '& p': { fontSize: 'sm', minW: '0', truncate: true } } },
   avatar: {
+    // The avatar is still the toolkit's, which reads the condition's own query.
     [shortScreen]: { boxSize: '4rem', '& [data-part=fallback]': { fontSize: '2xl' } },
     [narrowScreen]: { boxSize: '3.5rem' },
   },
@@ -41,7 +44,7 @@ function SignedInHeader() {
         <Flex maxW="full" minW="0" css={compact.line}>
           <LocationLine location={currentLocation} fontSize="md" />
         </Flex>
-        <HStack gap="4" rowGap="1" wrap="wrap" justify="flex-end" css={compact.line}>
+        <HStack gap="4" rowGap="1" flexWrap="wrap" justify="flex-end" css={compact.line}>
           <ClockLine currentTime={currentTime} fontSize="md" noWrap />
           <ReadingGroup thermometer={thermometer} fontSize="md" />
         </HStack>

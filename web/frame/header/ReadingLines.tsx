@@ -1,16 +1,20 @@
-import { HStack, Icon, Text } from '@chakra-ui/react';
 import { T } from '@web/foundation';
+import { Icon, Text } from '@web/foundation/ui/typography';
+import { HStack } from 'styled-system/jsx';
 import { LuCalendarClock, LuDroplet, LuMapPin, LuThermometer } from 'react-icons/lu';
 import type { CurrentLocation } from '@web/foundation';
 import { readingText, type ThermometerData } from './thermometer';
 
 const iconSize = '15px';
 
+/** The header's lines and the sidebar card's larger ones. */
+type LineSize = 'md' | 'xl';
+
 export function locationLine(location?: Pick<CurrentLocation, 'name' | 'department'> | null): string {
   return `${location?.name ?? ''} - ${location?.department?.name ?? ''}`;
 }
 
-export function LocationLine({ location, fontSize }: { location?: CurrentLocation | null; fontSize: string }) {
+export function LocationLine({ location, fontSize }: { location?: CurrentLocation | null; fontSize: LineSize }) {
   return (
     <HStack gap="2">
       <Icon boxSize={iconSize}>
@@ -27,7 +31,7 @@ export function ClockLine({
   noWrap,
 }: {
   currentTime: string;
-  fontSize: string;
+  fontSize: LineSize;
   noWrap?: boolean;
 }) {
   return (
@@ -42,7 +46,7 @@ export function ClockLine({
   );
 }
 
-export function ReadingGroup({ thermometer, fontSize }: { thermometer?: ThermometerData; fontSize: string }) {
+export function ReadingGroup({ thermometer, fontSize }: { thermometer?: ThermometerData; fontSize: LineSize }) {
   if (!thermometer) return null;
   return (
     <HStack gap="4" fontSize={fontSize}>

@@ -1,13 +1,15 @@
-import { Box, Flex, Text } from '@chakra-ui/react';
 import { shortScreen, useSessionContext } from '@web/foundation';
+import { Text } from '@web/foundation/ui/typography';
+import { Box, Flex } from 'styled-system/jsx';
 import { ClockLine, LocationLine, ReadingGroup } from './ReadingLines';
 import { useClockAndThermometer } from './useClockAndThermometer';
 import { UserAvatar } from './UserAvatar';
 
 const tight = {
-  card: { [shortScreen]: { m: '3', p: '4' } },
+  card: { _shortScreen: { m: '3', p: '4' } },
+  // The avatar is still the toolkit's, which reads the condition's own query.
   avatar: { [shortScreen]: { boxSize: '4rem', '& [data-part=fallback]': { fontSize: '2xl' } } },
-  name: { [shortScreen]: { fontSize: '2xl' } },
+  name: { _shortScreen: { fontSize: '2xl' } },
 };
 
 export function SidebarUserCard() {

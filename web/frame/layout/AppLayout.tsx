@@ -1,6 +1,6 @@
-import { Flex, HStack, type SystemStyleObject } from '@chakra-ui/react';
-import { shortScreen } from '@web/foundation';
 import { Outlet } from 'react-router';
+import { Flex, HStack } from 'styled-system/jsx';
+import type { SystemStyleObject } from 'styled-system/types';
 import { AppHeader } from '../header/AppHeader';
 import { Sidebar } from '../sidebar/Sidebar';
 import { Logo } from './Logo';
@@ -10,8 +10,8 @@ import { useTopOnNavigation } from './useTopOnNavigation';
 // window its lines to one each: a header a third of the window tall left the screen a strip.
 const narrowScreen = '@media screen and (max-width: 1023px)';
 const compact: Record<'page' | 'header' | 'brand' | 'logo', SystemStyleObject> = {
-  page: { [shortScreen]: { gap: '2' } },
-  header: { [shortScreen]: { mb: '0', py: '1' }, [narrowScreen]: { px: '3', gap: '3' } },
+  page: { _shortScreen: { gap: '2' } },
+  header: { _shortScreen: { mb: '0', py: '1' }, [narrowScreen]: { px: '3', gap: '3' } },
   brand: { [narrowScreen]: { minW: '0', gap: '3' } },
   logo: { [narrowScreen]: { maxW: '10rem' } },
 };

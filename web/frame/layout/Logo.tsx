@@ -1,8 +1,9 @@
-import { Image, type ImageProps } from '@chakra-ui/react';
 import { useSessionContext } from '@web/foundation';
+import type { ComponentProps } from 'react';
 import { Link } from 'react-router';
+import { styled } from 'styled-system/jsx';
 
-export interface LogoProps extends ImageProps {
+export interface LogoProps extends ComponentProps<typeof styled.img> {
   variant?: string;
 }
 
@@ -10,7 +11,7 @@ export function Logo({ variant = 'vertical', ...pictureProps }: LogoProps) {
   const { authUser } = useSessionContext();
   return (
     <Link to={authUser ? '/home' : '/login'}>
-      <Image src={`/img/logo-${variant}.png`} alt="Logo" {...pictureProps} />
+      <styled.img src={`/img/logo-${variant}.png`} alt="Logo" objectFit="cover" {...pictureProps} />
     </Link>
   );
 }

@@ -1,7 +1,7 @@
-import { Box, Flex, Text } from '@chakra-ui/react';
-import { readNativeSettings, shortScreen, T } from '@web/foundation';
+import { readNativeSettings, T } from '@web/foundation';
 import { useEffect, useState } from 'react';
 import { Outlet, useLocation } from 'react-router';
+import { Box, Flex, styled } from 'styled-system/jsx';
 import { useAppVersion } from '../header/useAppVersion';
 import { Logo } from './Logo';
 import { useTopOnNavigation } from './useTopOnNavigation';
@@ -26,7 +26,7 @@ function useKioskName(): string {
 // On a short screen the kiosk's name and version share the logo's band at the top, beside it: below
 // the form they were the first thing a message under a field pushed out of sight.
 const shortFooter = {
-  [shortScreen]: {
+  _shortScreen: {
     position: 'absolute',
     top: '0',
     insetInline: '0',
@@ -49,11 +49,11 @@ export function PublicLayout() {
       <Logo
         w={{ base: '150px', lg: '250px', xl: '150px' }}
         pt={{ base: '10', lg: '16' }}
-        css={{ [shortScreen]: { w: '100px', pt: '3' } }}
+        css={{ _shortScreen: { w: '100px', pt: '3' } }}
       />
       <Flex direction="column" flex="1" w="full">
         {/* The pull-up suits the tall terminal; a short screen needs every line it has. */}
-        <Flex w="full" flex="1" align="center" justify="center" mt="-52" css={{ [shortScreen]: { mt: '0' } }}>
+        <Flex w="full" flex="1" align="center" justify="center" mt="-52" css={{ _shortScreen: { mt: '0' } }}>
           <Outlet />
         </Flex>
         {pathname === '/login' && (
@@ -70,9 +70,9 @@ export function PublicLayout() {
             data-public-footer
           >
             {/* The page's markup fills these before its script runs (scripts/prerender.mjs). */}
-            <Text fontWeight="bold" data-kiosk-name>
+            <styled.p fontWeight="bold" data-kiosk-name>
               {kioskName}
-            </Text>
+            </styled.p>
             <Box>
               {T('version')}: <b data-app-version>{version}</b>
             </Box>

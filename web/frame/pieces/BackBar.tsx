@@ -1,6 +1,7 @@
-import { Box, Grid, Heading, type GridProps } from '@chakra-ui/react';
 import { useNavigation } from '@web/foundation';
+import { Heading } from '@web/foundation/ui/typography';
 import type { ReactNode } from 'react';
+import { Box, Grid, type GridProps } from 'styled-system/jsx';
 import { BackIconButton } from '../dialogs/buttons';
 
 export interface BackBarProps extends Omit<GridProps, 'title'> {
@@ -18,7 +19,7 @@ export function BackBar({ title, goHome, onBack, children, ...props }: BackBarPr
     else goBack();
   };
   return (
-    <Grid templateColumns="auto 1fr auto" alignItems="center" mb="2rem" {...props}>
+    <Grid gap="0" gridTemplateColumns="auto 1fr auto" alignItems="center" mb="2rem" {...props}>
       <BackIconButton aria-label="Voltar" onClick={back} />
       <Heading as="h2" textAlign="center" fontSize="5xl">
         {title}

@@ -1,5 +1,5 @@
-import { Icon } from '@chakra-ui/react';
 import { T } from '@web/foundation';
+import { Icon } from '@web/foundation/ui/typography';
 import { InfoTag } from './InfoTag';
 import { LuFingerprint } from 'react-icons/lu';
 

@@ -1,9 +1,10 @@
-import { Image, type ImageProps } from '@chakra-ui/react';
+import type { ComponentProps } from 'react';
+import { styled } from 'styled-system/jsx';
 
-export interface PrintLogoProps extends ImageProps {
+export interface PrintLogoProps extends ComponentProps<typeof styled.img> {
   variant?: string;
 }
 
 export function PrintLogo({ variant = 'vertical', ...pictureProps }: PrintLogoProps) {
-  return <Image src={`/img/logo-print-${variant}.png`} alt="Logo" {...pictureProps} />;
+  return <styled.img src={`/img/logo-print-${variant}.png`} alt="Logo" objectFit="cover" {...pictureProps} />;
 }

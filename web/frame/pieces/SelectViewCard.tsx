@@ -1,7 +1,9 @@
-import { Button, Flex, Icon, Text, type ButtonProps } from '@chakra-ui/react';
 import { useSessionContext } from '@web/foundation';
+import { Button, type ButtonProps } from '@web/foundation/ui/button';
+import { Icon, Text } from '@web/foundation/ui/typography';
 import type { ComponentType, ReactNode } from 'react';
 import { useNavigate } from 'react-router';
+import { Flex } from 'styled-system/jsx';
 import { isMenuAllowed } from '../sidebar/isMenuAllowed';
 
 export interface SelectViewCardProps extends Omit<ButtonProps, 'onClick'> {

@@ -1,8 +1,9 @@
-import { Box, chakra, Flex, Icon, Stack, Text } from '@chakra-ui/react';
-import { loadedName, shortScreen, T, useSessionContext } from '@web/foundation';
+import { loadedName, T, useSessionContext } from '@web/foundation';
+import { Icon, Text } from '@web/foundation/ui/typography';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { LuMenu, LuX } from 'react-icons/lu';
 import { useLocation, useNavigate } from 'react-router';
+import { Box, Flex, Stack, styled } from 'styled-system/jsx';
 import { LabeledDivider } from '../dialogs/LabeledDivider';
 import { SidebarUserCard } from '../header/SidebarUserCard';
 import { useAppVersion } from '../header/useAppVersion';
@@ -12,10 +13,10 @@ import { SidebarEntry } from './SidebarEntry';
 
 // On a short screen the panel scrolls as a whole and its pieces tighten, so the menu keeps room.
 const tight = {
-  panel: { [shortScreen]: { overflowY: 'auto', overscrollBehavior: 'contain' } },
-  topRow: { [shortScreen]: { h: '10', p: '4', pt: '4' } },
-  icon: { [shortScreen]: { boxSize: '40px' } },
-  menu: { [shortScreen]: { flex: '1 0 auto', overflowY: 'visible', p: '2', pb: '4', gap: '2' } },
+  panel: { _shortScreen: { overflowY: 'auto', overscrollBehavior: 'contain' } },
+  topRow: { _shortScreen: { h: '10', p: '4', pt: '4' } },
+  icon: { _shortScreen: { boxSize: '40px' } },
+  menu: { _shortScreen: { flex: '1 0 auto', overflowY: 'visible', p: '2', pb: '4', gap: '2' } },
 };
 
 function PanelButton({
@@ -30,11 +31,11 @@ function PanelButton({
   inPanel?: boolean;
 }) {
   return (
-    <chakra.button type="button" aria-label={label} display="flex" cursor="pointer" onClick={onPress}>
+    <styled.button type="button" aria-label={label} display="flex" cursor="pointer" onClick={onPress}>
       <Icon boxSize="60px" css={inPanel ? tight.icon : undefined}>
         <Picture />
       </Icon>
-    </chakra.button>
+    </styled.button>
   );
 }
 

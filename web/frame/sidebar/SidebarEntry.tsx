@@ -1,8 +1,9 @@
-import { Box, Flex, HStack, Icon, Text } from '@chakra-ui/react';
-import { shortScreen, useSessionContext } from '@web/foundation';
+import { useSessionContext } from '@web/foundation';
+import { Icon, Text } from '@web/foundation/ui/typography';
 import { useState, type ComponentType } from 'react';
 import { LuChevronDown, LuChevronUp } from 'react-icons/lu';
 import { useNavigate } from 'react-router';
+import { Box, Flex, HStack } from 'styled-system/jsx';
 import { isMenuAllowed } from './isMenuAllowed';
 
 export interface SidebarEntryProps {
@@ -16,9 +17,9 @@ export interface SidebarEntryProps {
 
 // The tall terminal's rows would leave a short screen a menu of two entries.
 const tight = {
-  row: { [shortScreen]: { h: '16', fontSize: '2xl' } },
-  label: { [shortScreen]: { gap: '5' } },
-  icon: { [shortScreen]: { boxSize: '40px' } },
+  row: { _shortScreen: { h: '16', fontSize: '2xl' } },
+  label: { _shortScreen: { gap: '5' } },
+  icon: { _shortScreen: { boxSize: '40px' } },
 };
 
 interface EntryRowProps extends SidebarEntryProps {

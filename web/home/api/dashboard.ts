@@ -1,4 +1,4 @@
-import { IdName, isVestraClient, typedDocument, useServerQuery } from '@web/foundation';
+import { IdName, isVestraClient, typedDocument, useServerQuery, type QueryOptionsOf } from '@web/foundation';
 
 const DashboardKitFields = `
   id
@@ -92,6 +92,6 @@ export interface DashboardAnswer {
   averageSurgeryTimeMinutes?: number | null;
 }
 
-export function useDashboardQuery() {
-  return useServerQuery(DashboardDocument);
+export function useDashboardQuery(options?: QueryOptionsOf<typeof DashboardDocument>) {
+  return useServerQuery(DashboardDocument, undefined, options);
 }

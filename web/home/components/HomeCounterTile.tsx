@@ -1,5 +1,6 @@
-import { Box, Text } from '@chakra-ui/react';
+import { Text } from '@web/foundation/ui/typography';
 import { useNavigate } from 'react-router';
+import { styled } from 'styled-system/jsx';
 
 export interface HomeCounterTileProps {
   label: string;
@@ -10,8 +11,8 @@ export interface HomeCounterTileProps {
 export function HomeCounterTile({ label, number }: HomeCounterTileProps) {
   const navigate = useNavigate();
   return (
-    <Box
-      as="button"
+    <styled.button
+      type="button"
       w="full"
       bg="primary.300"
       color="white"
@@ -27,6 +28,6 @@ export function HomeCounterTile({ label, number }: HomeCounterTileProps) {
         {number ?? '–'}
       </Text>
       <Text fontSize="2xl">{label}</Text>
-    </Box>
+    </styled.button>
   );
 }

@@ -1,9 +1,11 @@
-import { Button, Flex, Heading, Image, SimpleGrid } from '@chakra-ui/react';
 import { ReadFailed } from '@web/controls';
 import { SelectViewCard } from '@web/frame';
 import { preloadScreens, T } from '@web/foundation';
+import { Button } from '@web/foundation/ui/button';
+import { Heading } from '@web/foundation/ui/typography';
 import { useEffect } from 'react';
 import { useNavigate } from 'react-router';
+import { Flex, Grid, styled } from 'styled-system/jsx';
 import type { HomeScreenDescription } from '../screens/homeScreens';
 import { HomeCounterTile } from './HomeCounterTile';
 import { useHomeCounters } from './useHomeCounters';
@@ -51,18 +53,18 @@ export function HomeScreen({ description }: { description: HomeScreenDescription
               onClick={() => void navigate('/home/marbeck-select-view')}
               data-vendor-logo
             >
-              <Image src="/img/marbeck.svg" alt="Marbeck Logo" width={267} height={98} />
+              <styled.img src="/img/marbeck.svg" alt="Marbeck Logo" width="267px" height="98px" objectFit="cover" />
             </Button>
           )}
           <Heading as="h3" fontSize={tablet ? { base: '2xl', lg: '4xl' } : '4xl'}>
             {T('menu:itemsOnTheWay')}
           </Heading>
           {/* As wide as the cards above: at full width the tiles touched both edges of the window. */}
-          <SimpleGrid columns={2} gap="6" w="80%">
+          <Grid columns={2} gap="6" w="80%">
             {description.counters.map((entry) => (
               <HomeCounterTile key={entry.counter} label={T(entry.label)} number={counters?.[entry.counter]} />
             ))}
-          </SimpleGrid>
+          </Grid>
           {failed && <ReadFailed onRetry={retry} />}
         </Flex>
       )}

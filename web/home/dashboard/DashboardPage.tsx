@@ -1,7 +1,6 @@
-import { Flex, SimpleGrid } from '@chakra-ui/react';
 import { ReadFailed } from '@web/controls';
 import { BackBar } from '@web/frame';
-import { shortScreen } from '@web/foundation';
+import { Flex, Grid } from 'styled-system/jsx';
 import { DashboardCard } from './DashboardCard';
 import { InspectionChart } from './InspectionChart';
 import { useDashboard } from './useDashboard';
@@ -11,18 +10,14 @@ export function DashboardPage() {
   // A failed read draws no chart of zeros: it says it failed.
   const failed = isError && data === undefined;
   return (
-    <Flex direction="column" gap="8" w="full" px="6" css={{ [shortScreen]: { gap: '4' } }} data-dashboard>
+    <Flex direction="column" gap="8" w="full" px="6" css={{ _shortScreen: { gap: '4' } }} data-dashboard>
       <BackBar title="Dashboard" />
       {/* A short screen puts the cards in two rows, so the chart starts in the first view. */}
-      <SimpleGrid
-        columns={2}
-        gap="6"
-        css={{ [shortScreen]: { gap: '3', gridTemplateColumns: 'repeat(3, minmax(0, 1fr))' } }}
-      >
+      <Grid columns={2} gap="6" css={{ _shortScreen: { gap: '3', gridTemplateColumns: 'repeat(3, minmax(0, 1fr))' } }}>
         {cards.map((card) => (
           <DashboardCard key={card.id} card={card} />
         ))}
-      </SimpleGrid>
+      </Grid>
       {failed ? (
         <ReadFailed onRetry={() => void refetch()} />
       ) : (

@@ -1,7 +1,10 @@
-import { Box, Button, Flex, Text } from '@chakra-ui/react';
 import { T } from '@web/foundation';
+import { Button } from '@web/foundation/ui/button';
+import { Text } from '@web/foundation/ui/typography';
 import { useEffect, useRef, useState, type RefObject } from 'react';
 import { Bar, BarChart, CartesianGrid, Tooltip, XAxis, YAxis } from 'recharts';
+import { css } from 'styled-system/css';
+import { Box, Flex } from 'styled-system/jsx';
 import type { ChartRow, ChartSeries } from './DashboardFormatter';
 
 export interface InspectionChartProps {
@@ -10,7 +13,10 @@ export interface InspectionChartProps {
 }
 
 // The legend's squares are the theme's green.600 and red.600.
-const legendSquares: Record<ChartSeries['key'], string> = { success: 'green.600', failure: 'red.600' };
+const legendSquares: Record<ChartSeries['key'], string> = {
+  success: css({ bg: 'green.600' }),
+  failure: css({ bg: 'red.600' }),
+};
 
 function MonthTooltip({ row, series }: { row?: ChartRow; series: ChartSeries[] }) {
   if (!row) return null;
@@ -18,7 +24,7 @@ function MonthTooltip({ row, series }: { row?: ChartRow; series: ChartSeries[] }
     <Box bg="white" borderWidth="1px" borderColor="gray.200" rounded="md" p="3" data-chart-tooltip>
       <Text fontWeight="bold">{row.monthWithYear}</Text>
       {series.map((entry) => (
-        <Text key={entry.key} color={entry.color} data-tooltip-series={entry.key}>
+        <Text key={entry.key} style={{ color: entry.color }} data-tooltip-series={entry.key}>
           {`${entry.label}: ${row[entry.key]}`}
         </Text>
       ))}
@@ -87,7 +93,7 @@ export function InspectionChart({ rows, series }: InspectionChartProps) {
               aria-pressed={!hidden.has(entry.key)}
               data-legend={entry.key}
             >
-              <Box boxSize="4" bg={legendSquares[entry.key]} />
+              <Box boxSize="4" className={legendSquares[entry.key]} />
               {entry.label}
             </Button>
           ))}

@@ -66,18 +66,14 @@ describe('dashboard cards', () => {
     expect(figure('averageTimeInAutoclave')).toBe('1 hora 30 minutos');
     fireEvent.click(document.querySelector('[data-dashboard-card="averageTimeInSurgery"]')!);
     expect(router.state.location.pathname).toBe('/dashboard');
-    // The list reads the one cached answer: it shows at once while the cache asks again.
-    getServer().inject({ operationName: 'Dashboard', delayMs: 3000 });
+    // The list is the cards' own answer, just read: it shows at once and asks the server nothing again.
     fireEvent.click(document.querySelector('[data-dashboard-card="kitsInCleaning"]')!);
     await waitFor(() => expect(router.state.location.pathname).toBe('/dashboard/kits-in-cleaning'));
     await routesSettled(router);
-    // Shown from the cache while the second answer is still on its way.
     expect(screen.getByText('Kit Alfa')).toBeInTheDocument();
-    expect(queryClient.isFetching()).toBeGreaterThan(0);
     expect(document.querySelectorAll('[data-kit-row]')).toHaveLength(2);
-    // Let the slow second answer land before the next test.
-    await waitFor(() => expect(getServer().requestsFor('Dashboard')).toHaveLength(2));
-    await waitFor(() => expect(queryClient.isFetching()).toBe(0), { timeout: 8000 });
+    expect(queryClient.isFetching()).toBe(0);
+    expect(getServer().requestsFor('Dashboard')).toHaveLength(1);
   });
 
   it('a failed answer shows no cards and no chart, but that the read failed', async () => {

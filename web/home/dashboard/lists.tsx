@@ -9,6 +9,10 @@ import { LuEye } from 'react-icons/lu';
 import type { DashboardAnswer, DashboardKit, DashboardSurgery } from '../api/dashboard';
 import { useDashboard } from './useDashboard';
 
+// A list opened from its card shows the answer the card was counted from: a read of the whole
+// dashboard (every kit) again would only make the list wait.
+const cardsAnswer = { staleTime: 60_000 };
+
 function KitsList({
   title,
   pick,
@@ -18,7 +22,7 @@ function KitsList({
   pick: (answer: DashboardAnswer) => DashboardKit[] | null | undefined;
   name: string;
 }) {
-  const { data } = useDashboard();
+  const { data } = useDashboard(cardsAnswer);
   const { handleSearchChange, applySearch } = useSearch(['name']);
   const navigate = useNavigate();
   const kits = applySearch(data ? pick(data) : undefined);
@@ -123,7 +127,7 @@ function SurgeryDoneRow({ surgery }: { surgery: DashboardSurgery }) {
 }
 
 export function SurgeriesDoneList() {
-  const { data } = useDashboard();
+  const { data } = useDashboard(cardsAnswer);
   const { handleSearchChange, applySearch } = useSearch(['name']);
   const surgeries = applySearch(data?.recentSurgeries);
   return (

@@ -1,6 +1,7 @@
-import { Flex, Heading } from '@chakra-ui/react';
 import { isVestraClient, T, useSessionContext } from '@web/foundation';
+import { Heading } from '@web/foundation/ui/typography';
 import { KioskNameTag } from '@web/frame';
+import { Flex } from 'styled-system/jsx';
 import { HomeScreen } from '../components/HomeScreen';
 import { homeScreenOf } from './homeScreens';
 

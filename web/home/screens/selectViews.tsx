@@ -1,9 +1,9 @@
 // Second-level menus under /home: a back bar, the cards, and a leave button home.
-import { Flex } from '@chakra-ui/react';
 import { BackBar, FooterButtons, SecondaryButton, SelectViewCard } from '@web/frame';
 import { T, useNavigation } from '@web/foundation';
 import type { ComponentType } from 'react';
 import { useLocation } from 'react-router';
+import { Flex } from 'styled-system/jsx';
 import { LuArchive, LuBoxes, LuBuilding2, LuCalendar, LuHospital, LuScanQrCode, LuStethoscope } from 'react-icons/lu';
 
 interface ViewCard {

@@ -1,9 +1,13 @@
-import { Box, type BoxProps } from '@chakra-ui/react';
+import type { CSSProperties } from 'react';
+import { css } from 'styled-system/css';
+import { Box, type BoxProps } from 'styled-system/jsx';
 
-export interface FaceFrameProps extends BoxProps {
+export interface FaceFrameProps extends Omit<BoxProps, 'rounded'> {
+  /** A step of the sizes scale. */
   cornerSize?: number;
   cornerScale?: number;
-  rounded?: BoxProps['rounded'];
+  /** A step of the radii scale. */
+  rounded?: 'sm' | 'md' | 'lg' | 'xl' | '2xl' | 'full';
 }
 
 // Only transform and opacity change, so the compositor runs both animations without repainting
@@ -22,17 +26,30 @@ const keyframes = (scale: number) => `
 }`;
 
 const corners = [
-  { top: '6px', left: '6px', borderTopWidth: '3px', borderLeftWidth: '3px' },
-  { top: '6px', right: '6px', borderTopWidth: '3px', borderRightWidth: '3px' },
-  { bottom: '6px', left: '6px', borderBottomWidth: '3px', borderLeftWidth: '3px' },
-  { bottom: '6px', right: '6px', borderBottomWidth: '3px', borderRightWidth: '3px' },
+  css({ top: '6px', left: '6px', borderTopWidth: '3px', borderLeftWidth: '3px' }),
+  css({ top: '6px', right: '6px', borderTopWidth: '3px', borderRightWidth: '3px' }),
+  css({ bottom: '6px', left: '6px', borderBottomWidth: '3px', borderLeftWidth: '3px' }),
+  css({ bottom: '6px', right: '6px', borderBottomWidth: '3px', borderRightWidth: '3px' }),
 ];
 
 /** The animated aiming frame over the camera picture: a sweeping scan line and four pulsing corners. */
 export function FaceFrame({ cornerSize = 10, cornerScale = 1.2, rounded = 'xl', ...placement }: FaceFrameProps) {
   const cornerAnimation = `quarn-face-corner-${String(cornerScale).replace('.', '-')}`;
+  // The corners' size and the rounding are the caller's: they reach the style sheet as variables.
+  const frame = {
+    '--corner-size': `var(--sizes-${cornerSize}, ${cornerSize})`,
+    '--frame-radius': `var(--radii-${rounded}, ${rounded})`,
+  } as CSSProperties;
   return (
-    <Box position="absolute" overflow="hidden" rounded={rounded} pointerEvents="none" data-face-frame {...placement}>
+    <Box
+      position="absolute"
+      overflow="hidden"
+      rounded="var(--frame-radius)"
+      pointerEvents="none"
+      data-face-frame
+      style={frame}
+      {...placement}
+    >
       <style>{keyframes(cornerScale)}</style>
       <Box
         position="absolute"
@@ -54,15 +71,15 @@ export function FaceFrame({ cornerSize = 10, cornerScale = 1.2, rounded = 'xl', 
       {corners.map((corner, index) => (
         <Box
           key={index}
+          className={corner}
           position="absolute"
-          w={cornerSize}
-          h={cornerSize}
+          w="var(--corner-size)"
+          h="var(--corner-size)"
           borderColor="currentColor"
           borderStyle="solid"
           borderWidth="0"
-          rounded={rounded}
+          rounded="var(--frame-radius)"
           willChange="transform, opacity"
-          {...corner}
           style={{ animation: `${cornerAnimation} 1.8s ease-in-out infinite` }}
           data-face-corner
         />

@@ -1,6 +1,8 @@
-import { Box, Flex, Spinner, Text } from '@chakra-ui/react';
 import { getLocalSetting, loadedCameraLogin, useSessionContext } from '@web/foundation';
+import { Spinner } from '@web/foundation/ui/spinner';
+import { Text } from '@web/foundation/ui/typography';
 import Webcam from 'react-webcam';
+import { Box, Flex } from 'styled-system/jsx';
 import { FaceFrame } from './FaceFrame';
 import { FaceCaptureType, type FaceDetectionResult } from './faceRules';
 import { useFaceDetection } from './useFaceDetection';

@@ -1,13 +1,18 @@
-import { Box, Flex, Heading, Image, Spinner, Text } from '@chakra-ui/react';
 import { T, useNavigation, useSessionContext } from '@web/foundation';
+import { Spinner } from '@web/foundation/ui/spinner';
+import { Heading, Text } from '@web/foundation/ui/typography';
 import { AppDialog, ErrorDialog, SuccessDialog } from '@web/frame';
 import { useEffect, useState } from 'react';
+import { Box, Flex, styled } from 'styled-system/jsx';
 import { useSelfUpdateUser } from '../api/selfUpdateUser';
 import { FacePanel } from '../face/FacePanel';
 import { FaceCaptureType, type FaceDetectionResult } from '../face/faceRules';
 import { firstAccessPassword, firstAccessStore } from '../firstAccess';
 
 export const PHOTO_COUNTDOWN_START = 3;
+
+// Once the countdown starts the stage darkens around the camera.
+const shooting = { bg: '#4C4C4C', color: 'white', py: '2.5rem', mt: '-5rem' };
 
 type Stage = 'waiting' | 'counting' | 'detecting' | 'taken';
 
@@ -116,7 +121,7 @@ export function FaceEnrolmentScreen() {
           overflow="hidden"
           mx="auto"
         >
-          <Image src={capture.imageBase64} w="full" h="full" objectFit="cover" alt="" data-enrolment-photo />
+          <styled.img src={capture.imageBase64} w="full" h="full" objectFit="cover" alt="" data-enrolment-photo />
         </Box>
       </AppDialog>
     );
@@ -144,7 +149,7 @@ export function FaceEnrolmentScreen() {
         align="center"
         w="full"
         gap="6"
-        {...(waiting ? {} : { bg: '#4C4C4C', color: 'white', py: '2.5rem', mt: '-5rem' })}
+        css={waiting ? undefined : shooting}
         data-enrolment-stage={stage}
       >
         <Heading as="h1" fontSize="5xl" fontWeight="normal">

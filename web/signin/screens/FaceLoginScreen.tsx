@@ -1,5 +1,5 @@
-import { Heading } from '@chakra-ui/react';
 import { loadedLocationId, T, useNavigation, useSessionContext } from '@web/foundation';
+import { Heading } from '@web/foundation/ui/typography';
 import { AppDialog, ErrorDialog } from '@web/frame';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useFacialLogin, type FacialAuthInput } from '../api/facialLogin';

@@ -1,6 +1,7 @@
-import { Flex, Image, Text } from '@chakra-ui/react';
-import { shortScreen, T, useNavigation } from '@web/foundation';
+import { T, useNavigation } from '@web/foundation';
+import { Text } from '@web/foundation/ui/typography';
 import { AppDialog } from '@web/frame';
+import { Flex, styled } from 'styled-system/jsx';
 
 export function FaceScanInstructionsScreen() {
   const { navigate } = useNavigation();
@@ -21,19 +22,20 @@ export function FaceScanInstructionsScreen() {
         textAlign="center"
         gap="10"
         px="16"
-        css={{ [shortScreen]: { gap: '3', px: '6' } }}
+        css={{ _shortScreen: { gap: '3', px: '6' } }}
       >
-        <Text fontSize="6xl" css={{ [shortScreen]: { fontSize: '3xl' } }}>
+        <Text fontSize="6xl" css={{ _shortScreen: { fontSize: '3xl' } }}>
           {T('auth:beforeTakePhoto')}
         </Text>
-        <Image
+        <styled.img
           src="/img/no-accessories.svg"
           width="700px"
           maxW="full"
+          objectFit="cover"
           alt="Instruções"
-          css={{ [shortScreen]: { width: 'auto', maxH: '22vh' } }}
+          css={{ _shortScreen: { width: 'auto', maxH: '22vh' } }}
         />
-        <Text color="gray.500" fontSize="5xl" fontWeight="light" css={{ [shortScreen]: { fontSize: '2xl' } }}>
+        <Text color="gray.500" fontSize="5xl" fontWeight="light" css={{ _shortScreen: { fontSize: '2xl' } }}>
           {T('auth:beforeTakePhotoInstructions')}
         </Text>
       </Flex>

@@ -1,8 +1,9 @@
-import { Flex, Text } from '@chakra-ui/react';
 import { T, useNavigation, useSessionContext } from '@web/foundation';
+import { Text } from '@web/foundation/ui/typography';
 import { AppDialog, PageHeading } from '@web/frame';
 import { FormContainer, labeledSchema, PasswordField, PhoneField, TextField, useFormContext } from '@web/controls';
 import { useMemo } from 'react';
+import { Flex } from 'styled-system/jsx';
 import { ref, string } from 'yup';
 import { firstAccessPassword, firstAccessStore } from '../firstAccess';
 

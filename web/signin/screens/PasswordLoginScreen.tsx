@@ -2,7 +2,6 @@ import {
   isWithoutAnswer,
   pageLocation,
   readNativeSettings,
-  shortScreen,
   T,
   useNavigation,
   useSessionContext,
@@ -26,9 +25,9 @@ import { LanguageSelector } from '../components/LanguageSelector';
 import { toResponseKey } from '../responseKey';
 
 // On a screen shorter than the portrait terminal the whole form has to fit the first view (the
-// `_shortScreen` styles below; the divider is still the toolkit's, styled by its own objects).
-const tightDivider = { [shortScreen]: { my: '1' } };
-const tightDividerText = { [shortScreen]: { fontSize: '2xl' } };
+// `_shortScreen` styles below).
+const tightDivider = { _shortScreen: { my: '1' } };
+const tightDividerText = { _shortScreen: { fontSize: '2xl' } };
 
 interface LoginValues {
   username: string;
