@@ -1,10 +1,16 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
 import type { ReactNode } from 'react';
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { renderPage, routesSettled, setUpPageServer, signedInAt } from '@web/testing';
 import { homeRoutes } from '../routes';
 
 setUpPageServer();
+
+// The back arrows lead to screens that load lazily; load them once here, so a cold import on a busy
+// machine does not outlast the wait for the new location.
+beforeAll(async () => {
+  await Promise.all([import('./HomePage'), import('./selectViews')]);
+}, 60_000);
 
 const shownCards = () => [...document.querySelectorAll('[data-card]')].map((card) => card.getAttribute('data-card'));
 
