@@ -168,6 +168,8 @@ export function TabsPage({
                 flex="1"
                 justifyContent="center"
                 fontSize="2xl"
+                // In proportion to the font: a title wrapped on a narrow screen must not run over itself.
+                lineHeight="1.2"
                 fontWeight="bold"
                 color="primary.500"
                 _hover={{ color: 'gray.500' }}
