@@ -1,4 +1,4 @@
-import { useCallback, useState } from 'react';
+import { useCallback, useRef, useState } from 'react';
 import { ValidationError } from 'yup';
 import { useFormContext } from '@web/controls';
 import { kitItemSchema, type KitFormValues, type KitItemFormValues } from '../forms/schemas';
@@ -19,6 +19,22 @@ export function entryProblem(entry: KitItemFormValues): string | undefined {
   }
 }
 
+// What the entry's rules read; its photo only by kind, as a new photo is a long data address.
+const ruleKey = ({ photo, ...entry }: KitItemFormValues) => JSON.stringify([typeof photo, entry]);
+
+/**
+ * The entry's problem, checked once per content: the form renders on every key, and checking each
+ * entry of a large kit again each time is most of a key's work.
+ */
+function knownProblem(known: Map<string, string | undefined>, entry: KitItemFormValues): string | undefined {
+  const key = ruleKey(entry);
+  if (known.has(key)) return known.get(key);
+  if (known.size > 500) known.clear();
+  const problem = entryProblem(entry);
+  known.set(key, problem);
+  return problem;
+}
+
 /** A kit holds at least one package and one entry that is not a package. */
 export function hasPackageMix(entries: KitItemFormValues[]): boolean {
   return entries.some((entry) => entry.isPackage) && entries.some((entry) => !entry.isPackage);
@@ -30,7 +46,8 @@ export function useKitItemsState() {
   // A nested change keeps the list's identity: compute on every render, never memoised on it.
   const finishedItems = finishedEntriesOf(form.watch('kitItems'));
   const canProceed = hasPackageMix(finishedItems.map(({ entry }) => entry));
-  const invalidCount = finishedItems.filter(({ entry }) => entryProblem(entry) !== undefined).length;
+  const problems = useRef(new Map<string, string | undefined>());
+  const invalidCount = finishedItems.filter(({ entry }) => knownProblem(problems.current, entry) !== undefined).length;
   const [editing, setEditing] = useState<number>();
   const indexItem = editing ?? finishedItems.length;
   const fieldName = `kitItems.${indexItem}`;
