@@ -2,7 +2,7 @@
 import { Box, Flex, Text } from '@web/foundation/ui';
 import type { FlexProps } from 'styled-system/jsx';
 import { LuPackage, LuQrCode } from 'react-icons/lu';
-import { shortScreen, T, type ServerError } from '@web/foundation';
+import { T, type ServerError } from '@web/foundation';
 import { ChecklistRow, ImageCard, QRAlreadyReadDialog, rowImageCard } from '@web/controls';
 import type { KitItemOfKit } from '../api/kitItemByBarcode';
 import { ItemNotLinkedDialog, ItemOfAnotherKitDialog } from './StrayItemDialogs';
@@ -17,9 +17,6 @@ export interface ChecklistEntry {
 }
 
 export const hasQRCode = (entry: ChecklistEntry) => !!entry.barcode;
-
-/** A checklist row on a short screen: tighter, so the first view holds more than one entry. */
-export const shortRow = { [shortScreen]: { p: '2' } };
 
 /** The checklist screen's column: heading, search and rows, tighter on a short screen. */
 export function ChecklistColumn(props: FlexProps) {
