@@ -1,5 +1,5 @@
 // The purge: used material of finished surgeries arrives in the CME, one read at a time.
-import { Badge, Box, Button, Flex, SimpleGrid, Stack, Text } from '@chakra-ui/react';
+import { Badge, Box, Button, Flex, SimpleGrid, Stack, Text } from '@web/foundation/ui';
 import { useState } from 'react';
 import {
   DivergenceWarningDialog,
@@ -123,7 +123,7 @@ function PurgeScreen() {
   const [chosen, setChosen] = useState<{ id: number; highlight: boolean }>();
   return (
     // A short screen keeps the reader and bars tight, so the first surgery's card shows whole.
-    <Stack gap="8" w="full" css={{ [shortScreen]: { gap: '3' } }} data-purge-screen>
+    <Stack gap="8" w="full" _shortScreen={{ gap: '3' }} data-purge-screen>
       <BackBar title={T('purge-cme:title')} onBack={goBack} css={{ [shortScreen]: { mb: '0' } }} />
       <Box data-reader>
         <QRReadPanel

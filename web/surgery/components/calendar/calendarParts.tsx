@@ -1,7 +1,7 @@
 // The calendar's own toolbar: type switch, month navigator, view toggle, filter button, week strip.
-import { Badge, Box, Button, Flex, Grid, IconButton, Stack, Text } from '@chakra-ui/react';
+import { Badge, Box, Button, Flex, Grid, IconButton, Stack, Text } from '@web/foundation/ui';
 import { addDays, addMonths, format, getDaysInMonth, isSameDay, startOfMonth, startOfWeek } from 'date-fns';
-import { useRef, useState } from 'react';
+import { useRef, useState, type CSSProperties } from 'react';
 import { LuChevronDown, LuChevronLeft, LuChevronRight, LuFilter } from 'react-icons/lu';
 import { FilterTags, useFilterContext } from '@web/controls';
 import { capitalize, dateLocale, T } from '@web/foundation';
@@ -104,7 +104,7 @@ export function WeekStrip({ date, onChange }: { date: Date; onChange: (date: Dat
       <IconButton aria-label="Previous week" variant="ghost" onClick={() => onChange(addDays(date, -7))}>
         <LuChevronLeft />
       </IconButton>
-      <Grid templateColumns="repeat(7, 1fr)" gap="2" flex="1">
+      <Grid gridTemplateColumns="repeat(7, 1fr)" gap="2" flex="1">
         {Array.from({ length: 7 }, (_, index) => addDays(monday, index)).map((day) => {
           const chosen = isSameDay(day, date);
           return (
@@ -174,7 +174,7 @@ export function CalendarToolbar({ type, onTypeChange, view, onViewChange, date, 
       {view === 'day' ? (
         <WeekStrip date={date} onChange={onDateChange} />
       ) : (
-        <Grid templateColumns="repeat(7, 1fr)" textAlign="center" fontWeight="bold" data-weekdays>
+        <Grid gridTemplateColumns="repeat(7, 1fr)" gap="0" textAlign="center" fontWeight="bold" data-weekdays>
           {(Array.isArray(weekdays) ? weekdays : []).map((day) => (
             <Text key={day}>{day}</Text>
           ))}
@@ -190,9 +190,11 @@ export function DayEventCard({ event }: { event: CalendarEvent }) {
   const kits = event.resource.kits?.length ?? 0;
   return (
     <Stack
+      // The surgery type's colour comes from the server.
+      style={{ '--type-color': color } as CSSProperties}
       minH="80px"
       borderWidth="2px"
-      borderColor={color}
+      borderColor="var(--type-color)"
       rounded="md"
       boxShadow="md"
       p="2"
@@ -201,11 +203,11 @@ export function DayEventCard({ event }: { event: CalendarEvent }) {
       data-day-event={event.id}
     >
       <Flex justify="space-between" gap="2">
-        <Text fontWeight="bold" lineClamp={1} color="gray.800">
+        <Text fontWeight="bold" lineClamp={1} textWrap="wrap" color="gray.800">
           {event.title}
         </Text>
         {type?.name && (
-          <Badge bg={color} color="white">
+          <Badge bg="var(--type-color)" color="white">
             {type.name}
           </Badge>
         )}
