@@ -11,7 +11,7 @@ export function DashboardPage() {
   const failed = isError && data === undefined;
   return (
     <Flex direction="column" gap="8" w="full" px="6" css={{ _shortScreen: { gap: '4' } }} data-dashboard>
-      <BackBar title="Dashboard" />
+      <BackBar title="Dashboard" _shortScreen={{ mb: '0' }} />
       {/* A short screen puts the cards in two rows, so the chart starts in the first view. */}
       <Grid columns={2} gap="6" css={{ _shortScreen: { gap: '3', gridTemplateColumns: 'repeat(3, minmax(0, 1fr))' } }}>
         {cards.map((card) => (
