@@ -32,14 +32,14 @@ function MonthTooltip({ row, series }: { row?: ChartRow; series: ChartSeries[] }
   );
 }
 
-// In the window (narrow and short) the panel's title and legend share one tight row, so the chart
+// In the window (narrow and short) the panel's title and legend share one row, so the chart
 // starts in the first view under the cards.
 const windowScreen = '@media screen and (max-width: 1023px) and (max-height: 720px)';
 const compact = {
   panel: { [windowScreen]: { p: '4' } },
   header: { [windowScreen]: { mb: '1', gap: '2' } },
-  title: { [windowScreen]: { fontSize: 'xl' } },
-  legend: { [windowScreen]: { p: '2', h: '11', fontSize: 'md' } },
+  title: { [windowScreen]: { fontSize: 'lg' } },
+  legend: { [windowScreen]: { p: '2', h: '11', fontSize: 'sm', letterSpacing: 'normal' } },
 };
 
 const CHART_WIDTH = 990;
