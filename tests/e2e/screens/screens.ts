@@ -117,6 +117,17 @@ async function press(page: Page, selector: string) {
 }
 
 const signInForm = ['input[name="username"]', 'input[name="password"]', 'button[type="submit"]'];
+// The sign-in form and its two ways in: the password and the face.
+const signInPrimary: Primary = {
+  content: ['[data-screen="password-login"] form'],
+  buttons: ['[data-screen="password-login"] button[type="submit"]', '[data-face-sign-in]'],
+};
+// A face screen: the camera's oval starts in the first view, with the dialog's buttons under it.
+const facePrimary: Primary = {
+  starts: ['[data-face-oval]'],
+  buttons: ['[role="dialog"] .chakra-dialog__footer button'],
+};
+const dashboardList: Primary = { content: ['[data-dashboard-list] input[type="search"]'], starts: ['table tbody tr'] };
 
 async function signInAsStaff({ page }: ScreenContext) {
   await press(page, signInForm[0]);
@@ -914,6 +925,7 @@ export const screens: Screen[] = [
     path: '/login',
     ready: '[data-screen="password-login"]',
     firstView: [...signInForm, '[data-face-sign-in]'],
+    primary: signInPrimary,
     use: signInAsStaff,
   },
   {
@@ -921,6 +933,7 @@ export const screens: Screen[] = [
     path: '/login',
     ready: '[data-screen="password-login"]',
     reach: signInWrongly,
+    primary: { ...signInPrimary, content: [...signInPrimary.content!, '[data-field-error]'] },
   },
   {
     name: 'sign-in-languages',
@@ -930,9 +943,27 @@ export const screens: Screen[] = [
       await page.locator('[data-language-button]').click();
       await expect(page.getByRole('menuitemradio').first()).toBeVisible();
     },
+    primary: { content: ['[role="menu"]'], buttons: ['[role="menuitemradio"]'] },
   },
-  { name: 'face-sign-in', path: '/login/face-scan', camera: true, ready: '[data-face-oval][data-ready="true"]' },
-  { name: 'first-access', window: true, path: '/first-access', user: 'newcomer', ready: 'input[name="email"]' },
+  {
+    name: 'face-sign-in',
+    path: '/login/face-scan',
+    camera: true,
+    ready: '[data-face-oval][data-ready="true"]',
+    primary: facePrimary,
+  },
+  {
+    name: 'first-access',
+    window: true,
+    path: '/first-access',
+    user: 'newcomer',
+    ready: 'input[name="email"]',
+    primary: {
+      content: ['[role="dialog"] [data-page-heading]'],
+      starts: ['[role="dialog"] input[name="email"]'],
+      buttons: ['[role="dialog"] .chakra-dialog__footer button'],
+    },
+  },
   {
     name: 'face-scan-instructions',
     path: '/first-access/face-scan-instructions',
@@ -950,6 +981,7 @@ export const screens: Screen[] = [
     camera: true,
     user: 'newcomer',
     ready: '[data-face-oval][data-ready="true"]',
+    primary: facePrimary,
   },
   {
     name: 'not-found',
@@ -973,6 +1005,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-home-screen]',
     reach: openSidebar,
+    primary: { starts: ['[data-open] [role="menu"] [role="menuitem"]'] },
     use: everyMenuEntryReachable,
   },
   {
@@ -983,6 +1016,7 @@ export const screens: Screen[] = [
     // Polled as often as the kiosk allows (every 5 s), so an arrival shows while the list is open.
     prepare: ({ server }) => (server.data.configs = { ...server.data.configs, notificationSecondsInterval: 5 }),
     reach: openNotifications,
+    primary: { starts: ['[data-notification]'] },
   },
   {
     name: 'register-select-view',
@@ -1009,19 +1043,46 @@ export const screens: Screen[] = [
     path: '/dashboard',
     user: 'staff',
     ready: '[data-chart-area] .recharts-bar-rectangle',
-    // The chart starts in the first view where the screen is as tall as a landscape one.
-    primary: ({ height }) => ({ starts: ['[data-dashboard-card]', ...(height >= 800 ? ['[data-chart-area]'] : [])] }),
+    // The figures and the chart under them: the chart starts in the first view at every size.
+    primary: { starts: ['[data-dashboard-card]', '[data-chart-area]'] },
   },
-  { name: 'surgeries-done', path: '/dashboard/surgeries-done', user: 'staff', ready: 'table tbody tr' },
-  { name: 'kits-in-stock', window: true, path: '/dashboard/kits-in-stock', user: 'staff', ready: 'table tbody tr' },
-  { name: 'kits-in-surgery', path: '/dashboard/kits-in-surgery', user: 'staff', ready: 'table tbody tr' },
-  { name: 'kits-in-cleaning', path: '/dashboard/kits-in-cleaning', user: 'staff', ready: 'table tbody tr' },
+  {
+    name: 'surgeries-done',
+    path: '/dashboard/surgeries-done',
+    user: 'staff',
+    ready: 'table tbody tr',
+    primary: dashboardList,
+  },
+  {
+    name: 'kits-in-stock',
+    window: true,
+    path: '/dashboard/kits-in-stock',
+    user: 'staff',
+    ready: 'table tbody tr',
+    primary: dashboardList,
+  },
+  {
+    name: 'kits-in-surgery',
+    path: '/dashboard/kits-in-surgery',
+    user: 'staff',
+    ready: 'table tbody tr',
+    primary: dashboardList,
+  },
+  {
+    name: 'kits-in-cleaning',
+    path: '/dashboard/kits-in-cleaning',
+    user: 'staff',
+    ready: 'table tbody tr',
+    primary: dashboardList,
+  },
   {
     name: 'kit-details',
     path: '/dashboard/kit-details?id=1',
     user: 'staff',
     ready: '[data-image-card]',
     inSight: ['[data-image-card]'],
+    // The kit's own card; its items start under it.
+    primary: { content: ['[data-details-panel]'], starts: ['[data-kit-items-browser]'] },
   },
   {
     name: 'kit-item',
@@ -1029,6 +1090,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-image-card]',
     reach: openKitItem,
+    primary: { starts: ['[data-kit-item-details]'] },
     use: leaveKitItem,
   },
   {
@@ -1037,6 +1099,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-image-card]',
     reach: openHistoryTab,
+    primary: { starts: ['[data-history-row]'] },
   },
   {
     name: 'history-details',
@@ -1044,6 +1107,7 @@ export const screens: Screen[] = [
     user: 'staff',
     ready: '[data-image-card]',
     reach: openHistory,
+    primary: { content: ['[data-history-dialog]'] },
   },
   {
     name: 'surgery-schedule',

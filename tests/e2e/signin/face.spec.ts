@@ -145,7 +145,7 @@ test.describe('without a usable camera', () => {
     await page.waitForTimeout(1000);
     await expect(oval(page)).not.toHaveAttribute('data-ready', 'true');
     await expect(oval(page)).toHaveAttribute('data-border', 'gray.300');
-    await expect(oval(page).locator('.chakra-spinner')).toBeVisible();
+    await expect(oval(page).getByRole('progressbar')).toBeVisible();
     await expect(hint(page)).toHaveText('Enquadre seu rosto até o círculo ficar verde');
   });
 });

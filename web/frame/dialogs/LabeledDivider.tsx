@@ -12,16 +12,19 @@ export interface LabeledDividerProps extends Omit<FlexProps, 'color' | 'children
 }
 
 export function LabeledDivider({ children, color = 'gray.500', textCss, ...layout }: LabeledDividerProps) {
-  const line = { '--divider-line': colorVariable(color) } as CSSProperties;
+  // The default needs no variable: the sign-in screen's markup, built before the page's script runs,
+  // stays the very markup the script draws.
+  const line = color === 'gray.500' ? undefined : ({ '--divider-line': colorVariable(color) } as CSSProperties);
+  const lineColor = line ? 'var(--divider-line)' : 'gray.500';
   return (
     <Flex w="full" align="center" my="4" role="separator" style={line} {...layout}>
-      <Box flex="1" borderTopWidth="1px" borderTopColor="var(--divider-line)" />
+      <Box flex="1" borderTopWidth="1px" borderTopColor={lineColor} />
       {children !== undefined && children !== null && (
         <Text px="4" color="gray.900" fontSize="6xl" css={textCss}>
           {children}
         </Text>
       )}
-      <Box flex="1" borderTopWidth="1px" borderTopColor="var(--divider-line)" />
+      <Box flex="1" borderTopWidth="1px" borderTopColor={lineColor} />
     </Flex>
   );
 }

@@ -7,6 +7,7 @@ import { useEffect } from 'react';
 import { useNavigate } from 'react-router';
 import { Flex, Grid, styled } from 'styled-system/jsx';
 import type { HomeScreenDescription } from '../screens/homeScreens';
+import { withOnwardPaths } from '../screens/onwardPaths';
 import { HomeCounterTile } from './HomeCounterTile';
 import { useHomeCounters } from './useHomeCounters';
 
@@ -14,10 +15,11 @@ export function HomeScreen({ description }: { description: HomeScreenDescription
   const { counters, failed, retry } = useHomeCounters();
   const navigate = useNavigate();
   const tablet = description.screen === 'TabletHome';
-  // Once the home has drawn, the screens it leads to are made ready while the operator reads it.
+  // Once the home has drawn, the screens it leads to (and those its menus lead to) are made ready
+  // while the operator reads it.
   useEffect(() => {
     const paths = description.cards.filter((entry) => !entry.hidden).map((entry) => entry.url);
-    return preloadScreens(description.counters ? [...paths, '/dashboard'] : paths);
+    return preloadScreens(withOnwardPaths(description.counters ? [...paths, '/dashboard'] : paths));
   }, [description]);
   return (
     <Flex

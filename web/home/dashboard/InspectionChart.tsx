@@ -32,6 +32,16 @@ function MonthTooltip({ row, series }: { row?: ChartRow; series: ChartSeries[] }
   );
 }
 
+// In the window (narrow and short) the panel's title and legend share one row, so the chart
+// starts in the first view under the cards.
+const windowScreen = '@media screen and (max-width: 1023px) and (max-height: 720px)';
+const compact = {
+  panel: { [windowScreen]: { p: '4' } },
+  header: { [windowScreen]: { mb: '1', gap: '2' } },
+  title: { [windowScreen]: { fontSize: 'lg' } },
+  legend: { [windowScreen]: { p: '2', h: '11', fontSize: 'sm', letterSpacing: 'normal' } },
+};
+
 const CHART_WIDTH = 990;
 
 /** The chart's width: its own 990 px, or the panel's width where the screen is narrower. */
@@ -77,9 +87,9 @@ export function InspectionChart({ rows, series }: InspectionChartProps) {
     });
 
   return (
-    <Box bg="gray.100" rounded="xl" p="6" w="full" data-inspection-chart>
-      <Flex justify="space-between" align="center" mb="4" wrap="wrap" gap="4">
-        <Text fontSize="2xl" fontWeight="bold">
+    <Box bg="gray.100" rounded="xl" p="6" w="full" css={compact.panel} data-inspection-chart>
+      <Flex justify="space-between" align="center" mb="4" wrap="wrap" gap="4" css={compact.header}>
+        <Text fontSize="2xl" fontWeight="bold" css={compact.title}>
           {T('dashboard:inspectionsOverview')}
         </Text>
         <Flex gap="4">
@@ -88,6 +98,7 @@ export function InspectionChart({ rows, series }: InspectionChartProps) {
               key={entry.key}
               variant="plain"
               gap="2"
+              css={compact.legend}
               opacity={hidden.has(entry.key) ? 0.4 : 1}
               onClick={() => toggle(entry.key)}
               aria-pressed={!hidden.has(entry.key)}

@@ -1,6 +1,6 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import { hasTranslation } from '@web/foundation';
+import { hasTranslation, setScreenPreloader } from '@web/foundation';
 import { HomeScreen } from '../components/HomeScreen';
 import { renderPage, signedInAt, setUpPageServer } from '@web/testing';
 import { HomePage } from './HomePage';
@@ -89,6 +89,17 @@ describe('home screen by location and client variant', () => {
       expect(hasTranslation(entry.label), entry.label).toBe(true);
       expect(hasTranslation(entry.description), entry.description).toBe(true);
     }
+  });
+
+  it('once drawn, warms the screens its cards, its menus and its counters lead to', async () => {
+    const warmed: string[] = [];
+    setScreenPreloader((path) => warmed.push(path));
+    renderPage(<HomeScreen description={homeScreenOf('ADMINISTRATIVE', false)!} />, {
+      authUser: signedInAt('ADMINISTRATIVE'),
+    });
+    const onward = ['/home/inspection-select-view', '/inspection-full', '/stock-list/kits', '/register/kit'];
+    await waitFor(() => expect(warmed).toEqual(expect.arrayContaining([...onward, '/dashboard'])));
+    expect(new Set(warmed).size).toBe(warmed.length);
   });
 
   it('the card texts follow their keys, the equipment register card its own description', () => {

@@ -74,7 +74,8 @@ describe('select views', () => {
   ])('the back arrow of %s opens %s', async (path, target) => {
     const { router } = await open(path, { from: '/elsewhere' });
     fireEvent.click(screen.getByRole('button', { name: 'Voltar' }));
-    await waitFor(() => expect(router.state.location.pathname).toBe(target));
+    // The target's screen loads its code first, which a loaded machine takes its time over.
+    await waitFor(() => expect(router.state.location.pathname).toBe(target), { timeout: 10_000 });
   });
 
   it('the register view steps back in history and leave goes home', async () => {

@@ -4,6 +4,7 @@ import { T, useNavigation } from '@web/foundation';
 import type { ComponentType } from 'react';
 import { useLocation } from 'react-router';
 import { Flex } from 'styled-system/jsx';
+import { onwardPaths } from './onwardPaths';
 import { LuArchive, LuBoxes, LuBuilding2, LuCalendar, LuHospital, LuScanQrCode, LuStethoscope } from 'react-icons/lu';
 
 interface ViewCard {
@@ -23,6 +24,12 @@ const viewCard = (icon: ComponentType, prefix: string, url: string, extra: Parti
   url,
   ...extra,
 });
+
+const register = onwardPaths['/home/register-select-view'];
+const stock = onwardPaths['/home/stock-select-view'];
+const stockOutput = onwardPaths['/home/stock-output-select-view'];
+const inspection = onwardPaths['/home/inspection-select-view'];
+const schedule = onwardPaths['/home/schedule-select-view'];
 
 interface SelectViewProps {
   title: string;
@@ -63,8 +70,8 @@ export function RegisterSelectView() {
       name="register"
       title={T('menu:whatDoYouWantToRegister')}
       cards={[
-        viewCard(LuArchive, 'menu:register:kit', '/register/kit', { byAction: true }),
-        viewCard(LuStethoscope, 'menu:register:item', '/register/item', { byAction: true }),
+        viewCard(LuArchive, 'menu:register:kit', register[0], { byAction: true }),
+        viewCard(LuStethoscope, 'menu:register:item', register[1], { byAction: true }),
       ]}
     />
   );
@@ -76,8 +83,8 @@ export function StockSelectView() {
       name="stock"
       title={T('menu:whatDoYouWantToSee')}
       cards={[
-        viewCard(LuArchive, 'menu:stock:kit', '/stock-list/kits', { byAction: true }),
-        viewCard(LuStethoscope, 'menu:stock:item', '/stock-list/items', { byAction: true }),
+        viewCard(LuArchive, 'menu:stock:kit', stock[0], { byAction: true }),
+        viewCard(LuStethoscope, 'menu:stock:item', stock[1], { byAction: true }),
       ]}
     />
   );
@@ -91,8 +98,8 @@ export function StockOutputSelectView() {
       title={T('menu:whatDoYouWantToSee')}
       onBack={goToHome}
       cards={[
-        viewCard(LuCalendar, 'menu:stock:scheduleOutput', '/stock-scheduled-output'),
-        viewCard(LuArchive, 'menu:stock:singleOutput', '/stock-single-output'),
+        viewCard(LuCalendar, 'menu:stock:scheduleOutput', stockOutput[0]),
+        viewCard(LuArchive, 'menu:stock:singleOutput', stockOutput[1]),
       ]}
     />
   );
@@ -105,10 +112,10 @@ export function InspectionSelectView() {
       name="inspection"
       title={T('menu:whichInspectionDoYouWantToDo')}
       cards={[
-        viewCard(LuArchive, 'menu:inspection:full', '/inspection-full', checked),
-        viewCard(LuStethoscope, 'menu:inspection:light', '/inspection-light', checked),
-        viewCard(LuScanQrCode, 'menu:inspection:qrCode', '/inspection-qrcode', checked),
-        viewCard(LuBoxes, 'menu:inspection:batch', '/inspection-batch', checked),
+        viewCard(LuArchive, 'menu:inspection:full', inspection[0], checked),
+        viewCard(LuStethoscope, 'menu:inspection:light', inspection[1], checked),
+        viewCard(LuScanQrCode, 'menu:inspection:qrCode', inspection[2], checked),
+        viewCard(LuBoxes, 'menu:inspection:batch', inspection[3], checked),
       ]}
     />
   );
@@ -122,8 +129,8 @@ export function ScheduleSelectView({ onBackUrl = '/surgery/schedule' }: { onBack
       title={T('menu:whatDoYouWantToSchedule')}
       onBack={() => navigate(onBackUrl)}
       cards={[
-        viewCard(LuHospital, 'menu:hospitalSchedule', '/surgery/creation'),
-        viewCard(LuBuilding2, 'menu:unitSchedule', '/surgery/unit-creation'),
+        viewCard(LuHospital, 'menu:hospitalSchedule', schedule[0]),
+        viewCard(LuBuilding2, 'menu:unitSchedule', schedule[1]),
       ]}
     />
   );

@@ -81,7 +81,8 @@ export function FacePanel({
         />
         {!detection.isReady && (
           <Flex position="absolute" inset="0" align="center" justify="center">
-            <Spinner size="xl" color="white" />
+            {/* Busy until the camera plays. */}
+            <Spinner size="xl" color="white" role="progressbar" />
           </Flex>
         )}
         <FaceFrame color="gray.100" top="20%" left="20%" w="60%" h="60%" />
