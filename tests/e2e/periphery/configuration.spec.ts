@@ -28,6 +28,18 @@ test.describe('the configuration screen', () => {
     await expect(page).toHaveURL(/\/home$/);
   });
 
+  test('shows the address and the folder as they are written, where the case counts', async ({ page, app }) => {
+    await app.open('/configuration', {
+      local: { quarn_config: app.settings({ quarnType: 'LITE', thermometerDirectory: '/srv/Logger' }) },
+      session: { authUser: authUserFixture() },
+    });
+    const field = (name: string) => page.locator(`[name="${name}"]`);
+    await expect(field('thermometerDirectory')).toHaveValue('/srv/Logger');
+    await expect(field('serverAddress')).toHaveCSS('text-transform', 'none');
+    await expect(field('thermometerDirectory')).toHaveCSS('text-transform', 'none');
+    await expect(field('quarnType')).toHaveCSS('text-transform', 'uppercase');
+  });
+
   test('the tare reports the host failure, then its success', async ({ page, app, bridge }) => {
     await app.open('/configuration', {
       local: { quarn_config: app.settings({ quarnType: 'LITE' }) },

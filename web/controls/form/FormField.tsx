@@ -1,4 +1,5 @@
-import { Box, Flex, Text, type SystemStyleObject } from '@chakra-ui/react';
+import { Box, Flex, Text } from '@web/foundation/ui';
+import { css } from 'styled-system/css';
 import { cloneElement, isValidElement, type ReactElement, type ReactNode } from 'react';
 import { get, useController, useFormState, type FieldError } from 'react-hook-form';
 import { T } from '@web/foundation';
@@ -25,25 +26,34 @@ export interface FormFieldProps extends FormFieldBaseProps {
   [inputProperty: string]: unknown;
 }
 
-export function fieldFrame(errorShown: boolean): SystemStyleObject {
-  return {
-    px: '4',
-    py: '3',
-    rounded: 'lg',
-    fontSize: { base: '2xl', lg: '3xl', xl: 'xl' },
-    border: 'none',
-    outline: 'none',
-    boxShadow: errorShown ? '0 0 0 2px var(--chakra-colors-red-500)' : '0 0 0 1px var(--chakra-colors-gray-400)',
-    _focus: {
-      boxShadow: `0 0 0 2px var(--chakra-colors-${errorShown ? 'red-500' : 'primary-300, var(--chakra-colors-blue-300)'})`,
-    },
-    _invalid: { boxShadow: '0 0 0 2px var(--chakra-colors-red-500)' },
-  };
-}
+// The frame a field draws around its input; the error's is red whether focused or not. The input's
+// own props win over it, so an input that sets its own font is given the frame without one.
+const plainFrame = css({
+  px: '4',
+  py: '3',
+  rounded: 'lg',
+  border: 'none',
+  outline: 'none',
+  boxShadow: '0 0 0 1px {colors.gray.400}',
+  _focus: { boxShadow: '0 0 0 2px {colors.primary.300}' },
+  _invalid: { boxShadow: '0 0 0 2px {colors.red.500}' },
+});
+const errorFrame = css({
+  px: '4',
+  py: '3',
+  rounded: 'lg',
+  border: 'none',
+  outline: 'none',
+  boxShadow: '0 0 0 2px {colors.red.500}',
+  _focus: { boxShadow: '0 0 0 2px {colors.red.500}' },
+});
+const fieldFont = css({ fontSize: { base: '2xl', lg: '3xl', xl: 'xl' } });
 
-// One style object each: a new one at every key would have the style system work it out again.
-const plainFrame = fieldFrame(false);
-const errorFrame = fieldFrame(true);
+/** The frame's classes for an input: with the field's font unless `ownFont`. */
+export function fieldFrame(errorShown: boolean, ownFont = false): string {
+  const frame = errorShown ? errorFrame : plainFrame;
+  return ownFont ? frame : `${frame} ${fieldFont}`;
+}
 
 export function FieldLabel({ label, required }: { label: string; required?: boolean }) {
   return (
@@ -153,8 +163,10 @@ function BoundInput({
     ref: field.ref,
     onFocus: () => undefined,
     'aria-invalid': errorShown || undefined,
-    ...(noStyle ? {} : { css: errorShown ? errorFrame : plainFrame }),
     ...element.props,
     ...extra,
+    className: noStyle
+      ? (element.props.className as string | undefined)
+      : [fieldFrame(errorShown, 'fontSize' in element.props), element.props.className].filter(Boolean).join(' '),
   });
 }

@@ -1,11 +1,12 @@
-import { Flex, IconButton, Input, Text, Textarea, type InputProps, type TextareaProps } from '@chakra-ui/react';
-import { useState } from 'react';
+import { Flex, IconButton, Input, Text, Textarea } from '@web/foundation/ui';
+import { useState, type ComponentProps } from 'react';
 import { LuEye, LuEyeOff } from 'react-icons/lu';
 import { T } from '@web/foundation';
 import { FormField, type FormFieldBaseProps } from './FormField';
 import { useFormContext } from './FormContext';
 
-type FieldProps = FormFieldBaseProps & Omit<InputProps, 'name'>;
+type FieldProps = FormFieldBaseProps & Omit<ComponentProps<typeof Input>, 'name'>;
+type TextareaProps = ComponentProps<typeof Textarea>;
 
 export const TEXT_FIELD_MAX_LENGTH = 70;
 

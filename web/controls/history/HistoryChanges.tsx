@@ -1,4 +1,4 @@
-import { Accordion, Box, Flex, Grid, Image, Text } from '@chakra-ui/react';
+import { Accordion, Box, Flex, Grid, Image, Text } from '@web/foundation/ui';
 import { hasTranslation, imageUrl, isImageFileName, T } from '@web/foundation';
 import { EntityHistoryDescriber, knownText } from './EntityHistoryDescriber';
 import type { EntityHistory } from './types';
@@ -17,7 +17,7 @@ export function HistoryDataGrid({ data }: { data: unknown }) {
   const shown = rows.filter((row) => !isImageFileName(row.value) && hasTranslation(`label:${row.label}`));
   return (
     <Box data-history-data>
-      <Grid templateColumns="1fr 1fr" gap="2">
+      <Grid gridTemplateColumns="1fr 1fr" gap="2">
         {shown.map((row) => (
           <Flex key={row.label} display="contents" data-history-data-row={row.label}>
             <Text fontWeight="semibold">{T(`label:${row.label}`)}:</Text>

@@ -1,4 +1,4 @@
-import { Badge, Box, Flex, Grid, Heading, Text } from '@chakra-ui/react';
+import { Badge, Box, Flex, Grid, Heading, Text } from '@web/foundation/ui';
 import { AppDialog } from '@web/frame';
 import { DateFormat, formatDate, T } from '@web/foundation';
 import type { ReactNode } from 'react';
@@ -55,7 +55,7 @@ export function HistoryDetailsDialog({ history, open, onClose }: HistoryDetailsD
           title={T('common:entityInformation', { entity })}
           aside={<HistoryTypeBadge history={history} ownColor />}
         >
-          <Grid templateColumns="1fr 1fr" gap="3" alignItems="center">
+          <Grid gridTemplateColumns="1fr 1fr" gap="3" alignItems="center">
             <Text>{T('label:entityStatus', { entity })}</Text>
             <Box>
               {history.isSuccess ? (

@@ -1,4 +1,4 @@
-import { Box, NativeSelect, Spinner } from '@chakra-ui/react';
+import { Box, NativeSelect, Spinner } from '@web/foundation/ui';
 import { useEffect, useMemo } from 'react';
 import { T, useServerQuery, type Variables } from '@web/foundation';
 import { FieldErrorText, FieldLabel, useShownError } from '../form/FormField';

@@ -1,6 +1,6 @@
-import { Box, IconButton, Input } from '@chakra-ui/react';
+import { Box, IconButton, Input } from '@web/foundation/ui';
 import { format, isValid, parse, parseISO } from 'date-fns';
-import { useState } from 'react';
+import { useState, type CSSProperties } from 'react';
 import { DayPicker } from 'react-day-picker';
 import 'react-day-picker/style.css';
 import { LuCalendar, LuClock } from 'react-icons/lu';
@@ -21,9 +21,10 @@ export interface DateTimePickerProps {
   noTimeInput?: boolean;
   onConfirm?: () => void;
   disabled?: boolean;
+  /** A colour token ("blue.700"). */
   addonColor?: string;
   required?: boolean;
-  width?: string;
+  width?: 'full';
 }
 
 /** A date value "yyyy-MM-dd" (or an ISO date-time text) as a day of the local calendar. */
@@ -98,7 +99,8 @@ export function DateTimePicker({
       aria-label={isTimeInput ? 'Choose time' : 'Choose date'}
       h="14"
       w="14"
-      bg={addonColor}
+      bg="var(--addon-bg)"
+      style={{ '--addon-bg': `var(--colors-${addonColor.replace('.', '-')})` } as CSSProperties}
       color="white"
       _hover={{ filter: 'brightness(0.85)' }}
       onClick={openDialog}
@@ -109,7 +111,7 @@ export function DateTimePicker({
 
   return (
     <Box
-      w={disabled ? 'full' : (width ?? { base: 'full', lg: '380px', xl: 'full' })}
+      w={disabled || width === 'full' ? 'full' : { base: 'full', lg: '380px', xl: 'full' }}
       data-picker={isTimeInput ? 'time' : 'date'}
     >
       {/* Through the form's field: its label, its message and the red ring of a missing or invalid value. */}
@@ -144,12 +146,12 @@ export function DateTimePicker({
             fontSize="1.5em"
             data-calendar
             css={{
-              '& .rdp-root': { '--rdp-accent-color': 'var(--chakra-colors-blue-800)' },
+              '& .rdp-root': { '--rdp-accent-color': '{colors.blue.800}' },
               '& .rdp-month_caption > span, & .rdp-caption_label': { display: 'none' },
               '& .rdp-day': { width: '7.8rem', height: '7.5rem', fontSize: '2em' },
               '@media (min-width: 1081px)': { '& .rdp-day': { height: '4rem' } },
               '& .rdp-selected .rdp-day_button': {
-                background: 'var(--chakra-colors-blue-800)',
+                background: '{colors.blue.800}',
                 color: 'white',
                 fontWeight: 'bold',
                 borderRadius: '9999px',

@@ -1,4 +1,5 @@
-import { Box, Flex, Input } from '@chakra-ui/react';
+import { Box, Flex } from '@chakra-ui/react';
+import { Input } from '@web/foundation/ui';
 import { FormField, TextField } from '@web/controls';
 import { T } from '@web/foundation';
 

@@ -81,14 +81,12 @@ describe('the configuration screen', () => {
     expect(screen.getByRole('button', { name: 'Sair' })).toBeInTheDocument();
   });
 
-  it('shows the address and the folder as they are written, where the case counts', async () => {
+  // How the case shows is the style sheet's, checked in the browser (tests/e2e/periphery/configuration.spec.ts).
+  it('keeps the folder as it is written, where the case counts', async () => {
     withCameras([]);
     await open({ thermometerDirectory: '/srv/Logger' });
     const field = (name: string) => document.querySelector<HTMLInputElement>(`[name="${name}"]`)!;
     await waitFor(() => expect(field('thermometerDirectory').value).toBe('/srv/Logger'));
-    expect(getComputedStyle(field('serverAddress')).textTransform).toBe('none');
-    expect(getComputedStyle(field('thermometerDirectory')).textTransform).toBe('none');
-    expect(getComputedStyle(field('quarnType')).textTransform).toBe('uppercase');
   });
 
   it('a location without a department shows its name alone', async () => {
