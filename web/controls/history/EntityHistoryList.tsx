@@ -1,5 +1,6 @@
 import { Flex, Spinner, Text } from '@web/foundation/ui';
 import { EmptyState } from '../lists/pieces';
+import { ReadFailed } from '../lists/ReadFailed';
 import { ListHeader } from '../filters/ListHeader';
 import { useFilteredList } from '../filters/useFilteredList';
 import { EntityType, T } from '@web/foundation';
@@ -35,6 +36,8 @@ export function EntityHistoryList({ id, entity, isFullPage }: EntityHistoryListP
     rows: kept,
     data,
     isLoading,
+    isError,
+    query,
   } = useFilteredList(isKit ? KitHistoriesDocument : ItemHistoriesDocument, {
     variables: ({ where, orderBy }) =>
       entityHistoryVariables(id, isKit ? EntityType.KIT : EntityType.ITEM, { where, orderBy: orderBy ?? newestFirst }),
@@ -53,7 +56,10 @@ export function EntityHistoryList({ id, entity, isFullPage }: EntityHistoryListP
       )}
       <ListHeader />
       {isLoading && <Spinner size="xl" alignSelf="center" />}
-      {kept.length > 0 ? (
+      {/* A failed read is not an empty history: it says so, in place, without a dialog. */}
+      {isError && data === undefined ? (
+        <ReadFailed onRetry={() => void query.refetch()} />
+      ) : kept.length > 0 ? (
         <HistoryTable histories={kept} isFullPage={isFullPage} onOpen={setOpened} />
       ) : (
         !isLoading && <EmptyState title={T('common:empty:default', { entity: T('entity:history').toLowerCase() })} />

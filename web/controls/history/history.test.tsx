@@ -229,15 +229,24 @@ describe('history list', () => {
     await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
   });
 
-  it('a failed or empty answer shows the empty state without a message', async () => {
+  it('a failed first read says so in place, without a dialog, and its retry shows the rows', async () => {
     getServer().inject({ operationName: 'KitHistories', error: { message: 'down', code: 'INTERNAL' } });
     list();
-    await waitFor(() => expect(document.querySelector('[data-empty-state]')).not.toBeNull());
-    expect(getServer().requestsFor('KitHistories')).not.toHaveLength(0);
-    expect(screen.getByText(/histórico/i)).toBeInTheDocument();
-    // No error dialog and no notice: the empty state is all there is.
+    const failure = await screen.findByRole('alert');
+    expect(failure).toHaveTextContent('Erro ao carregar dados');
+    // Not an empty history, and no error dialog.
+    expect(document.querySelector('[data-empty-state]')).toBeNull();
     expect(screen.queryByRole('dialog')).toBeNull();
-    expect(screen.queryByRole('status')).toBeNull();
-    expect(screen.queryByText(/erro/i)).toBeNull();
+    fireEvent.click(within(failure).getByRole('button', { name: 'Tentar novamente' }));
+    await waitFor(() => expect(rows()).toHaveLength(11));
+    expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('an entity without history shows the empty state without a message', async () => {
+    list(987654);
+    await waitFor(() => expect(document.querySelector('[data-empty-state]')).not.toBeNull());
+    expect(screen.getByText(/histórico/i)).toBeInTheDocument();
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(screen.queryByRole('alert')).toBeNull();
   });
 });
