@@ -485,6 +485,8 @@ async function reopenDraft({ page }: ScreenContext) {
 
 // A page's own footer, a tabbed page's, and the open dialog's (the one over the others).
 const pageFooter = '[data-footer] button';
+// A select view's cards (at least two of them) and its way out, at every size.
+const selectViewPrimary: Primary = { several: ['[data-card]'], buttons: [pageFooter] };
 // The support screens are pictures of the service's pages, with the way back under them.
 const supportPicture: Primary = { starts: ['[data-support-screen] img'], buttons: [pageFooter] };
 const tabsFooter = '[data-tabs-footer] button';
@@ -1024,19 +1026,37 @@ export const screens: Screen[] = [
     path: '/home/register-select-view',
     user: 'staff',
     ready: '[data-card]',
-    primary: severalFrom('[data-card]'),
+    primary: selectViewPrimary,
   },
-  { name: 'stock-select-view', path: '/home/stock-select-view', user: 'staff', ready: '[data-card]' },
-  { name: 'stock-output-select-view', path: '/home/stock-output-select-view', user: 'staff', ready: '[data-card]' },
+  {
+    name: 'stock-select-view',
+    path: '/home/stock-select-view',
+    user: 'staff',
+    ready: '[data-card]',
+    primary: selectViewPrimary,
+  },
+  {
+    name: 'stock-output-select-view',
+    path: '/home/stock-output-select-view',
+    user: 'staff',
+    ready: '[data-card]',
+    primary: selectViewPrimary,
+  },
   {
     name: 'inspection-select-view',
     window: true,
     path: '/home/inspection-select-view',
     user: 'staff',
     ready: '[data-card]',
-    primary: severalFrom('[data-card]'),
+    primary: selectViewPrimary,
   },
-  { name: 'schedule-select-view', path: '/home/schedule-select-view', user: 'staff', ready: '[data-card]' },
+  {
+    name: 'schedule-select-view',
+    path: '/home/schedule-select-view',
+    user: 'staff',
+    ready: '[data-card]',
+    primary: selectViewPrimary,
+  },
   {
     name: 'dashboard',
     window: true,

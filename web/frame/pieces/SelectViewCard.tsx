@@ -6,6 +6,11 @@ import { useNavigate } from 'react-router';
 import { Flex } from 'styled-system/jsx';
 import { isMenuAllowed } from '../sidebar/isMenuAllowed';
 
+// In the 800 × 600 window two cards and the footer must share the first view.
+const windowCard = { '@media screen and (max-height: 720px)': { h: '140px', gap: '6' } };
+const windowIcon = { '@media screen and (max-height: 720px)': { boxSize: '4.5rem' } };
+const windowLabel = { '@media screen and (max-height: 720px)': { fontSize: '4xl' } };
+
 export interface SelectViewCardProps extends Omit<ButtonProps, 'onClick'> {
   icon?: ComponentType;
   label: ReactNode;
@@ -45,16 +50,17 @@ export function SelectViewCard({
       justifyContent="flex-start"
       gap="8"
       color="white"
+      css={windowCard}
       onClick={press}
       {...buttonProps}
     >
       {CardIcon && (
-        <Icon boxSize="6rem" flexShrink={0}>
+        <Icon boxSize="6rem" flexShrink={0} css={windowIcon}>
           <CardIcon />
         </Icon>
       )}
       <Flex direction="column" align="flex-start" textAlign="left" whiteSpace="normal">
-        <Text fontSize="5xl" fontWeight="600" lineHeight="1.2">
+        <Text fontSize="5xl" fontWeight="600" lineHeight="1.2" css={windowLabel}>
           {label}
         </Text>
         {description !== undefined && (

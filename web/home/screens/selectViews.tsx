@@ -57,7 +57,7 @@ function SelectView({ title, cards, onBack, name }: SelectViewProps) {
           />
         ))}
       </Flex>
-      <FooterButtons>
+      <FooterButtons data-footer>
         <SecondaryButton onClick={goToHome}>{T('action:leave')}</SecondaryButton>
       </FooterButtons>
     </Flex>
