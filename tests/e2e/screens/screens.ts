@@ -1578,13 +1578,8 @@ export const screens: Screen[] = [
     user: 'staff',
     prepare: routineBatch(5),
     ready: '[data-cleaning-check="5"] [data-test-routine]',
-    primary: ({ height }) => ({
-      starts: [
-        height >= 800
-          ? '[data-cleaning-check="5"] [data-test-routine]'
-          : '[data-cleaning-check="5"] [data-equipment-card]',
-      ],
-    }),
+    // The routine whose result is being confirmed, whole, under the batch's card at every size.
+    primary: { content: ['[data-cleaning-check="5"] [data-test-routine]'] },
   },
   {
     name: 'batch-failure-flow',

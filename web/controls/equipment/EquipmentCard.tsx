@@ -60,6 +60,7 @@ export function EquipmentCard({
       color="white"
       rounded="xl"
       p="4"
+      css={{ '@media screen and (max-height: 720px)': { p: '3' } }}
       gap="6"
       w="full"
       maxW="4xl"
@@ -67,9 +68,17 @@ export function EquipmentCard({
       onClick={onClick}
       data-equipment-card
     >
-      {/* A short screen caps the picture, so what follows the card starts in the first view. */}
-      <Box flex="0 1 58%" minW="0" position="relative" _shortScreen={{ maxH: '10rem' }}>
-        <Image src={imageUrl(photo) || undefined} alt={name ?? ''} rounded="lg" w="full" h="full" />
+      {/* On a short screen the text sets the card's height and the picture fills it, so the card is no
+          taller than its rows and the picture shows no empty band under it. */}
+      <Box flex="0 1 58%" minW="0" position="relative" _shortScreen={{ minH: '10rem' }}>
+        <Image
+          src={imageUrl(photo) || undefined}
+          alt={name ?? ''}
+          rounded="lg"
+          w="full"
+          h="full"
+          _shortScreen={{ position: 'absolute', inset: '0' }}
+        />
         {status && (
           <Badge
             position="absolute"
@@ -84,7 +93,16 @@ export function EquipmentCard({
           </Badge>
         )}
       </Box>
-      <Grid gridTemplateColumns="40% 60%" rowGap="2" flex="1" maxW="60%" minW="0" alignContent="start">
+      <Grid
+        gridTemplateColumns="40% 60%"
+        rowGap="2"
+        flex="1"
+        maxW="60%"
+        minW="0"
+        alignContent="start"
+        // In the 800 × 600 window the rows are tighter, so what the card is shown for fits under it.
+        css={{ '@media screen and (max-height: 720px)': { rowGap: '0.5', fontSize: 'sm' } }}
+      >
         <Text gridColumn="1 / -1" fontSize="2xl" fontWeight="bold" textTransform="uppercase" lineClamp={1}>
           {name}
         </Text>

@@ -128,7 +128,14 @@ export function BatchMaterialsView({
         />
       )}
       {equipmentBatch?.testRoutine?.id ? (
-        <Text fontSize="4xl" fontWeight="light" color="gray.500" textAlign="center" data-test-routine>
+        <Text
+          fontSize="4xl"
+          fontWeight="light"
+          color="gray.500"
+          textAlign="center"
+          css={{ '@media screen and (max-height: 720px)': { fontSize: '3xl', lineHeight: '1.2' } }}
+          data-test-routine
+        >
           {equipmentBatch.testRoutine.name}
         </Text>
       ) : (

@@ -104,7 +104,15 @@ function BatchCleaningCheck() {
     );
   return (
     <AppDialog open size="full" animation={false} noBackIcon onClose={goBack}>
-      <Flex direction="column" gap="8" w="full" _shortScreen={{ gap: '4' }} data-cleaning-check={batch.id}>
+      {/* In the 800 × 600 window the routine under the card must still show above the footer. */}
+      <Flex
+        direction="column"
+        gap="8"
+        w="full"
+        _shortScreen={{ gap: '4' }}
+        css={{ '@media screen and (max-height: 720px)': { gap: '2' } }}
+        data-cleaning-check={batch.id}
+      >
         <PageHeading variant="softIndigo" icon={LuSearchCheck} title={T('equipment:batch:checkCleaning:title')}>
           {T('equipment:batch:checkCleaning:message')}
         </PageHeading>
