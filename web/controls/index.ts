@@ -332,7 +332,6 @@ export {
   SurgeryDetailsView,
   SurgeryDetailsWithFilter,
   surgeryDetailsData,
-  surgeryDetailsSizes,
   useSurgeryDetails,
   type SurgeryDetailsCardProps,
   type SurgeryDetailsData,

@@ -76,7 +76,7 @@ for (const [name, viewport, print, sizes] of cases) {
     expect(clipped.map(({ text }) => text)).toContainEqual(expect.stringMatching(/^Descrição/));
     for (const { text, ratio } of clipped) expect(ratio, text).toBeGreaterThanOrEqual(1.2);
     await expect(card.locator('[data-surgery-date]')).toHaveCSS('font-size', sizes.subtitle);
-    await expect(tag.locator('.chakra-tag__label')).toHaveCSS('font-size', sizes.tagText);
+    await expect(tag.locator(':scope > span').first()).toHaveCSS('font-size', sizes.tagText);
     await expect(tag).toHaveCSS('min-height', sizes.tagHeight);
     await expect(card).toHaveCSS('padding-top', sizes.padding);
     await expect(card).toHaveCSS('row-gap', sizes.gap);

@@ -2,7 +2,7 @@
 import { useState, type ReactNode } from 'react';
 import { useFilterContext } from '../filters/FilterContext';
 import { ListHeader } from '../filters/ListHeader';
-import { shortScreen, T, useNavigation } from '@web/foundation';
+import { T, useNavigation } from '@web/foundation';
 import { BackBar } from '@web/frame';
 import { Spinner } from '@web/foundation/ui';
 import { Flex, Stack } from 'styled-system/jsx';
@@ -51,7 +51,7 @@ export function FlowListScreen({ title, lists: options, available, released, chi
   return (
     // A short screen keeps the bars tight, so the first surgery's card shows whole.
     <Stack gap="8" w="full" _shortScreen={{ gap: '2' }} data-flow-list={title}>
-      <BackBar title={title} onBack={goToHome} css={{ [shortScreen]: { mb: '0' } }} />
+      <BackBar title={title} onBack={goToHome} _shortScreen={{ mb: '0' }} />
       <ListHeader entityLabel={T('entity:surgery')} />
       <SurgeryDayFilterButtons filterType={day} onFilterTypeChange={setDay} />
       {lists.isLoading && !isDialogFilterOpen ? (

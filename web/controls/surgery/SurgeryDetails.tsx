@@ -1,5 +1,5 @@
 // One surgery: the card with its schedule, team, place, patient and status, then its kits and items.
-import { Box, Flex, Heading, Spinner, Stack, Tag, Text } from '@chakra-ui/react';
+import { Box, Flex, Heading, Spinner, Stack, Tag, Text } from '@web/foundation/ui';
 import type { ReactNode } from 'react';
 import { LuClock } from 'react-icons/lu';
 import { FilterProvider, useFilterContext } from '../filters/FilterContext';
@@ -15,7 +15,6 @@ import {
   formatDatePart,
   isDavroClient,
   isVestraClient,
-  shortScreen,
   T,
 } from '@web/foundation';
 import { useSurgery } from './api/surgery';
@@ -80,25 +79,35 @@ export function surgeryDetailsData(
   };
 }
 
-/** The card's sizes on a screen (the smaller on extra-large screens) and on paper. */
-export const surgeryDetailsSizes = {
-  screen: {
-    title: { base: '5xl', xl: '3xl' },
-    subtitle: { base: '3xl', xl: 'xl' },
-    tagText: { base: '2xl', xl: 'lg' },
-    tagSize: { base: 'xl', xl: 'md' },
-    padding: '7',
-    gap: { base: '6', xl: '2' },
-  },
-  printing: { title: '2xl', subtitle: 'lg', tagText: 'lg', tagSize: 'lg', padding: '3', gap: '1' },
-} as const;
-
-type CardSizes = (typeof surgeryDetailsSizes)[keyof typeof surgeryDetailsSizes];
-
-function CardTag({ size, palette, children, ...rest }: { size: CardSizes; palette: string; children: ReactNode }) {
+// The card's sizes on a screen (the smaller on extra-large screens) and on paper, each a choice between
+// literals so they are known when the page is built.
+function CardTag({
+  isPrinting,
+  palette,
+  children,
+  ...rest
+}: {
+  isPrinting?: boolean | null;
+  palette: string;
+  children: ReactNode;
+  'data-surgery-status'?: string | number;
+}) {
   return (
-    <Tag.Root size={size.tagSize} colorPalette={palette} rounded="full" flexShrink={0} data-card-tag {...rest}>
-      <Tag.Label fontSize={size.tagText} display="flex" alignItems="center" gap="2" lineHeight="short">
+    <Tag.Root
+      size={isPrinting ? 'lg' : { base: 'xl', xl: 'md' }}
+      colorPalette={palette}
+      rounded="full"
+      flexShrink={0}
+      data-card-tag
+      {...rest}
+    >
+      <Tag.Label
+        fontSize={isPrinting ? 'lg' : { base: '2xl', xl: 'lg' }}
+        display="flex"
+        alignItems="center"
+        gap="2"
+        lineHeight="short"
+      >
         {children}
       </Tag.Label>
     </Tag.Root>
@@ -114,7 +123,6 @@ export interface SurgeryDetailsCardProps {
 
 export function SurgeryDetailsCard({ data, preview, isPrinting, onClose }: SurgeryDetailsCardProps) {
   const { surgery, timeInfo, timeInterval } = data;
-  const size: CardSizes = isPrinting ? surgeryDetailsSizes.printing : surgeryDetailsSizes.screen;
   const vestra = isVestraClient();
   const center = surgery.location?.department?.name ?? preview?.surgeryCenter ?? '';
   const showStatus = !isDavroClient() && !preview && timeInfo && !isPrinting;
@@ -123,10 +131,12 @@ export function SurgeryDetailsCard({ data, preview, isPrinting, onClose }: Surge
       borderWidth="2px"
       borderColor="primary.500"
       rounded="2xl"
-      p={size.padding}
-      gap={size.gap}
+      p={isPrinting ? '3' : '7'}
+      gap={isPrinting ? '1' : { base: '6', xl: '2' }}
       // A short screen keeps the card tight, so the kits under it start in the first view.
-      css={isPrinting ? undefined : { [shortScreen]: { p: '4', gap: '0' } }}
+      _shortScreen={isPrinting ? undefined : { p: '4', gap: '0' }}
+      // The size of every line under the title.
+      fontSize={isPrinting ? 'lg' : { base: '3xl', xl: 'xl' }}
       // Its own line height, in proportion to each line's font: a length inherited from where the card
       // stands cut the accents of its clamped capitals.
       lineHeight="1.5"
@@ -136,39 +146,40 @@ export function SurgeryDetailsCard({ data, preview, isPrinting, onClose }: Surge
     >
       <Flex justify="space-between" align="start" gap="4">
         {/* The heading's own line height suits its own size; clamped at a larger one it cut the letters. */}
-        <Heading fontSize={size.title} lineHeight="1.2" textTransform="uppercase" lineClamp={2} data-surgery-name>
+        <Heading
+          fontSize={isPrinting ? '2xl' : { base: '5xl', xl: '3xl' }}
+          lineHeight="1.2"
+          textTransform="uppercase"
+          lineClamp={2}
+          textWrap="wrap"
+          data-surgery-name
+        >
           {surgery.name}
         </Heading>
         {surgery.surgeryType?.name && (
-          <CardTag size={size} palette="primary">
+          <CardTag isPrinting={isPrinting} palette="primary">
             {surgery.surgeryType.name}
           </CardTag>
         )}
       </Flex>
       {surgery.mainDoctor && (
         <Flex gap="3" align="center">
-          <Text fontSize={size.subtitle} textTransform="uppercase">
-            {surgery.mainDoctor}
-          </Text>
-          <CardTag size={size} palette="green">
+          <Text textTransform="uppercase">{surgery.mainDoctor}</Text>
+          <CardTag isPrinting={isPrinting} palette="green">
             {T('label:mainDoctor')}
           </CardTag>
         </Flex>
       )}
       {(surgery.medicalTeam ?? []).map((member) => (
         <Flex key={member} gap="3" align="center" data-team-member>
-          <Text fontSize={size.subtitle} textTransform="uppercase">
-            {member}
-          </Text>
-          <CardTag size={size} palette="gray">
+          <Text textTransform="uppercase">{member}</Text>
+          <CardTag isPrinting={isPrinting} palette="gray">
             {T('common:team')}
           </CardTag>
         </Flex>
       ))}
-      <Text fontSize={size.subtitle} data-surgery-date>
-        {capitalize(timeInterval.date)}
-      </Text>
-      <Flex gap="6" fontSize={size.subtitle}>
+      <Text data-surgery-date>{capitalize(timeInterval.date)}</Text>
+      <Flex gap="6">
         <Text>
           {T('label:initHour')}: {data.startSurgery}
         </Text>
@@ -177,35 +188,35 @@ export function SurgeryDetailsCard({ data, preview, isPrinting, onClose }: Surge
         </Text>
       </Flex>
       {data.kitsToDisplay.length > 0 && (
-        <Text fontSize={size.subtitle}>
+        <Text>
           {T('common:numberOf', { entity: T('plural:kit', { count: data.kitsToDisplay.length }) })}{' '}
           {data.kitsToDisplay.length}
         </Text>
       )}
-      <Text fontSize={size.subtitle} data-surgery-place>
+      <Text data-surgery-place>
         {T('label:local')}: {center} - {surgery.location?.name ?? ''}
       </Text>
       {vestra && (
         <>
-          <Text fontSize={size.subtitle}>
+          <Text>
             {T('label:patientName')}: {(surgery.patientName ?? '').toUpperCase()}
           </Text>
-          <Text fontSize={size.subtitle}>
+          <Text>
             {T('label:motherName')}: {(surgery.patientMotherName ?? '').toUpperCase()}
           </Text>
-          <Text fontSize={size.subtitle}>
+          <Text>
             {T('label:birthDate')}: {data.birthDate}
           </Text>
         </>
       )}
       {data.descriptionText && (
-        <Text fontSize={size.subtitle} textTransform="uppercase" lineClamp={5}>
+        <Text textTransform="uppercase" lineClamp={5} textWrap="wrap">
           {T(vestra ? 'label:observation' : 'label:description')}: {data.descriptionText}
         </Text>
       )}
       {showStatus && (
         <Flex justify="flex-end">
-          <CardTag size={size} palette={timeInfo.color} data-surgery-status={timeInfo.status}>
+          <CardTag isPrinting={isPrinting} palette={timeInfo.color} data-surgery-status={timeInfo.status}>
             <LuClock /> {timeInfo.message}
           </CardTag>
         </Flex>
@@ -235,7 +246,7 @@ export function SurgeryDetailsView({
   return (
     <Stack
       gap={options.isPrinting ? '4' : '10'}
-      css={options.isPrinting ? undefined : { [shortScreen]: { gap: '4' } }}
+      _shortScreen={options.isPrinting ? undefined : { gap: '4' }}
       w="full"
       data-surgery-details
     >

@@ -1,7 +1,7 @@
-import { Box, Flex, Image, Table, Text } from '@chakra-ui/react';
 import { forwardRef, useEffect, useState } from 'react';
 import QRCode from 'qrcode';
 import { formatDate, T } from '@web/foundation';
+import { Box, Flex, Image, Table, Text } from '@web/foundation/ui';
 import { PrintLogo } from '@web/frame';
 import { SurgeryDetailsCard, type SurgeryDetailsData } from '@web/controls';
 import type { ContainerMaterial, SurgeryContainers } from '../api/containers';
@@ -82,7 +82,8 @@ export const ContainerListPages = forwardRef<HTMLDivElement, ContainerListPagesP
           key={container.id}
           gap="4"
           p="4"
-          css={{ breakInside: 'avoid', breakAfter: index < containers.length - 1 ? 'page' : 'auto' }}
+          breakInside="avoid"
+          breakAfter={index < containers.length - 1 ? 'page' : 'auto'}
           data-listing-page={container.barcode}
         >
           <Flex direction="column" w="45%" gap="3">

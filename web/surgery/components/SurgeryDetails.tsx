@@ -8,7 +8,6 @@ export {
   SurgeryDetailsCard,
   SurgeryDetailsView,
   surgeryDetailsData,
-  surgeryDetailsSizes,
   useSurgeryDetails,
   type SurgeryDetailsCardProps,
   type SurgeryDetailsData,
