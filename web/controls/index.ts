@@ -277,6 +277,7 @@ export { HistoryDetailsDialog } from './history/HistoryDetailsDialog';
 export { historyFilterOptions, historyOrderOptions } from './history/options';
 export type { EntityHistory } from './history/types';
 
+export { cssColor } from './surgery/cssColor';
 export { SurgeryDayFilter, surgeriesByDate, SurgeryDayFilterButtons } from './surgery/dayFilter';
 export { surgeryOrderOptions, useSurgeryFilters } from './surgery/surgeryFilters';
 export { SurgeryFilterProvider } from './surgery/SurgeryFilterProvider';

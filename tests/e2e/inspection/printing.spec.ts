@@ -81,17 +81,23 @@ test.describe('printing tags through the fake bridge', () => {
 
 test.describe('a long kit name on the tag', () => {
   const long = (length: number) => 'Bandeja cirúrgica de instrumentais '.repeat(10).slice(0, length);
-  for (const [name, count, lines] of [
-    [long(120), 4, 2],
-    [long(120), 0, 3],
-    [long(131), 4, 3],
+  for (const [name, count, lines, font, client] of [
+    [long(120), 4, 2, 18],
+    [long(120), 0, 3, 18],
+    [long(130), 4, 2, 18],
+    [long(131), 4, 3, 14],
+    [long(120), 4, 2, 13, 'DAVRO'],
   ] as const) {
-    test(`of ${name.length} characters with ${count} items takes the ${lines} lines the tag has room for`, async ({
+    test(`of ${name.length} characters with ${count} items${client ? ` for ${client}` : ''} is written in ${font} px and takes the ${lines} lines the tag has room for`, async ({
       page,
       harness,
+      server,
     }) => {
       await harness.open(`/inspection/tag?name=${encodeURIComponent(name)}&count=${count}`, {
         session: { authUser: authUserFixture() },
+        ...(client && {
+          local: { quarn_config: { serverAddress: server.url, name: 'Quiosque de teste', client } },
+        }),
       });
       const shown = page.locator('[data-tag-name]');
       await expect(shown).toBeVisible();
@@ -99,12 +105,13 @@ test.describe('a long kit name on the tag', () => {
         const footer = element.closest('[data-tag-footer]') as HTMLElement;
         const line = parseFloat(getComputedStyle(element).lineHeight);
         return {
+          font: parseFloat(getComputedStyle(footer).fontSize),
           lines: Math.round(element.getBoundingClientRect().height / line),
           // Nothing of the footer is cut off at the tag's edge.
           fits: footer.scrollHeight <= footer.clientHeight + 1,
         };
       });
-      expect(measured).toEqual({ lines, fits: true });
+      expect(measured).toEqual({ font, lines, fits: true });
     });
   }
 });

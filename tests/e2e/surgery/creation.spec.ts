@@ -64,8 +64,24 @@ test.describe('surgery creation and edition', () => {
     const box = (await picture.boundingBox())!;
     expect(box.width / box.height).toBeCloseTo(1.5, 1);
     await avulso.getByRole('button', { name: 'Preview' }).click();
-    await expect(page.locator('[data-image-viewer]')).toBeVisible();
-    await page.locator('[data-image-viewer]').getByRole('button', { name: 'Sair' }).click();
+    const viewer = page.locator('[data-image-viewer]');
+    await expect(viewer).toBeVisible();
+    // Over the whole window; once its introduction ends, a zoom step scales the picture itself.
+    const viewport = page.viewportSize()!;
+    expect(await viewer.boundingBox()).toEqual({ x: 0, y: 0, width: viewport.width, height: viewport.height });
+    await expect(viewer).toHaveAttribute('data-phase', '0');
+    await expect(viewer).toHaveAttribute('data-zoom', '1.0000');
+    await viewer.getByRole('button', { name: 'Zoom in' }).click();
+    await expect(viewer).toHaveAttribute('data-zoom', '1.0700');
+    await expect
+      .poll(() =>
+        viewer
+          .locator('img')
+          .first()
+          .evaluate((img) => getComputedStyle(img).transform),
+      )
+      .toBe('matrix(1.07, 0, 0, 1.07, 0, 0)');
+    await viewer.getByRole('button', { name: 'Sair' }).click();
     await expect(page.locator('[data-image-viewer]')).toHaveCount(0);
     await expect(avulso).toHaveAttribute('data-selected', 'true');
 

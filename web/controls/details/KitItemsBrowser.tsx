@@ -1,5 +1,6 @@
 import { Flex, Spinner } from '@web/foundation/ui';
 import { EntityList, ImageCard } from '../lists/cards';
+import { materialPhotoUrl } from '../lists/entities';
 import { ListHeader } from '../filters/ListHeader';
 import { useFilterContext } from '../filters/FilterContext';
 import { useFilteredList } from '../filters/useFilteredList';
@@ -46,7 +47,7 @@ export function KitItemsBrowser({ id }: KitItemsBrowserProps) {
           <ImageCard
             cursor="pointer"
             title={record.name}
-            image={record.photo}
+            image={materialPhotoUrl(record.photo)}
             withQRCode={Boolean(record.barcode)}
             onClick={() => setOpenItem(record.id)}
           />

@@ -128,6 +128,18 @@ describe('kit items browser', () => {
     expect(screen.queryByText('Instrumental Avulso')).toBeNull();
   });
 
+  it('an item without a photo shows the placeholder picture, one with a photo its own', async () => {
+    const kit = getServer().data.kits.find((record: { id: number }) => record.id === 4);
+    kit.kitItems[1].photo = 'photos/kit.png';
+    browse(4);
+    await waitFor(() => expect(itemNames()).toHaveLength(5));
+    const pictures = [...document.querySelectorAll('[data-image-card] img')].map((img) => img.getAttribute('src'));
+    expect(pictures).toHaveLength(5);
+    expect(pictures[0]).toBe('/img/placeholder.svg');
+    expect(pictures[1]).toMatch(/\/uploads\/photos\/kit\.png$/);
+    expect(pictures.slice(2)).toEqual(Array(3).fill('/img/placeholder.svg'));
+  });
+
   it('pressing an item opens its dialog; pressing its kit closes it and stays on the page', async () => {
     const { router } = browse(4);
     await waitFor(() => expect(itemNames()).toHaveLength(5));

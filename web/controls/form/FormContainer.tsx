@@ -1,7 +1,7 @@
-import { chakra, type HTMLChakraProps } from '@chakra-ui/react';
 import { yupResolver } from '@hookform/resolvers/yup';
 import { Fragment, useCallback, useMemo, type ReactNode } from 'react';
 import { useForm, type DefaultValues, type FieldValues, type Mode, type UseFormReturn } from 'react-hook-form';
+import { styled, type HTMLStyledProps } from 'styled-system/jsx';
 import type { AnyObjectSchema } from 'yup';
 import { DraftDialogs } from '../drafts/DraftDialogs';
 import { useFormDraft, type FormDraftOptions } from '../drafts/useFormDraft';
@@ -10,7 +10,7 @@ import { useKeyboardFocus } from '../keyboard/useKeyboardFocus';
 import { FormContext, type FormContextValue } from './FormContext';
 
 export interface FormContainerProps<V extends FieldValues>
-  extends FormDraftOptions<V>, Omit<HTMLChakraProps<'form'>, 'onSubmit' | 'children' | 'defaultValue' | 'action'> {
+  extends FormDraftOptions<V>, Omit<HTMLStyledProps<'form'>, 'onSubmit' | 'children' | 'defaultValue' | 'action'> {
   formSchema?: AnyObjectSchema;
   defaultValues?: DefaultValues<V>;
   mode?: Mode;
@@ -84,7 +84,7 @@ export function FormContainer<V extends FieldValues = FieldValues>({
 
   return (
     <FormContext.Provider value={context}>
-      <chakra.form
+      <styled.form
         id="form.provider"
         w="full"
         mb="4"
@@ -100,7 +100,7 @@ export function FormContainer<V extends FieldValues = FieldValues>({
       >
         {/* Restoring a draft rebuilds the content, so fields that read their value once show it. */}
         <Fragment key={draft.isRestoredForm ? 'restored' : 'fresh'}>{children}</Fragment>
-      </chakra.form>
+      </styled.form>
       <OnScreenKeyboard
         open={keyboard.open}
         fieldName={keyboard.fieldName}

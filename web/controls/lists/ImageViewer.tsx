@@ -1,5 +1,5 @@
-import { Box, Button, Flex, IconButton, Image, Text } from '@chakra-ui/react';
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { Box, Button, Flex, IconButton, Image, Text } from '@web/foundation/ui';
+import { useCallback, useEffect, useRef, useState, type CSSProperties } from 'react';
 import { LuChevronLeft, LuChevronRight, LuExpand, LuZoomIn, LuZoomOut } from 'react-icons/lu';
 import Slider from 'react-slick';
 import 'slick-carousel/slick/slick.css';
@@ -80,6 +80,8 @@ export function ImageViewer({ images, initialIndex = 0, onClose }: ImageViewerPr
       inset="0"
       zIndex={1500}
       bg="white"
+      // The zoom changes with every wheel step: one variable, not a style per factor.
+      style={{ '--viewer-zoom': zoom } as CSSProperties}
       data-image-viewer
       data-phase={phase}
       data-zoom={zoom.toFixed(4)}
@@ -105,7 +107,7 @@ export function ImageViewer({ images, initialIndex = 0, onClose }: ImageViewerPr
                 maxH="100dvh"
                 maxW="100vw"
                 objectFit="contain"
-                transform={`scale(${zoom})`}
+                transform="scale(var(--viewer-zoom))"
                 transition="transform 1s"
               />
             </Flex>
@@ -117,7 +119,7 @@ export function ImageViewer({ images, initialIndex = 0, onClose }: ImageViewerPr
           {phase === 2 ? (
             <HandExpandIcon />
           ) : (
-            <Box color="white" transform={`scale(${zoom * 2})`}>
+            <Box color="white" transform="scale(calc(var(--viewer-zoom) * 2))">
               <LuExpand size={50} />
             </Box>
           )}

@@ -1,5 +1,4 @@
-import { Badge, Box, IconButton, Text } from '@chakra-ui/react';
-import { Table } from '@web/foundation/ui';
+import { Badge, Box, IconButton, Table, Text } from '@web/foundation/ui';
 import { EmptyState, PageSizeSelect, TableFrame, TableHeaderRow } from '@web/controls';
 import { batchStatusColors, DateFormat, formatDate, T, type BatchStatus } from '@web/foundation';
 import { LuChevronRight } from 'react-icons/lu';
@@ -33,8 +32,17 @@ export function BatchTable({ batches, onClick }: BatchTableProps) {
           {batches.map((batch) => {
             const status = batch.status as BatchStatus | undefined;
             const color = status ? batchStatusColors[status] : 'gray';
-            // The badge is still the toolkit's, which styles it in the browser from the palette.
-            const border = `${color}.500`;
+            // Each palette named here, so the style sheet holds it.
+            const palette =
+              color === 'green'
+                ? 'green'
+                : color === 'blue'
+                  ? 'blue'
+                  : color === 'red'
+                    ? 'red'
+                    : color === 'yellow'
+                      ? 'yellow'
+                      : 'gray';
             return (
               <Table.Row key={batch.id} borderWidth="0" data-batch-row={batch.id}>
                 <Table.Cell color="gray.500">
@@ -52,7 +60,7 @@ export function BatchTable({ batches, onClick }: BatchTableProps) {
                 </Table.Cell>
                 <Table.Cell>
                   {status && (
-                    <Badge size="lg" colorPalette={color} borderWidth="1px" borderColor={border}>
+                    <Badge size="lg" colorPalette={palette} borderWidth="1px" borderColor="colorPalette.500">
                       {T(`equipment:batch:status:${status}`)}
                     </Badge>
                   )}

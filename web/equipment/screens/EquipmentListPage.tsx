@@ -1,5 +1,4 @@
-import { Flex, IconButton, Text } from '@chakra-ui/react';
-import { Table } from '@web/foundation/ui';
+import { Flex, IconButton, Table, Text } from '@web/foundation/ui';
 import {
   commonOrderOptions,
   defaultOrder,

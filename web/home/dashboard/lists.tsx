@@ -1,7 +1,7 @@
 // The dashboard's drill-down lists: kits behind three cards and the surgeries done.
-import { Badge, Flex, IconButton, Text } from '@chakra-ui/react';
-import { Table } from '@web/foundation/ui';
-import { KitCard, SearchInput, TableFrame, TableHeaderRow, useSearch, VirtualTableBody } from '@web/controls';
+import { Badge, Flex, IconButton, Table, Text } from '@web/foundation/ui';
+import type { CSSProperties } from 'react';
+import { cssColor, KitCard, SearchInput, TableFrame, TableHeaderRow, useSearch, VirtualTableBody } from '@web/controls';
 import { BackBar } from '@web/frame';
 import { durationText, EntityType, T, toDate } from '@web/foundation';
 import { useNavigate } from 'react-router';
@@ -103,7 +103,13 @@ function SurgeryDoneRow({ surgery }: { surgery: DashboardSurgery }) {
       </Table.Cell>
       <Table.Cell>
         {surgery.surgeryType && (
-          <Badge rounded="full" color="white" bg={surgery.surgeryType.color ?? undefined}>
+          <Badge
+            rounded="full"
+            color="white"
+            // The surgery type's colour is the server's.
+            style={{ '--surgery-color': cssColor(surgery.surgeryType.color ?? '') } as CSSProperties}
+            bg={surgery.surgeryType.color ? 'var(--surgery-color)' : undefined}
+          >
             {surgery.surgeryType.name}
           </Badge>
         )}

@@ -24,7 +24,7 @@ describe('the DAVRO kit tag', () => {
     expect(text('tag-dates')).toBe(`Data Atual: ${today}Data de Validade: ${validity}`);
     expect(document.querySelectorAll('[data-tag-responsible]')).toHaveLength(1);
     expect(text('tag-responsible')).toBe('Responsável: Ana Souza');
-    expect(getComputedStyle(document.querySelector('[data-tag-footer]')!).fontSize).toBe('13px');
+    expect(document.querySelector<HTMLElement>('[data-tag-footer]')!.style.getPropertyValue('--tag-font')).toBe('13px');
   });
 
   it('without a user name there is no responsible line', () => {

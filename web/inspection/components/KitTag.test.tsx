@@ -12,8 +12,8 @@ describe('the kit tag', () => {
     [131, '14px'],
   ])('a name of %d characters is written in %s', (length, size) => {
     renderPage(<KitTag qrCodeText="VD-1001" name={'K'.repeat(length)} kitItemsCount={3} />);
-    expect(footer().className).toBeTruthy();
-    expect(getComputedStyle(footer()).fontSize).toBe(size);
+    // The size the footer is drawn in; the page's style sheet applies it (the printing spec measures it).
+    expect(footer().style.getPropertyValue('--tag-font')).toBe(size);
   });
 
   it('shows the name, the item count and the responsible person; no count line for 0 items', () => {

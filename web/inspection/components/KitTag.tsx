@@ -1,6 +1,6 @@
-import { Box, Flex, Image, Text } from '@chakra-ui/react';
+import { Box, Flex, Image, Text } from '@web/foundation/ui';
 import QRCode from 'qrcode';
-import { useMemo } from 'react';
+import { useMemo, type CSSProperties } from 'react';
 import { expiryDateText, formatDate, DateFormat, isDavroClient, T, useSessionContext } from '@web/foundation';
 import { PrintLogo } from '@web/frame';
 
@@ -40,7 +40,6 @@ function KitTagFooter({ name, kitItemsCount = 0 }: Pick<KitTagProps, 'name' | 'k
   const davro = isDavroClient();
   const text = name ?? '';
   const fontPx = davro ? 13 : text.length > LONG_NAME ? 14 : 18;
-  const fontSize = `${fontPx}px`;
   const otherLines = (kitItemsCount !== 0 ? 1 : 0) + (davro ? 1 + (user?.name ? 1 : 0) : 1);
   const nameLines = tagNameLines(fontPx, otherLines);
   const today = new Date();
@@ -53,14 +52,16 @@ function KitTagFooter({ name, kitItemsCount = 0 }: Pick<KitTagProps, 'name' | 'k
       borderTop="2px solid black"
       textAlign="center"
       textTransform="uppercase"
-      fontSize={fontSize}
+      // The size and the name's lines follow the name's length: variables, not a style per size.
+      style={{ '--tag-font': `${fontPx}px`, '--tag-name-lines': nameLines } as CSSProperties}
+      fontSize="var(--tag-font)"
       fontWeight={davro ? 'semibold' : 'bold'}
-      lineHeight={LINE_HEIGHT}
+      lineHeight="1.2"
       px="2"
       overflow="hidden"
       data-tag-footer
     >
-      <Text lineClamp={nameLines} data-tag-name={nameLines}>
+      <Text lineClamp="var(--tag-name-lines)" textWrap="wrap" data-tag-name={nameLines}>
         {text}
       </Text>
       {kitItemsCount !== 0 && (
@@ -78,7 +79,7 @@ function KitTagFooter({ name, kitItemsCount = 0 }: Pick<KitTagProps, 'name' | 'k
           {user?.name && <Text data-tag-responsible>{`${T('common:responsible')}: ${user.name}`}</Text>}
         </>
       ) : (
-        <Text lineClamp={1} wordBreak="break-all" data-tag-responsible>
+        <Text lineClamp={1} textWrap="wrap" wordBreak="break-all" data-tag-responsible>
           {`${T('label:responsible')}: ${user?.name ?? ''}`}
         </Text>
       )}
@@ -91,9 +92,10 @@ export function KitTag({ qrCodeText, name, kitItemsCount = 0 }: KitTagProps) {
   const picture = useMemo(() => qrPicture(qrCodeText ?? ''), [qrCodeText]);
   return (
     <Box
-      w={`${TAG_WIDTH}px`}
-      h={`${TAG_HEIGHT}px`}
-      minW={`${TAG_WIDTH}px`}
+      // The printer's dots: the same numbers as TAG_WIDTH and TAG_HEIGHT.
+      w="560px"
+      h="280px"
+      minW="560px"
       flexShrink={0}
       overflow="hidden"
       p="0.5rem"

@@ -1,5 +1,4 @@
-import { Box, Flex } from '@chakra-ui/react';
-import { Input } from '@web/foundation/ui';
+import { Box, Flex, Input } from '@web/foundation/ui';
 import { FormField, TextField } from '@web/controls';
 import { T } from '@web/foundation';
 
