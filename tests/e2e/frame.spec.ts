@@ -152,6 +152,46 @@ test.describe('signed-in frame', () => {
       expect(overflow.page).toBeLessThanOrEqual(width);
     }
   });
+  test('a server template is drawn as text, its first value bold and the others plain', async ({
+    page,
+    app,
+    server,
+  }) => {
+    server.data.notifications = [
+      {
+        id: 503,
+        location: 'INSPECTION',
+        title: 'Troca de status',
+        createdAt: '2026-12-15T03:02:00',
+        read: true,
+        entityHistory: {
+          id: 9003,
+          kit: { id: 4, name: 'KIT CARDIO', status: { variant: 'SUCCESS' } },
+          item: null,
+          historyType: {
+            id: 2,
+            code: 'STATUS_CHANGE',
+            color: 'purple',
+            description: '<img src=x onerror="alert(1)"> {entity} {name} em {location} agora {status}',
+            name: 'Troca de status',
+          },
+          newData: { location: '<b>Arsenal</b>', status: { name: 'Disponível', variant: 'DANGER' } },
+          entityType: 'Kit',
+          createdAt: '2026-12-15T03:02:00',
+        },
+      },
+    ];
+    await app.open('/', { local: { quarn_config: app.settings() }, session: { authUser: authUserFixture() } });
+    await page.getByRole('button', { name: 'Notificações' }).click();
+    const entry = page.locator('[data-notification="503"]');
+    await expect(entry).toContainText('<img src=x onerror="alert(1)"> Kit');
+    await expect(entry.locator('img, b')).toHaveCount(0);
+    const weight = (text: string) =>
+      entry.getByText(text, { exact: true }).evaluate((e) => getComputedStyle(e).fontWeight);
+    expect(await weight('KIT CARDIO')).toBe('700');
+    expect(await weight('<b>Arsenal</b>')).toBe('400');
+    await expect(entry.getByText('Disponível', { exact: true })).toBeVisible();
+  });
 });
 
 test('a screen opens at its top, whatever the screen before it was scrolled to', async ({ page, app, bridge }) => {

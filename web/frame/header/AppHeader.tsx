@@ -1,4 +1,4 @@
-import { shortScreen, T, useSessionContext } from '@web/foundation';
+import { T, useSessionContext } from '@web/foundation';
 import { Text } from '@web/foundation/ui/typography';
 import { Flex, HStack } from 'styled-system/jsx';
 import type { SystemStyleObject } from 'styled-system/types';
@@ -21,8 +21,7 @@ const compact: Record<'lines' | 'greeting' | 'line' | 'avatar', SystemStyleObjec
   greeting: { [narrowScreen]: { fontSize: 'xl' } },
   line: { [narrowScreen]: { '& > *': { minW: '0' }, '& p': { fontSize: 'sm', minW: '0', truncate: true } } },
   avatar: {
-    // The avatar is still the toolkit's, which reads the condition's own query.
-    [shortScreen]: { boxSize: '4rem', '& [data-part=fallback]': { fontSize: '2xl' } },
+    _shortScreen: { boxSize: '4rem', '& [data-part=fallback]': { fontSize: '2xl' } },
     [narrowScreen]: { boxSize: '3.5rem' },
   },
 };

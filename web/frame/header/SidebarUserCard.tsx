@@ -1,4 +1,4 @@
-import { shortScreen, useSessionContext } from '@web/foundation';
+import { useSessionContext } from '@web/foundation';
 import { Text } from '@web/foundation/ui/typography';
 import { Box, Flex } from 'styled-system/jsx';
 import { ClockLine, LocationLine, ReadingGroup } from './ReadingLines';
@@ -7,8 +7,7 @@ import { UserAvatar } from './UserAvatar';
 
 const tight = {
   card: { _shortScreen: { m: '3', p: '4' } },
-  // The avatar is still the toolkit's, which reads the condition's own query.
-  avatar: { [shortScreen]: { boxSize: '4rem', '& [data-part=fallback]': { fontSize: '2xl' } } },
+  avatar: { _shortScreen: { boxSize: '4rem', '& [data-part=fallback]': { fontSize: '2xl' } } },
   name: { _shortScreen: { fontSize: '2xl' } },
 };
 

@@ -1,4 +1,5 @@
-import { Badge, Flex, Text } from '@chakra-ui/react';
+import { Badge, Text } from '@web/foundation/ui';
+import { Flex } from 'styled-system/jsx';
 import { messageTypeColors, type MessageType } from './messageType';
 import { notificationText, splitLastBadge } from './notificationText';
 import type { Notification } from './types';
@@ -18,7 +19,7 @@ export function NotificationMessage({ notification, defaultChipColor }: Notifica
       const chipColor = (variant && messageTypeColors[variant as MessageType]) || defaultChipColor;
       return (
         // A long name without a break is broken where it must: nothing runs past the panel's edge.
-        <Flex align="center" gap="2" px="1" wrap="wrap" minW="0" overflowWrap="anywhere">
+        <Flex align="center" gap="2" px="1" flexWrap="wrap" minW="0" overflowWrap="anywhere">
           {parts.map((part, index) =>
             index === firstBadge ? (
               <Text as="span" key={index} fontWeight="bold" minW="0">

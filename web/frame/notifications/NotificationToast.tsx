@@ -1,6 +1,9 @@
-import { Box, Flex, Icon, IconButton, Portal, Text } from '@chakra-ui/react';
+import type { CSSProperties } from 'react';
 import { DateFormat, formatDate } from '@web/foundation';
+import { Icon, IconButton, Portal, Text } from '@web/foundation/ui';
 import { LuX } from 'react-icons/lu';
+import { Box, Flex } from 'styled-system/jsx';
+import { token, type Token } from 'styled-system/tokens';
 import { NotificationMessage } from './NotificationMessage';
 import { notificationTitleColor } from './notificationText';
 import type { Notification } from './types';
@@ -54,7 +57,12 @@ export function NotificationToast({ notification, onClose, stacked }: Notificati
               px="4"
               py="1"
               borderRadius="full"
-              bg={notificationTitleColor(notification)}
+              bg="var(--toast-title-bg)"
+              style={
+                {
+                  '--toast-title-bg': token.var(`colors.${notificationTitleColor(notification)}` as Token),
+                } as CSSProperties
+              }
             >
               {notification.title}
             </Text>
@@ -75,7 +83,9 @@ export function NotificationToast({ notification, onClose, stacked }: Notificati
             size="2xl"
             minW="56px"
             minH="56px"
-            p="4"
+            // Both sides named: the icon button's own zero padding would win over a shorthand.
+            px="4"
+            py="4"
             onClick={onClose}
           >
             <Icon>
