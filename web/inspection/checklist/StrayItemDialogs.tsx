@@ -1,12 +1,15 @@
 // A code read during a checklist that is none of the list's entries.
 import { Flex, Text } from '@web/foundation/ui';
-import { RichText, shortScreen } from '@web/foundation';
+import { RichText } from '@web/foundation';
 import { ErrorDialog } from '@web/frame';
 import { ImageCard } from '@web/controls';
 
 // Under the tall terminal's height the message and the item's card share the view with the buttons.
-const windowHeight = '@media screen and (max-height: 720px)';
-const shortCard = { [shortScreen]: { w: '14rem' }, [windowHeight]: { w: '10rem' } };
+// Written out in this file, where the style build reads them, and apart, so no order decides between them.
+const shortCard = {
+  '@media screen and (min-height: 721px) and (max-height: 1079px)': { w: '14rem' },
+  '@media screen and (max-height: 720px)': { w: '10rem' },
+};
 
 export interface ItemNotLinkedDialogProps {
   open?: boolean;

@@ -10,7 +10,7 @@ import {
   SurgeryFilterProvider,
   TitleCountBanner,
 } from '@web/controls';
-import { EntityType, shortScreen, T, useNavigation } from '@web/foundation';
+import { EntityType, T, useNavigation } from '@web/foundation';
 import { AppDialog, BackBar, ErrorDialog, SuccessDialog, toggleVariant } from '@web/frame';
 import { useSurgeryEntityStatusHistory } from '../api/surgeryEntityStatusHistory';
 import { SurgeryCard, SurgeryListSection, useSurgeryLists } from '../components/SurgeryLists';
@@ -124,7 +124,7 @@ function PurgeScreen() {
   return (
     // A short screen keeps the reader and bars tight, so the first surgery's card shows whole.
     <Stack gap="8" w="full" _shortScreen={{ gap: '3' }} data-purge-screen>
-      <BackBar title={T('purge-cme:title')} onBack={goBack} css={{ [shortScreen]: { mb: '0' } }} />
+      <BackBar title={T('purge-cme:title')} onBack={goBack} _shortScreen={{ mb: '0' }} />
       <Box data-reader>
         <QRReadPanel
           title=""
