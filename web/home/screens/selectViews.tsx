@@ -57,7 +57,8 @@ function SelectView({ title, cards, onBack, name }: SelectViewProps) {
           />
         ))}
       </Flex>
-      <FooterButtons data-footer>
+      {/* The way out stays at the foot while a long list of cards scrolls under it. */}
+      <FooterButtons position="sticky" bottom="0" bg="white" data-footer>
         <SecondaryButton onClick={goToHome}>{T('action:leave')}</SecondaryButton>
       </FooterButtons>
     </Flex>
