@@ -1,23 +1,24 @@
 import { defineRecipe, defineSlotRecipe } from '@pandacss/dev';
 
+/** What a one-line input and a text area share: a full-width box that shows focus and a fault alike. */
+export const fieldControlBase = {
+  width: '100%',
+  minWidth: '0',
+  outline: '0',
+  position: 'relative',
+  appearance: 'none',
+  textAlign: 'start',
+  borderRadius: 'l2',
+  _disabled: { layerStyle: 'disabled' },
+  '--focus-color': 'colors.colorPalette.focusRing',
+  '--error-color': 'colors.border.error',
+  _invalid: { focusRingColor: 'var(--error-color)', borderColor: 'var(--error-color)' },
+} as const;
+
 export const inputRecipe = defineRecipe({
   className: 'input',
   jsx: ['Input'],
-  base: {
-    width: '100%',
-    minWidth: '0',
-    outline: '0',
-    position: 'relative',
-    appearance: 'none',
-    textAlign: 'start',
-    borderRadius: 'l2',
-    _disabled: { layerStyle: 'disabled' },
-    height: 'var(--input-height)',
-    minW: 'var(--input-height)',
-    '--focus-color': 'colors.colorPalette.focusRing',
-    '--error-color': 'colors.border.error',
-    _invalid: { focusRingColor: 'var(--error-color)', borderColor: 'var(--error-color)' },
-  },
+  base: { ...fieldControlBase, height: 'var(--input-height)', minW: 'var(--input-height)' },
   variants: {
     size: {
       sm: { textStyle: 'sm', px: '2.5', '--input-height': 'sizes.9' },

@@ -1,21 +1,10 @@
 import { defineRecipe } from '@pandacss/dev';
+import { fieldControlBase } from './input';
 
 export const textareaRecipe = defineRecipe({
   className: 'textarea',
   jsx: ['Textarea'],
-  base: {
-    width: '100%',
-    minWidth: '0',
-    outline: '0',
-    position: 'relative',
-    appearance: 'none',
-    textAlign: 'start',
-    borderRadius: 'l2',
-    _disabled: { layerStyle: 'disabled' },
-    '--focus-color': 'colors.colorPalette.focusRing',
-    '--error-color': 'colors.border.error',
-    _invalid: { focusRingColor: 'var(--error-color)', borderColor: 'var(--error-color)' },
-  },
+  base: fieldControlBase,
   variants: {
     size: {
       xs: { textStyle: 'xs', px: '2', py: '1.5', scrollPaddingBottom: '1.5' },
