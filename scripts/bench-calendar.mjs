@@ -6,6 +6,7 @@ import { chromium } from 'playwright-core';
 import { startStaticServer } from '../tests/e2e/support/static-server.mjs';
 import { startTestServer } from '../tests/server/server.mjs';
 import { baseChromiumFlags, chromiumPath } from '../tests/e2e/support/chromium-flags.mjs';
+import { authUser } from '../tools/speed-bench/signed-in.mjs';
 
 const root = new URL('..', import.meta.url).pathname;
 const dist = await startStaticServer(join(root, 'dist'));
@@ -30,22 +31,6 @@ function surgeriesInMonth(count) {
     };
   });
 }
-
-const authUser = {
-  accessToken: 'token-of-test',
-  user: {
-    id: 1,
-    name: 'Operador',
-    photo: null,
-    currentLocation: {
-      id: 3,
-      code: 'ADMINISTRATIVE',
-      name: 'Adm',
-      department: { id: 1, name: 'CME' },
-      profile: { alwaysConnected: true, modules: [] },
-    },
-  },
-};
 
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 async function measure(count) {
