@@ -106,7 +106,7 @@ function ClosingDetailsStep({ outcome }: { outcome: Outcome }) {
         shouldFocusError={false}
       />
       {/* The field's own frame sets its font by screen width at run time, outside the style layers. */}
-      <Box w="full" css={{ '& textarea': { minHeight: '25rem', fontSize: 'xl !important' } }}>
+      <Box w="full" css={{ '& textarea': { minHeight: '25rem', fontSize: 'xl' } }}>
         <TextAreaField
           name="reason"
           label={T(isSuccess ? 'common:observations' : 'label:reason')}
