@@ -125,7 +125,8 @@ export function DialogHeader({ noBackIcon, noCloseIcon, hideHeader, disabledBack
     <Dialog.Header mx="4" css={hideHeader ? liftedHeader : undefined}>
       {!noBackIcon && onBack && <BackIconButton disabled={disabledBackButton} onClick={() => onBack()} />}
       {!noCloseIcon && (
-        <Dialog.CloseTrigger asChild top="1.25rem" insetEnd="1.25rem">
+        // Set here, not left to the trigger's look: the button's own look would take it back into the row.
+        <Dialog.CloseTrigger asChild position="absolute" top="1.25rem" insetEnd="1.25rem">
           <CloseIconButton />
         </Dialog.CloseTrigger>
       )}
