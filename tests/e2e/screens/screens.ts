@@ -615,7 +615,8 @@ export const screens: Screen[] = [
       await page.getByRole('button', { name: 'Filter' }).click();
       await page.locator('[data-filter-field="statusId"] button').click();
       await page.locator('[data-option-picker]').getByText('Disponível', { exact: true }).click();
-      await expect(page.locator('[data-option-picker] .chakra-tag__root')).toContainText('Disponível');
+      // The chosen option's tag: the kiosk's tag, or the old toolkit's until the info tag has moved.
+      await expect(page.locator('[data-option-picker] :is(.tag__root, .chakra-tag__root)')).toContainText('Disponível');
     },
   },
   {
