@@ -1,4 +1,4 @@
-import { Box, Flex } from '@chakra-ui/react';
+import { Box, Flex } from '@web/foundation/ui';
 import { useEffect, useState } from 'react';
 import { inspectionPrecision, RichText, T } from '@web/foundation';
 import { FooterButtons, MessageType, PrimaryButton, SecondaryButton } from '@web/frame';
@@ -148,7 +148,8 @@ export function BatchKitConference({
   const [redos, setRedos] = useState(0);
   const [reading, setReading] = useState<number>();
   const entity = T('common:entityCompleted', { entity: 'kit' });
-  // Coloured like the stepper behind it, which takes the weighing's status colour.
+  // Coloured like the stepper behind it, which takes the weighing's status colour: a palette named at
+  // run time, whose class the theme writes for every palette.
   const palette = useStepperContext().stepperColor ?? 'primary';
   const weighAgain = (counted: boolean) => {
     if (counted) setRedos((count) => count + 1);
