@@ -252,6 +252,10 @@ test.describe('the batch inspection', () => {
       await expect(page.getByRole('button', { name: 'Refazer Processo' })).toBeVisible({ timeout: 10_000 });
       // Lighter than registered: red.500.
       await expect(page.locator('[data-batch-kit-conference]')).toHaveCSS('border-top-color', 'rgb(226, 61, 60)');
+      // Only the band: the missing items' buttons keep the page's primary.500.
+      await expect(
+        page.locator('[data-batch-kit-conference] [data-missing-items] button[aria-label="Preview"]').first(),
+      ).toHaveCSS('background-color', 'rgb(57, 88, 168)');
       await expect(page.locator('[data-continue-with-divergence]')).toHaveCount(0);
       void redo;
       await page.getByRole('button', { name: 'Refazer Processo' }).click();
