@@ -15,6 +15,7 @@ const router = createBrowserRouter(harnessRoutes);
 void translationReady.then(() =>
   createRoot(document.getElementById('root')!).render(
     <QueryClientProvider client={queryClient}>
+      {/* The frame's buttons and dialogs, which the harness's screens show, still draw with the toolkit. */}
       <ChakraProvider value={system}>
         <RouterProvider router={router} />
       </ChakraProvider>
