@@ -1,5 +1,4 @@
 // The schedule: surgeries or unit surgeries on a month or day calendar, refreshed every 45 s.
-import { Box, IconButton } from '@chakra-ui/react';
 import {
   addDays,
   endOfDay,
@@ -15,10 +14,10 @@ import {
 import { enUS, es, ptBR } from 'date-fns/locale';
 import { useMemo, useState, type CSSProperties } from 'react';
 import { Calendar, dateFnsLocalizer, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
-import 'react-big-calendar/lib/css/react-big-calendar.css';
 import { LuPlus } from 'react-icons/lu';
 import { FilterDialog, FilterProvider, useFilterContext } from '@web/controls';
-import { i18n, shortScreen, T, useNavigation } from '@web/foundation';
+import { i18n, T, useNavigation } from '@web/foundation';
+import { Box, IconButton } from '@web/foundation/ui';
 import { BackBar } from '@web/frame';
 import { useScheduleSurgeries } from '../api/scheduleSurgeries';
 import { useUnitSurgeries } from '../api/unitSurgeries';
@@ -37,6 +36,7 @@ import { useSurgeryFilters } from '../model/surgeryFilters';
 import { SurgeryModel, type CalendarEvent } from '../model/SurgeryModel';
 import { UnitSurgeryModel } from '../model/UnitSurgeryModel';
 import type { SurgeryRecord, UnitSurgeryRecord } from '../api/types';
+import './calendar.css';
 
 export const SCHEDULE_REFRESH_MS = 45_000;
 
@@ -55,6 +55,13 @@ const formats = {
     `${local?.format(start, 'p', culture)} – `,
   eventTimeRangeEndFormat: ({ end }: { end: Date }, culture?: string, local?: DateLocalizer) =>
     ` – ${local?.format(end, 'p', culture)}`,
+};
+
+// The day view's sizes, shared with its layout, reach the grid's styles as variables.
+const daySizes = {
+  '--day-hour': `${DAY_HOUR_PX}px`,
+  '--day-late-room': `${DAY_EVENT_MIN_PX - DAY_HOUR_PX}px`,
+  '--day-event-min-w': `${DAY_EVENT_MIN_WIDTH_PX}px`,
 };
 
 const byStart = (a: CalendarEvent, b: CalendarEvent) => a.start.getTime() - b.start.getTime();
@@ -133,39 +140,6 @@ export function ScheduleCalendar() {
   // As many least widths as the day's boxes share: past the screen's width the grid scrolls sideways.
   const columns = useMemo(() => (view === 'day' ? dayColumns(events, date) : 1), [view, events, date]);
 
-  const gridLook = {
-    '& .rbc-month-header': { display: 'none' },
-    '& .rbc-time-header': { display: view === 'day' ? 'none' : undefined },
-    '& .rbc-event': { overflow: 'visible' },
-    // The grid counts how many events a cell holds by a stand-in row of its own: drawn as tall as
-    // the "+N" under them, so every cell keeps room for that whole target below its events.
-    '& .rbc-month-view .rbc-event:not(.surgery-event)': { minHeight: '44px', boxSizing: 'border-box' },
-    '& .rbc-show-more': {
-      display: 'flex',
-      alignItems: 'center',
-      width: '100%',
-      minHeight: '44px',
-      px: '1',
-      fontSize: 'md',
-    },
-    '& .rbc-timeslot-group': { minHeight: `${DAY_HOUR_PX}px` },
-    '& .rbc-time-content':
-      view === 'day'
-        ? {
-            overflowX: 'auto',
-            overflowY: 'hidden',
-            // Room under the grid for the box of a surgery late in the day, which reaches past midnight.
-            pb: `${DAY_EVENT_MIN_PX - DAY_HOUR_PX}px`,
-          }
-        : {},
-    '& .rbc-time-content > .rbc-day-slot': {
-      minWidth: `calc(var(--day-columns) * ${DAY_EVENT_MIN_WIDTH_PX}px)`,
-    },
-    // The hours stay in view while the day scrolls sideways.
-    '& .rbc-time-gutter': { position: 'sticky', left: 0, zIndex: 5, bg: 'white' },
-    '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
-  };
-
   const refetchCurrent = () => void (hospital ? surgeries.refetch() : unitSurgeries.refetch());
 
   return (
@@ -190,11 +164,38 @@ export function ScheduleCalendar() {
       />
       <Box
         mt="4"
-        h={view === 'day' ? 'auto' : '70svh'}
-        style={{ '--day-columns': columns } as CSSProperties}
         // Where the window is short, the month's weeks keep room for several surgeries a day (the
         // page scrolls to the later weeks) rather than one and a count of the rest.
-        css={{ ...gridLook, [shortScreen]: { h: view === 'day' ? 'auto' : '60rem' } }}
+        h={view === 'day' ? 'auto' : { base: '70svh', _shortScreen: '60rem' }}
+        style={{ ...daySizes, '--day-columns': columns } as CSSProperties}
+        // The time grid's parts (.rbc-time-*) are drawn by the day view only.
+        css={{
+          '& .rbc-month-header': { display: 'none' },
+          '& .rbc-time-header': { display: 'none' },
+          '& .rbc-event': { overflow: 'visible' },
+          // The grid counts how many events a cell holds by a stand-in row of its own: drawn as tall as
+          // the "+N" under them, so every cell keeps room for that whole target below its events.
+          '& .rbc-month-view .rbc-event:not(.surgery-event)': { minHeight: '44px', boxSizing: 'border-box' },
+          '& .rbc-show-more': {
+            display: 'flex',
+            alignItems: 'center',
+            width: '100%',
+            minHeight: '44px',
+            px: '1',
+            fontSize: 'md',
+          },
+          '& .rbc-timeslot-group': { minHeight: 'var(--day-hour)' },
+          '& .rbc-time-content': {
+            overflowX: 'auto',
+            overflowY: 'hidden',
+            // Room under the grid for the box of a surgery late in the day, which reaches past midnight.
+            pb: 'var(--day-late-room)',
+          },
+          '& .rbc-time-content > .rbc-day-slot': { minWidth: 'calc(var(--day-columns) * var(--day-event-min-w))' },
+          // The hours stay in view while the day scrolls sideways.
+          '& .rbc-time-gutter': { position: 'sticky', left: 0, zIndex: 5, bg: 'white' },
+          '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
+        }}
       >
         <Calendar<CalendarEvent>
           localizer={localizer}
