@@ -13,7 +13,7 @@ import {
   startOfWeek,
 } from 'date-fns';
 import { enUS, es, ptBR } from 'date-fns/locale';
-import { useMemo, useState, type CSSProperties } from 'react';
+import { useEffect, useMemo, useState, type CSSProperties } from 'react';
 import { Calendar, dateFnsLocalizer, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
 import 'react-big-calendar/lib/css/react-big-calendar.css';
 import { LuPlus } from 'react-icons/lu';
@@ -98,6 +98,10 @@ export function ScheduleCalendar() {
     { refetchInterval: hospital ? SCHEDULE_REFRESH_MS : false },
   );
   const unitSurgeries = useUnitSurgeries({}, { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS });
+  // The grid's first mount measures its rows, a whole-page layout: it comes after the requests have
+  // gone out, so the server works on the month meanwhile.
+  const [gridMounted, setGridMounted] = useState(false);
+  useEffect(() => setGridMounted(true), []);
 
   // The day view shows each of the day's events; the month grid only what its cells can hold.
   const { events, notDrawnOn } = useMemo(() => {
@@ -196,43 +200,46 @@ export function ScheduleCalendar() {
         // page scrolls to the later weeks) rather than one and a count of the rest.
         css={{ ...gridLook, [shortScreen]: { h: view === 'day' ? 'auto' : '60rem' } }}
       >
-        <Calendar<CalendarEvent>
-          localizer={localizer}
-          culture={i18n.language || 'pt'}
-          events={events}
-          views={['month', 'day']}
-          view={view}
-          onView={(next) => setView(next === 'day' ? 'day' : 'month')}
-          date={date}
-          onNavigate={setDate}
-          startAccessor="start"
-          endAccessor="end"
-          toolbar={false}
-          eventPropGetter={eventLook}
-          formats={formats}
-          dayLayoutAlgorithm={dayLayout}
-          // A surgery running past midnight stays in the grid (the day view hides the all-day row).
-          showMultiDayTimes
-          components={{
-            event: ({ event }) => (view === 'day' ? <DayEventCard event={event} /> : <MonthEventCard event={event} />),
-            // The cell's "+N" counts the day's events it does not show, given to the grid or not, and
-            // opens the day, as the day's number does.
-            showMore: ({ slotDate, count }: { slotDate: Date; count: number }) => (
-              <button
-                type="button"
-                className="rbc-button-link rbc-show-more"
-                data-show-more
-                onClick={(event) => {
-                  event.stopPropagation();
-                  openDay(slotDate);
-                }}
-              >
-                {`+${count + notDrawnOn(slotDate)}`}
-              </button>
-            ),
-          }}
-          onSelectEvent={(event) => setSelected(event)}
-        />
+        {gridMounted && (
+          <Calendar<CalendarEvent>
+            localizer={localizer}
+            culture={i18n.language || 'pt'}
+            events={events}
+            views={['month', 'day']}
+            view={view}
+            onView={(next) => setView(next === 'day' ? 'day' : 'month')}
+            date={date}
+            onNavigate={setDate}
+            startAccessor="start"
+            endAccessor="end"
+            toolbar={false}
+            eventPropGetter={eventLook}
+            formats={formats}
+            dayLayoutAlgorithm={dayLayout}
+            // A surgery running past midnight stays in the grid (the day view hides the all-day row).
+            showMultiDayTimes
+            components={{
+              event: ({ event }) =>
+                view === 'day' ? <DayEventCard event={event} /> : <MonthEventCard event={event} />,
+              // The cell's "+N" counts the day's events it does not show, given to the grid or not, and
+              // opens the day, as the day's number does.
+              showMore: ({ slotDate, count }: { slotDate: Date; count: number }) => (
+                <button
+                  type="button"
+                  className="rbc-button-link rbc-show-more"
+                  data-show-more
+                  onClick={(event) => {
+                    event.stopPropagation();
+                    openDay(slotDate);
+                  }}
+                >
+                  {`+${count + notDrawnOn(slotDate)}`}
+                </button>
+              ),
+            }}
+            onSelectEvent={(event) => setSelected(event)}
+          />
+        )}
       </Box>
       <FilterDialog />
       {selected &&
