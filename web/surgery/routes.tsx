@@ -1,6 +1,20 @@
-import { lazyScreen, type RouteTable } from '@web/foundation';
+import { surgeryScope } from '@web/controls';
+import { hasAuthUser, lazyScreen, readAuthUser, type RouteTable } from '@web/foundation';
+import { requestScheduleSurgeries } from './api/scheduleSurgeries';
+import { visibleStartRange } from './components/calendar/visibleRange';
 
 const flows = () => import('./screens/SurgeryFlows');
+
+/** The month the schedule opens on, asked for while its code loads: the calendar's first read, unfiltered. */
+function requestOpeningMonth() {
+  if (!hasAuthUser()) return null;
+  const location = readAuthUser()?.user?.currentLocation;
+  const { departmentIdFilter, locationIdFilter } = surgeryScope(location?.code, location?.department?.id, location?.id);
+  requestScheduleSurgeries({
+    where: { ...departmentIdFilter, ...locationIdFilter, ...visibleStartRange('month', new Date()) },
+  });
+  return null;
+}
 
 export const surgeryRoutes: RouteTable = [
   {
@@ -8,6 +22,7 @@ export const surgeryRoutes: RouteTable = [
     children: [
       {
         path: 'schedule',
+        loader: requestOpeningMonth,
         ...lazyScreen(
           () => import('./screens/SchedulePage'),
           (m) => <m.SchedulePage />,

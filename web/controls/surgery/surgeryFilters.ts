@@ -27,6 +27,17 @@ export function surgeryOrderOptions(): Record<string, OrderOption> {
   return orders;
 }
 
+/** What a surgery-center or surgery-room kiosk always narrows the surgeries to, whatever is filtered. */
+export function surgeryScope(code?: string, departmentId?: number, locationId?: number) {
+  const isSurgeryCenter = code === LocationCode.SURGERY_CENTER;
+  const isSurgeryRoom = code === LocationCode.SURGERY_ROOM;
+  const scoped = (isSurgeryCenter || isSurgeryRoom) && departmentId !== undefined;
+  return {
+    departmentIdFilter: scoped ? { departmentId: { in: [departmentId] } } : {},
+    locationIdFilter: isSurgeryRoom && locationId !== undefined ? { locationId } : {},
+  };
+}
+
 export function useSurgeryFilters() {
   const { currentLocation } = useSessionContext();
   const code = currentLocation?.code;
@@ -71,13 +82,11 @@ export function useSurgeryFilters() {
         query: SurgeryTypesDocument,
       },
     ];
-    const scoped = (isSurgeryCenter || isSurgeryRoom) && departmentId !== undefined;
     return {
       SURGERY_FILTER,
-      departmentIdFilter: scoped ? { departmentId: { in: [departmentId] } } : {},
-      locationIdFilter: isSurgeryRoom && locationId !== undefined ? { locationId } : {},
+      ...surgeryScope(code, departmentId, locationId),
       isSurgeryCenter,
       isSurgeryRoom,
     };
-  }, [isSurgeryCenter, isSurgeryRoom, departmentId, locationId]);
+  }, [code, isSurgeryCenter, isSurgeryRoom, departmentId, locationId]);
 }

@@ -1,17 +1,6 @@
 // The schedule: surgeries or unit surgeries on a month or day calendar, refreshed every 45 s.
 import { Box, IconButton } from '@chakra-ui/react';
-import {
-  addDays,
-  endOfDay,
-  endOfMonth,
-  endOfWeek,
-  format,
-  getDay,
-  parse,
-  startOfDay,
-  startOfMonth,
-  startOfWeek,
-} from 'date-fns';
+import { format, getDay, parse, startOfWeek } from 'date-fns';
 import { enUS, es, ptBR } from 'date-fns/locale';
 import { useEffect, useMemo, useState, type CSSProperties } from 'react';
 import { Calendar, dateFnsLocalizer, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
@@ -22,7 +11,8 @@ import { i18n, shortScreen, T, useNavigation } from '@web/foundation';
 import { BackBar } from '@web/frame';
 import { useScheduleSurgeries } from '../api/scheduleSurgeries';
 import { useUnitSurgeries } from '../api/unitSurgeries';
-import { CalendarToolbar, CalendarType, DayEventCard, type CalendarView } from '../components/calendar/calendarParts';
+import { CalendarToolbar, CalendarType, DayEventCard } from '../components/calendar/calendarParts';
+import { visibleDays, visibleStartRange, type CalendarView } from '../components/calendar/visibleRange';
 import {
   DAY_EVENT_MIN_PX,
   DAY_EVENT_MIN_WIDTH_PX,
@@ -59,20 +49,7 @@ const formats = {
 
 const byStart = (a: CalendarEvent, b: CalendarEvent) => a.start.getTime() - b.start.getTime();
 
-/**
- * The surgeries the calendar shows, by their start: the month grid's weeks (Sunday first, as drawn)
- * or the one day. It reaches a day further back, for a surgery that runs past midnight into the view.
- */
-export function visibleStartRange(view: CalendarView, date: Date) {
-  const { first, last } = visibleDays(view, date);
-  return { startDate: { gte: addDays(first, -1).toISOString(), lte: last.toISOString() } };
-}
-
-function visibleDays(view: CalendarView, date: Date) {
-  const first = view === 'day' ? startOfDay(date) : startOfWeek(startOfMonth(date), { weekStartsOn: 0 });
-  const last = view === 'day' ? endOfDay(date) : endOfWeek(endOfMonth(date), { weekStartsOn: 0 });
-  return { first, last };
-}
+export { visibleStartRange };
 
 const surgerySpan = (surgery: SurgeryRecord) => ({
   start: new Date(surgery.startDate),
