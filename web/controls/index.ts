@@ -279,7 +279,8 @@ export type { EntityHistory } from './history/types';
 
 export { cssColor } from './surgery/cssColor';
 export { SurgeryDayFilter, surgeriesByDate, SurgeryDayFilterButtons } from './surgery/dayFilter';
-export { surgeryOrderOptions, surgeryScope, useSurgeryFilters } from './surgery/surgeryFilters';
+export { surgeryOrderOptions, useSurgeryFilters } from './surgery/surgeryFilters';
+export { surgeryScope } from './surgery/surgeryScope';
 export { SurgeryFilterProvider } from './surgery/SurgeryFilterProvider';
 export { CancelSurgeryDocument, useCancelSurgery, type CancelSurgeryInput } from './surgery/api/cancelSurgery';
 export {

@@ -1,4 +1,5 @@
-import { surgeryScope } from '@web/controls';
+// Only the scope's rule: the route table is in the first screen's script, the controls are not.
+import { surgeryScope } from '@web/controls/surgery/surgeryScope';
 import { hasAuthUser, lazyScreen, readAuthUser, type RouteTable } from '@web/foundation';
 import { requestScheduleSurgeries } from './api/scheduleSurgeries';
 import { visibleStartRange } from './components/calendar/visibleRange';

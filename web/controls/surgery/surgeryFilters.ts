@@ -2,6 +2,7 @@
 import { useMemo } from 'react';
 import { LocationCode, selectTypePlaceholder, T, useSessionContext } from '@web/foundation';
 import type { OrderOption } from '../filters/FilterContext';
+import { surgeryScope } from './surgeryScope';
 import type { FilterDefinition } from '../filters/where';
 import {
   DepartmentsDocument,
@@ -25,17 +26,6 @@ export function surgeryOrderOptions(): Record<string, OrderOption> {
     endDateDesc: order('endDateDesc', { endDate: 'desc' }),
   };
   return orders;
-}
-
-/** What a surgery-center or surgery-room kiosk always narrows the surgeries to, whatever is filtered. */
-export function surgeryScope(code?: string, departmentId?: number, locationId?: number) {
-  const isSurgeryCenter = code === LocationCode.SURGERY_CENTER;
-  const isSurgeryRoom = code === LocationCode.SURGERY_ROOM;
-  const scoped = (isSurgeryCenter || isSurgeryRoom) && departmentId !== undefined;
-  return {
-    departmentIdFilter: scoped ? { departmentId: { in: [departmentId] } } : {},
-    locationIdFilter: isSurgeryRoom && locationId !== undefined ? { locationId } : {},
-  };
 }
 
 export function useSurgeryFilters() {

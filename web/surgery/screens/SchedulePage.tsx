@@ -75,10 +75,11 @@ export function ScheduleCalendar() {
     { refetchInterval: hospital ? SCHEDULE_REFRESH_MS : false },
   );
   const unitSurgeries = useUnitSurgeries({}, { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS });
-  // The grid's first mount measures its rows, a whole-page layout: it comes after the requests have
-  // gone out, so the server works on the month meanwhile.
+  // The grid's first mount measures its rows, a whole-page layout: unless the month is already at
+  // hand, it comes after the requests have gone out, so the server works on the month meanwhile.
   const [gridMounted, setGridMounted] = useState(false);
   useEffect(() => setGridMounted(true), []);
+  const showGrid = gridMounted || (hospital ? surgeries.data : unitSurgeries.data) !== undefined;
 
   // The day view shows each of the day's events; the month grid only what its cells can hold.
   const { events, notDrawnOn } = useMemo(() => {
@@ -177,7 +178,7 @@ export function ScheduleCalendar() {
         // page scrolls to the later weeks) rather than one and a count of the rest.
         css={{ ...gridLook, [shortScreen]: { h: view === 'day' ? 'auto' : '60rem' } }}
       >
-        {gridMounted && (
+        {showGrid && (
           <Calendar<CalendarEvent>
             localizer={localizer}
             culture={i18n.language || 'pt'}
