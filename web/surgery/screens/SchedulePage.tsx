@@ -1,18 +1,7 @@
 // The schedule: surgeries or unit surgeries on a month or day calendar, refreshed every 45 s.
-import {
-  addDays,
-  endOfDay,
-  endOfMonth,
-  endOfWeek,
-  format,
-  getDay,
-  parse,
-  startOfDay,
-  startOfMonth,
-  startOfWeek,
-} from 'date-fns';
+import { format, getDay, parse, startOfWeek } from 'date-fns';
 import { enUS, es, ptBR } from 'date-fns/locale';
-import { useMemo, useState, type CSSProperties } from 'react';
+import { useEffect, useMemo, useState, type CSSProperties } from 'react';
 import { Calendar, dateFnsLocalizer, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
 import { LuPlus } from 'react-icons/lu';
 import { FilterDialog, FilterProvider, useFilterContext } from '@web/controls';
@@ -21,7 +10,8 @@ import { Box, IconButton } from '@web/foundation/ui';
 import { BackBar } from '@web/frame';
 import { useScheduleSurgeries } from '../api/scheduleSurgeries';
 import { useUnitSurgeries } from '../api/unitSurgeries';
-import { CalendarToolbar, CalendarType, DayEventCard, type CalendarView } from '../components/calendar/calendarParts';
+import { CalendarToolbar, CalendarType, DayEventCard } from '../components/calendar/calendarParts';
+import { visibleDays, visibleStartRange, type CalendarView } from '../components/calendar/visibleRange';
 import {
   DAY_EVENT_MIN_PX,
   DAY_EVENT_MIN_WIDTH_PX,
@@ -66,20 +56,7 @@ const daySizes = {
 
 const byStart = (a: CalendarEvent, b: CalendarEvent) => a.start.getTime() - b.start.getTime();
 
-/**
- * The surgeries the calendar shows, by their start: the month grid's weeks (Sunday first, as drawn)
- * or the one day. It reaches a day further back, for a surgery that runs past midnight into the view.
- */
-export function visibleStartRange(view: CalendarView, date: Date) {
-  const { first, last } = visibleDays(view, date);
-  return { startDate: { gte: addDays(first, -1).toISOString(), lte: last.toISOString() } };
-}
-
-function visibleDays(view: CalendarView, date: Date) {
-  const first = view === 'day' ? startOfDay(date) : startOfWeek(startOfMonth(date), { weekStartsOn: 0 });
-  const last = view === 'day' ? endOfDay(date) : endOfWeek(endOfMonth(date), { weekStartsOn: 0 });
-  return { first, last };
-}
+export { visibleStartRange };
 
 const surgerySpan = (surgery: SurgeryRecord) => ({
   start: new Date(surgery.startDate),
@@ -105,6 +82,11 @@ export function ScheduleCalendar() {
     { refetchInterval: hospital ? SCHEDULE_REFRESH_MS : false },
   );
   const unitSurgeries = useUnitSurgeries({}, { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS });
+  // The grid's first mount measures its rows, a whole-page layout: unless the month is already at
+  // hand, it comes after the requests have gone out, so the server works on the month meanwhile.
+  const [gridMounted, setGridMounted] = useState(false);
+  useEffect(() => setGridMounted(true), []);
+  const showGrid = gridMounted || (hospital ? surgeries.data : unitSurgeries.data) !== undefined;
 
   // The day view shows each of the day's events; the month grid only what its cells can hold.
   const { events, notDrawnOn } = useMemo(() => {
@@ -197,43 +179,46 @@ export function ScheduleCalendar() {
           '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
         }}
       >
-        <Calendar<CalendarEvent>
-          localizer={localizer}
-          culture={i18n.language || 'pt'}
-          events={events}
-          views={['month', 'day']}
-          view={view}
-          onView={(next) => setView(next === 'day' ? 'day' : 'month')}
-          date={date}
-          onNavigate={setDate}
-          startAccessor="start"
-          endAccessor="end"
-          toolbar={false}
-          eventPropGetter={eventLook}
-          formats={formats}
-          dayLayoutAlgorithm={dayLayout}
-          // A surgery running past midnight stays in the grid (the day view hides the all-day row).
-          showMultiDayTimes
-          components={{
-            event: ({ event }) => (view === 'day' ? <DayEventCard event={event} /> : <MonthEventCard event={event} />),
-            // The cell's "+N" counts the day's events it does not show, given to the grid or not, and
-            // opens the day, as the day's number does.
-            showMore: ({ slotDate, count }: { slotDate: Date; count: number }) => (
-              <button
-                type="button"
-                className="rbc-button-link rbc-show-more"
-                data-show-more
-                onClick={(event) => {
-                  event.stopPropagation();
-                  openDay(slotDate);
-                }}
-              >
-                {`+${count + notDrawnOn(slotDate)}`}
-              </button>
-            ),
-          }}
-          onSelectEvent={(event) => setSelected(event)}
-        />
+        {showGrid && (
+          <Calendar<CalendarEvent>
+            localizer={localizer}
+            culture={i18n.language || 'pt'}
+            events={events}
+            views={['month', 'day']}
+            view={view}
+            onView={(next) => setView(next === 'day' ? 'day' : 'month')}
+            date={date}
+            onNavigate={setDate}
+            startAccessor="start"
+            endAccessor="end"
+            toolbar={false}
+            eventPropGetter={eventLook}
+            formats={formats}
+            dayLayoutAlgorithm={dayLayout}
+            // A surgery running past midnight stays in the grid (the day view hides the all-day row).
+            showMultiDayTimes
+            components={{
+              event: ({ event }) =>
+                view === 'day' ? <DayEventCard event={event} /> : <MonthEventCard event={event} />,
+              // The cell's "+N" counts the day's events it does not show, given to the grid or not, and
+              // opens the day, as the day's number does.
+              showMore: ({ slotDate, count }: { slotDate: Date; count: number }) => (
+                <button
+                  type="button"
+                  className="rbc-button-link rbc-show-more"
+                  data-show-more
+                  onClick={(event) => {
+                    event.stopPropagation();
+                    openDay(slotDate);
+                  }}
+                >
+                  {`+${count + notDrawnOn(slotDate)}`}
+                </button>
+              ),
+            }}
+            onSelectEvent={(event) => setSelected(event)}
+          />
+        )}
       </Box>
       <FilterDialog />
       {selected &&
