@@ -32,8 +32,12 @@ describe('checking a form field by field', () => {
     ['an entry weighing nothing', { name: 'Kit', supplier: 'Sul', kitItems: [{ name: 'Pinça', weight: Number.NaN }] }],
     ['a package without its type', { name: 'Kit', supplier: 'Sul', kitItems: [{ name: 'Caixa', isPackage: true }] }],
     ['a key the schema does not know', { id: 7, name: 'Kit', supplier: 'Sul' }],
-  ])('gives what the whole schema gives for %s', async (_case, values) => {
-    const whole = await yupResolver(schema())(values, undefined, options);
+  ])('gives what the whole schema gives for %s', async (_case, values: Record<string, unknown>) => {
+    const whole = await (yupResolver(schema()) as unknown as ReturnType<typeof fieldwiseResolver>)(
+      values,
+      undefined,
+      options,
+    );
     const fieldwise = fieldwiseResolver(schema());
     // Twice: the second time from what it remembers of the first.
     for (let round = 0; round < 2; round++) expect(await fieldwise(values, undefined, options)).toEqual(whole);
