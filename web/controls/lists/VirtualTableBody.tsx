@@ -35,9 +35,12 @@ function WindowedRows<R extends object>({ rows, rowKey, renderRow, estimatedRowP
     observer?.observe(document.body);
     return () => observer?.disconnect();
   }, []);
+  // Rows of one list are mostly of one height: the first one drawn gives the guess for the others, so
+  // each row that comes in needs no correction of the whole list's offsets.
+  const typical = useRef<number>(undefined);
   const virtualizer = useWindowVirtualizer({
     count: rows.length,
-    estimateSize: () => estimatedRowPx,
+    estimateSize: () => typical.current ?? estimatedRowPx,
     overscan: 6,
     scrollMargin: top,
     getItemKey: (index) => rowKey(rows[index]),
@@ -55,7 +58,7 @@ function WindowedRows<R extends object>({ rows, rowKey, renderRow, estimatedRowP
   }, [renderRow]);
   // The rows are the caller's own elements: each is watched for its size once drawn, by its place.
   // The size comes after the browser's own layout, so reading it never makes the browser lay out twice.
-  const sizes = useRowSizes(virtualizer);
+  const sizes = useRowSizes(virtualizer, typical);
   useLayoutEffect(() => {
     const drawn = [...(body.current?.children ?? [])].filter((row) => !row.hasAttribute('data-row-spacer'));
     drawn.forEach((row, place) => {
@@ -77,7 +80,7 @@ function WindowedRows<R extends object>({ rows, rowKey, renderRow, estimatedRowP
 }
 
 /** One size watcher for the rows drawn: it tells the virtualizer each row's height as the browser laid it out. */
-function useRowSizes(virtualizer: Virtualizer<Window, Element>) {
+function useRowSizes(virtualizer: Virtualizer<Window, Element>, typical: { current: number | undefined }) {
   const latest = useRef(virtualizer);
   latest.current = virtualizer;
   const [watcher] = useState(() => {
@@ -90,6 +93,10 @@ function useRowSizes(virtualizer: Virtualizer<Window, Element>) {
               const index = Number(entry.target.getAttribute('data-index'));
               const height = entry.borderBoxSize?.[0]?.blockSize ?? entry.contentRect.height;
               if (!entry.target.isConnected || !Number.isInteger(index) || height === 0) continue;
+              if (typical.current === undefined) {
+                typical.current = height;
+                latest.current.measure();
+              }
               latest.current.resizeItem(index, height);
             }
           });
