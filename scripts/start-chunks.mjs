@@ -11,8 +11,6 @@ const startGroups = [
     'forms',
     /\/node_modules\/(react-hook-form|@hookform|yup|property-expr|tiny-case|toposort|@tanstack|i18next|react-i18next)\//,
   ],
-  // The components' state machines and their placement.
-  ['machines', /\/node_modules\/(@ark-ui|@zag-js|@floating-ui)\//],
 ];
 
 /** Every module the entries load without a dynamic import. */

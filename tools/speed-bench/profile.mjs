@@ -217,7 +217,7 @@ try {
       const slot = Math.floor(clock / 250);
       const chain = [];
       for (let at = id; at !== undefined; at = parent.get(at)) chain.push(nameOf(byId.get(at)));
-      const own = chain.find((name) => /\.js:/.test(name) && !/react-|machines-/.test(name)) ?? chain[0];
+      const own = chain.find((name) => /\.js:/.test(name) && !/react-/.test(name)) ?? chain[0];
       const bucket = buckets.get(slot) ?? new Map();
       bucket.set(own, (bucket.get(own) ?? 0) + 1);
       buckets.set(slot, bucket);
