@@ -615,8 +615,7 @@ export const screens: Screen[] = [
       await page.getByRole('button', { name: 'Filter' }).click();
       await page.locator('[data-filter-field="statusId"] button').click();
       await page.locator('[data-option-picker]').getByText('Disponível', { exact: true }).click();
-      // The chosen option's tag: the kiosk's tag, or the old toolkit's until the info tag has moved.
-      await expect(page.locator('[data-option-picker] :is(.tag__root, .chakra-tag__root)')).toContainText('Disponível');
+      await expect(page.locator('[data-option-picker] .chakra-tag__root')).toContainText('Disponível');
     },
   },
   {
