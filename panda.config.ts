@@ -1,5 +1,6 @@
 import { defineConfig } from '@pandacss/dev';
 import { conditions, palettes, patterns, theme } from './web/foundation/ui/theme';
+import { globalCss } from './web/foundation/ui/theme/global';
 
 // Styles are extracted when the page is built (styled-system/ is generated, never committed).
 export default defineConfig({
@@ -14,7 +15,7 @@ export default defineConfig({
   outdir: 'styled-system',
   conditions: { extend: conditions },
   patterns: { extend: patterns },
-  globalCss: { html: { colorPalette: 'primary' } },
+  globalCss,
   staticCss: {
     recipes: '*',
     // Screens take a status's palette from the server's data (a badge, an avatar's colour).

@@ -27,6 +27,11 @@ export default defineConfig({
     outDir: resolve(__dirname, 'dist'),
     emptyOutDir: true,
     chunkSizeWarningLimit: 8000,
-    rollupOptions: { output: { manualChunks: startChunk } },
+    rollupOptions: {
+      output: { manualChunks: startChunk },
+      // The generated style system and the kiosk's components only define things: a screen's script
+      // then carries just the parts it draws.
+      treeshake: { moduleSideEffects: (id) => !/\/(styled-system|web\/foundation\/ui)\/.*\.m?[jt]sx?$/.test(id) },
+    },
   },
 });

@@ -52,33 +52,39 @@ test.describe('the sign-in screen comes with the page', () => {
     });
   }
 
-  test('what is typed and tapped before the page takes over is kept: the sign-in goes out with it', async ({
-    page,
-    app,
-    server,
-  }) => {
-    const settings = { quarn_config: app.settings() };
-    // The start script is held back until the operator has typed and tapped.
-    let release = () => {};
-    const held = new Promise<void>((resolve) => (release = resolve));
-    await page.route('**/assets/index-*.js', async (route) => {
-      await held;
-      await route.continue();
-    });
-    await page.goto(`${app.url}/__blank`);
-    await page.evaluate((local) => {
-      for (const [key, value] of Object.entries(local)) localStorage.setItem(key, JSON.stringify(value));
-    }, settings);
-    // The page's module scripts hold back its "loaded" events: wait for the screen itself.
-    await page.goto(`${app.url}/login`, { waitUntil: 'commit' });
-    await page.locator('input[name="username"]').pressSequentially('operador');
-    await page.locator('input[name="password"]').pressSequentially('senha123');
-    await page.locator('input[name="password"]').press('Enter');
-    expect(await page.locator('#root').getAttribute('data-prerendered')).toBe('');
-    release();
-    await expect.poll(() => server.requestsFor('Login').length, { timeout: 15_000 }).toBe(1);
-    expect(server.requestsFor('Login')[0].variables).toMatchObject({
-      input: { username: 'operador', password: 'senha123' },
+  test.describe(() => {
+    // A page whose script was held back closes with a context of its own: on a loaded machine, closing it
+    // in the shared one once outlasted the test.
+    test.use({ ownContext: true });
+    test('what is typed and tapped before the page takes over is kept: the sign-in goes out with it', async ({
+      page,
+      app,
+      server,
+    }) => {
+      const settings = { quarn_config: app.settings() };
+      // The start script is held back until the operator has typed and tapped.
+      let release = () => {};
+      const held = new Promise<void>((resolve) => (release = resolve));
+      await page.route('**/assets/index-*.js', async (route) => {
+        await held;
+        await route.continue();
+      });
+      await page.goto(`${app.url}/__blank`);
+      await page.evaluate((local) => {
+        for (const [key, value] of Object.entries(local)) localStorage.setItem(key, JSON.stringify(value));
+      }, settings);
+      // The page's module scripts hold back its "loaded" events: wait for the screen itself.
+      await page.goto(`${app.url}/login`, { waitUntil: 'commit' });
+      await page.locator('input[name="username"]').pressSequentially('operador');
+      await page.locator('input[name="password"]').pressSequentially('senha123');
+      await page.locator('input[name="password"]').press('Enter');
+      expect(await page.locator('#root').getAttribute('data-prerendered')).toBe('');
+      release();
+      await expect.poll(() => server.requestsFor('Login').length, { timeout: 15_000 }).toBe(1);
+      expect(server.requestsFor('Login')[0].variables).toMatchObject({
+        input: { username: 'operador', password: 'senha123' },
+      });
+      await page.unrouteAll({ behavior: 'ignoreErrors' });
     });
   });
 

@@ -118,4 +118,44 @@ test.describe('home and dashboard', () => {
     await expect(dialog.getByText('Com Sucesso')).toBeVisible();
     await expect(dialog.getByText('Status alterado para')).toBeVisible();
   });
+
+  test('the kit and kit item panels write in capitals the values that ask for it, and only those', async ({
+    page,
+    app,
+    bridge,
+  }) => {
+    await signIn({ page, app, bridge });
+    await openDashboard(page);
+    await page.locator('[data-dashboard-card="kitsInCleaning"]').click();
+    await page.getByText('Kit Alfa').click();
+    await expect.poll(() => page.url()).toContain('/dashboard/kit-details?id=1');
+    const transformOf = (panel: ReturnType<Page['locator']>, label: string) =>
+      panel.locator(`[data-detail-value="${label}"]`).evaluate((value) => getComputedStyle(value).textTransform);
+    const expectCapitals = async (panel: ReturnType<Page['locator']>, rows: [string, string, string][]) => {
+      for (const [label, text, transform] of rows) {
+        await expect(panel.locator(`[data-detail-value="${label}"]`)).toHaveText(text);
+        expect(await transformOf(panel, label), label).toBe(transform);
+      }
+    };
+    // The observation spans both columns; the other rows are label and value side by side.
+    const kitRows: [string, string, string][] = [
+      ['label:observation', 'Conferir pinças antes do uso', 'uppercase'],
+      ['label:name', 'Kit Alfa', 'uppercase'],
+      ['label:supplier', 'Fornecedor Sul', 'uppercase'],
+      ['label:items', '30', 'none'],
+    ];
+    await expectCapitals(page.locator('[data-details-panel]').first(), kitRows);
+
+    // The fifth item is a package: its answer is in capitals, its short name as written.
+    await page.locator('[data-image-card]').filter({ hasText: 'Item 05' }).click();
+    const details = page.locator('[data-kit-item-details]');
+    await expect(details).toBeVisible();
+    await expectCapitals(details.locator('[data-details-panel]').first(), [
+      ['label:isPackage', 'Sim', 'uppercase'],
+      ['label:shortName', 'I5', 'none'],
+      ['label:name', 'Item 05', 'none'],
+    ]);
+    // The kit it belongs to, under it, reads as on the kit's own page.
+    await expectCapitals(details.locator('[data-details-panel]').nth(1), kitRows);
+  });
 });

@@ -32,6 +32,7 @@ import { inspectionHarnessRoutes } from './inspection';
 import { faceHarnessRoutes } from './face';
 import { surgeryHarnessRoutes } from './surgery';
 import { ExtractionScreen } from './extraction';
+import { ThemeScreen } from './theme';
 
 export const HarnessNamesDocument = typedDocument<LookupRecord[], { search?: string; where?: Where }>(/* GraphQL */ `
   query HarnessNames($search: String, $where: JSON) {
@@ -365,6 +366,14 @@ export const harnessRoutes: RouteObject[] = [
     element: (
       <Page>
         <ExtractionScreen />
+      </Page>
+    ),
+  },
+  {
+    path: '/theme',
+    element: (
+      <Page>
+        <ThemeScreen />
       </Page>
     ),
   },

@@ -615,7 +615,7 @@ export const screens: Screen[] = [
       await page.getByRole('button', { name: 'Filter' }).click();
       await page.locator('[data-filter-field="statusId"] button').click();
       await page.locator('[data-option-picker]').getByText('Disponível', { exact: true }).click();
-      await expect(page.locator('[data-option-picker] .chakra-tag__root')).toContainText('Disponível');
+      await expect(page.locator('[data-option-picker] [data-info-tag]')).toContainText('Disponível');
     },
   },
   {

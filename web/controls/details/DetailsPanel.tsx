@@ -1,9 +1,10 @@
 // The one layout of the kit, item and kit item panels: a coloured band, the photo on the left
 // and a two-column grid of label and value rows on the right.
-import { Badge, Box, Flex, Grid, GridItem, Image, Text, type BoxProps } from '@chakra-ui/react';
-import { messageTypeColors, type MessageType } from '@web/frame';
-import { imageUrl, shortScreen, T } from '@web/foundation';
-import type { ReactNode } from 'react';
+import { colorVariable, messageTypeColors, type MessageType } from '@web/frame';
+import { imageUrl, T } from '@web/foundation';
+import { Badge, Image, Text } from '@web/foundation/ui';
+import type { CSSProperties, ReactNode } from 'react';
+import { Box, Grid, GridItem, type HTMLStyledProps } from 'styled-system/jsx';
 import type { StatusRecord } from './types';
 
 export function statusPalette(variant?: string | null): string {
@@ -20,7 +21,8 @@ export interface DetailRow {
   upper?: boolean;
 }
 
-export interface DetailsPanelProps extends BoxProps {
+export interface DetailsPanelProps extends HTMLStyledProps<'div'> {
+  /** A colour token (`primary.300`). */
   background: string;
   photo?: string | null;
   status?: StatusRecord | null;
@@ -28,29 +30,34 @@ export interface DetailsPanelProps extends BoxProps {
   photoFooter?: ReactNode;
 }
 
-// A short screen keeps the panel low, so what follows it (a kit's items) starts in the first view.
-const tight = {
-  panel: { [shortScreen]: { p: '4' } },
-  photo: { [shortScreen]: { minH: '8rem', maxH: '30svh' } },
-  rows: { [shortScreen]: { fontSize: 'sm', lineHeight: 'short', rowGap: '1' } },
-};
+// A row's count of lines reaches the clamp as a variable.
+const clamp = (lines: number) => ({ '--detail-lines': lines }) as CSSProperties;
 
-export function DetailsPanel({ background, photo, status, rows, photoFooter, ...frame }: DetailsPanelProps) {
+export function DetailsPanel({ background, photo, status, rows, photoFooter, style, ...frame }: DetailsPanelProps) {
   return (
     // Stretched rather than full width: with its side margins a full-width panel would stick out.
     <Box
       alignSelf="stretch"
-      bg={background}
+      bg="var(--panel-bg)"
       color="white"
       rounded="2xl"
       p="6"
       mx="6"
-      css={tight.panel}
+      // A short screen keeps the panel low, so what follows it (a kit's items) starts in the first view.
+      _shortScreen={{ p: '4' }}
       {...frame}
+      style={{ '--panel-bg': colorVariable(background), ...style } as CSSProperties}
       data-details-panel
     >
-      <Grid templateColumns="7fr 5fr" gap="6" alignItems="start">
-        <Box position="relative" rounded="xl" overflow="hidden" bg="whiteAlpha.300" minH="12rem" css={tight.photo}>
+      <Grid gridTemplateColumns="7fr 5fr" gap="6" alignItems="start">
+        <Box
+          position="relative"
+          rounded="xl"
+          overflow="hidden"
+          bg="whiteAlpha.300"
+          minH="12rem"
+          _shortScreen={{ minH: '8rem', maxH: '30svh' }}
+        >
           {photo && <Image src={imageUrl(photo)} alt="" w="full" h="full" maxH="inherit" objectFit="cover" />}
           {status?.name && (
             <Badge
@@ -67,19 +74,19 @@ export function DetailsPanel({ background, photo, status, rows, photoFooter, ...
           {photoFooter}
         </Box>
         <Grid
-          templateColumns="35% 65%"
+          gridTemplateColumns="35% 65%"
           columnGap="3"
           rowGap="2"
           alignContent="start"
           overflowWrap="anywhere"
-          css={tight.rows}
+          _shortScreen={{ fontSize: 'sm', lineHeight: 'short', rowGap: '1' }}
           data-detail-rows
         >
           {rows.map((row) =>
             row.wide ? (
               // One row across both columns: the label, then the value on the same line.
               <GridItem key={row.label} colSpan={2} data-detail-row={row.label}>
-                <Text lineClamp={row.lines ?? 3}>
+                <Text lineClamp="var(--detail-lines)" style={clamp(row.lines ?? 3)}>
                   <Text as="span" fontWeight="semibold">
                     {T(row.label)}:
                   </Text>{' '}
@@ -89,10 +96,11 @@ export function DetailsPanel({ background, photo, status, rows, photoFooter, ...
                 </Text>
               </GridItem>
             ) : (
-              <Flex key={row.label} display="contents" data-detail-row={row.label}>
+              <Box key={row.label} display="contents" data-detail-row={row.label}>
                 <Text fontWeight="semibold">{T(row.label)}:</Text>
                 <Text
-                  lineClamp={row.lines ?? 1}
+                  lineClamp="var(--detail-lines)"
+                  style={clamp(row.lines ?? 1)}
                   fontSize={row.emphasis ? 'xl' : undefined}
                   fontWeight={row.emphasis ? 'bold' : undefined}
                   textTransform={row.upper ? 'uppercase' : undefined}
@@ -100,7 +108,7 @@ export function DetailsPanel({ background, photo, status, rows, photoFooter, ...
                 >
                   {row.value}
                 </Text>
-              </Flex>
+              </Box>
             ),
           )}
         </Grid>

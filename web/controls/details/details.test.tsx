@@ -33,20 +33,18 @@ describe('kit, item and kit item panels', () => {
     expect(value('label:items')).toBe('3');
     expect(value('label:medicalSpecialty')).toBe('Ortopedia');
     expect(screen.getByText('Conferir')).toBeInTheDocument();
-    // The observation is one row across both columns, its label and value on one line, in capitals.
+    // The observation is one row across both columns, its label and value on one line (its capitals
+    // come from the style sheet: the browser spec of the kit panel reads them).
     const observation = document.querySelector('[data-detail-row="label:observation"]')!;
     expect(observation.children).toHaveLength(1);
     expect(observation).toHaveTextContent(/^Observação: Conferir$/);
-    expect(document.querySelector('[data-detail-value="label:observation"]')).toHaveStyle({
-      textTransform: 'uppercase',
-    });
     expect(document.querySelector('[data-divergence]')).not.toBeNull();
   });
 
-  it('a kit item that is a package says so in capitals; without a kit there is no linked kit', () => {
+  // Its capitals come from the style sheet: the browser spec of the kit item panel reads them.
+  it('a kit item that is a package says so; without a kit there is no linked kit', () => {
     renderPage(<KitItemDetails kitItem={{ id: 1, name: 'Pinça', isPackage: true }} />);
     expect(value('label:isPackage')).toBe('Sim');
-    expect(document.querySelector('[data-detail-value="label:isPackage"]')).toHaveStyle({ textTransform: 'uppercase' });
     expect(screen.queryByText('Kit vinculado ao Item')).toBeNull();
     expect(document.querySelector('[data-detail-row="label:itemType"]')).toBeNull();
   });

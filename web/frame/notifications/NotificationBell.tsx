@@ -1,7 +1,9 @@
-import { Box, Flex, IconButton, Popover, Portal, Separator, Stack, Text } from '@chakra-ui/react';
 import { DateFormat, formatDate, T } from '@web/foundation';
-import { Fragment, useEffect, useState, useSyncExternalStore } from 'react';
+import { IconButton, Popover, Portal, Separator, Text } from '@web/foundation/ui';
+import { Fragment, useEffect, useState, useSyncExternalStore, type CSSProperties } from 'react';
 import { LuBell } from 'react-icons/lu';
+import { Box, Flex, Stack } from 'styled-system/jsx';
+import { colorVariable } from '../pieces/colorVariable';
 import { NotificationMessage } from './NotificationMessage';
 import { NotificationToast } from './NotificationToast';
 import { notificationTitleColor } from './notificationText';
@@ -124,7 +126,10 @@ export function NotificationBell({ isSidebar = false }: NotificationBellProps) {
                             px="4"
                             py="1"
                             borderRadius="full"
-                            bg={notificationTitleColor(notification)}
+                            bg="var(--title-bg)"
+                            style={
+                              { '--title-bg': colorVariable(notificationTitleColor(notification)) } as CSSProperties
+                            }
                           >
                             {notification.title}
                           </Text>

@@ -1,16 +1,21 @@
-import { Tag, type TagRootProps } from '@chakra-ui/react';
-import type { ReactNode } from 'react';
+import { Tag } from '@web/foundation/ui';
+import type { ComponentProps, ReactNode } from 'react';
 import { LuX } from 'react-icons/lu';
+import type { SystemStyleObject } from 'styled-system/types';
 
-export interface InfoTagProps extends Omit<TagRootProps, 'children'> {
+type TagRootProps = ComponentProps<typeof Tag.Root>;
+
+// Callers style the tag with style props written where they use it: the style build reads them there.
+export interface InfoTagProps extends Omit<TagRootProps, 'children' | 'fontSize' | 'color' | 'paddingY'> {
   startElement?: ReactNode;
   endElement?: ReactNode;
   onClose?: () => void;
   closable?: boolean;
   children?: ReactNode;
-  fontSize?: TagRootProps['fontSize'];
-  color?: TagRootProps['color'];
-  paddingY?: TagRootProps['paddingY'];
+  /** The label's, not the tag's. */
+  fontSize?: SystemStyleObject['fontSize'];
+  color?: SystemStyleObject['color'];
+  paddingY?: SystemStyleObject['paddingY'];
 }
 
 export function InfoTag({
@@ -25,7 +30,7 @@ export function InfoTag({
   ...tagProps
 }: InfoTagProps) {
   return (
-    <Tag.Root size="lg" variant="solid" {...tagProps}>
+    <Tag.Root size="lg" variant="solid" {...tagProps} data-info-tag>
       {startElement !== undefined && (
         <Tag.StartElement boxSize="2.5rem" me="1" display="flex" alignItems="center" justifyContent="center">
           {startElement}

@@ -85,7 +85,7 @@ export function KitItemsTab() {
                   previewItems={previews}
                   onDelete={() => setDeleting(record.id)}
                   onEdit={() => setEditing(record.id)}
-                  boxShadow={problem ? '0 0 0 2px var(--chakra-colors-red-500)' : undefined}
+                  boxShadow={problem ? '0 0 0 2px var(--colors-red-500)' : undefined}
                 />
                 {/* The rule it breaks, as the form would show it on the field. */}
                 {problem && <FieldErrorText error={{ message: problem }} />}

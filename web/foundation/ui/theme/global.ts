@@ -1,0 +1,83 @@
+import { defineGlobalStyles } from '@pandacss/dev';
+
+// The page's reset and base styles, written into the built style sheet. They are the ones the screens
+// were laid out under, so a screen keeps its look: a block-level picture, no margins, inherited fonts,
+// borders drawn only where a style asks for one.
+export const globalCss = defineGlobalStyles({
+  html: {
+    lineHeight: '1.5',
+    '--font-fallback':
+      "ui-sans-serif, system-ui, -apple-system, BlinkMacSystemFont, 'Segoe UI', Roboto, 'Helvetica Neue', Arial, 'Noto Sans', sans-serif, 'Apple Color Emoji', 'Segoe UI Emoji', 'Segoe UI Symbol', 'Noto Color Emoji'",
+    WebkitTextSizeAdjust: '100%',
+    WebkitFontSmoothing: 'antialiased',
+    textRendering: 'optimizeLegibility',
+    // No double-tap zoom: a second quick tap is a second press.
+    touchAction: 'manipulation',
+    tabSize: '4',
+    fontFamily: 'var(--global-font-body, var(--font-fallback))',
+    color: 'fg',
+    bg: 'bg',
+    colorPalette: 'primary',
+  },
+  '*': {
+    margin: '0px',
+    padding: '0px',
+    font: 'inherit',
+    wordWrap: 'break-word',
+    WebkitTapHighlightColor: 'transparent',
+    fontFeatureSettings: '"cv11"',
+    '--global-font-mono': '{fonts.mono}',
+    '--global-font-body': '{fonts.body}',
+    '--global-color-border': '{colors.border}',
+  },
+  '*, *::before, *::after, *::backdrop': {
+    boxSizing: 'border-box',
+    borderWidth: '0px',
+    borderStyle: 'solid',
+    borderColor: 'var(--global-color-border, currentColor)',
+  },
+  hr: { height: '0px', color: 'inherit', borderTopWidth: '1px' },
+  body: { minHeight: '100dvh', position: 'relative' },
+  img: { borderStyle: 'none' },
+  'img, svg, video, canvas, audio, iframe, embed, object': { display: 'block', verticalAlign: 'middle' },
+  iframe: { border: 'none' },
+  'img, video': { maxWidth: '100%', height: 'auto' },
+  'p, h1, h2, h3, h4, h5, h6': { overflowWrap: 'break-word' },
+  'ol, ul': { listStyle: 'none' },
+  "button, [type='button'], [type='reset'], [type='submit']": {
+    WebkitAppearance: 'button',
+    backgroundColor: 'transparent',
+    backgroundImage: 'none',
+  },
+  'button, input, optgroup, select, textarea': { color: 'inherit' },
+  'button, select': { textTransform: 'none' },
+  table: { textIndent: '0px', borderColor: 'inherit', borderCollapse: 'collapse' },
+  '*::placeholder, *[data-placeholder]': { opacity: 'unset', color: 'fg.muted/80', userSelect: 'none' },
+  '*::selection': { bg: 'colorPalette.emphasized/80' },
+  textarea: { resize: 'vertical' },
+  summary: { display: 'list-item' },
+  small: { fontSize: '80%' },
+  'sub, sup': { fontSize: '75%', lineHeight: '0', position: 'relative', verticalAlign: 'baseline' },
+  sub: { bottom: '-0.25em' },
+  sup: { top: '-0.5em' },
+  dialog: { padding: '0px' },
+  a: { color: 'inherit', textDecoration: 'inherit' },
+  'abbr:where([title])': { textDecoration: 'underline dotted' },
+  'b, strong': { fontWeight: 'bolder' },
+  'i, em': { fontStyle: 'italic' },
+  'code, kbd, samp, pre': {
+    fontSize: '1em',
+    '--font-mono-fallback': "ui-monospace, SFMono-Regular, Menlo, Monaco, Consolas, 'Liberation Mono', 'Courier New'",
+    fontFamily: 'var(--global-font-mono, var(--font-mono-fallback))',
+  },
+  'input[type="text"], input[type="email"], input[type="search"], input[type="password"]': {
+    WebkitAppearance: 'none',
+  },
+  "input[type='search']": { WebkitAppearance: 'textfield', outlineOffset: '-2px' },
+  '::-webkit-search-decoration, ::-webkit-search-cancel-button': { WebkitAppearance: 'none' },
+  '::-webkit-file-upload-button': { WebkitAppearance: 'button', font: 'inherit' },
+  'input[type="number"]::-webkit-inner-spin-button, input[type="number"]::-webkit-outer-spin-button': {
+    height: 'auto',
+  },
+  "[hidden]:where(:not([hidden='until-found']))": { display: 'none !important' },
+});
