@@ -9,6 +9,14 @@ const features = ['signin', 'home', 'inspection', 'registration', 'surgery', 'st
 const web = (folder) => `./web/${folder}`;
 const tests = ['**/*.test.ts', '**/*.test.tsx'];
 
+// Styles are extracted when the page is built: no toolkit that computes them in the browser.
+const styledAtRunTime = [
+  {
+    group: ['@chakra-ui/*', '@emotion/*'],
+    message: 'Draw with @web/foundation/ui and styled-system: their styles are built with the page.',
+  },
+];
+
 // Each folder and what it may not import.
 const zones = [
   { target: web('foundation'), from: [web('frame'), web('controls'), ...features.map(web), web('app')] },
@@ -61,10 +69,16 @@ export default tseslint.config(
         {
           patterns: [
             { group: ['@web/testing', '@web/testing/*', '**/testing/*'], message: 'Test helpers are for tests.' },
+            ...styledAtRunTime,
           ],
         },
       ],
     },
+  },
+  {
+    // Tests and the test helpers: the same refusal of the old style system, without the one of helpers.
+    files: [...tests, 'web/testing/**', 'web/app/standInScreens.tsx', 'tests/e2e/harness/**/*.{ts,tsx}'],
+    rules: { 'no-restricted-imports': ['error', { patterns: styledAtRunTime }] },
   },
   {
     // The test helpers may reach the app's providers; tests may reach across layers to set up a page.

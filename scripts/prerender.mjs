@@ -67,9 +67,9 @@ try {
   globalThis.sessionStorage = new MemoryStorage();
   const { renderSignIn, signInFits } = await import(pathToFileURL(join(out, 'prerender.js')).href);
   const markup = renderSignIn();
-  // The style rules and the picture's preload go to the head; the elements stay in the root.
+  // The picture's preload goes to the head; the elements stay in the root.
   const headParts = [];
-  const body = markup.replace(/<style data-emotion="[^"]*">[\s\S]*?<\/style>|<link rel="preload"[^>]*\/>/g, (part) => {
+  const body = markup.replace(/<link rel="preload"[^>]*\/>/g, (part) => {
     headParts.push(part);
     return '';
   });

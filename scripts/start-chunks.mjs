@@ -11,9 +11,6 @@ const startGroups = [
     'forms',
     /\/node_modules\/(react-hook-form|@hookform|yup|property-expr|tiny-case|toposort|@tanstack|i18next|react-i18next)\//,
   ],
-  // The style system, not the theme or the components: those reach the package's
-  // component machines through their indexes, which would pull every machine into the start.
-  ['chakra', /\/node_modules\/(@chakra-ui\/react\/dist\/esm\/(styled-system|utils)\/|@emotion\/|stylis\/|@pandacss\/)/],
 ];
 
 /** Every module the entries load without a dynamic import. */

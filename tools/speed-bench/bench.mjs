@@ -310,7 +310,11 @@ try {
         search.push(list[0]);
         // The key shows before the rows follow it: until every row drawn holds it.
         await page.locator('input[type="search"]').fill('');
-        await page.waitForFunction(() => document.querySelectorAll('[data-kit-row]').length > 20);
+        // The whole list back, not the rows of the last key still shown while it follows.
+        await page.waitForFunction(() => {
+          const rows = [...document.querySelectorAll('[data-kit-row]')];
+          return rows.length > 20 && rows.some((row) => !row.textContent.includes('1'));
+        });
         await page.evaluate(() => {
           window.__rowsAfterKey = new Promise((done) => {
             window.addEventListener(

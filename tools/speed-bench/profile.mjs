@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // Where the processor goes in one of the speed measurements: a CPU profile over CDP of that step,
 // summed by function (self time and the time under it), heaviest first.
-//   node tools/speed-bench/profile.mjs <month|kits-open|kits-scroll|kits-search|visit:PATH> [--dist dist] [--rate 4]
-//     [--top 40] [--out profile.cpuprofile]
+//   node tools/speed-bench/profile.mjs <month|kits-open|kits-scroll|kits-search|visit:PATH|type:PATH> [--dist dist]
+//     [--rate 4] [--top 40] [--out profile.cpuprofile] [--field 'input[name="name"]']
 // Build the page unminified for readable names: vite build --minify false --outDir /tmp/dist-profile.
 import { writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
@@ -24,6 +24,7 @@ const { values, positionals } = parseArgs({
     out: { type: 'string', default: '' },
     callers: { type: 'string', default: '' },
     grep: { type: 'string', default: '' },
+    field: { type: 'string', default: 'input[name="name"]' },
     timeline: { type: 'boolean', default: false },
     kits: { type: 'string', default: '2000' },
     surgeries: { type: 'string', default: '2000' },
@@ -157,6 +158,19 @@ try {
       }, step.slice('visit:'.length));
       await page.waitForTimeout(3000);
     });
+  } else if (step.startsWith('type:')) {
+    // Ten keys into a field of the screen, as a person types them.
+    await page.goto(`${dist.url}${step.slice('type:'.length)}`);
+    if (step.includes('/register/')) {
+      await page.evaluate(waitFor, '[data-without-qr]');
+      await page.locator('[data-without-qr]').click();
+    }
+    await page.evaluate(waitFor, values.field);
+    await page.locator(values.field).first().click();
+    result = await measure(async () => {
+      await page.keyboard.type('abcdefghij', { delay: 150 * Number(values.rate) });
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+    });
   } else throw new Error(`unknown step ${step}`);
 
   const { profile, took } = result;
@@ -203,7 +217,7 @@ try {
       const slot = Math.floor(clock / 250);
       const chain = [];
       for (let at = id; at !== undefined; at = parent.get(at)) chain.push(nameOf(byId.get(at)));
-      const own = chain.find((name) => /\.js:/.test(name) && !/react-|chakra-/.test(name)) ?? chain[0];
+      const own = chain.find((name) => /\.js:/.test(name) && !/react-/.test(name)) ?? chain[0];
       const bucket = buckets.get(slot) ?? new Map();
       bucket.set(own, (bucket.get(own) ?? 0) + 1);
       buckets.set(slot, bucket);

@@ -20,18 +20,14 @@ afterEach(() => {
   act(() => root?.unmount());
   root = undefined;
   document.body.replaceChildren();
-  document.head.querySelectorAll('style[data-first-screen-test]').forEach((style) => style.remove());
 });
 
-/** The page as it arrives: the built-in screen in the root, its styles in the head. */
+/** The page as it arrives: the built-in screen in the root. */
 function builtInScreen() {
   const container = document.createElement('div');
   container.id = 'root';
   container.setAttribute('data-prerendered', '');
-  container.innerHTML = renderSignIn().replace(/<style data-emotion="[^"]*">[\s\S]*?<\/style>/g, (style) => {
-    document.head.insertAdjacentHTML('beforeend', style.replace('<style', '<style data-first-screen-test'));
-    return '';
-  });
+  container.innerHTML = renderSignIn();
   document.body.append(container);
   return container;
 }

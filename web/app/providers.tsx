@@ -1,6 +1,5 @@
-import { ChakraProvider } from '@chakra-ui/react';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
-import { SessionProvider, system } from '@web/foundation';
+import { SessionProvider } from '@web/foundation';
 import { StrictMode, type ReactNode } from 'react';
 import { RouterProvider } from 'react-router';
 
@@ -10,11 +9,9 @@ type Router = Parameters<typeof RouterProvider>[0]['router'];
 export function AppProviders({ queryClient, router }: { queryClient: QueryClient; router: Router }) {
   return (
     <QueryClientProvider client={queryClient}>
-      <ChakraProvider value={system}>
-        <SessionProvider>
-          <RouterProvider router={router} />
-        </SessionProvider>
-      </ChakraProvider>
+      <SessionProvider>
+        <RouterProvider router={router} />
+      </SessionProvider>
     </QueryClientProvider>
   );
 }

@@ -280,6 +280,7 @@ export type { EntityHistory } from './history/types';
 export { cssColor } from './surgery/cssColor';
 export { SurgeryDayFilter, surgeriesByDate, SurgeryDayFilterButtons } from './surgery/dayFilter';
 export { surgeryOrderOptions, useSurgeryFilters } from './surgery/surgeryFilters';
+export { surgeryScope } from './surgery/surgeryScope';
 export { SurgeryFilterProvider } from './surgery/SurgeryFilterProvider';
 export { CancelSurgeryDocument, useCancelSurgery, type CancelSurgeryInput } from './surgery/api/cancelSurgery';
 export {

@@ -1,6 +1,21 @@
-import { lazyScreen, type RouteTable } from '@web/foundation';
+// Only the scope's rule: the route table is in the first screen's script, the controls are not.
+import { surgeryScope } from '@web/controls/surgery/surgeryScope';
+import { hasAuthUser, lazyScreen, readAuthUser, type RouteTable } from '@web/foundation';
+import { requestScheduleSurgeries } from './api/scheduleSurgeries';
+import { visibleStartRange } from './components/calendar/visibleRange';
 
 const flows = () => import('./screens/SurgeryFlows');
+
+/** The month the schedule opens on, asked for while its code loads: the calendar's first read, unfiltered. */
+function requestOpeningMonth() {
+  if (!hasAuthUser()) return null;
+  const location = readAuthUser()?.user?.currentLocation;
+  const { departmentIdFilter, locationIdFilter } = surgeryScope(location?.code, location?.department?.id, location?.id);
+  requestScheduleSurgeries({
+    where: { ...departmentIdFilter, ...locationIdFilter, ...visibleStartRange('month', new Date()) },
+  });
+  return null;
+}
 
 export const surgeryRoutes: RouteTable = [
   {
@@ -8,6 +23,7 @@ export const surgeryRoutes: RouteTable = [
     children: [
       {
         path: 'schedule',
+        loader: requestOpeningMonth,
         ...lazyScreen(
           () => import('./screens/SchedulePage'),
           (m) => <m.SchedulePage />,

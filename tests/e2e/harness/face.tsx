@@ -1,6 +1,6 @@
 // The face engine's detection and description, run apart, against the face package's own chain of
 // the same steps, on the picture the test serves at /__face.jpg.
-import { Box } from '@chakra-ui/react';
+import { Box } from 'styled-system/jsx';
 import * as faceapi from '@vladmandic/face-api';
 import { useEffect, useState } from 'react';
 import type { RouteObject } from 'react-router';

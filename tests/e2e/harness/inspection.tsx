@@ -1,6 +1,6 @@
 // Screens of the inspection blocks for the end-to-end tests: the reader, a weighing flow from the
-// sensor check to the done step, a weighing with the removal check, and a tag alone.
-import { Box, Button, Text } from '@chakra-ui/react';
+// sensor check to the done step, a weighing with the removal check, a tag alone and a kit's printed sheet.
+import { Box, Button, Text } from '@web/foundation/ui';
 import { useRef, useState, type ReactNode } from 'react';
 import { Outlet, type RouteObject } from 'react-router';
 import {
@@ -16,7 +16,7 @@ import {
   type ConsultResult,
 } from '@web/controls';
 import { inspectionPrecision, SessionProvider } from '@web/foundation';
-import { BatchPrintStep, InspectionDoneStep, KitTag, PlaceOnScaleStep, PrintTagStep } from '@web/inspection';
+import { BatchPrintStep, InspectionDoneStep, KitSheet, KitTag, PlaceOnScaleStep, PrintTagStep } from '@web/inspection';
 
 function Json({ name, value }: { name: string; value: unknown }) {
   return <pre data-json={name}>{JSON.stringify(value ?? null)}</pre>;
@@ -170,6 +170,26 @@ function TagScreen() {
   );
 }
 
+// The sheet printed for a kit, drawn on the screen; the address gives its number of items.
+function SheetScreen() {
+  const count = Number(new URLSearchParams(window.location.search).get('count') ?? 4);
+  return (
+    <KitSheet
+      kit={{
+        id: 1001,
+        name: 'Kit Conferência',
+        photo: 'photos/kit.png',
+        supplier: 'Cirúrgica Central',
+        doctor: 'Dra. Helena Prado',
+        medicalSpecialty: { name: 'Ortopedia' },
+        sterilizationType: { name: 'Vapor' },
+        description: 'Bandeja de instrumentais',
+        kitItems: Array.from({ length: count }, (_, index) => ({ name: `Peça ${index + 1}` })),
+      }}
+    />
+  );
+}
+
 function Signed({ children }: { children?: ReactNode }) {
   return (
     <SessionProvider>
@@ -188,6 +208,7 @@ export const inspectionHarnessRoutes: RouteObject[] = [
       { path: 'removal', element: <RemovalScreen /> },
       { path: 'batch', element: <BatchScreen /> },
       { path: 'tag', element: <TagScreen /> },
+      { path: 'sheet', element: <SheetScreen /> },
     ],
   },
 ];

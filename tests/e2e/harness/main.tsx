@@ -1,9 +1,7 @@
 // Boots like the kiosk (stored language, date locale) and shows one control screen per route.
 import { translationReady } from './boot';
-import { system } from '@web/foundation';
 import '@web/foundation/ui/styles.css';
 
-import { ChakraProvider } from '@chakra-ui/react';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { createRoot } from 'react-dom/client';
 import { createBrowserRouter, RouterProvider } from 'react-router';
@@ -15,9 +13,7 @@ const router = createBrowserRouter(harnessRoutes);
 void translationReady.then(() =>
   createRoot(document.getElementById('root')!).render(
     <QueryClientProvider client={queryClient}>
-      <ChakraProvider value={system}>
-        <RouterProvider router={router} />
-      </ChakraProvider>
+      <RouterProvider router={router} />
     </QueryClientProvider>,
   ),
 );

@@ -1,4 +1,4 @@
-import { Box, Button, Flex, Text } from '@chakra-ui/react';
+import { Box, Button, Flex, Text } from '@web/foundation/ui';
 import { useRef, useState, type ReactNode } from 'react';
 import { Link, useParams, type RouteObject } from 'react-router';
 import { array, number, string } from 'yup';

@@ -1,5 +1,5 @@
 // A surgery's details card as a screen shows it and as a printed page shows it, for the size checks.
-import { Box } from '@chakra-ui/react';
+import { Box } from 'styled-system/jsx';
 import { Outlet, useParams, useSearchParams, type RouteObject } from 'react-router';
 import { SessionProvider } from '@web/foundation';
 import { SurgeryDetailsWithFilter } from '@web/surgery';

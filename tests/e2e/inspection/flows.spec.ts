@@ -240,6 +240,8 @@ test.describe('the batch inspection', () => {
     await next(page).click();
     await typeCode(page, 'VD-1005');
     await expect(page.locator('[data-kit-conference-result="valid"]')).toBeVisible({ timeout: 10_000 });
+    // The screen's band takes the verdict's colour, as the stepper behind it does: green.500.
+    await expect(page.locator('[data-batch-kit-conference]')).toHaveCSS('border-top-color', 'rgb(45, 186, 108)');
     // The verdict's button closes the screen at its foot, not floating under the result.
     const footer = (await page.locator('[data-conference-footer]').boundingBox())!;
     expect(Math.abs(footer.y + footer.height - page.viewportSize()!.height)).toBeLessThanOrEqual(1);
@@ -248,6 +250,12 @@ test.describe('the batch inspection', () => {
     await typeCode(page, 'VD-1006');
     for (const redo of [1, 2]) {
       await expect(page.getByRole('button', { name: 'Refazer Processo' })).toBeVisible({ timeout: 10_000 });
+      // Lighter than registered: red.500.
+      await expect(page.locator('[data-batch-kit-conference]')).toHaveCSS('border-top-color', 'rgb(226, 61, 60)');
+      // Only the band: the missing items' buttons keep the page's primary.500.
+      await expect(
+        page.locator('[data-batch-kit-conference] [data-missing-items] button[aria-label="Preview"]').first(),
+      ).toHaveCSS('background-color', 'rgb(57, 88, 168)');
       await expect(page.locator('[data-continue-with-divergence]')).toHaveCount(0);
       void redo;
       await page.getByRole('button', { name: 'Refazer Processo' }).click();

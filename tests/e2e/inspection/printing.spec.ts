@@ -1,5 +1,6 @@
 import { expect, test } from '../controls/harness';
 import { authUserFixture } from '../fixtures';
+import { unextracted } from '../screens/layout';
 import { localOnlyPrinter, openInspection, pngSize, scriptScale, sharedPrinter, typeCode } from './support';
 
 test.describe('printing tags through the fake bridge', () => {
@@ -112,6 +113,74 @@ test.describe('a long kit name on the tag', () => {
         };
       });
       expect(measured).toEqual({ font, lines, fits: true });
+    });
+  }
+});
+
+test.describe("the kit's printed sheet", () => {
+  for (const { count, layout, rows, headers } of [
+    { count: 30, layout: 'single', rows: 30, headers: 2 },
+    { count: 31, layout: 'split', rows: 16, headers: 4 },
+  ]) {
+    test(`of ${count} items lists them in ${headers / 2} column pair(s) of ${rows} rows, each cell ruled in black`, async ({
+      page,
+      harness,
+    }) => {
+      await harness.open(`/inspection/sheet?count=${count}`, { session: { authUser: authUserFixture() } });
+      const sheet = page.locator('[data-kit-sheet="1001"]');
+      await expect(sheet).toBeVisible();
+      const table = sheet.locator('[data-sheet-items]');
+      await expect(table).toHaveAttribute('data-sheet-items', layout);
+      await expect(table.locator('th')).toHaveCount(headers);
+      await expect(table.locator('[data-sheet-row]')).toHaveCount(rows);
+      // The second half starts where the first ends, and an odd count leaves the last right cell empty.
+      const last = table.locator('[data-sheet-row]').last().locator('td');
+      await expect(last.first()).toHaveText(String(rows));
+      if (layout === 'split') {
+        await expect(table.locator('[data-sheet-row]').first().locator('td').nth(2)).toHaveText(String(rows + 1));
+        await expect(last.nth(2)).toHaveText('');
+      }
+
+      const looks = await sheet.evaluate((element) => {
+        const style = (selector: string) => getComputedStyle(element.querySelector(selector)!);
+        const box = (selector: string) => {
+          const { width, height } = element.querySelector(selector)!.getBoundingClientRect();
+          return { width: Math.round(width), height: Math.round(height) };
+        };
+        // The theme's black.
+        const ruled = [...element.querySelectorAll('th, td')].every((cell) => {
+          const { borderTopWidth, borderTopStyle, borderTopColor, borderLeftWidth, borderLeftColor } =
+            getComputedStyle(cell);
+          return (
+            `${borderTopWidth} ${borderTopStyle} ${borderTopColor} ${borderLeftWidth} ${borderLeftColor}` ===
+            '1px solid rgb(9, 9, 11) 1px rgb(9, 9, 11)'
+          );
+        });
+        const name = element.querySelector('p')!;
+        return {
+          picture: box('img'),
+          sheetHeight: element.getBoundingClientRect().height >= 1050,
+          ruled,
+          tableFont: style('table').fontSize,
+          collapsed: style('table').borderCollapse,
+          name: [
+            getComputedStyle(name).fontSize,
+            getComputedStyle(name).fontWeight,
+            getComputedStyle(name).textOverflow,
+          ],
+          label: getComputedStyle(element.querySelector('p span')!).fontWeight,
+        };
+      });
+      expect(looks).toEqual({
+        picture: { width: 260, height: 200 },
+        sheetHeight: true,
+        ruled: true,
+        tableFont: '12px',
+        collapsed: 'collapse',
+        name: ['20px', '700', 'ellipsis'],
+        label: '700',
+      });
+      expect(await unextracted(page)).toEqual([]);
     });
   }
 });

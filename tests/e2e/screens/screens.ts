@@ -10,16 +10,16 @@ import { seedSurgeriesToday } from '../surgery/support';
 import { surgerySeed } from '../../server/surgery-data.mjs';
 
 // A step shown in its dialog below the stepper: staff must read what to do without scrolling.
-const stepTitle = ['.chakra-dialog__body h1'];
+const stepTitle = ['[data-scope="dialog"][data-part="body"] h1'];
 
 // A step's own message under its title, and the step's way on.
-const stepHeading = '.chakra-dialog__body [data-page-heading]';
+const stepHeading = '[data-scope="dialog"][data-part="body"] [data-page-heading]';
 const stepNext = '[data-step-next]';
 // The question or result a dialog stands for, over whatever it opened on, with its buttons.
 const openDialog = '[role="dialog"][data-state="open"]:has([data-page-heading])';
 const dialogPrimary: Primary = {
   content: [`${openDialog} [data-page-heading]`],
-  buttons: [`${openDialog} .chakra-dialog__footer button`],
+  buttons: [`${openDialog} [data-scope="dialog"][data-part="footer"] button`],
 };
 
 export interface Size {
@@ -125,7 +125,7 @@ const signInPrimary: Primary = {
 // A face screen: the camera's oval starts in the first view, with the dialog's buttons under it.
 const facePrimary: Primary = {
   starts: ['[data-face-oval]'],
-  buttons: ['[role="dialog"] .chakra-dialog__footer button'],
+  buttons: ['[role="dialog"] [data-scope="dialog"][data-part="footer"] button'],
 };
 const dashboardList: Primary = { content: ['[data-dashboard-list] input[type="search"]'], starts: ['table tbody tr'] };
 
@@ -490,7 +490,7 @@ const selectViewPrimary: Primary = { several: ['[data-card]'], buttons: [pageFoo
 // The support screens are pictures of the service's pages, with the way back under them.
 const supportPicture: Primary = { starts: ['[data-support-screen] img'], buttons: [pageFooter] };
 const tabsFooter = '[data-tabs-footer] button';
-const dialogFooter = (mark: string) => `[role="dialog"]:has(${mark}) .chakra-dialog__footer button`;
+const dialogFooter = (mark: string) => `[role="dialog"]:has(${mark}) [data-scope="dialog"][data-part="footer"] button`;
 
 export const screens: Screen[] = [
   {
@@ -963,7 +963,7 @@ export const screens: Screen[] = [
     primary: {
       content: ['[role="dialog"] [data-page-heading]'],
       starts: ['[role="dialog"] input[name="email"]'],
-      buttons: ['[role="dialog"] .chakra-dialog__footer button'],
+      buttons: ['[role="dialog"] [data-scope="dialog"][data-part="footer"] button'],
     },
   },
   {
@@ -972,9 +972,9 @@ export const screens: Screen[] = [
     user: 'newcomer',
     ready: 'img[alt="Instruções"]',
     primary: {
-      content: ['[role="dialog"] .chakra-dialog__body p'],
+      content: ['[role="dialog"] [data-scope="dialog"][data-part="body"] p'],
       starts: ['[role="dialog"] img[alt="Instruções"]'],
-      buttons: ['[role="dialog"] .chakra-dialog__footer button'],
+      buttons: ['[role="dialog"] [data-scope="dialog"][data-part="footer"] button'],
     },
   },
   {
@@ -1221,7 +1221,7 @@ export const screens: Screen[] = [
     // The containers start under the card where the screen is as tall as a landscape one.
     primary: ({ height }) => ({
       starts: height >= 800 ? ['[data-container-list]'] : ['[data-surgery-card]'],
-      buttons: ['[role="dialog"][data-state="open"] .chakra-dialog__footer button'],
+      buttons: ['[role="dialog"][data-state="open"] [data-scope="dialog"][data-part="footer"] button'],
     }),
     path: '/surgery-center',
     user: 'staff',

@@ -91,7 +91,7 @@ test.describe('scheduled output list', () => {
 
     // The details dialog leaves by its own button; cancelling the surgery is the red one beside it.
     await page.locator('[data-surgery-list-card="94"]').click();
-    const footer = page.locator('.chakra-dialog__footer').last();
+    const footer = page.locator('[data-scope="dialog"][data-part="footer"]').last();
     await expect(footer.locator('[data-cancel-surgery]')).toHaveText('Cancelar');
     await footer.getByRole('button', { name: 'Sair', exact: true }).click();
     await expect(page.getByRole('heading', { name: 'Detalhes da Cirurgia' })).toHaveCount(0);

@@ -66,6 +66,25 @@ test.describe('the schedule calendar', () => {
     await expect(page.locator('[data-schedule-page]')).toHaveAttribute('data-calendar-view', 'day');
   });
 
+  // The calendar brings a style sheet of its own: the schedule's styles on its parts must win over it.
+  test('draws the calendar\'s parts as the schedule styles them: no header rows of its own, a "+N" in the page\'s text size', async ({
+    page,
+    app,
+  }) => {
+    await openSignedIn(page, app, '/surgery/schedule');
+    const more = page.locator('[data-show-more]').first();
+    await expect(more).toBeVisible();
+    // The toolbar names the month and the week strip the days: the grid's own rows above them are not drawn.
+    await expect(page.locator('.rbc-month-view')).toBeVisible();
+    await expect(page.locator('.rbc-month-header')).toBeHidden();
+    await expect(more).toHaveCSS('font-size', '16px');
+    await page.getByRole('button', { name: 'Dia', exact: true }).click();
+    await expect(page.locator('.rbc-time-content')).toBeVisible();
+    await expect(page.locator('.rbc-time-header')).toBeHidden();
+    // The hours scroll with the page; the grid itself only sideways.
+    await expect(page.locator('.rbc-time-content')).toHaveCSS('overflow-y', 'hidden');
+  });
+
   test('an event opens its details; cancelling asks a reason of 12 characters and fades it', async ({
     page,
     app,

@@ -21,7 +21,7 @@ test.describe('the surgical center reception', () => {
     await available.locator(`[data-surgery-list-card="${FLOW_SURGERY.id}"]`).click();
     await expect(page.locator('[data-container-list]')).toContainText('Container 1');
     // Cancelling the surgery (it has begun) is the red button in the footer, beside leaving and receiving.
-    const footer = page.locator('.chakra-dialog__footer').last();
+    const footer = page.locator('[data-scope="dialog"][data-part="footer"]').last();
     await expect(footer.getByRole('button')).toHaveText(['Cancelar', 'Sair', 'Receber Materiais']);
     await footer.getByRole('button', { name: 'Sair', exact: true }).click();
     await expect(page.locator('[data-container-list]')).toHaveCount(0);

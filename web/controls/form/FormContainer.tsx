@@ -1,12 +1,20 @@
-import { yupResolver } from '@hookform/resolvers/yup';
 import { Fragment, useCallback, useMemo, type ReactNode } from 'react';
-import { useForm, type DefaultValues, type FieldValues, type Mode, type UseFormReturn } from 'react-hook-form';
+import {
+  useForm,
+  useWatch,
+  type Control,
+  type DefaultValues,
+  type FieldValues,
+  type Mode,
+  type UseFormReturn,
+} from 'react-hook-form';
 import { styled, type HTMLStyledProps } from 'styled-system/jsx';
 import type { AnyObjectSchema } from 'yup';
 import { DraftDialogs } from '../drafts/DraftDialogs';
 import { useFormDraft, type FormDraftOptions } from '../drafts/useFormDraft';
-import { OnScreenKeyboard } from '../keyboard/OnScreenKeyboard';
+import { OnScreenKeyboard, type OnScreenKeyboardProps } from '../keyboard/OnScreenKeyboard';
 import { useKeyboardFocus } from '../keyboard/useKeyboardFocus';
+import { fieldwiseResolver } from './fieldwiseResolver';
 import { FormContext, type FormContextValue } from './FormContext';
 
 export interface FormContainerProps<V extends FieldValues>
@@ -32,8 +40,10 @@ export function FormContainer<V extends FieldValues = FieldValues>({
   children,
   ...boxProps
 }: FormContainerProps<V>) {
+  // Built once per schema: it remembers the fields that passed, so a key checks only its own field.
+  const resolver = useMemo(() => (formSchema ? fieldwiseResolver<V>(formSchema) : undefined), [formSchema]);
   const raw = useForm<V>({
-    resolver: formSchema ? (yupResolver(formSchema) as never) : undefined,
+    resolver,
     defaultValues,
     mode,
     shouldFocusError,
@@ -73,7 +83,6 @@ export function FormContainer<V extends FieldValues = FieldValues>({
     setSkipSaveDraftDialog: draft.setSkipSaveDraftDialog,
   };
 
-  const keyboardValue = keyboard.fieldName ? raw.watch(keyboard.fieldName as never) : undefined;
   const refocus = useMemo(
     () => () => {
       const name = keyboard.fieldName;
@@ -101,11 +110,11 @@ export function FormContainer<V extends FieldValues = FieldValues>({
         {/* Restoring a draft rebuilds the content, so fields that read their value once show it. */}
         <Fragment key={draft.isRestoredForm ? 'restored' : 'fresh'}>{children}</Fragment>
       </styled.form>
-      <OnScreenKeyboard
+      <BoundKeyboard
+        control={raw.control}
         open={keyboard.open}
         fieldName={keyboard.fieldName}
         layout={keyboard.layout}
-        value={keyboardValue == null ? '' : String(keyboardValue)}
         onChange={(text) => {
           if (!keyboard.fieldName) return;
           const value = keyboard.transform ? keyboard.transform(text) : text;
@@ -118,4 +127,17 @@ export function FormContainer<V extends FieldValues = FieldValues>({
       <DraftDialogs draft={draft} />
     </FormContext.Provider>
   );
+}
+
+/**
+ * The on-screen keyboard showing the value of the field it types into. It follows that one field on
+ * its own: a key pressed on it draws the keyboard and the field, not the whole form again.
+ */
+function BoundKeyboard<V extends FieldValues>({
+  control,
+  fieldName,
+  ...props
+}: Omit<OnScreenKeyboardProps, 'value'> & { control: Control<V> }) {
+  const value = useWatch({ control, name: (fieldName ?? '') as never, disabled: !fieldName });
+  return <OnScreenKeyboard {...props} fieldName={fieldName} value={!fieldName || value == null ? '' : String(value)} />;
 }

@@ -1,5 +1,6 @@
 import { Flex, IconButton, Input, Text, Textarea } from '@web/foundation/ui';
 import { useState, type ComponentProps } from 'react';
+import { useWatch } from 'react-hook-form';
 import { LuEye, LuEyeOff } from 'react-icons/lu';
 import { T } from '@web/foundation';
 import { FormField, type FormFieldBaseProps } from './FormField';
@@ -62,7 +63,8 @@ export function PasswordField(props: FieldProps) {
 
 export function TextAreaField({ maxLength, rows = 4, ...props }: FormFieldBaseProps & Omit<TextareaProps, 'name'>) {
   const { form } = useFormContext();
-  const length = String(form.watch(props.name) ?? '').length;
+  // Its own subscription: a key in the text area draws the counter, not the whole form.
+  const length = String(useWatch({ control: form.control, name: props.name }) ?? '').length;
   return (
     <Flex direction="column" w="full" gap="1">
       <FormField {...props}>

@@ -1,6 +1,6 @@
 import { Table } from '@web/foundation/ui';
-import { useWindowVirtualizer } from '@tanstack/react-virtual';
-import { useLayoutEffect, useMemo, useRef, useState, type Key, type ReactNode } from 'react';
+import { useWindowVirtualizer, type Virtualizer } from '@tanstack/react-virtual';
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type Key, type ReactNode } from 'react';
 
 export interface VirtualTableBodyProps<R extends object> {
   rows: readonly R[];
@@ -35,12 +35,17 @@ function WindowedRows<R extends object>({ rows, rowKey, renderRow, estimatedRowP
     observer?.observe(document.body);
     return () => observer?.disconnect();
   }, []);
+  // Rows of one list are mostly of one height: the first one drawn gives the guess for the others, so
+  // each row that comes in needs no correction of the whole list's offsets.
+  const typical = useRef<number>(undefined);
   const virtualizer = useWindowVirtualizer({
     count: rows.length,
-    estimateSize: () => estimatedRowPx,
+    estimateSize: () => typical.current ?? estimatedRowPx,
     overscan: 6,
     scrollMargin: top,
     getItemKey: (index) => rowKey(rows[index]),
+    // A scroll step draws with the next frame instead of inside the scroll event.
+    useFlushSync: false,
   });
   const shown = virtualizer.getVirtualItems();
   // A row keeps its element while it is the same record, so scrolling draws only the rows coming in.
@@ -51,19 +56,17 @@ function WindowedRows<R extends object>({ rows, rowKey, renderRow, estimatedRowP
       return elements.get(row);
     };
   }, [renderRow]);
-  // The rows are the caller's own elements: each is measured here once drawn, by its place; the
-  // virtualizer then follows its size.
-  const measured = useRef(new WeakSet<Element>());
+  // The rows are the caller's own elements: each is watched for its size once drawn, by its place.
+  // The size comes after the browser's own layout, so reading it never makes the browser lay out twice.
+  const sizes = useRowSizes(virtualizer, typical);
   useLayoutEffect(() => {
     const drawn = [...(body.current?.children ?? [])].filter((row) => !row.hasAttribute('data-row-spacer'));
     drawn.forEach((row, place) => {
       const item = shown[place];
       if (!item) return;
       if (row.getAttribute('data-index') !== String(item.index)) row.setAttribute('data-index', String(item.index));
-      if (measured.current.has(row) || (row as HTMLElement).offsetHeight === 0) return;
-      measured.current.add(row);
-      virtualizer.measureElement(row);
     });
+    sizes.follow(drawn);
   });
   const before = shown.length ? shown[0].start - top : 0;
   const after = shown.length ? virtualizer.getTotalSize() - (shown[shown.length - 1].end - top) : 0;
@@ -74,4 +77,49 @@ function WindowedRows<R extends object>({ rows, rowKey, renderRow, estimatedRowP
       {after > 0 && <tr data-row-spacer aria-hidden style={{ height: after }} />}
     </Table.Body>
   );
+}
+
+/** One size watcher for the rows drawn: it tells the virtualizer each row's height as the browser laid it out. */
+function useRowSizes(virtualizer: Virtualizer<Window, Element>, typical: { current: number | undefined }) {
+  const latest = useRef(virtualizer);
+  latest.current = virtualizer;
+  const [watcher] = useState(() => {
+    const watched = new Set<Element>();
+    const observer =
+      typeof ResizeObserver === 'undefined'
+        ? undefined
+        : new ResizeObserver((entries) => {
+            for (const entry of entries) {
+              const index = Number(entry.target.getAttribute('data-index'));
+              const height = entry.borderBoxSize?.[0]?.blockSize ?? entry.contentRect.height;
+              if (!entry.target.isConnected || !Number.isInteger(index) || height === 0) continue;
+              if (typical.current === undefined) {
+                typical.current = height;
+                latest.current.measure();
+              }
+              latest.current.resizeItem(index, height);
+            }
+          });
+    return {
+      follow(drawn: Element[]) {
+        if (!observer) return;
+        for (const row of watched)
+          if (!row.isConnected) {
+            observer.unobserve(row);
+            watched.delete(row);
+          }
+        for (const row of drawn)
+          if (!watched.has(row)) {
+            observer.observe(row);
+            watched.add(row);
+          }
+      },
+      stop: () => {
+        observer?.disconnect();
+        watched.clear();
+      },
+    };
+  });
+  useEffect(() => watcher.stop, [watcher]);
+  return watcher;
 }

@@ -1,5 +1,5 @@
 import { Box, Input, Spinner, Text } from '@web/foundation/ui';
-import { useEffect, useMemo, useState, type UIEvent } from 'react';
+import { memo, useCallback, useEffect, useMemo, useRef, useState, type UIEvent } from 'react';
 import { T, useServerQuery, type Variables } from '@web/foundation';
 import { FieldErrorText, FieldLabel, useShownError } from '../form/FormField';
 import { useFormContext } from '../form/FormContext';
@@ -75,6 +75,19 @@ export function AutocompleteField({
     setText(next);
     form.setValue(name, next, { shouldValidate: true, shouldDirty: true });
   };
+  const latestChange = useRef(change);
+  latestChange.current = change;
+  const pick = useCallback((next: string) => {
+    latestChange.current(next);
+    setOpen(false);
+  }, []);
+  const grow = useCallback(
+    (list: HTMLDivElement) =>
+      setEnd((current) =>
+        grownWindow(current, suggestions.length, list.scrollTop, list.scrollHeight, list.clientHeight),
+      ),
+    [suggestions.length],
+  );
 
   return (
     <Box w="full" position="relative" data-field={name}>
@@ -97,54 +110,70 @@ export function AutocompleteField({
         onBlur={() => setOpen(false)}
       />
       {open && (
-        <Box
-          position="absolute"
-          zIndex={20}
-          left="0"
-          right="0"
-          bg="white"
-          maxH="300px"
-          overflowY="auto"
-          boxShadow="md"
-          rounded="md"
-          data-suggestions
-          data-shown={Math.min(end, suggestions.length)}
-          onScroll={(event: UIEvent<HTMLDivElement>) => {
-            const list = event.currentTarget;
-            setEnd((current) =>
-              grownWindow(current, suggestions.length, list.scrollTop, list.scrollHeight, list.clientHeight),
-            );
-          }}
-        >
-          {lookup.isFetching && <Spinner size="sm" m="2" />}
-          {suggestions.length === 0 ? (
-            <Text p="3" color="gray.500">
-              {T('response:noResults')}
-            </Text>
-          ) : (
-            suggestions.slice(0, end).map((record) => (
-              <Box
-                key={record.id}
-                px="4"
-                py="3"
-                cursor="pointer"
-                textTransform="uppercase"
-                _hover={{ bg: 'gray.100' }}
-                data-suggestion
-                // Chosen on mouse-down, before the input's blur closes the list.
-                onMouseDown={(event) => {
-                  event.preventDefault();
-                  change(record.name);
-                  setOpen(false);
-                }}
-              >
-                {record.name}
-              </Box>
-            ))
-          )}
-        </Box>
+        <Suggestions suggestions={suggestions} end={end} fetching={lookup.isFetching} onPick={pick} onScroll={grow} />
       )}
       {shown && <FieldErrorText error={error} />}
     </Box>
   );
 }
+
+/**
+ * The open list of suggestions. It follows the search, which waits for a quiet moment, so a key in
+ * the field leaves it as it is drawn.
+ */
+const Suggestions = memo(function Suggestions({
+  suggestions,
+  end,
+  fetching,
+  onPick,
+  onScroll,
+}: {
+  suggestions: LookupRecord[];
+  end: number;
+  fetching: boolean;
+  onPick: (name: string) => void;
+  onScroll: (list: HTMLDivElement) => void;
+}) {
+  return (
+    <Box
+      position="absolute"
+      zIndex={20}
+      left="0"
+      right="0"
+      bg="white"
+      maxH="300px"
+      overflowY="auto"
+      boxShadow="md"
+      rounded="md"
+      data-suggestions
+      data-shown={Math.min(end, suggestions.length)}
+      onScroll={(event: UIEvent<HTMLDivElement>) => onScroll(event.currentTarget)}
+    >
+      {fetching && <Spinner size="sm" m="2" />}
+      {suggestions.length === 0 ? (
+        <Text p="3" color="gray.500">
+          {T('response:noResults')}
+        </Text>
+      ) : (
+        suggestions.slice(0, end).map((record) => (
+          <Box
+            key={record.id}
+            px="4"
+            py="3"
+            cursor="pointer"
+            textTransform="uppercase"
+            _hover={{ bg: 'gray.100' }}
+            data-suggestion
+            // Chosen on mouse-down, before the input's blur closes the list.
+            onMouseDown={(event) => {
+              event.preventDefault();
+              onPick(record.name);
+            }}
+          >
+            {record.name}
+          </Box>
+        ))
+      )}
+    </Box>
+  );
+});

@@ -2,6 +2,7 @@
 import { useMemo } from 'react';
 import { LocationCode, selectTypePlaceholder, T, useSessionContext } from '@web/foundation';
 import type { OrderOption } from '../filters/FilterContext';
+import { surgeryScope } from './surgeryScope';
 import type { FilterDefinition } from '../filters/where';
 import {
   DepartmentsDocument,
@@ -71,13 +72,11 @@ export function useSurgeryFilters() {
         query: SurgeryTypesDocument,
       },
     ];
-    const scoped = (isSurgeryCenter || isSurgeryRoom) && departmentId !== undefined;
     return {
       SURGERY_FILTER,
-      departmentIdFilter: scoped ? { departmentId: { in: [departmentId] } } : {},
-      locationIdFilter: isSurgeryRoom && locationId !== undefined ? { locationId } : {},
+      ...surgeryScope(code, departmentId, locationId),
       isSurgeryCenter,
       isSurgeryRoom,
     };
-  }, [isSurgeryCenter, isSurgeryRoom, departmentId, locationId]);
+  }, [code, isSurgeryCenter, isSurgeryRoom, departmentId, locationId]);
 }

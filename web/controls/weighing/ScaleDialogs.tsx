@@ -1,8 +1,9 @@
 import { LuCircleCheck, LuTriangleAlert } from 'react-icons/lu';
-import { pageLocation, RichText, shortScreen, T } from '@web/foundation';
+import { pageLocation, RichText, T } from '@web/foundation';
 import { AppDialog, ErrorDialog, PageHeading } from '@web/frame';
 import { Spinner } from '@web/foundation/ui';
 import { Flex } from 'styled-system/jsx';
+import { css } from 'styled-system/css';
 import { ScalePicture } from './ScalePicture';
 import type { Scale } from './useScale';
 
@@ -27,7 +28,7 @@ export function TareDialog({ scale, title, open = false }: TareDialogProps) {
         confirmButtonLabel={done ? 'OK' : 'tare'}
         disabledConfirmButton={isLoading}
         onConfirm={() => void (done ? scale.handleResetTare() : scale.handleTare())}
-        contentProps={{ pt: '24', css: { [shortScreen]: { pt: '6' } } }}
+        contentProps={{ css: css.raw({ pt: '24', _shortScreen: { pt: '6' } }) }}
       >
         <Flex
           direction="column"

@@ -1,19 +1,15 @@
-import {
-  Box,
-  Dialog,
-  Flex,
-  Portal,
-  type BoxProps,
-  type ButtonProps,
-  type DialogRootProps,
-  type SystemStyleObject,
-} from '@chakra-ui/react';
-import { dialogText, shortScreen } from '@web/foundation';
+import type { DialogRootProps as ArkDialogRootProps } from '@ark-ui/react/dialog';
+import { dialogText } from '@web/foundation';
+import { Box, Dialog, Flex, Portal, type ButtonProps } from '@web/foundation/ui';
 import { Children, useCallback, useEffect, useRef, useState, type ReactNode, type RefObject } from 'react';
+import type { HTMLStyledProps } from 'styled-system/jsx';
+import type { DialogVariantProps } from 'styled-system/recipes';
 import { Logo } from '../layout/Logo';
 import { BackIconButton, CloseIconButton, FooterButtons, PrimaryButton, SecondaryButton } from './buttons';
 import { cloneIfType } from './cloneIfType';
 import { DialogFooter, DialogFooterLabel, type FooterRegistrationProps } from './footerRegistration';
+
+type DialogRootProps = ArkDialogRootProps & DialogVariantProps;
 
 export interface DialogFooterOptions {
   noCloseButton?: boolean;
@@ -32,7 +28,7 @@ export interface AppDialogProps extends DialogFooterOptions, Omit<Partial<Dialog
   open?: boolean;
   hideHeader?: boolean;
   animation?: boolean;
-  contentProps?: BoxProps;
+  contentProps?: HTMLStyledProps<'div'>;
   withLogo?: boolean;
   noBackIcon?: boolean;
   noCloseIcon?: boolean;
@@ -70,13 +66,21 @@ export function initialFocusOf(content: HTMLElement | null): HTMLElement | null 
 // An embedded step starts 230 px down and its body is held to the screen less 30rem. On a short screen
 // that leaves the body a strip: there the step starts right under the stepper's header (126 px tall)
 // and fills the height, its body scrolling between that and the buttons.
-const shortStepTop = '130px';
-const shortStep: SystemStyleObject = { [shortScreen]: { minH: 'auto', h: 'full', maxH: 'none' } };
-const shortStepBody: SystemStyleObject = {
-  [shortScreen]: { maxH: 'none', h: 'auto', flex: '1', minH: '0', gap: '6' },
-};
+const liftedFrame = {
+  top: '230px',
+  height: 'calc(100dvh - 230px)',
+  _shortScreen: { top: '130px', height: 'calc(100dvh - 130px)' },
+} as const;
+const shortStep = { _shortScreen: { minH: 'auto', h: 'full', maxH: 'none' } } as const;
+const liftedHeader = {
+  position: 'absolute',
+  left: '-0.75rem',
+  top: '-14.65rem',
+  _shortScreen: { top: 'calc(-130px - 0.275rem)' },
+} as const;
+const shortStepBody = { _shortScreen: { maxH: 'none', h: 'auto', flex: '1', minH: '0', gap: '6' } } as const;
 // The tall terminal's spacing between a dialog's pieces would push its message under the footer.
-const shortBody: SystemStyleObject = { [shortScreen]: { gap: '6' } };
+const shortBody = { _shortScreen: { gap: '6' } } as const;
 
 export function DialogFrame({
   hideHeader,
@@ -86,17 +90,10 @@ export function DialogFrame({
   contentRef,
   children,
 }: DialogFrameProps) {
-  const lifted: SystemStyleObject = hideHeader
-    ? {
-        top: '230px',
-        height: 'calc(100dvh - 230px)',
-        [shortScreen]: { top: shortStepTop, height: `calc(100dvh - ${shortStepTop})` },
-      }
-    : {};
   return (
     <Portal disabled={!portalled} container={portalRef}>
       {backdrop && <Dialog.Backdrop />}
-      <Dialog.Positioner zIndex={1000} css={lifted}>
+      <Dialog.Positioner zIndex={1000} css={hideHeader ? liftedFrame : undefined}>
         <Dialog.Content
           ref={contentRef}
           minH="100dvh"
@@ -124,19 +121,12 @@ export interface DialogHeaderProps {
 /** The header's icons; the close icon is the toolkit's trigger, which reports through the root's onOpenChange. */
 export function DialogHeader({ noBackIcon, noCloseIcon, hideHeader, disabledBackButton, onBack }: DialogHeaderProps) {
   if (noCloseIcon && noBackIcon && !onBack) return null;
-  const lifted: SystemStyleObject = hideHeader
-    ? {
-        position: 'absolute',
-        left: '-0.75rem',
-        top: '-14.65rem',
-        [shortScreen]: { top: `calc(-${shortStepTop} - 0.275rem)` },
-      }
-    : {};
   return (
-    <Dialog.Header mx="4" css={lifted}>
+    <Dialog.Header mx="4" css={hideHeader ? liftedHeader : undefined}>
       {!noBackIcon && onBack && <BackIconButton disabled={disabledBackButton} onClick={() => onBack()} />}
       {!noCloseIcon && (
-        <Dialog.CloseTrigger asChild top="1.25rem" insetEnd="1.25rem">
+        // Set here, not left to the trigger's look: the button's own look would take it back into the row.
+        <Dialog.CloseTrigger asChild position="absolute" top="1.25rem" insetEnd="1.25rem">
           <CloseIconButton />
         </Dialog.CloseTrigger>
       )}
@@ -148,7 +138,7 @@ export interface DialogBodyProps {
   children?: ReactNode;
   hideHeader?: boolean;
   withLogo?: boolean;
-  contentProps?: BoxProps;
+  contentProps?: HTMLStyledProps<'div'>;
 }
 
 export function DialogBody({ children, hideHeader, withLogo, contentProps }: DialogBodyProps) {

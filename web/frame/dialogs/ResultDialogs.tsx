@@ -1,6 +1,7 @@
-import { dialogText, shortScreen } from '@web/foundation';
+import { dialogText } from '@web/foundation';
 import type { ReactNode } from 'react';
 import { LuCircleAlert, LuCircleCheck } from 'react-icons/lu';
+import { css } from 'styled-system/css';
 import { AppDialog, type AppDialogProps } from './AppDialog';
 import { PageHeading } from './PageHeading';
 
@@ -11,7 +12,7 @@ export interface ResultDialogProps extends AppDialogProps {
 }
 
 // The tall terminal's room above the message; a shorter screen gives it to the message and buttons.
-const resultBody = { pt: '40', css: { [shortScreen]: { pt: '8' } } };
+const resultBody = { css: css.raw({ pt: '40', _shortScreen: { pt: '8' } }) };
 
 export function ErrorDialog({ title, message, children, ...dialogProps }: ResultDialogProps) {
   return (

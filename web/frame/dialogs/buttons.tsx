@@ -1,16 +1,7 @@
-import {
-  Button,
-  Flex,
-  HStack,
-  Icon,
-  IconButton,
-  type ButtonProps,
-  type FlexProps,
-  type IconButtonProps,
-} from '@chakra-ui/react';
-import { forwardRef } from 'react';
+import { Button, Flex, HStack, Icon, IconButton, type ButtonProps, type IconButtonProps } from '@web/foundation/ui';
+import { forwardRef, type CSSProperties } from 'react';
 import { LuArrowLeft, LuX } from 'react-icons/lu';
-import { shortScreen } from '@web/foundation';
+import type { FlexProps } from 'styled-system/jsx';
 
 // Kiosk buttons are touch targets: the on-screen keyboard owns the tab order, so they stay out of it.
 export const PrimaryButton = forwardRef<HTMLButtonElement, ButtonProps>(function PrimaryButton(props, ref) {
@@ -37,9 +28,13 @@ export const SecondaryButton = forwardRef<HTMLButtonElement, ButtonProps>(functi
 });
 
 export interface CloseIconButtonProps extends Omit<IconButtonProps, 'aria-label'> {
+  /** A step of the sizes scale. */
   iconSize?: number;
   'aria-label'?: string;
 }
+
+// The icon's size is a step of the scale named at run time: it reaches the icon as a variable.
+const iconBox = (size: number) => ({ '--icon-box': `var(--sizes-${size})` }) as CSSProperties;
 
 export const CloseIconButton = forwardRef<HTMLButtonElement, CloseIconButtonProps>(function CloseIconButton(
   { iconSize = 14, children, ...props },
@@ -48,7 +43,7 @@ export const CloseIconButton = forwardRef<HTMLButtonElement, CloseIconButtonProp
   return (
     <IconButton ref={ref} aria-label="Close" color="gray.900" bg="transparent" variant="ghost" tabIndex={-1} {...props}>
       {children ?? (
-        <Icon boxSize={iconSize}>
+        <Icon boxSize="var(--icon-box)" style={iconBox(iconSize)}>
           <LuX strokeWidth={2} />
         </Icon>
       )}
@@ -63,7 +58,7 @@ export const BackIconButton = forwardRef<HTMLButtonElement, CloseIconButtonProps
   return (
     <IconButton ref={ref} aria-label="Back" color="black" bg="transparent" variant="plain" tabIndex={-1} {...props}>
       {children ?? (
-        <Icon boxSize={iconSize}>
+        <Icon boxSize="var(--icon-box)" style={iconBox(iconSize)}>
           <LuArrowLeft strokeWidth={2} />
         </Icon>
       )}
@@ -73,8 +68,6 @@ export const BackIconButton = forwardRef<HTMLButtonElement, CloseIconButtonProps
 
 // On a screen under the tall terminal's height the footer keeps to what a gloved finger needs, so
 // the step or message above it keeps the room.
-const shortFooter = { [shortScreen]: { py: '1', '& button': { py: '3', minH: '12' } } };
-
 export function FooterButtons({ children, ...props }: FlexProps) {
   return (
     <Flex
@@ -83,7 +76,7 @@ export function FooterButtons({ children, ...props }: FlexProps) {
       borderTopColor="gray.500"
       py={{ lg: '16', xl: '8' }}
       justify="center"
-      css={shortFooter}
+      _shortScreen={{ py: '1', '& button': { py: '3', minH: '12' } }}
       {...props}
     >
       <HStack gap={{ base: '6', lg: '12' }} justify="center" w="full">

@@ -10,8 +10,10 @@ import { ErrorDialog, SuccessDialog } from './ResultDialogs';
 setUpPageServer();
 
 const footerButtons = () =>
-  Array.from(document.querySelectorAll('.chakra-dialog__footer button')).map((button) => button.textContent);
-const header = () => document.querySelector('.chakra-dialog__header');
+  Array.from(document.querySelectorAll('[data-scope="dialog"][data-part="footer"] button')).map(
+    (button) => button.textContent,
+  );
+const header = () => document.querySelector('[data-scope="dialog"][data-part="header"]');
 
 async function show(element: React.ReactNode) {
   installBridge();
@@ -50,7 +52,7 @@ describe('dialog footer', () => {
         </DialogFooter>
       </AppDialog>,
     );
-    expect(document.querySelector('.chakra-dialog__footer')).toBeNull();
+    expect(document.querySelector('[data-scope="dialog"][data-part="footer"]')).toBeNull();
     expect(screen.queryByText('3 selecionados')).toBeNull();
     expect(screen.queryByRole('button', { name: 'Próprio' })).toBeNull();
   });

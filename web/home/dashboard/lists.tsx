@@ -1,6 +1,6 @@
 // The dashboard's drill-down lists: kits behind three cards and the surgeries done.
 import { Badge, Flex, IconButton, Table, Text } from '@web/foundation/ui';
-import type { CSSProperties } from 'react';
+import { memo, useCallback, useDeferredValue, useMemo, useState, type CSSProperties } from 'react';
 import { cssColor, KitCard, SearchInput, TableFrame, TableHeaderRow, useSearch, VirtualTableBody } from '@web/controls';
 import { BackBar } from '@web/frame';
 import { durationText, EntityType, T, toDate } from '@web/foundation';
@@ -13,6 +13,34 @@ import { useDashboard } from './useDashboard';
 // dashboard (every kit) again would only make the list wait.
 const cardsAnswer = { staleTime: 60_000 };
 
+/**
+ * The records whose name holds the search, ignoring case. The names are lowered once per answer, and
+ * the rows follow the search a moment after the key: the key shows in the field first, and the rows
+ * of the key before are not drawn while a later one waits.
+ */
+function useNameSearch<R extends { name?: string | null }>(records: R[] | null | undefined) {
+  const [term, setTerm] = useState('');
+  const deferred = useDeferredValue(term);
+  const keyed = useMemo(
+    () => (records ?? []).map((record) => [record, (record.name ?? '').toLowerCase()] as const),
+    [records],
+  );
+  const found = useMemo(() => {
+    const needle = deferred.toLowerCase();
+    return needle
+      ? keyed.filter(([, name]) => name.includes(needle)).map(([record]) => record)
+      : keyed.map(([record]) => record);
+  }, [keyed, deferred]);
+  return { found, setTerm };
+}
+
+// A row is drawn again only when its record changes.
+const KitRow = memo(function KitRow({ kit, onOpen }: { kit: DashboardKit; onOpen: (id: DashboardKit['id']) => void }) {
+  return <KitCard {...kit} entity={EntityType.KIT} onClick={() => onOpen(kit.id)} />;
+});
+
+const kitKey = (kit: DashboardKit) => kit.id;
+
 function KitsList({
   title,
   pick,
@@ -23,14 +51,15 @@ function KitsList({
   name: string;
 }) {
   const { data } = useDashboard(cardsAnswer);
-  const { handleSearchChange, applySearch } = useSearch(['name']);
   const navigate = useNavigate();
-  const kits = applySearch(data ? pick(data) : undefined);
+  const { found: kits, setTerm } = useNameSearch(useMemo(() => (data ? pick(data) : undefined), [data, pick]));
+  const open = useCallback((id: DashboardKit['id']) => void navigate(`/dashboard/kit-details?id=${id}`), [navigate]);
+  const renderRow = useCallback((kit: DashboardKit) => <KitRow key={kit.id} kit={kit} onOpen={open} />, [open]);
   // Off the window's edges: the real window draws its scroll bar over the page's right edge.
   return (
     <Flex direction="column" gap="6" w="full" px="6" data-dashboard-list={name}>
       <BackBar title={title} />
-      <SearchInput handleSearchChange={handleSearchChange} />
+      <SearchInput handleSearchChange={setTerm} />
       <TableFrame>
         <TableHeaderRow>
           <Table.ColumnHeader>{T('label:material')}</Table.ColumnHeader>
@@ -39,18 +68,7 @@ function KitsList({
           <Table.ColumnHeader>{T('label:items')}</Table.ColumnHeader>
           <Table.ColumnHeader />
         </TableHeaderRow>
-        <VirtualTableBody
-          rows={kits}
-          rowKey={(kit) => kit.id}
-          renderRow={(kit) => (
-            <KitCard
-              key={kit.id}
-              {...kit}
-              entity={EntityType.KIT}
-              onClick={() => void navigate(`/dashboard/kit-details?id=${kit.id}`)}
-            />
-          )}
-        />
+        <VirtualTableBody rows={kits} rowKey={kitKey} renderRow={renderRow} />
       </TableFrame>
     </Flex>
   );

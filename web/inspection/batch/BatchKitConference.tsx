@@ -1,7 +1,7 @@
-import { Box, Flex } from '@chakra-ui/react';
-import { useEffect, useState } from 'react';
+import { Box, Flex } from '@web/foundation/ui';
+import { useEffect, useState, type CSSProperties } from 'react';
 import { inspectionPrecision, RichText, T } from '@web/foundation';
-import { FooterButtons, MessageType, PrimaryButton, SecondaryButton } from '@web/frame';
+import { colorVariable, FooterButtons, MessageType, PrimaryButton, SecondaryButton } from '@web/frame';
 import {
   DivergenceReasonDialog,
   EntitySummary,
@@ -148,7 +148,8 @@ export function BatchKitConference({
   const [redos, setRedos] = useState(0);
   const [reading, setReading] = useState<number>();
   const entity = T('common:entityCompleted', { entity: 'kit' });
-  // Coloured like the stepper behind it, which takes the weighing's status colour.
+  // Coloured like the stepper behind it, which takes the weighing's status colour. Only the band takes
+  // it: the pieces inside keep their own palettes.
   const palette = useStepperContext().stepperColor ?? 'primary';
   const weighAgain = (counted: boolean) => {
     if (counted) setRedos((count) => count + 1);
@@ -162,9 +163,9 @@ export function BatchKitConference({
       bg="white"
       zIndex={1000}
       overflowY="auto"
-      colorPalette={palette}
       borderTopWidth="8px"
-      borderColor="colorPalette.500"
+      borderColor="var(--conference-band)"
+      style={{ '--conference-band': colorVariable(`${palette}.500`) } as CSSProperties}
       data-batch-kit-conference={kit.id}
       data-color={palette}
     >

@@ -1,4 +1,4 @@
-import { Avatar, Box, Flex, Image, Table, Text } from '@chakra-ui/react';
+import { Avatar, Box, Flex, Image, Table, Text } from '@web/foundation/ui';
 import { Fragment } from 'react';
 import { imageUrl, T, useSessionContext } from '@web/foundation';
 import { initialsOf } from '@web/frame';
@@ -28,12 +28,7 @@ export function KitSheetItemsTable({ names }: { names: string[] }) {
   const split = names.length > SINGLE_COLUMN_ITEMS;
   const halves = split ? [0, 1] : [0];
   return (
-    <Table.Root
-      size="sm"
-      fontSize="xs"
-      css={{ borderCollapse: 'collapse' }}
-      data-sheet-items={split ? 'split' : 'single'}
-    >
+    <Table.Root size="sm" fontSize="xs" borderCollapse="collapse" data-sheet-items={split ? 'split' : 'single'}>
       <Table.Header>
         <Table.Row>
           {halves.map((half) => (

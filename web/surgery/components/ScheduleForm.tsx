@@ -1,5 +1,4 @@
 // The schedule step of surgery creation and edition, with its lead picker, team input and birth date picker.
-import { Badge, Box, Button, Flex, IconButton, Input, SimpleGrid, Stack, Text } from '@chakra-ui/react';
 import { format } from 'date-fns';
 import { useEffect, useState, type ReactNode } from 'react';
 import { DayPicker } from 'react-day-picker';
@@ -30,6 +29,7 @@ import {
   T,
   useSessionContext,
 } from '@web/foundation';
+import { Badge, Box, Button, Flex, IconButton, Input, SimpleGrid, Stack, Text } from '@web/foundation/ui';
 import { AppDialog, PageHeading } from '@web/frame';
 import { DepartmentsDocument, LocationsDocument, SurgeryTypesDocument } from '../api/lookups';
 import { adjustSchedule, initialSchedule, minIntervalMinutes, type ScheduleFields } from '../model/schedule';

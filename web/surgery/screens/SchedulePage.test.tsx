@@ -46,6 +46,26 @@ describe('the schedule calendar', () => {
     expect(day.to.getTime() - day.from.getTime()).toBeLessThan(2 * DAY_MS + 1);
   });
 
+  // The month is asked for as the screen opens, before its code has drawn: the screen takes that reply.
+  it.each([
+    ['a scheduling kiosk', signedInAt('SCHEDULING'), {}],
+    [
+      'a surgery-room kiosk',
+      signedInAt('SURGERY_ROOM', { location: { id: 12, department: { id: 5, name: 'Centro Cirúrgico Norte' } } }),
+      { departmentId: { in: [5] }, locationId: 12 },
+    ],
+  ])('at %s, opening the schedule asks for its month once and draws that reply', async (_, authUser, scope) => {
+    seedSurgeries(pageServer().data, 200);
+    const { router } = renderPage(null, { routes: surgeryRoutes, path: '/surgery/schedule', authUser });
+    await routesSettled(router);
+    await waitFor(() => expect(document.querySelectorAll('.surgery-event').length).toBeGreaterThan(0));
+    const requests = pageServer().requestsFor('Surgeries');
+    expect(requests).toHaveLength(1);
+    expect(requests[0].variables?.where).toMatchObject(scope);
+    const month = lastRange();
+    expect(month.from.getTime()).toBeLessThanOrEqual(startOfMonth(new Date()).getTime());
+  });
+
   it('draws at most a cell of events a day for a month of 2,011 surgeries', async () => {
     seedSurgeries(pageServer().data, 2011);
     const { router } = renderPage(null, {

@@ -1,28 +1,17 @@
 // The schedule: surgeries or unit surgeries on a month or day calendar, refreshed every 45 s.
-import { Box, IconButton } from '@chakra-ui/react';
-import {
-  addDays,
-  endOfDay,
-  endOfMonth,
-  endOfWeek,
-  format,
-  getDay,
-  parse,
-  startOfDay,
-  startOfMonth,
-  startOfWeek,
-} from 'date-fns';
+import { format, getDay, parse, startOfWeek } from 'date-fns';
 import { enUS, es, ptBR } from 'date-fns/locale';
-import { useMemo, useState, type CSSProperties } from 'react';
+import { useEffect, useMemo, useState, type CSSProperties } from 'react';
 import { Calendar, dateFnsLocalizer, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
-import 'react-big-calendar/lib/css/react-big-calendar.css';
 import { LuPlus } from 'react-icons/lu';
 import { FilterDialog, FilterProvider, useFilterContext } from '@web/controls';
-import { i18n, shortScreen, T, useNavigation } from '@web/foundation';
+import { i18n, T, useNavigation } from '@web/foundation';
+import { Box, IconButton } from '@web/foundation/ui';
 import { BackBar } from '@web/frame';
 import { useScheduleSurgeries } from '../api/scheduleSurgeries';
 import { useUnitSurgeries } from '../api/unitSurgeries';
-import { CalendarToolbar, CalendarType, DayEventCard, type CalendarView } from '../components/calendar/calendarParts';
+import { CalendarToolbar, CalendarType, DayEventCard } from '../components/calendar/calendarParts';
+import { visibleDays, visibleStartRange, type CalendarView } from '../components/calendar/visibleRange';
 import {
   DAY_EVENT_MIN_PX,
   DAY_EVENT_MIN_WIDTH_PX,
@@ -37,6 +26,7 @@ import { useSurgeryFilters } from '../model/surgeryFilters';
 import { SurgeryModel, type CalendarEvent } from '../model/SurgeryModel';
 import { UnitSurgeryModel } from '../model/UnitSurgeryModel';
 import type { SurgeryRecord, UnitSurgeryRecord } from '../api/types';
+import './calendar.css';
 
 export const SCHEDULE_REFRESH_MS = 45_000;
 
@@ -57,22 +47,16 @@ const formats = {
     ` – ${local?.format(end, 'p', culture)}`,
 };
 
+// The day view's sizes, shared with its layout, reach the grid's styles as variables.
+const daySizes = {
+  '--day-hour': `${DAY_HOUR_PX}px`,
+  '--day-late-room': `${DAY_EVENT_MIN_PX - DAY_HOUR_PX}px`,
+  '--day-event-min-w': `${DAY_EVENT_MIN_WIDTH_PX}px`,
+};
+
 const byStart = (a: CalendarEvent, b: CalendarEvent) => a.start.getTime() - b.start.getTime();
 
-/**
- * The surgeries the calendar shows, by their start: the month grid's weeks (Sunday first, as drawn)
- * or the one day. It reaches a day further back, for a surgery that runs past midnight into the view.
- */
-export function visibleStartRange(view: CalendarView, date: Date) {
-  const { first, last } = visibleDays(view, date);
-  return { startDate: { gte: addDays(first, -1).toISOString(), lte: last.toISOString() } };
-}
-
-function visibleDays(view: CalendarView, date: Date) {
-  const first = view === 'day' ? startOfDay(date) : startOfWeek(startOfMonth(date), { weekStartsOn: 0 });
-  const last = view === 'day' ? endOfDay(date) : endOfWeek(endOfMonth(date), { weekStartsOn: 0 });
-  return { first, last };
-}
+export { visibleStartRange };
 
 const surgerySpan = (surgery: SurgeryRecord) => ({
   start: new Date(surgery.startDate),
@@ -98,6 +82,11 @@ export function ScheduleCalendar() {
     { refetchInterval: hospital ? SCHEDULE_REFRESH_MS : false },
   );
   const unitSurgeries = useUnitSurgeries({}, { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS });
+  // The grid's first mount measures its rows, a whole-page layout: unless the month is already at
+  // hand, it comes after the requests have gone out, so the server works on the month meanwhile.
+  const [gridMounted, setGridMounted] = useState(false);
+  useEffect(() => setGridMounted(true), []);
+  const showGrid = gridMounted || (hospital ? surgeries.data : unitSurgeries.data) !== undefined;
 
   // The day view shows each of the day's events; the month grid only what its cells can hold.
   const { events, notDrawnOn } = useMemo(() => {
@@ -133,39 +122,6 @@ export function ScheduleCalendar() {
   // As many least widths as the day's boxes share: past the screen's width the grid scrolls sideways.
   const columns = useMemo(() => (view === 'day' ? dayColumns(events, date) : 1), [view, events, date]);
 
-  const gridLook = {
-    '& .rbc-month-header': { display: 'none' },
-    '& .rbc-time-header': { display: view === 'day' ? 'none' : undefined },
-    '& .rbc-event': { overflow: 'visible' },
-    // The grid counts how many events a cell holds by a stand-in row of its own: drawn as tall as
-    // the "+N" under them, so every cell keeps room for that whole target below its events.
-    '& .rbc-month-view .rbc-event:not(.surgery-event)': { minHeight: '44px', boxSizing: 'border-box' },
-    '& .rbc-show-more': {
-      display: 'flex',
-      alignItems: 'center',
-      width: '100%',
-      minHeight: '44px',
-      px: '1',
-      fontSize: 'md',
-    },
-    '& .rbc-timeslot-group': { minHeight: `${DAY_HOUR_PX}px` },
-    '& .rbc-time-content':
-      view === 'day'
-        ? {
-            overflowX: 'auto',
-            overflowY: 'hidden',
-            // Room under the grid for the box of a surgery late in the day, which reaches past midnight.
-            pb: `${DAY_EVENT_MIN_PX - DAY_HOUR_PX}px`,
-          }
-        : {},
-    '& .rbc-time-content > .rbc-day-slot': {
-      minWidth: `calc(var(--day-columns) * ${DAY_EVENT_MIN_WIDTH_PX}px)`,
-    },
-    // The hours stay in view while the day scrolls sideways.
-    '& .rbc-time-gutter': { position: 'sticky', left: 0, zIndex: 5, bg: 'white' },
-    '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
-  };
-
   const refetchCurrent = () => void (hospital ? surgeries.refetch() : unitSurgeries.refetch());
 
   return (
@@ -190,49 +146,79 @@ export function ScheduleCalendar() {
       />
       <Box
         mt="4"
-        h={view === 'day' ? 'auto' : '70svh'}
-        style={{ '--day-columns': columns } as CSSProperties}
         // Where the window is short, the month's weeks keep room for several surgeries a day (the
         // page scrolls to the later weeks) rather than one and a count of the rest.
-        css={{ ...gridLook, [shortScreen]: { h: view === 'day' ? 'auto' : '60rem' } }}
+        h={view === 'day' ? 'auto' : { base: '70svh', _shortScreen: '60rem' }}
+        style={{ ...daySizes, '--day-columns': columns } as CSSProperties}
+        // The time grid's parts (.rbc-time-*) are drawn by the day view only.
+        css={{
+          '& .rbc-month-header': { display: 'none' },
+          '& .rbc-time-header': { display: 'none' },
+          '& .rbc-event': { overflow: 'visible' },
+          // The grid counts how many events a cell holds by a stand-in row of its own: drawn as tall as
+          // the "+N" under them, so every cell keeps room for that whole target below its events.
+          '& .rbc-month-view .rbc-event:not(.surgery-event)': { minHeight: '44px', boxSizing: 'border-box' },
+          '& .rbc-show-more': {
+            display: 'flex',
+            alignItems: 'center',
+            width: '100%',
+            minHeight: '44px',
+            px: '1',
+            fontSize: 'md',
+          },
+          '& .rbc-timeslot-group': { minHeight: 'var(--day-hour)' },
+          '& .rbc-time-content': {
+            overflowX: 'auto',
+            overflowY: 'hidden',
+            // Room under the grid for the box of a surgery late in the day, which reaches past midnight.
+            pb: 'var(--day-late-room)',
+          },
+          '& .rbc-time-content > .rbc-day-slot': { minWidth: 'calc(var(--day-columns) * var(--day-event-min-w))' },
+          // The hours stay in view while the day scrolls sideways.
+          '& .rbc-time-gutter': { position: 'sticky', left: 0, zIndex: 5, bg: 'white' },
+          '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
+        }}
       >
-        <Calendar<CalendarEvent>
-          localizer={localizer}
-          culture={i18n.language || 'pt'}
-          events={events}
-          views={['month', 'day']}
-          view={view}
-          onView={(next) => setView(next === 'day' ? 'day' : 'month')}
-          date={date}
-          onNavigate={setDate}
-          startAccessor="start"
-          endAccessor="end"
-          toolbar={false}
-          eventPropGetter={eventLook}
-          formats={formats}
-          dayLayoutAlgorithm={dayLayout}
-          // A surgery running past midnight stays in the grid (the day view hides the all-day row).
-          showMultiDayTimes
-          components={{
-            event: ({ event }) => (view === 'day' ? <DayEventCard event={event} /> : <MonthEventCard event={event} />),
-            // The cell's "+N" counts the day's events it does not show, given to the grid or not, and
-            // opens the day, as the day's number does.
-            showMore: ({ slotDate, count }: { slotDate: Date; count: number }) => (
-              <button
-                type="button"
-                className="rbc-button-link rbc-show-more"
-                data-show-more
-                onClick={(event) => {
-                  event.stopPropagation();
-                  openDay(slotDate);
-                }}
-              >
-                {`+${count + notDrawnOn(slotDate)}`}
-              </button>
-            ),
-          }}
-          onSelectEvent={(event) => setSelected(event)}
-        />
+        {showGrid && (
+          <Calendar<CalendarEvent>
+            localizer={localizer}
+            culture={i18n.language || 'pt'}
+            events={events}
+            views={['month', 'day']}
+            view={view}
+            onView={(next) => setView(next === 'day' ? 'day' : 'month')}
+            date={date}
+            onNavigate={setDate}
+            startAccessor="start"
+            endAccessor="end"
+            toolbar={false}
+            eventPropGetter={eventLook}
+            formats={formats}
+            dayLayoutAlgorithm={dayLayout}
+            // A surgery running past midnight stays in the grid (the day view hides the all-day row).
+            showMultiDayTimes
+            components={{
+              event: ({ event }) =>
+                view === 'day' ? <DayEventCard event={event} /> : <MonthEventCard event={event} />,
+              // The cell's "+N" counts the day's events it does not show, given to the grid or not, and
+              // opens the day, as the day's number does.
+              showMore: ({ slotDate, count }: { slotDate: Date; count: number }) => (
+                <button
+                  type="button"
+                  className="rbc-button-link rbc-show-more"
+                  data-show-more
+                  onClick={(event) => {
+                    event.stopPropagation();
+                    openDay(slotDate);
+                  }}
+                >
+                  {`+${count + notDrawnOn(slotDate)}`}
+                </button>
+              ),
+            }}
+            onSelectEvent={(event) => setSelected(event)}
+          />
+        )}
       </Box>
       <FilterDialog />
       {selected &&

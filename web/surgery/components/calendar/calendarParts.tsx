@@ -6,11 +6,12 @@ import { LuChevronDown, LuChevronLeft, LuChevronRight, LuFilter } from 'react-ic
 import { FilterTags, useFilterContext } from '@web/controls';
 import { capitalize, dateLocale, T } from '@web/foundation';
 import type { CalendarEvent } from '../../model/SurgeryModel';
+import type { CalendarView } from './visibleRange';
 
 export const CalendarType = { HOSPITAL: 'hospital', UNIT: 'unit' } as const;
 export type CalendarType = (typeof CalendarType)[keyof typeof CalendarType];
 export const calendarTypeLabels: Record<CalendarType, string> = { hospital: 'HOSPITAL', unit: 'UNIDADE' };
-export type CalendarView = 'month' | 'day';
+export type { CalendarView };
 
 export const SWITCH_GUARD_MS = 300;
 

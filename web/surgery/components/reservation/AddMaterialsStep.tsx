@@ -1,5 +1,4 @@
 // The reservation step: free kits and items for the surgery's period, chosen by card or by QR code.
-import { Badge, Box, Button, Flex, Spinner, Stack, Text } from '@chakra-ui/react';
 import { useEffect, useMemo, useState } from 'react';
 import { useParams } from 'react-router';
 import {
@@ -23,7 +22,8 @@ import {
   type ItemRecord,
   type KitRecord,
 } from '@web/controls';
-import { combineDateTime, EntityKind, shortScreen, T } from '@web/foundation';
+import { combineDateTime, EntityKind, T } from '@web/foundation';
+import { Badge, Box, Button, Flex, Spinner, Stack, Text } from '@web/foundation/ui';
 import { AppDialog, ErrorDialog, messageTypeColors, PageHeading, type MessageType } from '@web/frame';
 import { useAvailableItemsToSurgery } from '../../api/availableItemsToSurgery';
 import { useAvailableKitsToSurgery } from '../../api/availableKitsToSurgery';
@@ -122,7 +122,7 @@ function ReservationCard({
             position="relative"
             w="9rem"
             minW="9rem"
-            css={{ [shortScreen]: { w: 'auto', minW: 'auto' } }}
+            _shortScreen={{ w: 'auto', minW: 'auto' }}
             data-reservation-picture
           >
             <ImageCard

@@ -27,7 +27,6 @@ export const dialogRecipe = defineSlotRecipe({
       '--dialog-z-index': 'zIndex.popover',
       zIndex: 'calc(var(--dialog-z-index) + var(--layer-index, 0))',
       justifyContent: 'center',
-      alignItems: 'center',
       overscrollBehaviorY: 'none',
     },
     content: {
@@ -38,14 +37,13 @@ export const dialogRecipe = defineSlotRecipe({
       outline: 0,
       borderRadius: 'l3',
       textStyle: 'sm',
-      my: 'auto',
-      mx: 'auto',
+      my: 'var(--dialog-margin, var(--dialog-base-margin))',
       '--dialog-z-index': 'zIndex.popover',
       zIndex: 'calc(var(--dialog-z-index) + var(--layer-index, 0))',
       bg: 'bg.panel',
       boxShadow: 'lg',
-      _open: { animationName: 'scale-in, fade-in', animationDuration: 'moderate' },
-      _closed: { animationName: 'scale-out, fade-out', animationDuration: 'faster' },
+      _open: { animationDuration: 'moderate' },
+      _closed: { animationDuration: 'faster' },
     },
     header: { display: 'flex', gap: '2', flex: 0, px: '6', pt: '6', pb: '4' },
     // Its messages and headings are set in larger fonts than the box's own text style.
@@ -56,14 +54,46 @@ export const dialogRecipe = defineSlotRecipe({
     closeTrigger: { pos: 'absolute', top: '2', insetEnd: '2' },
   },
   variants: {
+    placement: {
+      center: {
+        positioner: { alignItems: 'center' },
+        content: { '--dialog-base-margin': 'auto', mx: 'auto' },
+      },
+      top: {
+        positioner: { alignItems: 'flex-start' },
+        content: { '--dialog-base-margin': 'spacing.16', mx: 'auto' },
+      },
+      bottom: {
+        positioner: { alignItems: 'flex-end' },
+        content: { '--dialog-base-margin': 'spacing.16', mx: 'auto' },
+      },
+    },
+    // Inside: the box keeps to the window and its body scrolls; outside: the whole box scrolls.
+    scrollBehavior: {
+      inside: {
+        positioner: { overflow: 'hidden' },
+        content: { maxH: 'calc(100% - 7.5rem)' },
+        body: { overflow: 'auto' },
+      },
+      outside: { positioner: { overflow: 'auto', pointerEvents: 'auto' } },
+    },
+    motionPreset: {
+      scale: {
+        content: {
+          _open: { animationName: 'scale-in, fade-in' },
+          _closed: { animationName: 'scale-out, fade-out' },
+        },
+      },
+      none: {},
+    },
     size: {
       xs: { content: { maxW: 'sm' } },
       sm: { content: { maxW: 'md' } },
       md: { content: { maxW: 'lg' } },
       lg: { content: { maxW: '2xl' } },
       xl: { content: { maxW: '4xl' } },
-      full: { content: { maxW: '100dvw', minH: '100dvh', my: '0', borderRadius: '0' } },
+      full: { content: { maxW: '100dvw', minH: '100dvh', '--dialog-margin': '0', borderRadius: '0' } },
     },
   },
-  defaultVariants: { size: 'md' },
+  defaultVariants: { size: 'md', placement: 'top', scrollBehavior: 'outside', motionPreset: 'scale' },
 });

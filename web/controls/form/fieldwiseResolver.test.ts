@@ -1,0 +1,84 @@
+import { yupResolver } from '@hookform/resolvers/yup';
+import type { ResolverOptions } from 'react-hook-form';
+import { describe, expect, it } from 'vitest';
+import { array, boolean, mixed, number, object, ref, string } from 'yup';
+import { checksFieldsAlone, fieldwiseResolver } from './fieldwiseResolver';
+import { labeledSchema } from './schema';
+
+const options = { fields: {}, shouldUseNativeValidation: false } as ResolverOptions<Record<string, unknown>>;
+
+const entry = object({
+  name: string().required(),
+  weight: number()
+    .transform((value: number) => (Number.isNaN(value) ? undefined : value))
+    .moreThan(0),
+  isPackage: boolean().default(false),
+  packageType: mixed().when('isPackage', { is: true, then: (rule) => rule.required() }),
+});
+
+const schema = () =>
+  labeledSchema({
+    name: string().required(),
+    supplier: string().required(),
+    initialWeight: number().default(0),
+    kitItems: array().of(entry),
+  });
+
+describe('checking a form field by field', () => {
+  it.each([
+    ['a valid form', { name: 'Kit', supplier: 'Sul', kitItems: [{ name: 'Pinça', weight: 10 }] }],
+    ['a missing name and supplier', { name: '', kitItems: [] }],
+    ['an entry without its name', { name: 'Kit', supplier: 'Sul', kitItems: [{ name: '', weight: 10 }] }],
+    ['an entry weighing nothing', { name: 'Kit', supplier: 'Sul', kitItems: [{ name: 'Pinça', weight: Number.NaN }] }],
+    ['a package without its type', { name: 'Kit', supplier: 'Sul', kitItems: [{ name: 'Caixa', isPackage: true }] }],
+    ['a key the schema does not know', { id: 7, name: 'Kit', supplier: 'Sul' }],
+  ])('gives what the whole schema gives for %s', async (_case, values: Record<string, unknown>) => {
+    const whole = await (yupResolver(schema()) as unknown as ReturnType<typeof fieldwiseResolver>)(
+      values,
+      undefined,
+      options,
+    );
+    const fieldwise = fieldwiseResolver(schema());
+    // Twice: the second time from what it remembers of the first.
+    for (let round = 0; round < 2; round++) expect(await fieldwise(values, undefined, options)).toEqual(whole);
+  });
+
+  it('checks again only the field that changed, and a field that failed until it passes', async () => {
+    const checked: string[] = [];
+    const counted = (name: string) =>
+      string()
+        .required()
+        .test('counted', 'never', () => {
+          checked.push(name);
+          return true;
+        });
+    const resolve = fieldwiseResolver(object({ name: counted('name'), supplier: counted('supplier') }));
+    await resolve({ name: 'K', supplier: 'S' }, undefined, options);
+    expect(checked.sort()).toEqual(['name', 'supplier']);
+    checked.length = 0;
+    await resolve({ name: 'Ki', supplier: 'S' }, undefined, options);
+    expect(checked).toEqual(['name']);
+    checked.length = 0;
+    const failed = await resolve({ name: '', supplier: 'S' }, undefined, options);
+    expect(Object.keys(failed.errors)).toEqual(['name']);
+    const again = await resolve({ name: '', supplier: 'S' }, undefined, options);
+    expect(Object.keys(again.errors)).toEqual(['name']);
+    expect((await resolve({ name: 'Kit', supplier: 'S' }, undefined, options)).values).toEqual({
+      name: 'Kit',
+      supplier: 'S',
+    });
+  });
+
+  it.each([
+    ['fields that read only themselves', object({ name: string(), items: array().of(entry) }), true],
+    ['a rule on the whole object', object({ a: string() }).test('both', 'x', () => true), false],
+    ['a field that points at another', object({ password: string(), again: string().oneOf([ref('password')]) }), false],
+    [
+      'a field that changes with another',
+      object({ a: boolean(), b: string().when('a', { is: true, then: (r) => r.required() }) }),
+      false,
+    ],
+  ])('a schema of %s may be checked field by field: %s', (_case, rules, alone) => {
+    expect(checksFieldsAlone(rules)).toBe(alone);
+  });
+});
