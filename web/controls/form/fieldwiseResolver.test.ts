@@ -5,6 +5,12 @@ import { array, boolean, mixed, number, object, ref, string } from 'yup';
 import { checksFieldsAlone, fieldwiseResolver } from './fieldwiseResolver';
 import { labeledSchema } from './schema';
 
+// A field as a yup that stored its \`when\` rules elsewhere would give it.
+function withoutConditions<T extends object>(field: T): T {
+  delete (field as { conditions?: unknown }).conditions;
+  return field;
+}
+
 const options = { fields: {}, shouldUseNativeValidation: false } as ResolverOptions<Record<string, unknown>>;
 
 const entry = object({
@@ -78,6 +84,7 @@ describe('checking a form field by field', () => {
       object({ a: boolean(), b: string().when('a', { is: true, then: (r) => r.required() }) }),
       false,
     ],
+    ['a field whose rules on others cannot be read', object({ a: withoutConditions(string()) }), false],
   ])('a schema of %s may be checked field by field: %s', (_case, rules, alone) => {
     expect(checksFieldsAlone(rules)).toBe(alone);
   });

@@ -16,12 +16,16 @@ const textOf = (value: unknown) =>
  * changes with another (`when`) or points at one (`ref`). Only then may a field be checked alone.
  */
 export function checksFieldsAlone(schema: AnyObjectSchema): boolean {
+  // yup keeps a field's `when` rules in a property it does not document: where it cannot be read,
+  // the field may depend on another.
+  const whenRead = Object.values(schema.fields as Record<string, AnySchema>).every((field) => {
+    const { conditions } = field as unknown as { conditions?: unknown };
+    return Array.isArray(conditions) && conditions.length === 0;
+  });
+  if (!whenRead) return false;
   const description = schema.describe();
   if (description.tests.length > 0) return false;
-  if (JSON.stringify(description).includes('"type":"ref"')) return false;
-  return Object.values(schema.fields as Record<string, AnySchema>).every(
-    (field) => ((field as unknown as { conditions?: unknown[] }).conditions ?? []).length === 0,
-  );
+  return !JSON.stringify(description).includes('"type":"ref"');
 }
 
 /**
