@@ -50,7 +50,9 @@ test('the list opens with the latest update first, filters by sterilization type
       .locator('[data-equipment-row]')
       .evaluateAll((rows) => rows.map((row) => Number(row.getAttribute('data-equipment-row'))));
   await expect.poll(rowIds).toEqual([2, 3, 4, 1]);
-  expect(server.requestsFor('EquipmentsWithPagination').at(-1)?.variables?.orderBy).toEqual({ updatedAt: 'desc' });
+  await expect
+    .poll(() => server.requestsFor('EquipmentsWithPagination').at(-1)?.variables?.orderBy)
+    .toEqual({ updatedAt: 'desc' });
   await expect(list).toContainText('Total: 4 equipamentos');
 
   await list.getByRole('button', { name: 'Filter' }).click();

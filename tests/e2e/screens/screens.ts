@@ -1190,6 +1190,36 @@ export const screens: Screen[] = [
     primary: { starts: ['[data-form-step-grid]'], buttons: [stepNext] },
   },
   {
+    // The day picker's cells are sized for a gloved finger; the month must fit the dialog at every size.
+    name: 'surgery-creation-date',
+    path: '/surgery/creation',
+    user: 'staff',
+    ready: 'input[name="name"]',
+    reach: async ({ page }) => {
+      await page.locator('[data-picker="date"] [data-picker-input]').first().click();
+      await expect(page.locator('[data-calendar] .rdp-day:not(.rdp-hidden)').first()).toBeVisible();
+    },
+    primary: {
+      content: ['[data-calendar] .rdp-month_grid'],
+      buttons: ['[role="dialog"][data-state="open"] [data-scope="dialog"][data-part="footer"] button'],
+    },
+  },
+  {
+    name: 'surgery-creation-birth-date',
+    path: '/surgery/creation',
+    user: 'staff',
+    settings: { client: 'VESTRA' },
+    ready: 'input[name="name"]',
+    reach: async ({ page }) => {
+      await page.getByRole('button', { name: 'Choose birth date' }).click();
+      await expect(page.locator('.rdp-day:not(.rdp-hidden)').first()).toBeVisible();
+    },
+    primary: {
+      content: ['[role="dialog"][data-state="open"] .rdp-month_grid'],
+      buttons: ['[role="dialog"][data-state="open"] [data-scope="dialog"][data-part="footer"] button'],
+    },
+  },
+  {
     name: 'unit-surgery-creation',
     path: '/surgery/unit-creation',
     user: 'staff',

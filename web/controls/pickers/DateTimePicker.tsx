@@ -1,8 +1,8 @@
 import { Box, IconButton, Input } from '@web/foundation/ui';
-import { format, isValid, parse, parseISO } from 'date-fns';
+import { addYears, format, isValid, parse, parseISO } from 'date-fns';
 import { useState, type CSSProperties } from 'react';
 import { DayPicker } from 'react-day-picker';
-import 'react-day-picker/style.css';
+import './dayPicker.css';
 import { LuCalendar, LuClock } from 'react-icons/lu';
 import { DateFormat, dateLocale, formatDate, formatTime, parseHourMinute, T } from '@web/foundation';
 import { AppDialog, PageHeading } from '@web/frame';
@@ -38,6 +38,10 @@ function wheelTimeOf(text: unknown): WheelTime {
   const parsed = typeof text === 'string' && /^\d{1,2}:\d{2}/.test(text) ? parseHourMinute(text) : undefined;
   return { hours: parsed?.hours ?? 0, minutes: parsed?.minutes ?? 0 };
 }
+
+// With month and year drop-downs the calendar otherwise stops at the end of this year: in December no
+// later day could be chosen.
+const YEARS_AHEAD = 10;
 
 const timeText = ({ hours, minutes }: WheelTime) =>
   `${String(hours).padStart(2, '0')}:${String(minutes).padStart(2, '0')}`;
@@ -147,9 +151,12 @@ export function DateTimePicker({
             data-calendar
             css={{
               '& .rdp-root': { '--rdp-accent-color': '{colors.blue.800}' },
-              '& .rdp-month_caption > span, & .rdp-caption_label': { display: 'none' },
-              '& .rdp-day': { width: '7.8rem', height: '7.5rem', fontSize: '2em' },
-              '@media (min-width: 1081px)': { '& .rdp-day': { height: '4rem' } },
+              // The month spans the dialog; a day's button fills its cell, so a gloved tap anywhere in it lands.
+              '& .rdp-months, & .rdp-month, & .rdp-month_grid': { width: 'full', maxWidth: 'none' },
+              '& .rdp-day': { height: '7.5rem', fontSize: '2em' },
+              '& .rdp-day_button': { width: 'full', height: 'full', maxWidth: '7.5rem', marginInline: 'auto' },
+              '@media (min-width: 1081px)': { '& .rdp-day': { height: '3.5rem', fontSize: '1.5em' } },
+              '@media (max-height: 700px)': { '& .rdp-day': { height: '2.75rem', fontSize: '1.25em' } },
               '& .rdp-selected .rdp-day_button': {
                 background: '{colors.blue.800}',
                 color: 'white',
@@ -165,7 +172,7 @@ export function DateTimePicker({
               fixedWeeks
               showOutsideDays
               startMonth={minDate}
-              endMonth={maxDate}
+              endMonth={maxDate ?? addYears(new Date(), YEARS_AHEAD)}
               disabled={[...(minDate ? [{ before: minDate }] : []), ...(maxDate ? [{ after: maxDate }] : [])]}
               selected={pickedDay ?? confirmedDay ?? parseDateValue(dateValue)}
               defaultMonth={pickedDay ?? confirmedDay ?? parseDateValue(dateValue)}

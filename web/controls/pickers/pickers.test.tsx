@@ -87,6 +87,27 @@ describe('date and time picker', () => {
   });
 });
 
+describe('how far the calendar reaches', () => {
+  const thisYear = new Date().getFullYear();
+  const yearOptions = () =>
+    Array.from(screen.getByRole('combobox', { name: /year/i }).querySelectorAll('option')).map((option) =>
+      Number(option.textContent),
+    );
+
+  it.each([
+    ['without maxDate, past the end of this year', {}, thisYear + 1, false],
+    ['up to maxDate and no further', { maxDate: new Date(thisYear, 11, 31) }, thisYear, true],
+  ])('%s', async (_, props, lastYear, nextDisabled) => {
+    openPicker(props, { date: `${thisYear}-12-20`, time: '10:30' });
+    fireEvent.click(document.querySelectorAll<HTMLInputElement>('[data-picker-input]')[0]);
+    await screen.findByRole('button', { name: 'Salvar' });
+    expect(yearOptions()).toContain(lastYear);
+    expect(yearOptions()).not.toContain(lastYear + (nextDisabled ? 1 : 20));
+    const next = screen.getByRole('button', { name: /next month/i });
+    expect(next.getAttribute('aria-disabled') === 'true').toBe(nextDisabled);
+  });
+});
+
 describe('the picker as a form field', () => {
   it('a required date left empty shows its message and the red ring when the form is sent', async () => {
     renderPage(

@@ -64,7 +64,7 @@ export function NotificationBell({ isSidebar = false }: NotificationBellProps) {
       >
         <Popover.Trigger asChild>
           <IconButton
-            aria-label="Notificações"
+            aria-label={T('common:notifications')}
             variant="ghost"
             size="2xl"
             // A finger's target, however small the bell is drawn.
