@@ -4,6 +4,7 @@
 // registration forms and a list's search, a tap to the next screen (first and second visit), the
 // dashboard's list of every kit and the calendar's month.
 //   node tools/speed-bench/bench.mjs [--dist dist] [--runs 5] [--rates 1,4] [--kits 2000] [--surgeries 2000]
+//     [--only signin,keys,taps,kits,month,home] [--screens inspection,stock,dashboard,equipment]
 import { join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { chromium } from 'playwright-core';
@@ -23,6 +24,8 @@ const { values } = parseArgs({
     kits: { type: 'string', default: '2000' },
     surgeries: { type: 'string', default: '2000' },
     only: { type: 'string', default: '' },
+    // The tap rows to measure, by name (a part of it will do): "stock,dashboard".
+    screens: { type: 'string', default: '' },
   },
 });
 const runs = Number(values.runs);
@@ -247,7 +250,10 @@ try {
         await context.close();
         return time;
       });
-      for (const [name, path, marker] of screens) {
+      const tapped = values.screens
+        ? screens.filter(([name]) => values.screens.split(',').some((part) => name.includes(part)))
+        : screens;
+      for (const [name, path, marker] of tapped) {
         const first = [];
         const second = [];
         for (let run = 0; run < runs; run++) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Where the processor goes in one of the speed measurements: a CPU profile over CDP of that step,
 // summed by function (self time and the time under it), heaviest first.
-//   node tools/speed-bench/profile.mjs <month|kits-open|kits-scroll|kits-search|visit:PATH|type:PATH> [--dist dist]
+//   node tools/speed-bench/profile.mjs <month|kits-open|kits-scroll|kits-search|visit:PATH|revisit:PATH|type:PATH> [--dist dist]
 //     [--rate 4] [--top 40] [--out profile.cpuprofile] [--field 'input[name="name"]']
 // Build the page unminified for readable names: vite build --minify false --outDir /tmp/dist-profile.
 import { writeFile } from 'node:fs/promises';
@@ -147,15 +147,29 @@ try {
         await page.waitForTimeout(500);
       });
     }
-  } else if (step.startsWith('visit:')) {
+  } else if (step.startsWith('visit:') || step.startsWith('revisit:')) {
+    const go = (path, idx) =>
+      page.evaluate(
+        ({ path, idx }) => {
+          history.pushState({ usr: null, key: `p${idx}`, idx }, '', path);
+          window.dispatchEvent(new PopStateEvent('popstate', { state: history.state }));
+        },
+        { path, idx },
+      );
+    const path = step.slice(step.indexOf(':') + 1);
     await page.goto(`${dist.url}/home`);
     await page.evaluate(waitFor, '[data-home-page]');
     await page.waitForTimeout(1000 * Number(values.rate));
+    // A second visit: the screen has been shown once and the operator went back home.
+    if (step.startsWith('revisit:')) {
+      await go(path, 1);
+      await page.waitForTimeout(3000);
+      await go('/home', 2);
+      await page.evaluate(waitFor, '[data-home-page]');
+      await page.waitForTimeout(1000);
+    }
     result = await measure(async () => {
-      await page.evaluate((path) => {
-        history.pushState({ usr: null, key: 'p', idx: 1 }, '', path);
-        window.dispatchEvent(new PopStateEvent('popstate', { state: history.state }));
-      }, step.slice('visit:'.length));
+      await go(path, 3);
       await page.waitForTimeout(3000);
     });
   } else if (step.startsWith('type:')) {

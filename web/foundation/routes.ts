@@ -21,18 +21,21 @@ export function setScreenPreloader(load: (path: string) => void) {
 
 /**
  * Loads the code of the screens at these paths one at a time while the page is idle, so that the
- * first visit of each costs what a later one does. Returns what stops the loads not yet started.
+ * first visit of each costs what a later one does. A function in the list is run in its turn: a
+ * screen's answer asked for ahead, so the first visit draws it from the cache as a later one does.
+ * Returns what stops the loads not yet started.
  */
-export function preloadScreens(paths: string[]): () => void {
+export function preloadScreens(paths: (string | (() => unknown))[]): () => void {
   const queue = [...new Set(paths)];
   const whenIdle = (run: () => void) =>
     typeof requestIdleCallback === 'function' ? requestIdleCallback(run, { timeout: 2000 }) : setTimeout(run, 50);
   const stopIdle = (id: number | ReturnType<typeof setTimeout>) =>
     typeof cancelIdleCallback === 'function' && typeof id === 'number' ? cancelIdleCallback(id) : clearTimeout(id);
   let waiting: number | ReturnType<typeof setTimeout> = whenIdle(function next() {
-    const path = queue.shift();
-    if (path === undefined) return;
-    preloadScreen?.(path);
+    const entry = queue.shift();
+    if (entry === undefined) return;
+    if (typeof entry === 'function') entry();
+    else preloadScreen?.(entry);
     waiting = whenIdle(next);
   });
   return () => stopIdle(waiting);

@@ -7,10 +7,13 @@ test.describe('stock lists', () => {
     await openStock(page, app, '/stock-list/kits');
     await expect(page.getByRole('heading', { name: 'Kits no Arsenal' })).toBeVisible();
     await expect(page.locator('[data-stock-total]')).toContainText('15 kits');
-    // The order is applied as the list opens, so its request may follow the first one.
     await expect
       .poll(() => server.requestsFor('KitsWithPagination').at(-1)?.variables)
       .toMatchObject({ orderBy: { updatedAt: 'desc' }, take: 12, skip: 0 });
+    // The list is in that order from its first read: no read in another order comes before it.
+    expect(server.requestsFor('KitsWithPagination').map((request) => request.variables?.orderBy)).toEqual([
+      { updatedAt: 'desc' },
+    ]);
   });
 
   test('until its first answer the list says it is loading, never a total of nothing', async ({
@@ -18,8 +21,8 @@ test.describe('stock lists', () => {
     app,
     server,
   }) => {
-    // The list's answers come late: the order applied on opening asks a second time.
-    server.inject({ operationName: 'KitsWithPagination', times: 2, delayMs: 3_000 });
+    // The list's answer comes late.
+    server.inject({ operationName: 'KitsWithPagination', times: 1, delayMs: 3_000 });
     await openStock(page, app, '/stock-list/kits');
     const total = page.locator('[data-stock-total]');
     await expect(total.locator('[data-list-total-loading]')).toBeVisible();

@@ -55,6 +55,25 @@ describe('filter provider', () => {
     expect(result.current.orderBy).toEqual({ createdAt: 'desc' });
   });
 
+  it('a list opened in an order holds it from its first render, so its first read is in that order', () => {
+    const orders: unknown[] = [];
+    const { result } = renderHook(
+      () => {
+        const context = useFilterContext();
+        orders.push(context.orderBy);
+        return context;
+      },
+      {
+        wrapper: ({ children }: { children: ReactNode }) => (
+          <FilterProvider openingOrder={commonOrderOptions.nameAsc}>{children}</FilterProvider>
+        ),
+      },
+    );
+    expect(orders).toEqual(orders.map(() => ({ name: 'asc' })));
+    act(() => result.current.clearFilters());
+    expect(result.current.orderBy).toEqual({ updatedAt: 'desc' });
+  });
+
   it('clearing a list without an order choice leaves it without an order', () => {
     const { result } = renderHook(() => useFilterContext(), {
       wrapper: ({ children }: { children: ReactNode }) => (

@@ -82,6 +82,11 @@ export interface FilterProviderProps {
   noOrderField?: boolean;
   /** The order that clearing returns to, for lists that are not ordered by their last update. */
   initialOrder?: OrderOption;
+  /**
+   * The order the list opens with. Set from the first render, the first read (and an answer in the
+   * cache from a visit before) is the one shown, not one in another order read just before it.
+   */
+  openingOrder?: OrderOption;
   children?: ReactNode;
 }
 
@@ -98,10 +103,11 @@ export function FilterProvider({
   searchFields = DEFAULT_SEARCH_FIELDS,
   noOrderField = false,
   initialOrder,
+  openingOrder,
   children,
 }: FilterProviderProps) {
   const [selectedFilters, setSelectedFilters] = useState<SelectedFilters>({});
-  const [selectedOrderBy, setSelectedOrderBy] = useState<OrderOption>();
+  const [selectedOrderBy, setSelectedOrderBy] = useState<OrderOption | undefined>(openingOrder);
   const [searchTerm, setSearchTerm] = useState('');
   const [page, setPage] = useState(1);
   const [itemsPerPage, setItemsPerPageState] = useState(12);

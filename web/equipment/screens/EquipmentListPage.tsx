@@ -22,7 +22,12 @@ import { equipmentFilterOptions } from '../model/filters';
 
 export function EquipmentListPage() {
   return (
-    <FilterProvider filterOptions={equipmentFilterOptions} orderOptions={commonOrderOptions} searchFields={['name']}>
+    <FilterProvider
+      filterOptions={equipmentFilterOptions}
+      orderOptions={commonOrderOptions}
+      searchFields={['name']}
+      openingOrder={defaultOrder}
+    >
       <EquipmentList />
     </FilterProvider>
   );
@@ -30,12 +35,11 @@ export function EquipmentListPage() {
 
 function EquipmentList() {
   const { navigate } = useNavigation();
-  const { adjustedFiltersQuery, orderBy, take, skip, setTotalItems, applyOrderBy, totalItems } = useFilterContext();
+  const { adjustedFiltersQuery, orderBy, take, skip, setTotalItems, totalItems } = useFilterContext();
   const list = useEquipmentsWithPagination({ where: adjustedFiltersQuery, orderBy, take, skip });
   const total = list.data?.total ?? 0;
   const rows = list.data?.list ?? [];
 
-  useEffect(() => applyOrderBy(defaultOrder), [applyOrderBy]);
   useEffect(() => setTotalItems(total), [total, setTotalItems]);
 
   return (

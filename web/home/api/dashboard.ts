@@ -1,4 +1,13 @@
-import { IdName, isVestraClient, typedDocument, useServerQuery, type QueryOptionsOf } from '@web/foundation';
+import type { QueryClient } from '@tanstack/react-query';
+import {
+  IdName,
+  isVestraClient,
+  runDocument,
+  serverQueryKey,
+  typedDocument,
+  useServerQuery,
+  type QueryOptionsOf,
+} from '@web/foundation';
 
 const DashboardKitFields = `
   id
@@ -92,6 +101,19 @@ export interface DashboardAnswer {
   averageSurgeryTimeMinutes?: number | null;
 }
 
+// The answer holds every kit: a visit soon after another (or after the home asked for it ahead)
+// draws the one it has rather than wait for, and read, every kit again.
+export const DASHBOARD_FRESH_MS = 60_000;
+
 export function useDashboardQuery(options?: QueryOptionsOf<typeof DashboardDocument>) {
-  return useServerQuery(DashboardDocument, undefined, options);
+  return useServerQuery(DashboardDocument, undefined, { staleTime: DASHBOARD_FRESH_MS, ...options });
+}
+
+/** Asks for the dashboard's answer ahead of its visit, unless a fresh one is in the cache. */
+export function prefetchDashboard(queryClient: QueryClient) {
+  return queryClient.prefetchQuery({
+    queryKey: serverQueryKey(DashboardDocument, undefined),
+    queryFn: () => runDocument(DashboardDocument),
+    staleTime: DASHBOARD_FRESH_MS,
+  });
 }

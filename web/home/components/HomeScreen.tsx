@@ -3,9 +3,11 @@ import { SelectViewCard } from '@web/frame';
 import { preloadScreens, T } from '@web/foundation';
 import { Button } from '@web/foundation/ui/button';
 import { Heading } from '@web/foundation/ui/typography';
+import { useQueryClient } from '@tanstack/react-query';
 import { useEffect } from 'react';
 import { useNavigate } from 'react-router';
 import { Flex, Grid, styled } from 'styled-system/jsx';
+import { prefetchDashboard } from '../api/dashboard';
 import type { HomeScreenDescription } from '../screens/homeScreens';
 import { withOnwardPaths } from '../screens/onwardPaths';
 import { HomeCounterTile } from './HomeCounterTile';
@@ -14,13 +16,16 @@ import { useHomeCounters } from './useHomeCounters';
 export function HomeScreen({ description }: { description: HomeScreenDescription }) {
   const { counters, failed, retry } = useHomeCounters();
   const navigate = useNavigate();
+  const queryClient = useQueryClient();
   const tablet = description.screen === 'TabletHome';
   // Once the home has drawn, the screens it leads to (and those its menus lead to) are made ready
-  // while the operator reads it.
+  // while the operator reads it; the counters lead to the dashboard, whose answer is asked for too.
   useEffect(() => {
-    const paths = description.cards.filter((entry) => !entry.hidden).map((entry) => entry.url);
-    return preloadScreens(withOnwardPaths(description.counters ? [...paths, '/dashboard'] : paths));
-  }, [description]);
+    const paths = withOnwardPaths(description.cards.filter((entry) => !entry.hidden).map((entry) => entry.url));
+    return preloadScreens(
+      description.counters ? [...paths, '/dashboard', () => void prefetchDashboard(queryClient)] : paths,
+    );
+  }, [description, queryClient]);
   return (
     <Flex
       direction="column"

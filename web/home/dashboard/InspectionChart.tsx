@@ -63,11 +63,30 @@ function useChartWidth(area: RefObject<HTMLDivElement | null>): number {
   return width;
 }
 
+/**
+ * False until the frame after the first paint. The bars are the dearest part of the dashboard to
+ * draw (the chart library lays itself out in several passes): the cards and the panel show first,
+ * and take presses, while the bars follow.
+ */
+function usePainted() {
+  const [painted, setPainted] = useState(false);
+  useEffect(() => {
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const frame = requestAnimationFrame(() => (timer = setTimeout(() => setPainted(true), 0)));
+    return () => {
+      cancelAnimationFrame(frame);
+      clearTimeout(timer);
+    };
+  }, []);
+  return painted;
+}
+
 export function InspectionChart({ rows, series }: InspectionChartProps) {
   const [hidden, setHidden] = useState<Set<string>>(new Set());
   const [selected, setSelected] = useState<number>();
   const wrapper = useRef<HTMLDivElement>(null);
   const width = useChartWidth(wrapper);
+  const painted = usePainted();
 
   // A press anywhere outside the chart closes the month's tooltip.
   useEffect(() => {
@@ -110,37 +129,40 @@ export function InspectionChart({ rows, series }: InspectionChartProps) {
           ))}
         </Flex>
       </Flex>
-      <Box ref={wrapper} maxH="400px" w="full" data-chart-area>
-        <BarChart
-          width={width}
-          height={400}
-          data={rows}
-          onClick={(state) => {
-            const index = state?.activeTooltipIndex;
-            if (index !== undefined && index !== null && rows[Number(index)]) setSelected(Number(index));
-          }}
-        >
-          <CartesianGrid vertical={false} />
-          <XAxis dataKey="monthWithYear" />
-          <YAxis axisLine tickLine={false} allowDecimals={false} />
-          <Tooltip
-            trigger="click"
-            active={selected !== undefined}
-            cursor={{ fill: '#f0f0f0' }}
-            isAnimationActive={false}
-            content={() => <MonthTooltip row={selected === undefined ? undefined : rows[selected]} series={series} />}
-          />
-          {series.map((entry) => (
-            <Bar
-              key={entry.key}
-              dataKey={entry.key}
-              name={entry.label}
-              fill={entry.color}
-              radius={[5, 5, 0, 0]}
-              hide={hidden.has(entry.key)}
+      {/* As high as the chart from the first frame, so nothing moves when the bars come. */}
+      <Box ref={wrapper} h="400px" maxH="400px" w="full" data-chart-area>
+        {painted && (
+          <BarChart
+            width={width}
+            height={400}
+            data={rows}
+            onClick={(state) => {
+              const index = state?.activeTooltipIndex;
+              if (index !== undefined && index !== null && rows[Number(index)]) setSelected(Number(index));
+            }}
+          >
+            <CartesianGrid vertical={false} />
+            <XAxis dataKey="monthWithYear" />
+            <YAxis axisLine tickLine={false} allowDecimals={false} />
+            <Tooltip
+              trigger="click"
+              active={selected !== undefined}
+              cursor={{ fill: '#f0f0f0' }}
+              isAnimationActive={false}
+              content={() => <MonthTooltip row={selected === undefined ? undefined : rows[selected]} series={series} />}
             />
-          ))}
-        </BarChart>
+            {series.map((entry) => (
+              <Bar
+                key={entry.key}
+                dataKey={entry.key}
+                name={entry.label}
+                fill={entry.color}
+                radius={[5, 5, 0, 0]}
+                hide={hidden.has(entry.key)}
+              />
+            ))}
+          </BarChart>
+        )}
       </Box>
     </Box>
   );

@@ -1,6 +1,7 @@
 import { fireEvent, screen, waitFor } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import { hasTranslation, setScreenPreloader } from '@web/foundation';
+import { hasTranslation, serverQueryKey, setScreenPreloader } from '@web/foundation';
+import { DashboardDocument } from '../api/dashboard';
 import { HomeScreen } from '../components/HomeScreen';
 import { renderPage, signedInAt, setUpPageServer } from '@web/testing';
 import { HomePage } from './HomePage';
@@ -100,6 +101,15 @@ describe('home screen by location and client variant', () => {
     const onward = ['/home/inspection-select-view', '/inspection-full', '/stock-list/kits', '/register/kit'];
     await waitFor(() => expect(warmed).toEqual(expect.arrayContaining([...onward, '/dashboard'])));
     expect(new Set(warmed).size).toBe(warmed.length);
+  });
+
+  it('once drawn, asks ahead for the answer of the dashboard its counters lead to, once', async () => {
+    setScreenPreloader(() => undefined);
+    const { queryClient, server } = renderPage(<HomeScreen description={homeScreenOf('ADMINISTRATIVE', false)!} />, {
+      authUser: signedInAt('ADMINISTRATIVE'),
+    });
+    await waitFor(() => expect(queryClient.getQueryData(serverQueryKey(DashboardDocument, undefined))).toBeDefined());
+    expect(server.requestsFor('Dashboard')).toHaveLength(1);
   });
 
   it('the card texts follow their keys, the equipment register card its own description', () => {

@@ -1,5 +1,5 @@
 import { Box, Flex, Spinner } from '@web/foundation/ui';
-import { useEffect, useState } from 'react';
+import { useState } from 'react';
 import { LuPlus } from 'react-icons/lu';
 import { Navigate, useNavigate } from 'react-router';
 import { T, useSessionContext } from '@web/foundation';
@@ -81,9 +81,7 @@ function StockList({ kind, light }: { kind: Kind; light?: boolean }) {
   const navigate = useNavigate();
   const document = kind === 'kit' ? KitsWithPaginationDocument : ItemsWithPaginationDocument;
   const list = useFilteredList(document);
-  const { isDialogFilterOpen, applyOrderBy } = useFilterContext();
-  // Newest changes first, as the list opens.
-  useEffect(() => applyOrderBy(commonOrderOptions.updatedAtDesc), [applyOrderBy]);
+  const { isDialogFilterOpen } = useFilterContext();
   const [selected, setSelected] = useState<{ id: number; state: DialogState }>();
   const deleteKit = useDeleteKit();
   const deleteItem = useDeleteItem();
@@ -202,6 +200,8 @@ function StockListRoute({ kind, light }: { kind: Kind; light?: boolean }) {
     <FilterProvider
       filterOptions={kind === 'kit' ? kitFilterOptionsWithSpecialty() : kitFilterOptions()}
       orderOptions={kind === 'kit' ? kitStockOrderOptions : commonOrderOptions}
+      // Newest changes first, as the list opens.
+      openingOrder={commonOrderOptions.updatedAtDesc}
     >
       <StockList kind={kind} light={light} />
     </FilterProvider>
