@@ -1,4 +1,5 @@
 import type { Page } from '@playwright/test';
+import { seedKits } from '../server/bulk-data.mjs';
 import { expect, pathOf, test } from './fixtures';
 
 type Fixtures = Parameters<Parameters<typeof test>[2]>[0];
@@ -95,6 +96,89 @@ test.describe('home and dashboard', () => {
     await expect(tooltip).toContainText('Inspeções com sucesso: 12');
     await page.getByRole('heading', { name: 'Dashboard' }).click();
     await expect(tooltip).toHaveCount(0);
+  });
+
+  test('a list of two thousand kits shows, wherever it is scrolled to, the kits of that place in order', async ({
+    page,
+    app,
+    server,
+    bridge,
+  }) => {
+    seedKits(server.data, 2000);
+    const kits: number[] = server.data.kits.map((kit: { id: number }) => kit.id);
+    await signIn({ page, app, bridge });
+    await page.locator('[data-counter-tile]').nth(0).click();
+    await page.locator('[data-dashboard-card="arsenal"]').click();
+    await expect(page.locator('[data-kit-row]').first()).toBeVisible();
+    // The rows across the view, and whether each is where its place in the list puts it: past the
+    // seeded kits of the start, every row is as tall as the first one of them seen.
+    const seeded = kits.length - 2000;
+    const view = () =>
+      page.evaluate(
+        ([seeded, count]) => {
+          const body = document.querySelector('[data-dashboard-list] tbody')!;
+          const rows = [...body.querySelectorAll<HTMLElement>('[data-kit-row]')];
+          const top = body.getBoundingClientRect().top;
+          const at = (row: Element) => row.getBoundingClientRect().top - top;
+          const kept = window as unknown as { rowOrigin?: number[] };
+          const mark = rows.find((row) => Number(row.dataset.index) >= seeded);
+          if (!kept.rowOrigin && mark)
+            kept.rowOrigin = [Number(mark.dataset.index), at(mark), mark.getBoundingClientRect().height];
+          const [from, origin, height] = kept.rowOrigin ?? [Infinity, 0, 0];
+          const seen = rows.filter((row) => {
+            const box = row.getBoundingClientRect();
+            return box.bottom > 0 && box.top < innerHeight;
+          });
+          // Just after a jump, before the rows there are drawn.
+          if (!seen.length) return { ids: [], placed: false, covered: false, drawn: rows.length, index: -1 };
+          const first = seen[0].getBoundingClientRect();
+          const last = seen[seen.length - 1].getBoundingClientRect();
+          return {
+            ids: seen.map((row) => Number(row.dataset.kitRow)),
+            // Off by no more than the rows' shared borders.
+            placed: seen.every((row) => {
+              const place = Number(row.dataset.index);
+              return place < from || Math.abs(at(row) - origin - (place - from) * height) <= 2;
+            }),
+            // The view full of rows, but above the first or below the last.
+            covered:
+              (first.top <= 0 || seen[0].dataset.index === '0') &&
+              (last.bottom >= innerHeight || seen[seen.length - 1].dataset.index === String(count - 1)),
+            drawn: rows.length,
+            index: Number(seen[0].dataset.index),
+          };
+        },
+        [seeded, kits.length],
+      );
+    const inOrder = async () => {
+      const shown = await view();
+      const from = kits.indexOf(shown.ids[0]);
+      return {
+        ...shown,
+        ids: shown.ids.join(),
+        expected: kits.slice(from, from + shown.ids.length).join(),
+        index: shown.index === from,
+      };
+    };
+    const settled = { placed: true, covered: true, index: true };
+    // Step by step over several blocks of rows, then jumps far down and back.
+    const steps = [
+      ...Array.from({ length: 24 }, () => ['by', 150] as const),
+      ['to', 90_000],
+      ['to', 45_000],
+      ['to', 180_000],
+      ['by', -700],
+      ['to', 0],
+    ] as const;
+    for (const [how, px] of steps) {
+      await page.evaluate(([how, px]) => (how === 'by' ? scrollBy(0, px) : scrollTo(0, px)), [how, px] as const);
+      await expect
+        .poll(async () => {
+          const shown = await inOrder();
+          return { ...settled, ...shown, ok: shown.ids === shown.expected && shown.drawn <= 60 };
+        })
+        .toMatchObject({ ...settled, ok: true });
+    }
   });
 
   test('a dashboard list leads to a kit and its history', async ({ page, app, server, bridge }) => {

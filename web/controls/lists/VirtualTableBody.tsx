@@ -1,6 +1,23 @@
 import { Table } from '@web/foundation/ui';
-import { useWindowVirtualizer, type Virtualizer } from '@tanstack/react-virtual';
-import { useEffect, useLayoutEffect, useMemo, useRef, useState, type Key, type ReactNode } from 'react';
+import {
+  observeWindowOffset,
+  observeWindowRect,
+  Virtualizer,
+  windowScroll,
+  type Range,
+  type VirtualizerOptions,
+} from '@tanstack/react-virtual';
+import {
+  useCallback,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useReducer,
+  useRef,
+  useState,
+  type Key,
+  type ReactNode,
+} from 'react';
 
 export interface VirtualTableBodyProps<R extends object> {
   rows: readonly R[];
@@ -10,14 +27,72 @@ export interface VirtualTableBodyProps<R extends object> {
   estimatedRowPx?: number;
 }
 
+// A list this short is drawn whole: it costs little, and the browser's own search still finds every row.
+const DRAWN_WHOLE = 30;
+
+// Rows come and go in blocks: the rows drawn stay as they are while the view is within them, with a
+// few rows to spare on either side, and are drawn again a block ahead of it both ways when it is not.
+// Most scroll steps then leave the page as it is and only move what is drawn already, and the browser
+// lays out and paints the table again once a block.
+const BLOCK = 8;
+
+function blockRanges() {
+  let drawn: { first: number; last: number } | undefined;
+  return ({ startIndex, endIndex, overscan, count }: Range) => {
+    const first = Math.max(0, startIndex - overscan);
+    const last = Math.min(count - 1, endIndex + overscan);
+    if (!drawn || first < drawn.first || last > drawn.last || drawn.last > count - 1)
+      drawn = { first: Math.max(0, first - BLOCK), last: Math.min(count - 1, last + BLOCK) };
+    const { first: from, last: to } = drawn;
+    return Array.from({ length: to - from + 1 }, (_, place) => from + place);
+  };
+}
+
+type WindowOptions = Pick<
+  VirtualizerOptions<Window, Element>,
+  'count' | 'estimateSize' | 'overscan' | 'rangeExtractor' | 'scrollMargin' | 'getItemKey'
+>;
+
+// What the body draws for the virtualizer's present state: the first and last row and the space kept around them.
+const drawnOf = (virtualizer: Virtualizer<Window, Element>) => {
+  const shown = virtualizer.getVirtualItems();
+  const margin = virtualizer.options.scrollMargin;
+  return shown.length
+    ? `${shown[0].index}:${shown[shown.length - 1].index}:${shown[0].start - margin}:${virtualizer.getTotalSize() - (shown[shown.length - 1].end - margin)}`
+    : '';
+};
+
+/**
+ * The window's virtualizer, drawn again only when what the body shows changes: a scroll step within a
+ * block of rows costs no drawing at all.
+ */
+function useWindowRows(options: WindowOptions) {
+  const [, redraw] = useReducer((count: number) => count + 1, 0);
+  const drawn = useRef('');
+  const resolved: VirtualizerOptions<Window, Element> = {
+    getScrollElement: () => window,
+    observeElementRect: observeWindowRect,
+    observeElementOffset: observeWindowOffset,
+    scrollToFn: windowScroll,
+    initialOffset: () => window.scrollY,
+    ...options,
+    onChange: (instance) => {
+      if (drawnOf(instance) !== drawn.current) redraw();
+    },
+  };
+  const [virtualizer] = useState(() => new Virtualizer(resolved));
+  virtualizer.setOptions(resolved);
+  drawn.current = drawnOf(virtualizer);
+  useLayoutEffect(() => virtualizer._didMount(), [virtualizer]);
+  useLayoutEffect(() => virtualizer._willUpdate());
+  return virtualizer;
+}
+
 /**
  * A table body that draws only the rows near the window's view: a list of thousands costs what a
  * screenful costs, and the space of the rows not drawn is kept above and below, so the page scrolls
  * as if they were there.
  */
-// A list this short is drawn whole: it costs little, and the browser's own search still finds every row.
-const DRAWN_WHOLE = 30;
-
 export function VirtualTableBody<R extends object>(props: VirtualTableBodyProps<R>) {
   if (props.rows.length <= DRAWN_WHOLE) return <Table.Body>{props.rows.map((row) => props.renderRow(row))}</Table.Body>;
   return <WindowedRows {...props} />;
@@ -38,14 +113,17 @@ function WindowedRows<R extends object>({ rows, rowKey, renderRow, estimatedRowP
   // Rows of one list are mostly of one height: the first one drawn gives the guess for the others, so
   // each row that comes in needs no correction of the whole list's offsets.
   const typical = useRef<number>(undefined);
-  const virtualizer = useWindowVirtualizer({
+  // The same functions from one drawing to the next: a new one makes the virtualizer place every row again.
+  const estimateSize = useCallback(() => typical.current ?? estimatedRowPx, [estimatedRowPx]);
+  const getItemKey = useCallback((index: number) => rowKey(rows[index]), [rows, rowKey]);
+  const [rangeExtractor] = useState(blockRanges);
+  const virtualizer = useWindowRows({
     count: rows.length,
-    estimateSize: () => typical.current ?? estimatedRowPx,
-    overscan: 6,
+    estimateSize,
+    overscan: 2,
+    rangeExtractor,
     scrollMargin: top,
-    getItemKey: (index) => rowKey(rows[index]),
-    // A scroll step draws with the next frame instead of inside the scroll event.
-    useFlushSync: false,
+    getItemKey,
   });
   const shown = virtualizer.getVirtualItems();
   // A row keeps its element while it is the same record, so scrolling draws only the rows coming in.
@@ -89,16 +167,21 @@ function useRowSizes(virtualizer: Virtualizer<Window, Element>, typical: { curre
       typeof ResizeObserver === 'undefined'
         ? undefined
         : new ResizeObserver((entries) => {
+            const sized: [number, number][] = [];
             for (const entry of entries) {
               const index = Number(entry.target.getAttribute('data-index'));
-              const height = entry.borderBoxSize?.[0]?.blockSize ?? entry.contentRect.height;
+              // In whole pixels: a row drawn next to a spacer shares half a border less, and that half
+              // pixel would move every row below it once more as the row scrolls on.
+              const height = Math.round(entry.borderBoxSize?.[0]?.blockSize ?? entry.contentRect.height);
               if (!entry.target.isConnected || !Number.isInteger(index) || height === 0) continue;
-              if (typical.current === undefined) {
-                typical.current = height;
-                latest.current.measure();
-              }
-              latest.current.resizeItem(index, height);
+              sized.push([index, height]);
             }
+            if (typical.current === undefined && sized.length) {
+              // The height most rows of the first screenful have: the first row alone can be a taller one.
+              typical.current = mostCommon(sized.map(([, height]) => height));
+              latest.current.measure();
+            }
+            for (const [index, height] of sized) latest.current.resizeItem(index, height);
           });
     return {
       follow(drawn: Element[]) {
@@ -122,4 +205,10 @@ function useRowSizes(virtualizer: Virtualizer<Window, Element>, typical: { curre
   });
   useEffect(() => watcher.stop, [watcher]);
   return watcher;
+}
+
+function mostCommon(values: number[]) {
+  const counts = new Map<number, number>();
+  for (const value of values) counts.set(value, (counts.get(value) ?? 0) + 1);
+  return [...counts].reduce((best, next) => (next[1] > best[1] ? next : best))[0];
 }

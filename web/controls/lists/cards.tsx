@@ -1,7 +1,8 @@
 import { Badge, Box, Flex, IconButton, Image, SimpleGrid, Table, Text } from '@web/foundation/ui';
 import type { ComponentProps } from 'react';
 import { useState, type CSSProperties, type MouseEvent, type ReactNode } from 'react';
-import { css } from 'styled-system/css';
+import { css, cx } from 'styled-system/css';
+import { badge, button, image, table } from 'styled-system/recipes';
 import type { BoxProps } from 'styled-system/jsx';
 import { LuEye, LuPencil, LuQrCode, LuSearch, LuTrash2 } from 'react-icons/lu';
 import { EntityType, imageUrl, isEmptyObject, T } from '@web/foundation';
@@ -324,84 +325,109 @@ export interface KitCardProps extends MaterialRecord {
   onClick?: () => void;
 }
 
+// A list's row is drawn often and by the screenful: it is plain elements with their classes worked
+// out once here, not components that work out classes from style props on every drawing.
+const tableParts = table({ stickyHeader: true });
+const rowLook = {
+  openCell: cx(css({ cursor: 'pointer' }), tableParts.cell),
+  kit: css({ display: 'flex', alignItems: 'center', gap: '4' }),
+  photoFrame: css({ position: 'relative', w: '5rem', h: '4rem', minW: '5rem', rounded: 'md', overflow: 'hidden' }),
+  photo: cx(image(), css({ w: 'full', h: 'full' })),
+  divergence: css({
+    position: 'absolute',
+    bottom: '0',
+    left: '0',
+    right: '0',
+    bg: 'red.500',
+    color: 'white',
+    fontSize: 'xs',
+    textAlign: 'center',
+  }),
+  name: css({ lineClamp: 2 }),
+  specialty: css({ color: 'gray.500' }),
+  linkedCount: cx(badge({ variant: 'outline' }), css({ rounded: 'full' })),
+  location: cx(badge({ variant: 'outline' }), css({ colorPalette: 'gray' })),
+  actions: css({ display: 'flex', alignItems: 'center', justifyContent: 'flex-end', gap: '2' }),
+  action: cx(button({ variant: 'outline' }), css({ px: '0', py: '0', _icon: { fontSize: '1.2em' } })),
+};
+const statusLook = {
+  green: cx(badge(), css({ colorPalette: 'green' })),
+  yellow: cx(badge(), css({ colorPalette: 'yellow' })),
+  red: cx(badge(), css({ colorPalette: 'red' })),
+  gray: cx(badge(), css({ colorPalette: 'gray' })),
+};
+const statusClass = (variant?: string | null) => {
+  const palette = variantColor(variant);
+  return palette === 'green' || palette === 'yellow' || palette === 'red' ? statusLook[palette] : statusLook.gray;
+};
+
 export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
   const preview = useImagePreview();
   const record = data as MaterialRecord;
   const linkedCount = record.linkedItem?.items?.length;
   return (
-    <Table.Row data-kit-row={record.id}>
-      <Table.Cell cursor="pointer" onClick={onClick}>
-        <Flex align="center" gap="4">
-          <Box position="relative" w="5rem" h="4rem" minW="5rem" rounded="md" overflow="hidden">
-            <Image src={materialPhotoUrl(record.photo)} w="full" h="full" />
-            {record.hasWeightDivergence && (
-              <Box
-                position="absolute"
-                bottom="0"
-                left="0"
-                right="0"
-                bg="red.500"
-                color="white"
-                fontSize="xs"
-                textAlign="center"
-              >
-                {T('label:divergence')}
-              </Box>
-            )}
-          </Box>
-          <Box>
-            <Text lineClamp={2}>{record.name}</Text>
-            {record.medicalSpecialty?.name && <Text color="gray.500">{record.medicalSpecialty.name}</Text>}
-          </Box>
-        </Flex>
-      </Table.Cell>
+    <tr className={tableParts.row} data-kit-row={record.id}>
+      <td className={rowLook.openCell} onClick={onClick}>
+        <div className={rowLook.kit}>
+          <div className={rowLook.photoFrame}>
+            <img className={rowLook.photo} src={materialPhotoUrl(record.photo)} />
+            {record.hasWeightDivergence && <div className={rowLook.divergence}>{T('label:divergence')}</div>}
+          </div>
+          <div>
+            <p className={rowLook.name}>{record.name}</p>
+            {record.medicalSpecialty?.name && <p className={rowLook.specialty}>{record.medicalSpecialty.name}</p>}
+          </div>
+        </div>
+      </td>
       {isItemEntity(entity) && (
-        <Table.Cell data-linked-count>
-          {linkedCount ? (
-            <Badge variant="outline" rounded="full">
-              {linkedCount}
-            </Badge>
-          ) : (
-            '-'
-          )}
-        </Table.Cell>
+        <td className={tableParts.cell} data-linked-count>
+          {linkedCount ? <span className={rowLook.linkedCount}>{linkedCount}</span> : '-'}
+        </td>
       )}
       {!isKitItemEntity(entity) && (
         <>
-          <Table.Cell>
-            {record.location?.name && (
-              <Badge variant="outline" colorPalette="gray">
-                {record.location.name}
-              </Badge>
-            )}
-          </Table.Cell>
-          <Table.Cell>
-            {record.status?.name && <StatusBadge variant={record.status.variant}>{record.status.name}</StatusBadge>}
-          </Table.Cell>
+          <td className={tableParts.cell}>
+            {record.location?.name && <span className={rowLook.location}>{record.location.name}</span>}
+          </td>
+          <td className={tableParts.cell}>
+            {record.status?.name && <span className={statusClass(record.status.variant)}>{record.status.name}</span>}
+          </td>
         </>
       )}
-      {isKitEntity(entity) && <Table.Cell data-item-count>{record.kitItems?.length || ''}</Table.Cell>}
-      <Table.Cell>
-        <Flex gap="2" justify="flex-end" align="center">
+      {isKitEntity(entity) && (
+        <td className={tableParts.cell} data-item-count>
+          {record.kitItems?.length || ''}
+        </td>
+      )}
+      <td className={tableParts.cell}>
+        <div className={rowLook.actions}>
           {record.barcode && <LuQrCode />}
           {onEdit && (
-            <IconButton aria-label="Edit" tabIndex={-1} onMouseDown={keepFocusOff} variant="outline" onClick={onEdit}>
+            <button
+              type="button"
+              className={rowLook.action}
+              aria-label="Edit"
+              tabIndex={-1}
+              onMouseDown={keepFocusOff}
+              onClick={onEdit}
+            >
               <LuPencil />
-            </IconButton>
+            </button>
           )}
-          <IconButton
+          <button
+            type="button"
+            className={rowLook.action}
             aria-label="Preview"
             tabIndex={-1}
             onMouseDown={keepFocusOff}
-            variant="outline"
             onClick={() => preview.handlePreview(previewImagesOf(record), 0)}
           >
             <LuEye />
-          </IconButton>
+          </button>
           <Preview preview={preview} />
-        </Flex>
-      </Table.Cell>
-    </Table.Row>
+        </div>
+      </td>
+    </tr>
   );
 }
 
