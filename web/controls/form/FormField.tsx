@@ -1,7 +1,15 @@
 import { Box, Flex, Text } from '@web/foundation/ui';
 import { css } from 'styled-system/css';
-import { cloneElement, isValidElement, type ReactElement, type ReactNode } from 'react';
-import { get, useController, useFormState, type FieldError } from 'react-hook-form';
+import {
+  cloneElement,
+  isValidElement,
+  memo,
+  useCallback,
+  useSyncExternalStore,
+  type ReactElement,
+  type ReactNode,
+} from 'react';
+import { useController, type FieldError } from 'react-hook-form';
 import { T } from '@web/foundation';
 import type { KeyboardLayout } from '../keyboard/layouts';
 import { useFormContext } from './FormContext';
@@ -55,7 +63,8 @@ export function fieldFrame(errorShown: boolean, ownFont = false): string {
   return ownFont ? frame : `${frame} ${fieldFont}`;
 }
 
-export function FieldLabel({ label, required }: { label: string; required?: boolean }) {
+// Drawn again only when its label changes, not with each key in its field.
+export const FieldLabel = memo(function FieldLabel({ label, required }: { label: string; required?: boolean }) {
   return (
     <Text as="label" fontSize={{ base: 'xl', lg: '2xl', xl: 'lg' }} fontWeight="medium" data-field-label>
       {T(`label:${label}`)}:
@@ -66,7 +75,7 @@ export function FieldLabel({ label, required }: { label: string; required?: bool
       )}
     </Text>
   );
-}
+});
 
 export function FieldErrorText({ error }: { error?: { message?: string } }) {
   if (!error?.message) return null;
@@ -79,14 +88,23 @@ export function FieldErrorText({ error }: { error?: { message?: string } }) {
 
 /**
  * The field's error as shown: both switches on and an error present. Read through the field's own
- * subscription: a validation at each key re-renders the fields it concerns, not the whole form.
+ * subscription, which draws again only when the error itself changes: a form checks a field at every
+ * key and reports its errors each time, mostly unchanged.
  */
 export function useShownError(name: string, fieldSwitch = true) {
   const { form, shouldFocusError } = useFormContext();
-  const { errors } = useFormState({ control: form.control, name, exact: true });
-  const error = get(errors, name) as FieldError | undefined;
+  const { subscribe: subscribeForm, getFieldState } = form;
+  const subscribe = useCallback(
+    (notify: () => void) => subscribeForm({ name, exact: true, formState: { errors: true }, callback: notify }),
+    [subscribeForm, name],
+  );
+  const errorKey = useSyncExternalStore(subscribe, () => keyOf(getFieldState(name).error));
+  const error = errorKey ? (getFieldState(name).error as FieldError | undefined) : undefined;
   return { error, shown: Boolean(error) && shouldFocusError && fieldSwitch };
 }
+
+const keyOf = (error?: { type?: unknown; message?: unknown }) =>
+  error ? `${String(error.type)}\u0000${String(error.message)}` : '';
 
 export function FormField({
   name,

@@ -1,5 +1,6 @@
 import { Flex, IconButton, Input, Text, Textarea } from '@web/foundation/ui';
 import { useState, type ComponentProps } from 'react';
+import { css } from 'styled-system/css';
 import { useWatch } from 'react-hook-form';
 import { LuEye, LuEyeOff } from 'react-icons/lu';
 import { T } from '@web/foundation';
@@ -10,6 +11,10 @@ type FieldProps = FormFieldBaseProps & Omit<ComponentProps<typeof Input>, 'name'
 type TextareaProps = ComponentProps<typeof Textarea>;
 
 export const TEXT_FIELD_MAX_LENGTH = 70;
+
+// Classes built once: a field is drawn at every key typed into it, and style props are read each time.
+const capitalText = css({ textTransform: 'uppercase', h: { base: '12', lg: '16' } });
+const writtenText = css({ textTransform: 'none', h: { base: '12', lg: '16' } });
 
 export function TextField({
   maxLenght = TEXT_FIELD_MAX_LENGTH,
@@ -24,13 +29,7 @@ export function TextField({
 }) {
   return (
     <FormField {...props}>
-      <Input
-        type={type}
-        maxLength={maxLenght}
-        disabled={disabled}
-        textTransform={asWritten ? 'none' : 'uppercase'}
-        h={{ base: '12', lg: '16' }}
-      />
+      <Input type={type} maxLength={maxLenght} disabled={disabled} className={asWritten ? writtenText : capitalText} />
     </FormField>
   );
 }

@@ -49,7 +49,7 @@ describe('checking a form field by field', () => {
     for (let round = 0; round < 2; round++) expect(await fieldwise(values, undefined, options)).toEqual(whole);
   });
 
-  it('checks again only the field that changed, and a field that failed until it passes', async () => {
+  it('checks again only the field that changed, whether it last passed or failed', async () => {
     const checked: string[] = [];
     const counted = (name: string) =>
       string()
@@ -67,8 +67,14 @@ describe('checking a form field by field', () => {
     checked.length = 0;
     const failed = await resolve({ name: '', supplier: 'S' }, undefined, options);
     expect(Object.keys(failed.errors)).toEqual(['name']);
+    checked.length = 0;
     const again = await resolve({ name: '', supplier: 'S' }, undefined, options);
     expect(Object.keys(again.errors)).toEqual(['name']);
+    expect(checked).toEqual([]);
+    // What was handed on may be changed by the form without changing what the next call gives.
+    delete (again.errors as Record<string, unknown>).name;
+    const third = await resolve({ name: '', supplier: 'S' }, undefined, options);
+    expect(third.errors).toEqual(failed.errors);
     expect((await resolve({ name: 'Kit', supplier: 'S' }, undefined, options)).values).toEqual({
       name: 'Kit',
       supplier: 'S',

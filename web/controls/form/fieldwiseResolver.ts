@@ -5,6 +5,7 @@ import type { AnyObjectSchema, AnySchema } from 'yup';
 interface Checked {
   text: string;
   value: unknown;
+  errors?: FieldErrors;
 }
 
 // What a field's rules read: its own value. A photo is a long data address, compared whole all the same.
@@ -30,38 +31,49 @@ export function checksFieldsAlone(schema: AnyObjectSchema): boolean {
 
 /**
  * The schema's check of the whole form, field by field: a field whose value has not changed since it
- * last passed is not checked again. A key in one field then costs that field's rules, not those of
- * every entry of a kit. Errors and the values handed on are the whole schema's.
+ * was last checked is not checked again, whether it passed or failed. A key in one field then costs
+ * that field's rules, not those of every entry of a kit (a kit being edited holds an entry not yet
+ * filled in, which fails until it is). Errors and the values handed on are the whole schema's.
  */
 export function fieldwiseResolver<V extends FieldValues>(schema: AnyObjectSchema): Resolver<V> {
   const whole = yupResolver(schema) as unknown as Resolver<V>;
   if (!checksFieldsAlone(schema)) return whole;
   const keys = Object.keys(schema.fields);
   const resolvers = new Map(keys.map((key) => [key, yupResolver(schema.pick([key])) as unknown as Resolver<V>]));
-  const passed = new Map<string, Checked>();
+  const checked = new Map<string, Checked>();
   return async (values, context, options) => {
     let errors: FieldErrors<V> = {};
     const output: Record<string, unknown> = { ...values };
     await Promise.all(
       keys.map(async (key) => {
         const text = textOf((values as Record<string, unknown>)[key]);
-        const known = passed.get(key);
-        if (known && known.text === text) {
-          if (known.value !== undefined || key in values) output[key] = known.value;
-          return;
+        let known = checked.get(key);
+        if (!known || known.text !== text) {
+          const result = await resolvers.get(key)!(values, context, options);
+          const failed = Object.keys(result.errors).length > 0;
+          known = failed
+            ? { text, value: undefined, errors: result.errors as FieldErrors }
+            : { text, value: (result.values as Record<string, unknown>)[key] };
+          checked.set(key, known);
         }
-        const result = await resolvers.get(key)!(values, context, options);
-        if (Object.keys(result.errors).length > 0) {
-          passed.delete(key);
-          errors = { ...errors, ...result.errors };
-          return;
-        }
-        const value = (result.values as Record<string, unknown>)[key];
-        passed.set(key, { text, value });
-        if (value !== undefined || key in values) output[key] = value;
+        // The form clears and sets errors in place: it is handed a copy, never what is remembered.
+        if (known.errors) errors = { ...errors, ...(copyErrors(known.errors) as FieldErrors<V>) };
+        else if (known.value !== undefined || key in values) output[key] = known.value;
       }),
     );
     if (Object.keys(errors).length > 0) return { values: {}, errors };
     return { values: output as V, errors: {} };
   };
+}
+
+/** The errors' tree copied, each error's input (`ref`) kept as it is. */
+function copyErrors(node: unknown): unknown {
+  if (typeof node !== 'object' || node === null) return node;
+  if (Array.isArray(node)) return node.map(copyErrors);
+  return Object.fromEntries(
+    Object.entries(node as Record<string, unknown>).map(([key, value]) => [
+      key,
+      key === 'ref' ? value : copyErrors(value),
+    ]),
+  );
 }

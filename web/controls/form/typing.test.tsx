@@ -44,4 +44,42 @@ describe('typing in a form', () => {
       await waitFor(() => expect(document.querySelector('[data-field="supplier"] [data-field-error]')).not.toBeNull());
     },
   );
+
+  it.each([
+    ['a text field', (name: string) => <TextField name={name} label="itemName" />],
+    [
+      'a suggesting field',
+      (name: string) => <AutocompleteField name={name} query={ItemNamesDocument} label="itemName" />,
+    ],
+  ])('%s typed into is drawn once a key, its unchanged error and label not again', async (_case, field) => {
+    let typedRenders = 0;
+    renderPage(
+      <FormContainer
+        formSchema={labeledSchema({ name: string().required().max(3), supplier: string().required() })}
+        defaultValues={{ name: '', supplier: '' }}
+        mode="onChange"
+      >
+        <Profiler id="typed" onRender={() => void typedRenders++}>
+          {field('name')}
+        </Profiler>
+        <TextField name="supplier" label="supplier" />
+      </FormContainer>,
+    );
+    const name = document.querySelector<HTMLInputElement>('input[name="name"]')!;
+    fireEvent.change(name, { target: { value: 'P' } });
+    await waitFor(() => expect(name.value).toBe('P'));
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    const before = typedRenders;
+    const keys = ['Pi', 'Pin'];
+    for (const text of keys) fireEvent.change(name, { target: { value: text } });
+    await waitFor(() => expect(name.value).toBe('Pin'));
+    // Let the validations of those keys land (the suggestions wait longer for a quiet moment).
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(typedRenders - before).toBe(keys.length);
+    // An error that appears or goes is drawn all the same.
+    fireEvent.change(name, { target: { value: 'Pinç' } });
+    await waitFor(() => expect(document.querySelector('[data-field="name"] [data-field-error]')).not.toBeNull());
+    fireEvent.change(name, { target: { value: 'Pin' } });
+    await waitFor(() => expect(document.querySelector('[data-field="name"] [data-field-error]')).toBeNull());
+  });
 });

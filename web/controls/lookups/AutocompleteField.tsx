@@ -1,10 +1,31 @@
 import { Box, Input, Spinner, Text } from '@web/foundation/ui';
+import { css } from 'styled-system/css';
 import { memo, useCallback, useEffect, useMemo, useRef, useState, type UIEvent } from 'react';
 import { T, useServerQuery, type Variables } from '@web/foundation';
 import { FieldErrorText, FieldLabel, useShownError } from '../form/FormField';
 import { useFormContext } from '../form/FormContext';
 
 export const SUGGESTION_WINDOW = 20;
+
+// Classes built once: the field is drawn at every key typed into it, and style props are read each time.
+const plainInput = css({
+  mt: '2',
+  border: 'none',
+  boxShadow: '0 0 0 1px {colors.gray.400}',
+  rounded: 'lg',
+  fontSize: '2xl',
+  h: '16',
+  textTransform: 'uppercase',
+});
+const errorInput = css({
+  mt: '2',
+  border: 'none',
+  boxShadow: '0 0 0 2px {colors.red.500}',
+  rounded: 'lg',
+  fontSize: '2xl',
+  h: '16',
+  textTransform: 'uppercase',
+});
 
 import type { LookupDocument, LookupRecord } from './lookupDocument';
 
@@ -99,12 +120,7 @@ export function AutocompleteField({
         maxLength={maxLenght}
         placeholder={placeholder}
         autoComplete="off"
-        border="none"
-        boxShadow={shown ? '0 0 0 2px {colors.red.500}' : '0 0 0 1px {colors.gray.400}'}
-        rounded="lg"
-        fontSize="2xl"
-        h="16"
-        textTransform="uppercase"
+        className={shown ? errorInput : plainInput}
         onChange={(event) => change(event.target.value)}
         onFocus={() => setOpen(true)}
         onBlur={() => setOpen(false)}

@@ -1,5 +1,6 @@
 import { Flex, Portal } from '@web/foundation/ui';
 import { useEffect, useRef, useState } from 'react';
+import { useWatch, useFormState } from 'react-hook-form';
 import { LuCirclePlus, LuCircleCheck } from 'react-icons/lu';
 import { StepperPanel, useFormContext, useStepperContext, type Step } from '@web/controls';
 import { EntityType, T } from '@web/foundation';
@@ -47,7 +48,7 @@ export function AddKitItemDialog({ onClose }: { onClose?: () => void }) {
 
 function useNewEntryPath() {
   const { form } = useFormContext<KitFormValues>();
-  const count = finishedEntriesOf(form.watch('kitItems')).length;
+  const count = finishedEntriesOf(useWatch({ control: form.control, name: 'kitItems' })).length;
   return { index: count, fieldName: `kitItems.${count}` };
 }
 
@@ -102,9 +103,10 @@ function NewEntryDataStep() {
   const { form } = useFormContext<KitFormValues>();
   const { setIsNextButtonDisabled } = useStepperContext();
   const { fieldName } = useNewEntryPath();
-  const entry = form.watch(fieldName as never) as KitItemFormValues | undefined;
+  const entry = useWatch({ control: form.control, name: fieldName as never }) as KitItemFormValues | undefined;
   // The entry by its own rules, and the kit as a whole: a kit that cannot be saved takes no more entries.
-  const isValid = kitItemSchema.isValidSync(entry ?? {}) && form.formState.isValid;
+  const { isValid: formValid } = useFormState({ control: form.control });
+  const isValid = kitItemSchema.isValidSync(entry ?? {}) && formValid;
 
   useEffect(() => {
     const flag = Boolean(form.getValues(`${fieldName}.isPackage` as never));

@@ -1,4 +1,5 @@
 import { useRef, useState } from 'react';
+import { useWatch } from 'react-hook-form';
 import { useFormContext } from '@web/controls';
 import { EntityType, T } from '@web/foundation';
 import { AppDialog, SuccessDialog } from '@web/frame';
@@ -17,7 +18,7 @@ export function EditKitItemDialog({ indexItem, onClose }: EditKitItemDialogProps
   const fieldName = `kitItems.${indexItem}`;
   const before = useRef<KitItemFormValues>(structuredClone(form.getValues(fieldName as never) as KitItemFormValues));
   const [phase, setPhase] = useState<'qr' | 'data' | 'done'>('qr');
-  const entry = form.watch(fieldName as never) as KitItemFormValues | undefined;
+  const entry = useWatch({ control: form.control, name: fieldName as never }) as KitItemFormValues | undefined;
   const isValid = kitItemSchema.isValidSync(entry ?? {});
 
   const restore = () => {

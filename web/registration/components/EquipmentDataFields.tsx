@@ -1,4 +1,5 @@
 import { Flex } from '@web/foundation/ui';
+import { useWatch } from 'react-hook-form';
 import {
   blockNonNumericKeys,
   LookupSelect,
@@ -11,7 +12,7 @@ import type { EquipmentFormValues } from '../forms/schemas';
 
 export function EquipmentDataFields() {
   const { form } = useFormContext<EquipmentFormValues>();
-  const batches = form.watch('equipmentBatches');
+  const batches = useWatch({ control: form.control, name: 'equipmentBatches' });
   return (
     <Flex direction="column" gap="5" w="full" px="8" data-equipment-fields>
       <TextField

@@ -1,4 +1,5 @@
 import { Flex } from '@web/foundation/ui';
+import { useWatch } from 'react-hook-form';
 import {
   AutocompleteField,
   CheckboxCard,
@@ -13,7 +14,7 @@ import { isVestraClient, T } from '@web/foundation';
 
 export function KitItemEntryFields({ fieldName }: { fieldName: string }) {
   const { form } = useFormContext();
-  const isPackage = Boolean(form.watch(`${fieldName}.isPackage` as never));
+  const isPackage = Boolean(useWatch({ control: form.control, name: `${fieldName}.isPackage` as never }));
   const placeholder = T('placeholder:selectType', {
     article: T('label:article:masc'),
     entity: T('common:type').toLowerCase(),

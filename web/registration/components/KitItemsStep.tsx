@@ -1,5 +1,6 @@
 import { Flex, Text } from '@web/foundation/ui';
 import { useEffect, useState } from 'react';
+import { useWatch } from 'react-hook-form';
 import { useFormContext, useStepperContext } from '@web/controls';
 import { EntityType, T } from '@web/foundation';
 import { AppDialog, SuccessDialog } from '@web/frame';
@@ -37,7 +38,7 @@ export function KitItemsStep() {
   }, [phase, fieldName]);
 
   // Validity straight from the schema: asking the form would change its errors, and with them this check.
-  const entry = form.watch(fieldName as never);
+  const entry: unknown = useWatch({ control: form.control, name: fieldName as never });
   const entryValid = kitItemSchema.isValidSync(entry ?? {});
 
   const editingCode = phase === 'qr' && state.editing !== undefined;

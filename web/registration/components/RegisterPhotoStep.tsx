@@ -1,5 +1,6 @@
 import { Flex } from '@web/foundation/ui';
 import { useCallback, useEffect, useRef, useState } from 'react';
+import { useWatch } from 'react-hook-form';
 import { LuCamera } from 'react-icons/lu';
 import { CameraCapture, textValue, useFormContext, useStepperContext, type CameraCaptureHandle } from '@web/controls';
 import { EntityType, loadedCameraSensor, lowerFirst, T } from '@web/foundation';
@@ -31,7 +32,7 @@ export function RegisterPhotoStep({ entity, fieldName = 'photo', onBack, onConfi
   const [isCameraReady, setIsCameraReady] = useState(false);
   const [isCountingDown, setIsCountingDown] = useState(false);
   const [keptPhoto, setKeptPhoto] = useState<string>();
-  const photo = textValue(form.watch(fieldName)) || '';
+  const photo = textValue(useWatch({ control: form.control, name: fieldName })) || '';
   const name = T(`entity:${lowerFirst(entity)}`);
 
   useEffect(() => {

@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
+import { useWatch } from 'react-hook-form';
 import { numberValue, useFormContext, useStepperContext, WeighingPanel } from '@web/controls';
 import { EntityType, lowerFirst, registerPrecision, T } from '@web/foundation';
 
@@ -24,7 +25,7 @@ export function RegisterWeightStep({ entity, fieldName, onConfirm }: RegisterWei
   } = useStepperContext();
   const [panel, setPanel] = useState(0);
   const [finished, setFinished] = useState(false);
-  const value = numberValue(form.watch(fieldName));
+  const value = numberValue(useWatch({ control: form.control, name: fieldName }));
   const latest = useRef<number | undefined>(undefined);
 
   const weighAgain = useCallback(() => {

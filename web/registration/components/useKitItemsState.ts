@@ -1,4 +1,5 @@
 import { useCallback, useRef, useState } from 'react';
+import { useWatch } from 'react-hook-form';
 import { ValidationError } from 'yup';
 import { useFormContext } from '@web/controls';
 import { kitItemSchema, type KitFormValues, type KitItemFormValues } from '../forms/schemas';
@@ -43,8 +44,8 @@ export function hasPackageMix(entries: KitItemFormValues[]): boolean {
 /** The kit's item entries: the finished ones and the entry being worked on. */
 export function useKitItemsState() {
   const { form } = useFormContext<KitFormValues>();
-  // A nested change keeps the list's identity: compute on every render, never memoised on it.
-  const finishedItems = finishedEntriesOf(form.watch('kitItems'));
+  // Its own subscription: a change of an entry draws the readers of the entries, not the whole form.
+  const finishedItems = finishedEntriesOf(useWatch({ control: form.control, name: 'kitItems' }));
   const canProceed = hasPackageMix(finishedItems.map(({ entry }) => entry));
   const problems = useRef(new Map<string, string | undefined>());
   const invalidCount = finishedItems.filter(({ entry }) => knownProblem(problems.current, entry) !== undefined).length;
