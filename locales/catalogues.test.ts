@@ -20,7 +20,7 @@ function leaves(node: unknown, path = ''): [string, string][] {
 }
 
 const keyCounts: Record<string, [number, number, number]> = {
-  common: [140, 139, 139], entity: [7, 7, 7], action: [65, 64, 65], placeholder: [38, 38, 38],
+  common: [141, 140, 140], entity: [7, 7, 7], action: [65, 64, 65], placeholder: [38, 38, 38],
   label: [132, 132, 132], plural: [120, 118, 118], validation: [18, 18, 18], error: [18, 17, 17],
   response: [3, 3, 3], success: [61, 61, 61], auth: [16, 16, 16], language: [3, 3, 3], menu: [87, 87, 87],
   sidebar: [31, 31, 31], dashboard: [15, 15, 15], tab: [13, 13, 13], qrcode: [92, 89, 87],

@@ -98,7 +98,9 @@ export function useShownError(name: string, fieldSwitch = true) {
     (notify: () => void) => subscribeForm({ name, exact: true, formState: { errors: true }, callback: notify }),
     [subscribeForm, name],
   );
-  const errorKey = useSyncExternalStore(subscribe, () => keyOf(getFieldState(name).error));
+  const snapshot = () => keyOf(getFieldState(name).error);
+  // The same snapshot when the sign-in screen is drawn ahead at build time.
+  const errorKey = useSyncExternalStore(subscribe, snapshot, snapshot);
   const error = errorKey ? (getFieldState(name).error as FieldError | undefined) : undefined;
   return { error, shown: Boolean(error) && shouldFocusError && fieldSwitch };
 }
