@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react';
 import type { RouteObject } from 'react-router';
+import { loadAllTexts } from './i18n';
 
 /** A feature's screens, mounted by the app's route table. */
 export type RouteTable = RouteObject[];
@@ -9,7 +10,8 @@ export type RouteTable = RouteObject[];
  * it shows: `lazyScreen(() => import('./screens/HomePage'), (m) => <m.HomePage />)`.
  */
 export function lazyScreen<M>(load: () => Promise<M>, render: (module: M) => ReactNode): Pick<RouteObject, 'lazy'> {
-  return { lazy: async () => ({ element: render(await load()) }) };
+  // Its texts too: only the sign-in screen's namespaces come with the page.
+  return { lazy: async () => ({ element: render((await Promise.all([load(), loadAllTexts()]))[0]) }) };
 }
 
 let preloadScreen: ((path: string) => void) | undefined;
