@@ -14,6 +14,18 @@ export function lazyScreen<M>(load: () => Promise<M>, render: (module: M) => Rea
   return { lazy: async () => ({ element: render((await Promise.all([load(), loadAllTexts()]))[0]) }) };
 }
 
+type IdleWait = number | ReturnType<typeof setTimeout>;
+
+/** Runs a load once the page is idle (within two seconds): what the screen draws now comes first. */
+export function whenIdle(run: () => void): IdleWait {
+  return typeof requestIdleCallback === 'function' ? requestIdleCallback(run, { timeout: 2000 }) : setTimeout(run, 50);
+}
+
+export function stopIdle(id: IdleWait): void {
+  if (typeof cancelIdleCallback === 'function' && typeof id === 'number') cancelIdleCallback(id);
+  else clearTimeout(id);
+}
+
 let preloadScreen: ((path: string) => void) | undefined;
 
 /** Set once by the app, which holds the route table: loads the code of the screens at a path. */
@@ -27,11 +39,7 @@ export function setScreenPreloader(load: (path: string) => void) {
  */
 export function preloadScreens(paths: string[]): () => void {
   const queue = [...new Set(paths)];
-  const whenIdle = (run: () => void) =>
-    typeof requestIdleCallback === 'function' ? requestIdleCallback(run, { timeout: 2000 }) : setTimeout(run, 50);
-  const stopIdle = (id: number | ReturnType<typeof setTimeout>) =>
-    typeof cancelIdleCallback === 'function' && typeof id === 'number' ? cancelIdleCallback(id) : clearTimeout(id);
-  let waiting: number | ReturnType<typeof setTimeout> = whenIdle(function next() {
+  let waiting: IdleWait = whenIdle(function next() {
     const path = queue.shift();
     if (path === undefined) return;
     preloadScreen?.(path);
