@@ -114,7 +114,7 @@ export async function loadLanguage(language: string): Promise<void> {
 }
 
 // The namespaces after the first ones, a script per language.
-const laterCatalogues: Record<Language, () => Promise<{ default: Resource }>> = {
+const laterCatalogues: Record<Language, () => Promise<{ default: Resource; dateLocale?: Locale }>> = {
   pt: () => import('./catalogues/later-pt'),
   en: () => import('./catalogues/later-en'),
   es: () => import('./catalogues/later-es'),
@@ -128,7 +128,10 @@ function loadLaterTexts(language: Language): Promise<void> {
   if (!load) {
     // Held while it runs only: after a failure the next screen that asks tries again.
     load = laterCatalogues[language]()
-      .then(({ default: resources }) => addTexts(language, resources))
+      .then(({ default: resources, dateLocale }) => {
+        if (dateLocale) loadedDateLocales[language] = dateLocale;
+        addTexts(language, resources);
+      })
       .finally(() => laterLoads.delete(language));
     laterLoads.set(language, load);
   }

@@ -1,4 +1,5 @@
 // The namespaces of one language after the first ones (START_NAMESPACES): loaded beside the screens past sign-in.
+// The fallback's calendar words come with them: the sign-in screen shows no date.
 import { resourcesFromModules } from './resources';
 
 export default resourcesFromModules(
@@ -10,3 +11,4 @@ export default resourcesFromModules(
     { eager: true },
   ),
 );
+export { ptBR as dateLocale } from 'date-fns/locale/pt-BR';
