@@ -75,7 +75,7 @@ function bundledResources(): Resource {
   return resourcesFromModules(
     import.meta.glob(
       '../../locales/pt/{action,auth,common,entity,error,label,language,placeholder,response,validation}.json',
-      { eager: true },
+      { eager: true, import: 'default' },
     ),
   );
 }

@@ -5,7 +5,7 @@ import { resourcesFromModules } from './resources';
 export default resourcesFromModules(
   import.meta.glob(
     '../../../locales/es/{action,auth,common,entity,error,label,language,placeholder,response,validation}.json',
-    { eager: true },
+    { eager: true, import: 'default' },
   ),
 );
 export { es as dateLocale } from 'date-fns/locale/es';

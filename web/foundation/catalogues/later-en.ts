@@ -7,6 +7,6 @@ export default resourcesFromModules(
       '../../../locales/en/*.json',
       '!../../../locales/en/{action,auth,common,entity,error,label,language,placeholder,response,validation}.json',
     ],
-    { eager: true },
+    { eager: true, import: 'default' },
   ),
 );

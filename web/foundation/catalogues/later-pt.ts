@@ -8,7 +8,7 @@ export default resourcesFromModules(
       '../../../locales/pt/*.json',
       '!../../../locales/pt/{action,auth,common,entity,error,label,language,placeholder,response,validation}.json',
     ],
-    { eager: true },
+    { eager: true, import: 'default' },
   ),
 );
 export { ptBR as dateLocale } from 'date-fns/locale/pt-BR';
