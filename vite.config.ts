@@ -3,6 +3,7 @@ import pandacss from '@pandacss/dev/postcss';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
 import { faceModels } from './scripts/face-models.mjs';
+import { iconModules } from './scripts/icon-modules.mjs';
 import { startChunk } from './scripts/start-chunks.mjs';
 
 // The page's entry is web/app/index.html; static files come from public/.
@@ -10,7 +11,7 @@ export default defineConfig({
   root: resolve(__dirname, 'web/app'),
   publicDir: resolve(__dirname, 'public'),
   base: '/',
-  plugins: [faceModels(), react()],
+  plugins: [faceModels(), iconModules(), react()],
   resolve: {
     alias: {
       '@web': resolve(__dirname, 'web'),

@@ -12,6 +12,8 @@ import { baseChromiumFlags, chromiumPath } from '../tests/e2e/support/chromium-f
 const root = new URL('..', import.meta.url).pathname;
 const assets = join(root, 'dist/assets');
 const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
+// What the sign-in screen may load before it takes input, minified, not compressed.
+const SIGN_IN_SCRIPT_LIMIT = 600 * 1024;
 
 const totals = { js: [0, 0], css: [0, 0] };
 for (const name of readdirSync(assets)) {
@@ -40,7 +42,7 @@ const browser = await chromium.launch({
   args: baseChromiumFlags,
 });
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
-async function measure(path, selector, loaded = new Map()) {
+async function measure(path, selector, loaded = new Map(), before = new Set()) {
   const times = [];
   const painted = [];
   const usable = [];
@@ -57,15 +59,21 @@ async function measure(path, selector, loaded = new Map()) {
       };
     });
     // When the screen takes input: the selector matches and the page's script has taken over any
-    // screen that came with the page (read in the page, not through the harness's polling).
+    // screen that came with the page (read in the page, not through the harness's polling). The
+    // scripts in by then are the screen's; what loads in idle time after it is not.
     await page.addInitScript((wanted) => {
       const check = () => {
         if (
           window.__usable === undefined &&
           document.querySelector(wanted) &&
           !document.querySelector('#root[data-prerendered]')
-        )
+        ) {
           window.__usable = performance.now();
+          window.__usableScripts = performance
+            .getEntriesByType('resource')
+            .map((entry) => entry.name)
+            .filter((name) => /\.js(\?|$)/.test(name));
+        }
       };
       new MutationObserver(check).observe(document, { subtree: true, childList: true, attributes: true });
     }, selector);
@@ -77,10 +85,15 @@ async function measure(path, selector, loaded = new Map()) {
     await page.goto(`${dist.url}${path}`, { waitUntil: 'commit' });
     await page.waitForSelector(selector, { state: 'attached' });
     times.push(await page.evaluate(() => performance.now()));
-    const [paint, ready] = await page.evaluate(async () => {
+    const [paint, ready, scripts] = await page.evaluate(async () => {
       while (window.__usable === undefined) await new Promise((resolve) => setTimeout(resolve, 20));
-      return [performance.getEntriesByName('first-contentful-paint')[0]?.startTime, window.__usable];
+      return [
+        performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
+        window.__usable,
+        window.__usableScripts,
+      ];
     });
+    for (const url of scripts) before.add(url);
     if (paint !== undefined) painted.push(paint);
     usable.push(ready);
     await context.close();
@@ -89,15 +102,26 @@ async function measure(path, selector, loaded = new Map()) {
 }
 try {
   const { found: floor } = await measure('/__blank', 'title');
-  const signInScripts = new Map();
+  const loadedScripts = new Map();
+  const beforeInput = new Set();
   const {
     found: signIn,
     painted,
     usable,
-  } = await measure('/', '[data-layout="public"] input[name="password"]', signInScripts);
-  const signInBytes = [...signInScripts.values()].reduce((sum, size) => sum + size, 0);
-  console.log(`scripts the sign-in screen loads: ${kib(signInBytes)} plain in ${signInScripts.size} files (goal 1 MB)`);
-  console.log(`  ${[...signInScripts].map(([name, size]) => `${name.replace(/^.*\//, '')} ${kib(size)}`).join(', ')}`);
+  } = await measure('/', '[data-layout="public"] input[name="password"]', loadedScripts, beforeInput);
+  const listed = (entries) => entries.map(([name, size]) => `${name.replace(/^.*\//, '')} ${kib(size)}`).join(', ');
+  const signInScripts = [...loadedScripts].filter(([url]) => beforeInput.has(url));
+  const signInBytes = signInScripts.reduce((sum, [, size]) => sum + size, 0);
+  console.log(
+    `scripts the sign-in screen loads: ${kib(signInBytes)} plain in ${signInScripts.length} files (limit ${kib(SIGN_IN_SCRIPT_LIMIT)})`,
+  );
+  console.log(`  ${listed(signInScripts)}`);
+  const later = [...loadedScripts].filter(([url]) => !beforeInput.has(url));
+  if (later.length) console.log(`  loaded while idle after it: ${listed(later)}`);
+  if (signInBytes > SIGN_IN_SCRIPT_LIMIT) {
+    console.error(`the sign-in screen's scripts pass their limit by ${kib(signInBytes - SIGN_IN_SCRIPT_LIMIT)}`);
+    process.exitCode = 1;
+  }
   console.log(
     `page start to sign-in screen: ${signIn.toFixed(0)} ms; blank page: ${floor.toFixed(0)} ms; ratio ${(signIn / floor).toFixed(2)}`,
   );

@@ -34,6 +34,11 @@ function handOverTypedText(container: HTMLElement) {
 /** The kiosk name and version the markup's script drew until the page shows its own. */
 function dropEarlyTexts(container: HTMLElement) {
   for (const element of container.querySelectorAll('[data-early-text]')) {
+    // The page's own text may be in already: the host can answer before the take-over runs.
+    if (element.textContent) {
+      element.removeAttribute('data-early-text');
+      continue;
+    }
     const observer = new MutationObserver(() => {
       if (!element.textContent) return;
       element.removeAttribute('data-early-text');

@@ -8,12 +8,14 @@ import { useEffect, type ReactNode } from 'react';
 import { createRoot, hydrateRoot } from 'react-dom/client';
 import { takeOverFirstScreen } from './firstScreen';
 import { AppProviders, createQueryClient, DevelopmentWrapper } from './providers';
-import { createAppRouter } from './routes';
+import { createAppRouter, loadSignedInBranch } from './routes';
 
 const container = document.getElementById('root')!;
 const queryClient = createQueryClient();
 // Nobody signed in at the root means the sign-in screen: start there rather than render the way to it.
 if (location.pathname === '/' && !hasAuthUser()) history.replaceState(history.state, '', '/login');
+// Someone signed in is shown a signed-in screen: its route tables load beside the texts.
+if (hasAuthUser()) void loadSignedInBranch().catch(() => undefined);
 
 /** Once the first render is in, the screen built into the page (if any) is the page's own. */
 function Rendered({ children }: { children: ReactNode }) {

@@ -1,6 +1,7 @@
 import type { RouteObject } from 'react-router';
 import { describe, expect, it } from 'vitest';
-import { featureRoutes, type RouteTables } from './routes';
+import { featureRoutes } from './featureRoutes';
+import type { RouteTables } from './routes';
 
 /** Every full path a table serves, its index screens as the path of their parent. */
 function pathsOf(routes: RouteObject[], parent = ''): string[] {

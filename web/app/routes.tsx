@@ -1,20 +1,7 @@
 // The page's route table: the frame's two layouts and every feature's screens.
 import { setScreenPreloader, type RouteTable } from '@web/foundation';
 import { NotFoundPage, PublicLayout, RouteErrorPage, SignedInGate } from '@web/frame';
-import { equipmentRouteTable } from '@web/equipment/routes';
-import { dashboardRoutes, homeRoutes } from '@web/home/routes';
-import { inspectionRoutes } from '@web/inspection/routes';
-import {
-  complianceRoutes,
-  configurationRoutes,
-  demonstrationRoutes,
-  manualLabelRoutes,
-  supportRoutes,
-} from '@web/periphery/routes';
-import { editRoutes, equipmentRegisterScreen, registerRoutes } from '@web/registration/routes';
 import { signInRoutes } from '@web/signin/routes';
-import { purgeCmeRoutes, surgeryCenterRoutes, surgeryRoomRoutes, surgeryRoutes } from '@web/surgery/routes';
-import { stockInputRoutes, stockListRoutes, stockOutputRoutes, stockViewRoutes } from '@web/stock/routes';
 import { createBrowserRouter, matchRoutes, type RouteObject } from 'react-router';
 
 /** The route tables of the features, in the order the signed-in branch lists them. */
@@ -40,30 +27,6 @@ export interface RouteTables {
   purgeCmeRoutes: RouteTable;
   signInRoutes: RouteTable;
 }
-
-// A feature mounts here with one line.
-export const featureRoutes: Partial<RouteTables> = {
-  signInRoutes,
-  homeRoutes,
-  dashboardRoutes,
-  inspectionRoutes,
-  registerRoutes,
-  editRoutes,
-  surgeryRoutes,
-  surgeryCenterRoutes,
-  surgeryRoomRoutes,
-  purgeCmeRoutes,
-  equipmentRoutes: equipmentRouteTable(equipmentRegisterScreen),
-  stockInputRoutes,
-  stockListRoutes,
-  stockOutputRoutes,
-  stockViewRoutes,
-  configurationRoutes,
-  manualLabelRoutes,
-  complianceRoutes,
-  supportRoutes,
-  demonstrationRoutes,
-};
 
 const signedInTables: (keyof RouteTables)[] = [
   'equipmentRoutes',
@@ -91,31 +54,59 @@ const signedInTables: (keyof RouteTables)[] = [
 // said here, so the router does not warn about it at every such load.
 const firstLoad = <></>;
 
+function signedInBranch(tables: Partial<RouteTables>): RouteObject {
+  return {
+    path: '',
+    element: <SignedInGate />,
+    errorElement: <RouteErrorPage />,
+    hydrateFallbackElement: firstLoad,
+    children: signedInTables.flatMap((name) => tables[name] ?? []),
+  };
+}
+
+function publicBranch(tables: Partial<RouteTables>): RouteObject {
+  return {
+    element: <PublicLayout />,
+    errorElement: <RouteErrorPage />,
+    hydrateFallbackElement: firstLoad,
+    children: [...(tables.signInRoutes ?? []), { path: '*', element: <NotFoundPage /> }],
+  };
+}
+
 /** The signed-in branch at the root and the public branch, which ends with the not-found page. */
-export function appRoutes(tables: Partial<RouteTables> = featureRoutes): RouteObject[] {
-  return [
-    {
-      path: '',
-      element: <SignedInGate />,
-      errorElement: <RouteErrorPage />,
-      hydrateFallbackElement: firstLoad,
-      children: signedInTables.flatMap((name) => tables[name] ?? []),
-    },
-    {
-      element: <PublicLayout />,
-      errorElement: <RouteErrorPage />,
-      hydrateFallbackElement: firstLoad,
-      children: [...(tables.signInRoutes ?? []), { path: '*', element: <NotFoundPage /> }],
-    },
-  ];
+export function appRoutes(tables?: Partial<RouteTables>): RouteObject[] {
+  // Without tables of its own, the page knows the public screens from the start and the signed-in
+  // branch once it is first asked for (createAppRouter).
+  if (!tables) return [publicBranch({ signInRoutes })];
+  return [signedInBranch(tables), publicBranch(tables)];
+}
+
+// The signed-in screens' tables are a script of their own: the sign-in screen does without them.
+let signedInLoad: Promise<RouteObject> | undefined;
+export function loadSignedInBranch(): Promise<RouteObject> {
+  signedInLoad ??= import('./featureRoutes').then((m) => signedInBranch(m.featureRoutes));
+  // A failed load is tried again at the next navigation.
+  signedInLoad.catch(() => (signedInLoad = undefined));
+  return signedInLoad;
 }
 
 export function createAppRouter(tables?: Partial<RouteTables>) {
-  const routes = appRoutes(tables);
+  let discovered = Boolean(tables);
+  const router = createBrowserRouter(appRoutes(tables), {
+    // A path the public screens do not serve, but for the not-found page, may be a signed-in one: the
+    // router asks here before it decides, and matches again once the branch is in.
+    patchRoutesOnNavigation: async ({ patch }) => {
+      if (discovered) return;
+      const branch = await loadSignedInBranch();
+      if (discovered) return;
+      discovered = true;
+      patch(null, [branch]);
+    },
+  });
   // A screen's code is a module: loading it once here makes the router's own load of it instant.
   setScreenPreloader((path) => {
-    for (const { route } of matchRoutes(routes, path) ?? [])
+    for (const { route } of matchRoutes(router.routes, path) ?? [])
       if (typeof route.lazy === 'function') void Promise.resolve(route.lazy()).catch(() => undefined);
   });
-  return createBrowserRouter(routes);
+  return router;
 }

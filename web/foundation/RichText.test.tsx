@@ -27,15 +27,17 @@ describe('language in force', () => {
     ['fr', 'pt', 'Olá'],
   ])('stored %o resolves texts as %s', async (stored, language, greeting) => {
     const page = await loadPage({ local: stored ? { lang: stored } : {} });
-    page.initTranslation({ resources });
-    // As the kiosk's start does before its first screen.
+    // A copy: the texts loaded below are added into the object given.
+    page.initTranslation({ resources: structuredClone(resources) });
+    // As the kiosk's start does before its first screen, and before a screen past it.
     await page.loadLanguage(page.i18n.language);
     page.fixDateLocale();
+    await page.loadAllTexts();
     expect(page.i18n.language).toBe(language);
     expect(page.T('greeting')).toBe(greeting);
     expect(page.hasTranslation('common:greeting')).toBe(true);
-    expect(page.dateLocale().code).toBe({ pt: 'pt-BR', en: 'en-US', es: 'es' }[language]);
-    expect(page.formattingLocale().code).toBe(page.dateLocale().code);
+    expect(page.dateLocale()?.code).toBe({ pt: 'pt-BR', en: 'en-US', es: 'es' }[language]);
+    expect(page.formattingLocale()?.code).toBe(page.dateLocale()?.code);
   });
 });
 
@@ -74,7 +76,9 @@ describe('the checklist counter of the catalogue', () => {
   ])('with %i of 4 ticked reads "%s"', async (selected, text) => {
     const page = await loadPage();
     page.initTranslation({ language: 'pt' });
+    // As the kiosk does before a screen past sign-in draws.
     await page.loadLanguage('pt');
+    await page.loadAllTexts();
     const { container } = render(
       <page.RichText
         i18nKey="plural:selectedItemsDetailed"

@@ -177,7 +177,7 @@ describe.each([
       formatDate(new Date(2025, 2, 7, 12), DateFormat.WITH_LONG_WEEKDAY).replace(/^./, (c) => c.toUpperCase()),
     ).toBe(weekday);
     expect(dateTimeRange(new Date(2025, 2, 7, 8), new Date(2025, 2, 8, 8)).date).toBe(range);
-    expect(dateLocale().code).toBe({ pt: 'pt-BR', es: 'es', en: 'en-US' }[language]);
+    expect(dateLocale()?.code).toBe({ pt: 'pt-BR', es: 'es', en: 'en-US' }[language]);
   });
 
   it('formatNow capitalizes the clock text', () => {

@@ -107,7 +107,9 @@ export function durationText(minutes: number): string {
     hours: Math.floor((total % 1440) / 60) * sign,
     minutes: (total % 60) * sign,
   };
+  // Drawn only past the sign-in screen, whose screens wait for the calendar words with their texts.
   const locale = dateLocale();
+  if (!locale) return '';
   const words = (['days', 'hours', 'minutes'] as const)
     .filter((unit) => parts[unit] !== 0)
     .map((unit) => locale.formatDistance(unitToken[unit], parts[unit]));

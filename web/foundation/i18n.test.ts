@@ -1,5 +1,15 @@
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { hasTranslation, initTranslation, loadLanguage, T, formatI18nValue, i18n } from './i18n';
+import {
+  hasTranslation,
+  initTranslation,
+  loadAllTexts,
+  loadLanguage,
+  T,
+  formatI18nValue,
+  i18n,
+  NAMESPACES,
+  START_NAMESPACES,
+} from './i18n';
 
 const resources = {
   pt: {
@@ -131,6 +141,25 @@ describe("a language's texts", () => {
     expect(T('auth:signIn')).not.toBe(fallbackText);
     expect(T('auth:signIn')).toBe(i18n.getResource('en', 'auth', 'signIn'));
   });
+
+  it.each(['pt', 'en', 'es'])(
+    'in %s: the first ones are the sign-in namespaces; every other follows before a screen past sign-in draws',
+    async (language) => {
+      localStorage.setItem('lang', language);
+      initTranslation();
+      localStorage.removeItem('lang');
+      await loadLanguage(language);
+      const held = (lng: string) => NAMESPACES.filter((namespace) => i18n.hasResourceBundle(lng, namespace));
+      expect(held(language)).toEqual([...START_NAMESPACES]);
+      expect(held('pt')).toEqual([...START_NAMESPACES]);
+
+      await loadAllTexts();
+      expect(held(language)).toEqual([...NAMESPACES]);
+      // The fallback stands behind every language.
+      expect(held('pt')).toEqual([...NAMESPACES]);
+      expect(T('sidebar:home')).toBe(i18n.getResource(language, 'sidebar', 'home'));
+    },
+  );
 
   it('of the fallback or an unknown language load nothing', async () => {
     initTranslation({ language: 'pt', resources });

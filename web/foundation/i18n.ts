@@ -41,6 +41,24 @@ export const NAMESPACES = [
   'validation',
 ] as const;
 
+/**
+ * The namespaces of the sign-in screen, its forms and dialogs: they come first (the fallback's with
+ * the page). The rest follow beside the screens that need them, which wait for them before they draw.
+ * The catalogue files' patterns (`bundledResources`, `catalogues/`) name the same list.
+ */
+export const START_NAMESPACES = [
+  'action',
+  'auth',
+  'common',
+  'entity',
+  'error',
+  'label',
+  'language',
+  'placeholder',
+  'response',
+  'validation',
+] as const satisfies readonly (typeof NAMESPACES)[number][];
+
 /** The stored language when it is one of ours, else Portuguese. */
 export function storedLanguage(): Language {
   let stored: string | null = null;
@@ -52,9 +70,14 @@ export function storedLanguage(): Language {
   return (LANGUAGES as readonly string[]).includes(stored ?? '') ? (stored as Language) : FALLBACK_LANGUAGE;
 }
 
-// Only the fallback's texts come with the page; another language's arrive with its own script.
+// Only the fallback's first texts come with the page; another language's arrive with its own script.
 function bundledResources(): Resource {
-  return resourcesFromModules(import.meta.glob('../../locales/pt/*.json', { eager: true }));
+  return resourcesFromModules(
+    import.meta.glob(
+      '../../locales/pt/{action,auth,common,entity,error,label,language,placeholder,response,validation}.json',
+      { eager: true, import: 'default' },
+    ),
+  );
 }
 
 interface Catalogue {
@@ -75,15 +98,54 @@ export function loadedDateLocale(language: string): Locale | undefined {
   return loadedDateLocales[language];
 }
 
-/** Adds a language's texts unless they are already here; the fallback's always are. */
-export async function loadLanguage(language: string): Promise<void> {
-  if (!(language in catalogues) || (i18n.hasResourceBundle(language, 'common') && loadedDateLocales[language])) return;
-  const { default: resources, dateLocale } = await catalogues[language as keyof typeof catalogues]();
-  loadedDateLocales[language] = dateLocale;
+function addTexts(language: string, resources: Resource): void {
   for (const [namespace, texts] of Object.entries(resources[language] ?? {})) {
     i18n.addResourceBundle(language, namespace, texts, true, true);
   }
   forgetPlainTexts();
+}
+
+/** Adds a language's first texts unless they are already here; the fallback's always are. */
+export async function loadLanguage(language: string): Promise<void> {
+  if (!(language in catalogues) || (i18n.hasResourceBundle(language, 'common') && loadedDateLocales[language])) return;
+  const { default: resources, dateLocale } = await catalogues[language as keyof typeof catalogues]();
+  loadedDateLocales[language] = dateLocale;
+  addTexts(language, resources);
+}
+
+// The namespaces after the first ones, a script per language.
+const laterCatalogues: Record<Language, () => Promise<{ default: Resource; dateLocale?: Locale }>> = {
+  pt: () => import('./catalogues/later-pt'),
+  en: () => import('./catalogues/later-en'),
+  es: () => import('./catalogues/later-es'),
+};
+const laterLoads = new Map<Language, Promise<void>>();
+
+function loadLaterTexts(language: Language): Promise<void> {
+  // Texts given whole (the unit tests') need nothing more.
+  if (NAMESPACES.every((namespace) => i18n.hasResourceBundle(language, namespace))) return Promise.resolve();
+  let load = laterLoads.get(language);
+  if (!load) {
+    // Held while it runs only: after a failure the next screen that asks tries again.
+    load = laterCatalogues[language]()
+      .then(({ default: resources, dateLocale }) => {
+        if (dateLocale) loadedDateLocales[language] = dateLocale;
+        addTexts(language, resources);
+      })
+      .finally(() => laterLoads.delete(language));
+    laterLoads.set(language, load);
+  }
+  return load;
+}
+
+/**
+ * Settles once every namespace of the language in force, and of the fallback behind it, is in: a
+ * screen past the sign-in screen waits for this before it draws, so no key shows for a moment.
+ */
+export function loadAllTexts(): Promise<void> {
+  const language = (LANGUAGES as readonly string[]).includes(i18n.language) ? (i18n.language as Language) : null;
+  const languages = new Set<Language>([FALLBACK_LANGUAGE, ...(language ? [language] : [])]);
+  return Promise.all([...languages].map(loadLaterTexts)).then(() => undefined);
 }
 
 export const i18n: I18n = i18next.createInstance();

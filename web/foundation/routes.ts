@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react';
 import type { RouteObject } from 'react-router';
+import { loadAllTexts } from './i18n';
 
 /** A feature's screens, mounted by the app's route table. */
 export type RouteTable = RouteObject[];
@@ -9,7 +10,20 @@ export type RouteTable = RouteObject[];
  * it shows: `lazyScreen(() => import('./screens/HomePage'), (m) => <m.HomePage />)`.
  */
 export function lazyScreen<M>(load: () => Promise<M>, render: (module: M) => ReactNode): Pick<RouteObject, 'lazy'> {
-  return { lazy: async () => ({ element: render(await load()) }) };
+  // Its texts too: only the sign-in screen's namespaces come with the page.
+  return { lazy: async () => ({ element: render((await Promise.all([load(), loadAllTexts()]))[0]) }) };
+}
+
+type IdleWait = number | ReturnType<typeof setTimeout>;
+
+/** Runs a load once the page is idle (within two seconds): what the screen draws now comes first. */
+export function whenIdle(run: () => void): IdleWait {
+  return typeof requestIdleCallback === 'function' ? requestIdleCallback(run, { timeout: 2000 }) : setTimeout(run, 50);
+}
+
+export function stopIdle(id: IdleWait): void {
+  if (typeof cancelIdleCallback === 'function' && typeof id === 'number') cancelIdleCallback(id);
+  else clearTimeout(id);
 }
 
 let preloadScreen: ((path: string) => void) | undefined;
@@ -27,11 +41,7 @@ export function setScreenPreloader(load: (path: string) => void) {
  */
 export function preloadScreens(paths: (string | (() => unknown))[]): () => void {
   const queue = [...new Set(paths)];
-  const whenIdle = (run: () => void) =>
-    typeof requestIdleCallback === 'function' ? requestIdleCallback(run, { timeout: 2000 }) : setTimeout(run, 50);
-  const stopIdle = (id: number | ReturnType<typeof setTimeout>) =>
-    typeof cancelIdleCallback === 'function' && typeof id === 'number' ? cancelIdleCallback(id) : clearTimeout(id);
-  let waiting: number | ReturnType<typeof setTimeout> = whenIdle(function next() {
+  let waiting: IdleWait = whenIdle(function next() {
     const entry = queue.shift();
     if (entry === undefined) return;
     if (typeof entry === 'function') entry();

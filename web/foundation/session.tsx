@@ -1,6 +1,5 @@
 // The session: sign-in result, combined kiosk settings with write-back, idle sign-out.
-import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { useIdleTimer, type ITimers } from 'react-idle-timer';
+import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from 'react';
 import { ConfigsDocument, useServerQuery } from './graphql';
 import { pageLocation } from './navigation';
 import { loadKioskSettings, saveLocalSettings, type KioskSettings } from './native';
@@ -39,26 +38,9 @@ export function idlePeriodMs(settings: KioskSettings | undefined): number {
   return minutes * 60_000;
 }
 
-export const IDLE_EVENTS = [
-  'mousemove',
-  'pointermove',
-  'mousedown',
-  'pointerdown',
-  'keydown',
-  'wheel',
-  'touchstart',
-  'touchmove',
-  'visibilitychange',
-  'focus',
-] as const;
-
-// Looked up at each call rather than bound once when the library loads, so a test clock drives them.
-const idleTimers: ITimers = {
-  setTimeout: (handler, timeout) => window.setTimeout(handler, timeout),
-  clearTimeout: (id) => window.clearTimeout(id),
-  setInterval: (handler, timeout) => window.setInterval(handler, timeout),
-  clearInterval: (id) => window.clearInterval(id),
-};
+type IdleSignOutModule = typeof import('./idleSignOut');
+// The sign-in screen never counts down: the code comes once someone has signed in.
+const loadIdleSignOut = (): Promise<IdleSignOutModule> => import('./idleSignOut');
 
 /** Signs out: drops the sign-in result and reloads at the sign-in page in place of this entry. */
 export function logout(): void {
@@ -78,45 +60,30 @@ export function SessionProvider({ children }: { children: ReactNode }) {
   const configs = useServerQuery(ConfigsDocument, {}, { enabled: !!authUser });
   const serverSettings = configs.data;
 
+  // The idle sign-out's code comes with the settings, so the countdown starts as they are combined.
+  const [idleSignOut, setIdleSignOut] = useState<IdleSignOutModule>();
   // An empty value is combined too, so sign-in never waits for settings that will not come.
   useEffect(() => {
     if (!authUser || serverSettings === undefined) return;
     let current = true;
     const server = serverSettings && typeof serverSettings === 'object' ? serverSettings : {};
-    void loadKioskSettings().then((kiosk) => {
-      if (current) setQuarnConfig({ ...server, ...kiosk });
+    void Promise.all([loadKioskSettings(), loadIdleSignOut()]).then(([kiosk, idleModule]) => {
+      if (!current) return;
+      setIdleSignOut(() => idleModule);
+      setQuarnConfig({ ...server, ...kiosk });
     });
     return () => {
       current = false;
     };
   }, [authUser, serverSettings]);
 
-  const idle = useIdleTimer({
-    timeout: idlePeriodMs(quarnConfig),
-    onIdle: logout,
-    startManually: true,
-    stopOnIdle: true,
-    events: [...IDLE_EVENTS],
-    eventsThrottle: 0,
-    timers: idleTimers,
-  });
-  const idleRef = useRef(idle);
-  idleRef.current = idle;
-
   const currentLocation = authUser?.user?.currentLocation ?? undefined;
   const currentProfile = currentLocation?.profile ?? undefined;
   const alwaysConnected = currentProfile?.alwaysConnected === true;
 
   useEffect(() => {
-    if (!authUser || !quarnConfig) return;
-    saveLocalSettings(quarnConfig);
-    if (alwaysConnected) {
-      idleRef.current.pause();
-      return;
-    }
-    idleRef.current.reset();
-    idleRef.current.start();
-  }, [authUser, quarnConfig, alwaysConnected]);
+    if (authUser && quarnConfig) saveLocalSettings(quarnConfig);
+  }, [authUser, quarnConfig]);
 
   const value = useMemo<SessionContextValue>(
     () => ({ quarnConfig, authUser, currentLocation, currentProfile, setAuthUser, logout }),
@@ -125,7 +92,19 @@ export function SessionProvider({ children }: { children: ReactNode }) {
     [authUser, quarnConfig],
   );
 
-  return <SessionContext.Provider value={value}>{children}</SessionContext.Provider>;
+  return (
+    <SessionContext.Provider value={value}>
+      {authUser && quarnConfig && idleSignOut && (
+        <idleSignOut.IdleSignOut
+          timeout={idlePeriodMs(quarnConfig)}
+          onIdle={logout}
+          counting={!alwaysConnected}
+          restart={value}
+        />
+      )}
+      {children}
+    </SessionContext.Provider>
+  );
 }
 
 export function useSessionContext(): SessionContextValue {

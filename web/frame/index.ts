@@ -47,6 +47,7 @@ export {
 export { DialogFooter, DialogFooterLabel } from './dialogs/footerRegistration';
 export { cloneIfType } from './dialogs/cloneIfType';
 export { ErrorDialog, SuccessDialog, type ResultDialogProps } from './dialogs/ResultDialogs';
+export { DeferredErrorDialog, deferredDialog, type DeferredDialog } from './dialogs/deferred';
 export { headingVariants, PageHeading, PageTitle, type HeadingVariant } from './dialogs/PageHeading';
 export { BackIconButton, CloseIconButton, FooterButtons, PrimaryButton, SecondaryButton } from './dialogs/buttons';
 export { LabeledDivider } from './dialogs/LabeledDivider';

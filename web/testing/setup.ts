@@ -5,14 +5,18 @@ import { notifyManager } from '@tanstack/react-query';
 import { cleanup, configure } from '@testing-library/react';
 import { afterEach, vi } from 'vitest';
 import { initTranslation, resourcesFromModules } from '@web/foundation/i18n';
+// A signed-in page loads the idle sign-out beside its settings; here it is in from the start, so a
+// test's fake clock never waits for that script before the settings are combined.
+import '@web/foundation/idleSignOut';
 import { enUS } from 'date-fns/locale/en-US';
+import { ptBR } from 'date-fns/locale/pt-BR';
 import { es } from 'date-fns/locale/es';
 
 // Every language at once: tests switch language without waiting for a script.
 initTranslation({
   language: 'pt',
   resources: resourcesFromModules(import.meta.glob('../../locales/*/*.json', { eager: true })),
-  dateLocales: { en: enUS, es },
+  dateLocales: { pt: ptBR, en: enUS, es },
 });
 
 // Answers from the test server cross real sockets or a loaded machine: wait longer than one second.

@@ -1,7 +1,9 @@
-import { fixDateLocale, i18n, initTranslation, loadLanguage } from '@web/foundation';
+import { fixDateLocale, i18n, initTranslation, loadAllTexts, loadLanguage } from '@web/foundation';
 
 initTranslation();
 fixDateLocale();
 
-/** Settles once the stored language's texts are in, as the kiosk waits for them before its first screen. */
-export const translationReady: Promise<void> = loadLanguage(i18n.language).then(() => fixDateLocale());
+/** Settles once the stored language's texts are in, every namespace: the controls are drawn from any of them. */
+export const translationReady: Promise<void> = loadLanguage(i18n.language)
+  .then(loadAllTexts)
+  .then(() => fixDateLocale());

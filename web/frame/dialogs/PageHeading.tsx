@@ -6,7 +6,8 @@ import { Box, Flex, styled, type BoxProps, type FlexProps } from 'styled-system/
 export type HeadingVariant = 'primary' | 'red' | 'green' | 'indigo' | 'softIndigo';
 
 /** The title's and the icon's colours of each variant. */
-export const headingVariants = sva({
+// Pure, so a script that draws no heading does not keep this module for it.
+export const headingVariants = /* @__PURE__ */ sva({
   slots: ['title', 'icon'],
   variants: {
     variant: {

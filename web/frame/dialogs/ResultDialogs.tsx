@@ -12,7 +12,8 @@ export interface ResultDialogProps extends AppDialogProps {
 }
 
 // The tall terminal's room above the message; a shorter screen gives it to the message and buttons.
-const resultBody = { css: css.raw({ pt: '40', _shortScreen: { pt: '8' } }) };
+// Pure, so a script that draws neither dialog does not keep this module for it.
+const resultBody = { css: /* @__PURE__ */ css.raw({ pt: '40', _shortScreen: { pt: '8' } }) };
 
 export function ErrorDialog({ title, message, children, ...dialogProps }: ResultDialogProps) {
   return (

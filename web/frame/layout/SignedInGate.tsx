@@ -1,9 +1,12 @@
-import { hasAuthUser } from '@web/foundation';
+import { hasAuthUser, loadAllTexts } from '@web/foundation';
 import { lazy, Suspense } from 'react';
 import { Navigate } from 'react-router';
 
 // The frame's script is fetched only once someone is signed in: the sign-in screen does without it.
-const AppLayout = lazy(() => import('./AppLayout').then((m) => ({ default: m.AppLayout })));
+// It draws with the texts of every namespace, which the sign-in screen does without too.
+const AppLayout = lazy(() =>
+  Promise.all([import('./AppLayout'), loadAllTexts()]).then(([m]) => ({ default: m.AppLayout })),
+);
 
 /** The signed-in branch: the frame around its screens, or the sign-in screen when nobody is signed in. */
 export function SignedInGate() {

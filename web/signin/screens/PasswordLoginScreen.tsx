@@ -7,7 +7,7 @@ import {
   useSessionContext,
   type KioskSettings,
 } from '@web/foundation';
-import { ErrorDialog, KioskNameTag, LabeledDivider } from '@web/frame';
+import { DeferredErrorDialog, KioskNameTag, LabeledDivider } from '@web/frame';
 // Deep imports: the first screen's script carries only the form and the components it draws, not every
 // control (nor the language menu, which loads on its first press).
 import { Button } from '@web/foundation/ui/button';
@@ -173,7 +173,8 @@ export function PasswordLoginScreen() {
           </Button>
         </Flex>
       </FormContainer>
-      <ErrorDialog
+      {/* Its code loads once the screen has drawn: the screen comes with the page, the dialog seldom shows. */}
+      <DeferredErrorDialog
         open={settingsUnreadable}
         message="contactSupport"
         noCloseButton

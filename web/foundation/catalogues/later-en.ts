@@ -1,0 +1,12 @@
+// The namespaces of one language after the first ones (START_NAMESPACES): loaded beside the screens past sign-in.
+import { resourcesFromModules } from './resources';
+
+export default resourcesFromModules(
+  import.meta.glob(
+    [
+      '../../../locales/en/*.json',
+      '!../../../locales/en/{action,auth,common,entity,error,label,language,placeholder,response,validation}.json',
+    ],
+    { eager: true, import: 'default' },
+  ),
+);
