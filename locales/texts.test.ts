@@ -2,7 +2,7 @@
 import { createElement } from 'react';
 import { renderToStaticMarkup } from 'react-dom/server';
 import { describe, expect, it } from 'vitest';
-import { initTranslation, loadLanguage, storedLanguage, T as realT } from '@web/foundation/i18n';
+import { initTranslation, loadAllTexts, loadLanguage, storedLanguage, T as realT } from '@web/foundation/i18n';
 import { RichText } from '@web/foundation/RichText';
 
 type Translate = (key: string, values?: Record<string, unknown>) => string;
@@ -11,6 +11,8 @@ type Translate = (key: string, values?: Record<string, unknown>) => string;
 async function translatorFor(language: string): Promise<Translate> {
   initTranslation({ language });
   await loadLanguage(language);
+  // As a signed-in screen does: the later namespaces beside the first ones.
+  await loadAllTexts();
   return realT as Translate;
 }
 
