@@ -3,7 +3,11 @@ import { lazy, Suspense } from 'react';
 import { Navigate } from 'react-router';
 
 // The frame's script is fetched only once someone is signed in: the sign-in screen does without it.
-const AppLayout = lazy(() => import('./AppLayout').then((m) => ({ default: m.AppLayout })));
+const loadAppLayout = () => import('./AppLayout');
+// Signed in as the page loads: fetched beside the first screen's script, not after it, so the screen
+// is not held for it.
+if (hasAuthUser()) void loadAppLayout().catch(() => undefined);
+const AppLayout = lazy(() => loadAppLayout().then((m) => ({ default: m.AppLayout })));
 
 /** The signed-in branch: the frame around its screens, or the sign-in screen when nobody is signed in. */
 export function SignedInGate() {
