@@ -5,4 +5,4 @@ export {
   SurgerySummaryFields,
   surgeryFields,
   surgerySummaryFields,
-} from '@web/controls';
+} from '@web/controls/surgery/api/fields';

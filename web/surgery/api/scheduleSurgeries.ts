@@ -33,19 +33,23 @@ export const ScheduleSurgeriesDocument = typedDocument<SurgeryRecord[], ListQuer
 // load and first draw of its code, its reply is taken by the screen's first read of the same month.
 // Past the calendar's refresh period a reply is not worth showing.
 const EARLY_REPLY_KEPT_MS = 45_000;
-let early: { key: string; sent: number; reply: Promise<SurgeryRecord[]> } | undefined;
+let early: { key: string; sent: number; reply: Promise<SurgeryRecord[]>; records?: SurgeryRecord[] } | undefined;
 
 export function requestScheduleSurgeries(variables: ListQueryVariables) {
   const reply = runDocument(ScheduleSurgeriesDocument, variables);
+  const asked = { key: hashKey([variables]), sent: Date.now(), reply } as NonNullable<typeof early>;
   // A failure is the screen's to meet, when it asks again.
-  reply.catch(() => undefined);
-  early = { key: hashKey([variables]), sent: Date.now(), reply };
+  reply.then((records) => void (asked.records = records)).catch(() => undefined);
+  early = asked;
 }
 
+const earlyFor = (variables: ListQueryVariables) =>
+  early && early.key === hashKey([variables]) && Date.now() - early.sent <= EARLY_REPLY_KEPT_MS ? early : undefined;
+
 function readScheduleSurgeries(variables: ListQueryVariables): Promise<SurgeryRecord[]> {
-  const taken = early;
+  const taken = earlyFor(variables);
   const ask = () => runDocument(ScheduleSurgeriesDocument, variables);
-  if (!taken || taken.key !== hashKey([variables]) || Date.now() - taken.sent > EARLY_REPLY_KEPT_MS) return ask();
+  if (!taken) return ask();
   early = undefined;
   return taken.reply.catch(ask);
 }
@@ -53,8 +57,13 @@ function readScheduleSurgeries(variables: ListQueryVariables): Promise<SurgeryRe
 export const useScheduleSurgeries = (
   variables: ListQueryVariables,
   options?: QueryOptionsOf<typeof ScheduleSurgeriesDocument>,
-) =>
-  useServerQuery(ScheduleSurgeriesDocument, variables, {
+) => {
+  // A reply already in is drawn by the screen's first render; the read that follows takes the same
+  // reply, so the month is neither asked for nor drawn twice.
+  const landed = earlyFor(variables);
+  return useServerQuery(ScheduleSurgeriesDocument, variables, {
     queryFn: () => readScheduleSurgeries(variables),
+    ...(landed?.records && { initialData: landed.records, initialDataUpdatedAt: landed.sent }),
     ...options,
   });
+};

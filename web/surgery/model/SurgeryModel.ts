@@ -1,14 +1,8 @@
 // One surgery record with its status, and the conversions between the record, the calendar event,
 // the form values and the mutation input.
-import {
-  optionToId,
-  optionToIdName,
-  toOption,
-  toOptionOrDefault,
-  type ItemRecord,
-  type KitRecord,
-  type Option,
-} from '@web/controls';
+import type { ItemRecord, KitRecord } from '@web/controls';
+// The schedule's script takes these alone, not the whole of the controls.
+import { optionToId, optionToIdName, toOption, toOptionOrDefault, type Option } from '@web/controls/form/schema';
 import { combineDateTime, formatDatePart, isVestraClient, leadTimeText, parseHourMinute } from '@web/foundation';
 import { format } from 'date-fns';
 import type { CreateSurgeryInput, SurgeryRecord, SurgeryStatusHistoryEntry } from '../api/types';

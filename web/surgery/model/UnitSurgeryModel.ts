@@ -1,5 +1,6 @@
 // One unit surgery: its calendar event, its input and its display values.
-import { optionToId, type ItemRecord, type KitRecord, type Option } from '@web/controls';
+import type { ItemRecord, KitRecord } from '@web/controls';
+import { optionToId, type Option } from '@web/controls/form/schema';
 import { T } from '@web/foundation';
 import type { CreateUnitSurgeryInput, UnitSurgeryRecord } from '../api/types';
 import type { CalendarEvent, EventResource } from './SurgeryModel';

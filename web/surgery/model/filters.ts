@@ -2,7 +2,7 @@
 import { KitStatusCode } from '@web/foundation';
 import type { SurgeryStatusHistoryEntry } from '../api/types';
 
-export { SurgeryDayFilter, surgeriesByDate } from '@web/controls';
+export { SurgeryDayFilter, surgeriesByDate } from '@web/controls/surgery/dayFilter';
 
 export const MaterialUsageFilter = { ALL: 'ALL', USED: 'USED', UNUSED: 'UNUSED' } as const;
 export type MaterialUsageFilter = (typeof MaterialUsageFilter)[keyof typeof MaterialUsageFilter];

@@ -9,4 +9,4 @@ export {
   type SurgeryStatusInfo,
   type SurgeryTimes,
   type SurgeryStatusDetails,
-} from '@web/controls';
+} from '@web/controls/surgery/status';

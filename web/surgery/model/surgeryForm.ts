@@ -1,7 +1,7 @@
 // The values of the surgery form, their rules and the labels that change with the client.
 import { array, string, type Schema } from 'yup';
 import type { ItemRecord, KitRecord, Option } from '@web/controls';
-import { labeledSchema, optionSchema } from '@web/controls';
+import { labeledSchema, optionSchema } from '@web/controls/form/schema';
 import { isDavroClient, isVestraClient, loadedClient, selectTypePlaceholder, T } from '@web/foundation';
 
 export interface SurgeryFormValues {

@@ -1,10 +1,25 @@
 // The schedule: surgeries or unit surgeries on a month or day calendar, refreshed every 45 s.
 import { format, getDay, parse, startOfWeek } from 'date-fns';
 import { enUS, es, ptBR } from 'date-fns/locale';
-import { useEffect, useMemo, useState, type CSSProperties } from 'react';
+import {
+  lazy,
+  memo,
+  Suspense,
+  useCallback,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  type CSSProperties,
+} from 'react';
 import { Calendar, dateFnsLocalizer, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
 import { LuPlus } from 'react-icons/lu';
-import { FilterDialog, FilterProvider, useFilterContext } from '@web/controls';
+import { css, cx } from 'styled-system/css';
+// The controls' index brings the code of every control (cameras, carousels, masks): the schedule's
+// script takes only the pieces it draws.
+import { FilterProvider, useFilterContext } from '@web/controls/filters/FilterContext';
+import { FilterDialog } from '@web/controls/filters/ListHeader';
 import { i18n, T, useNavigation } from '@web/foundation';
 import { Box, IconButton } from '@web/foundation/ui';
 import { BackBar } from '@web/frame';
@@ -19,9 +34,8 @@ import {
   dayColumns,
   dayLayout,
 } from '../components/calendar/dayLayout';
-import { monthEvents, type Span } from '../components/calendar/monthEvents';
+import { monthEvents, monthEventsPerDay, type Span } from '../components/calendar/monthEvents';
 import { MonthEventCard } from '../components/calendar/MonthEventCard';
-import { SurgeryEventDialog, UnitSurgeryEventDialog } from '../components/calendar/EventDialogs';
 import { useSurgeryFilters } from '../model/surgeryFilters';
 import { SurgeryModel, type CalendarEvent } from '../model/SurgeryModel';
 import { UnitSurgeryModel } from '../model/UnitSurgeryModel';
@@ -50,9 +64,61 @@ const formats = {
 // The day view's sizes, shared with its layout, reach the grid's styles as variables.
 const daySizes = {
   '--day-hour': `${DAY_HOUR_PX}px`,
+  '--day-event-min-h': `${DAY_EVENT_MIN_PX}px`,
   '--day-late-room': `${DAY_EVENT_MIN_PX - DAY_HOUR_PX}px`,
   '--day-event-min-w': `${DAY_EVENT_MIN_WIDTH_PX}px`,
 };
+
+// The grid's looks, worked out once: the month draws hundreds of events at a time.
+const gridLook = css({
+  mt: '4',
+  // The time grid's parts (.rbc-time-*) are drawn by the day view only.
+  '& .rbc-month-header': { display: 'none' },
+  '& .rbc-time-header': { display: 'none' },
+  '& .rbc-event': { overflow: 'visible' },
+  // A surgery's box: its type's colour, given as data, reaches the border as a variable.
+  '& .surgery-event': {
+    background: 'white',
+    color: 'inherit',
+    border: '2px solid var(--event-color)',
+    borderRadius: '15px',
+  },
+  '& .rbc-month-view .surgery-event': { height: 'auto', padding: '4px' },
+  '& .rbc-time-view .surgery-event': { minHeight: 'var(--day-event-min-h)', padding: '8px' },
+  '& .surgery-event-cancelled': { opacity: 0.3 },
+  // The grid counts how many events a cell holds by a stand-in row of its own: drawn as tall as
+  // the "+N" under them (MONTH_ROW_MIN_PX), so every cell keeps room for that whole target below its events.
+  '& .rbc-month-view .rbc-event:not(.surgery-event)': { minHeight: '44px', boxSizing: 'border-box' },
+  '& .rbc-show-more': {
+    display: 'flex',
+    alignItems: 'center',
+    width: '100%',
+    minHeight: '44px',
+    px: '1',
+    fontSize: 'md',
+  },
+  '& .rbc-timeslot-group': { minHeight: 'var(--day-hour)' },
+  '& .rbc-time-content': {
+    overflowX: 'auto',
+    overflowY: 'hidden',
+    // Room under the grid for the box of a surgery late in the day, which reaches past midnight.
+    pb: 'var(--day-late-room)',
+  },
+  '& .rbc-time-content > .rbc-day-slot': { minWidth: 'calc(var(--day-columns) * var(--day-event-min-w))' },
+  // The hours stay in view while the day scrolls sideways.
+  '& .rbc-time-gutter': { position: 'sticky', left: 0, zIndex: 5, bg: 'white' },
+  '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
+});
+// Where the window is short, the month's weeks keep room for several surgeries a day (the page
+// scrolls to the later weeks) rather than one and a count of the rest.
+const monthHeight = css({ h: { base: '70svh', _shortScreen: '60rem' } });
+const dayHeight = css({ h: 'auto' });
+
+const eventLook: EventPropGetter<CalendarEvent> = (event) => ({
+  style: { '--event-color': event.resource.surgeryType?.color ?? '#ddd' } as CSSProperties,
+  // The tests and the screen-size checks find events by these.
+  className: event.resource.isCancelled ? 'surgery-event surgery-event-cancelled' : 'surgery-event',
+});
 
 const byStart = (a: CalendarEvent, b: CalendarEvent) => a.start.getTime() - b.start.getTime();
 
@@ -65,6 +131,79 @@ const surgerySpan = (surgery: SurgeryRecord) => ({
 const toSurgeryEvent = (surgery: SurgeryRecord) => new SurgeryModel(surgery).toEventFormat();
 const unitSurgerySpan = (record: UnitSurgeryRecord) => new UnitSurgeryModel(record).eventSpan();
 const toUnitSurgeryEvent = (record: UnitSurgeryRecord) => new UnitSurgeryModel(record).toEventFormat();
+
+// A tapped event's dialog brings the surgery's details, pictures and all: its code comes when the
+// grid has drawn, not before.
+const loadEventDialogs = () => import('../components/calendar/EventDialogs');
+const SurgeryEventDialog = lazy(() => loadEventDialogs().then((m) => ({ default: m.SurgeryEventDialog })));
+const UnitSurgeryEventDialog = lazy(() => loadEventDialogs().then((m) => ({ default: m.UnitSurgeryEventDialog })));
+
+interface ScheduleGridProps {
+  view: CalendarView;
+  date: Date;
+  events: CalendarEvent[];
+  notDrawnOn: (day: Date) => number;
+  onView: (view: CalendarView) => void;
+  onNavigate: (date: Date) => void;
+  onOpenDay: (day: Date) => void;
+  onSelect: (event: CalendarEvent) => void;
+}
+
+/** The grid itself, drawn again only when what it shows changes, not on every render of the screen. */
+const ScheduleGrid = memo(function ScheduleGrid({
+  view,
+  date,
+  events,
+  notDrawnOn,
+  onView,
+  onNavigate,
+  onOpenDay,
+  onSelect,
+}: ScheduleGridProps) {
+  const components = useMemo(
+    () => ({
+      event: view === 'day' ? DayEventCard : MonthEventCard,
+      // The cell's "+N" counts the day's events it does not show, given to the grid or not, and
+      // opens the day, as the day's number does.
+      showMore: ({ slotDate, count }: { slotDate: Date; count: number }) => (
+        <button
+          type="button"
+          className="rbc-button-link rbc-show-more"
+          data-show-more
+          onClick={(event) => {
+            event.stopPropagation();
+            onOpenDay(slotDate);
+          }}
+        >
+          {`+${count + notDrawnOn(slotDate)}`}
+        </button>
+      ),
+    }),
+    [view, notDrawnOn, onOpenDay],
+  );
+  return (
+    <Calendar<CalendarEvent>
+      localizer={localizer}
+      culture={i18n.language || 'pt'}
+      events={events}
+      views={['month', 'day']}
+      view={view}
+      onView={(next) => onView(next === 'day' ? 'day' : 'month')}
+      date={date}
+      onNavigate={onNavigate}
+      startAccessor="start"
+      endAccessor="end"
+      toolbar={false}
+      eventPropGetter={eventLook}
+      formats={formats}
+      dayLayoutAlgorithm={dayLayout}
+      // A surgery running past midnight stays in the grid (the day view hides the all-day row).
+      showMultiDayTimes
+      components={components}
+      onSelectEvent={onSelect}
+    />
+  );
+});
 
 export function ScheduleCalendar() {
   const { goToHome, navigate } = useNavigation();
@@ -82,45 +221,63 @@ export function ScheduleCalendar() {
     { refetchInterval: hospital ? SCHEDULE_REFRESH_MS : false },
   );
   const unitSurgeries = useUnitSurgeries({}, { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS });
+
   // The grid's first mount measures its rows, a whole-page layout: unless the month is already at
   // hand, it comes after the requests have gone out, so the server works on the month meanwhile.
   const [gridMounted, setGridMounted] = useState(false);
   useEffect(() => setGridMounted(true), []);
-  const showGrid = gridMounted || (hospital ? surgeries.data : unitSurgeries.data) !== undefined;
+  const records = hospital ? surgeries.data : unitSurgeries.data;
+  const showGrid = gridMounted || records !== undefined;
 
-  // The day view shows each of the day's events; the month grid only what its cells can hold.
+  // The month's cells hold as many events as the grid's height gives them room for. The grid first
+  // mounts without events (its own measure of its rows is then all it does); the layout it forced
+  // for that gives the height, and the events follow before anything is painted.
+  const gridBox = useRef<HTMLDivElement>(null);
+  const [gridHeight, setGridHeight] = useState<number>();
+  useLayoutEffect(() => {
+    const box = gridBox.current;
+    if (!box || !showGrid || view !== 'month') return;
+    const measure = () => setGridHeight(box.clientHeight);
+    measure();
+    if (typeof ResizeObserver !== 'function') return;
+    const observer = new ResizeObserver(measure);
+    observer.observe(box);
+    return () => observer.disconnect();
+  }, [showGrid, view]);
+
+  // The day view shows each of the day's events; the month grid only what its cells can hold,
+  // known once the grid's box is laid out.
+  const { first, last } = useMemo(() => visibleDays(view, date), [view, date]);
+  const weeks = Math.round((last.getTime() - first.getTime()) / (7 * 86_400_000));
+  const perDay = view === 'month' && gridHeight !== undefined ? monthEventsPerDay(gridHeight, weeks) : undefined;
   const { events, notDrawnOn } = useMemo(() => {
-    const { first, last } = visibleDays(view, date);
-    const month = <R,>(records: R[] | undefined, spanOf: (record: R) => Span, toEvent: (record: R) => CalendarEvent) =>
-      view === 'month'
-        ? monthEvents(records ?? [], spanOf, toEvent, first, last)
-        : { events: (records ?? []).map(toEvent).sort(byStart), notDrawnOn: () => 0 };
+    const month = <R,>(list: R[] | undefined, spanOf: (record: R) => Span, toEvent: (record: R) => CalendarEvent) =>
+      view === 'day'
+        ? { events: (list ?? []).map(toEvent).sort(byStart), notDrawnOn: () => 0 }
+        : perDay === undefined
+          ? { events: [], notDrawnOn: () => 0 }
+          : monthEvents(list ?? [], spanOf, toEvent, first, last, perDay);
     return hospital
       ? month(surgeries.data, surgerySpan, toSurgeryEvent)
       : month(unitSurgeries.data, unitSurgerySpan, toUnitSurgeryEvent);
-  }, [hospital, view, date, surgeries.data, unitSurgeries.data]);
-  const openDay = (day: Date) => {
+  }, [hospital, view, first, last, perDay, surgeries.data, unitSurgeries.data]);
+  const openDay = useCallback((day: Date) => {
     setDate(day);
     setView('day');
-  };
-
-  const eventLook: EventPropGetter<CalendarEvent> = (event) => ({
-    style: {
-      background: 'white',
-      color: 'inherit',
-      border: `2px solid ${event.resource.surgeryType?.color ?? '#ddd'}`,
-      borderRadius: 15,
-      minHeight: view === 'day' ? DAY_EVENT_MIN_PX : undefined,
-      height: view === 'day' ? undefined : 'auto',
-      padding: view === 'day' ? 8 : 4,
-      opacity: event.resource.isCancelled ? 0.3 : 1,
-    },
-    // The tests and the screen-size checks find events by these.
-    className: event.resource.isCancelled ? 'surgery-event surgery-event-cancelled' : 'surgery-event',
-  });
+  }, []);
 
   // As many least widths as the day's boxes share: past the screen's width the grid scrolls sideways.
   const columns = useMemo(() => (view === 'day' ? dayColumns(events, date) : 1), [view, events, date]);
+
+  // Once the grid has drawn, the code of an event's dialog is fetched while nothing else is asked of the page.
+  const drawn = showGrid && records !== undefined;
+  useEffect(() => {
+    if (!drawn) return;
+    const load = () => void loadEventDialogs().catch(() => undefined);
+    if (typeof requestIdleCallback !== 'function') return load();
+    const id = requestIdleCallback(load, { timeout: 2000 });
+    return () => cancelIdleCallback(id);
+  }, [drawn]);
 
   const refetchCurrent = () => void (hospital ? surgeries.refetch() : unitSurgeries.refetch());
 
@@ -144,96 +301,41 @@ export function ScheduleCalendar() {
         date={date}
         onDateChange={setDate}
       />
-      <Box
-        mt="4"
-        // Where the window is short, the month's weeks keep room for several surgeries a day (the
-        // page scrolls to the later weeks) rather than one and a count of the rest.
-        h={view === 'day' ? 'auto' : { base: '70svh', _shortScreen: '60rem' }}
+      <div
+        ref={gridBox}
+        className={cx(gridLook, view === 'day' ? dayHeight : monthHeight)}
         style={{ ...daySizes, '--day-columns': columns } as CSSProperties}
-        // The time grid's parts (.rbc-time-*) are drawn by the day view only.
-        css={{
-          '& .rbc-month-header': { display: 'none' },
-          '& .rbc-time-header': { display: 'none' },
-          '& .rbc-event': { overflow: 'visible' },
-          // The grid counts how many events a cell holds by a stand-in row of its own: drawn as tall as
-          // the "+N" under them, so every cell keeps room for that whole target below its events.
-          '& .rbc-month-view .rbc-event:not(.surgery-event)': { minHeight: '44px', boxSizing: 'border-box' },
-          '& .rbc-show-more': {
-            display: 'flex',
-            alignItems: 'center',
-            width: '100%',
-            minHeight: '44px',
-            px: '1',
-            fontSize: 'md',
-          },
-          '& .rbc-timeslot-group': { minHeight: 'var(--day-hour)' },
-          '& .rbc-time-content': {
-            overflowX: 'auto',
-            overflowY: 'hidden',
-            // Room under the grid for the box of a surgery late in the day, which reaches past midnight.
-            pb: 'var(--day-late-room)',
-          },
-          '& .rbc-time-content > .rbc-day-slot': { minWidth: 'calc(var(--day-columns) * var(--day-event-min-w))' },
-          // The hours stay in view while the day scrolls sideways.
-          '& .rbc-time-gutter': { position: 'sticky', left: 0, zIndex: 5, bg: 'white' },
-          '& .rbc-event-content': { whiteSpace: 'normal', overflow: 'visible' },
-        }}
       >
         {showGrid && (
-          <Calendar<CalendarEvent>
-            localizer={localizer}
-            culture={i18n.language || 'pt'}
-            events={events}
-            views={['month', 'day']}
+          <ScheduleGrid
             view={view}
-            onView={(next) => setView(next === 'day' ? 'day' : 'month')}
             date={date}
+            events={events}
+            notDrawnOn={notDrawnOn}
+            onView={setView}
             onNavigate={setDate}
-            startAccessor="start"
-            endAccessor="end"
-            toolbar={false}
-            eventPropGetter={eventLook}
-            formats={formats}
-            dayLayoutAlgorithm={dayLayout}
-            // A surgery running past midnight stays in the grid (the day view hides the all-day row).
-            showMultiDayTimes
-            components={{
-              event: ({ event }) =>
-                view === 'day' ? <DayEventCard event={event} /> : <MonthEventCard event={event} />,
-              // The cell's "+N" counts the day's events it does not show, given to the grid or not, and
-              // opens the day, as the day's number does.
-              showMore: ({ slotDate, count }: { slotDate: Date; count: number }) => (
-                <button
-                  type="button"
-                  className="rbc-button-link rbc-show-more"
-                  data-show-more
-                  onClick={(event) => {
-                    event.stopPropagation();
-                    openDay(slotDate);
-                  }}
-                >
-                  {`+${count + notDrawnOn(slotDate)}`}
-                </button>
-              ),
-            }}
-            onSelectEvent={(event) => setSelected(event)}
+            onOpenDay={openDay}
+            onSelect={setSelected}
           />
         )}
-      </Box>
+      </div>
       <FilterDialog />
-      {selected &&
-        (selected.resource.isUnitSurgery ? (
-          <UnitSurgeryEventDialog event={selected} onClose={() => setSelected(undefined)} />
-        ) : (
-          <SurgeryEventDialog
-            event={selected}
-            onClose={() => setSelected(undefined)}
-            onCancelled={() => {
-              setSelected(undefined);
-              refetchCurrent();
-            }}
-          />
-        ))}
+      {selected && (
+        <Suspense fallback={null}>
+          {selected.resource.isUnitSurgery ? (
+            <UnitSurgeryEventDialog event={selected} onClose={() => setSelected(undefined)} />
+          ) : (
+            <SurgeryEventDialog
+              event={selected}
+              onClose={() => setSelected(undefined)}
+              onCancelled={() => {
+                setSelected(undefined);
+                refetchCurrent();
+              }}
+            />
+          )}
+        </Suspense>
+      )}
     </Box>
   );
 }

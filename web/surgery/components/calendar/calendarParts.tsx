@@ -3,7 +3,8 @@ import { Badge, Box, Button, Flex, Grid, IconButton, Stack, Text } from '@web/fo
 import { addDays, addMonths, format, getDaysInMonth, isSameDay, startOfMonth, startOfWeek } from 'date-fns';
 import { useRef, useState, type CSSProperties } from 'react';
 import { LuChevronDown, LuChevronLeft, LuChevronRight, LuFilter } from 'react-icons/lu';
-import { FilterTags, useFilterContext } from '@web/controls';
+import { useFilterContext } from '@web/controls/filters/FilterContext';
+import { FilterTags } from '@web/controls/filters/ListHeader';
 import { capitalize, dateLocale, T } from '@web/foundation';
 import type { CalendarEvent } from '../../model/SurgeryModel';
 import type { CalendarView } from './visibleRange';

@@ -1,7 +1,7 @@
 // The month grid is given at most a cell's worth of events per day, and each day's "+N" still counts every one.
 import { describe, expect, it } from 'vitest';
 import type { CalendarEvent } from '../../model/SurgeryModel';
-import { MONTH_EVENTS_PER_DAY, monthEvents } from './monthEvents';
+import { MONTH_EVENTS_PER_DAY, MONTH_ROW_MIN_PX, monthEvents, monthEventsPerDay } from './monthEvents';
 
 interface Record {
   id: number;
@@ -87,5 +87,25 @@ describe('the events a month grid is given', () => {
     const result = select(records);
     expect(result.ids).toEqual(ids);
     for (const [day, count] of notDrawn) expect(result.notDrawnOn(day)).toBe(count);
+  });
+});
+
+describe('how many events a day the month grid is given', () => {
+  // The grid's own count: the rows its week holds under the day numbers, one of them left to the "+N".
+  const drawnByGrid = (height: number, weeks: number, heading: number, row: number) =>
+    Math.max(Math.max(Math.floor((height / weeks - heading) / row), 1) - 1, 1);
+
+  it('is always more than a cell draws, so a fuller day keeps its "+N", whatever the cell\'s rows', () => {
+    for (const weeks of [4, 5, 6])
+      for (let height = 40; height <= 2400; height += 37)
+        for (const heading of [0, 18, 30])
+          for (const row of [MONTH_ROW_MIN_PX, MONTH_ROW_MIN_PX + 1, 60])
+            expect(monthEventsPerDay(height, weeks)).toBeGreaterThan(drawnByGrid(height, weeks, heading, row));
+  });
+
+  it('follows the height of the grid, and keeps the fixed bound where nothing is laid out', () => {
+    expect(monthEventsPerDay(1344, 6)).toBeLessThan(MONTH_EVENTS_PER_DAY);
+    expect(monthEventsPerDay(960, 5)).toBeLessThan(monthEventsPerDay(1344, 5));
+    expect(monthEventsPerDay(0, 6)).toBe(MONTH_EVENTS_PER_DAY);
   });
 });

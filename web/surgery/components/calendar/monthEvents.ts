@@ -1,11 +1,23 @@
-import { addDays, startOfDay } from 'date-fns';
 import type { CalendarEvent } from '../../model/SurgeryModel';
 
 /**
- * A month cell shows a few boxes and a "+N" for the rest; no cell holds this many. The grid is given
- * no more events per day than that, so its layout costs the same for 20 surgeries a day as for 200.
+ * A month cell shows a few boxes and a "+N" for the rest. The grid is given no more events per day
+ * than its cells can show and one more (which it counts into the "+N"), so its layout costs the same
+ * for 20 surgeries a day as for 200; where no layout is known, this many, more than any cell holds.
  */
 export const MONTH_EVENTS_PER_DAY = 10;
+
+/** No row of a month cell is shorter: the grid measures its cells by a stand-in row drawn as tall as its "+N". */
+export const MONTH_ROW_MIN_PX = 44;
+
+/** The events a day the month grid is given, from the height of the grid and its number of weeks. */
+export function monthEventsPerDay(gridHeight: number, weeks: number): number {
+  if (!(gridHeight > 0) || weeks <= 0) return MONTH_EVENTS_PER_DAY;
+  // A week's row holds its day numbers and at most this many rows (at least one); the grid draws
+  // one row less of events when a day has more, and the "+N" under them, which needs one event more.
+  const rows = Math.max(Math.floor(gridHeight / weeks / MONTH_ROW_MIN_PX), 1);
+  return Math.max(rows, 2);
+}
 
 export interface Span {
   start: Date;
@@ -19,20 +31,17 @@ export interface MonthEvents {
   notDrawnOn: (day: Date) => number;
 }
 
-const dayKey = (day: Date) => `${day.getFullYear()}-${day.getMonth()}-${day.getDate()}`;
-
-/** The days of the grid an event stands in: its start day to the day before its end (an end at midnight stays out). */
-function daysOf({ start, end }: Span, first: Date, last: Date): string[] {
-  const lastInstant = end.getTime() > start.getTime() ? new Date(end.getTime() - 1) : start;
-  const days: string[] = [];
-  for (let day = startOfDay(start); day <= lastInstant && day <= last; day = addDays(day, 1))
-    if (day >= first) days.push(dayKey(day));
-  return days;
-}
+const DAY_MS = 86_400_000;
+/** The calendar day of an instant here, as a count of days: whole days apart whatever the clock changes. */
+const dayNumber = (time: number) => {
+  const date = new Date(time);
+  return Math.round(Date.UTC(date.getFullYear(), date.getMonth(), date.getDate()) / DAY_MS);
+};
 
 /**
  * The events of a month grid from `first` to `last`: for each day the first `perDay` of those standing
  * in it, by start; only those are turned into events (the conversion is the costly part for thousands).
+ * A record stands in its start day to the day before its end (an end at midnight stays out).
  */
 export function monthEvents<R>(
   records: readonly R[],
@@ -42,25 +51,36 @@ export function monthEvents<R>(
   last: Date,
   perDay = MONTH_EVENTS_PER_DAY,
 ): MonthEvents {
-  const spans = records.map(spanOf);
+  const starts = new Float64Array(records.length);
+  const ends = new Float64Array(records.length);
+  records.forEach((record, index) => {
+    const { start, end } = spanOf(record);
+    starts[index] = start.getTime();
+    ends[index] = end.getTime();
+  });
   // Earliest first; records that start together keep the server's order.
-  const order = records.map((_, index) => index).sort((a, b) => spans[a].start.getTime() - spans[b].start.getTime());
-  const standing = new Map<string, number>();
-  const given = new Map<string, number>();
+  const order = records.map((_, index) => index).sort((a, b) => starts[a] - starts[b]);
+  const firstDay = dayNumber(first.getTime());
+  const lastDay = dayNumber(last.getTime());
+  const standing = new Uint32Array(Math.max(lastDay - firstDay + 1, 0));
+  const given = new Uint32Array(standing.length);
   const chosen: number[] = [];
-  const gridFirst = startOfDay(first);
   for (const index of order) {
-    const days = daysOf(spans[index], gridFirst, last);
-    for (const day of days) standing.set(day, (standing.get(day) ?? 0) + 1);
-    if (!days.some((day) => (standing.get(day) ?? 0) <= perDay)) continue;
+    const lastInstant = ends[index] > starts[index] ? ends[index] - 1 : starts[index];
+    const from = Math.max(dayNumber(starts[index]), firstDay) - firstDay;
+    const to = Math.min(dayNumber(lastInstant), lastDay) - firstDay;
+    if (from > to) continue;
+    let room = false;
+    for (let day = from; day <= to; day++) room = ++standing[day] <= perDay || room;
+    if (!room) continue;
     chosen.push(index);
-    for (const day of days) given.set(day, (given.get(day) ?? 0) + 1);
+    for (let day = from; day <= to; day++) given[day]++;
   }
   return {
     events: chosen.map((index) => toEvent(records[index])),
     notDrawnOn: (day) => {
-      const key = dayKey(day);
-      return (standing.get(key) ?? 0) - (given.get(key) ?? 0);
+      const at = dayNumber(day.getTime()) - firstDay;
+      return at >= 0 && at < standing.length ? standing[at] - given[at] : 0;
     },
   };
 }
