@@ -8,9 +8,7 @@ const loadAppLayout = () => import('./AppLayout');
 // is not held for it.
 if (hasAuthUser()) void loadAppLayout().catch(() => undefined);
 // It draws with the texts of every namespace, which the sign-in screen does without too.
-const AppLayout = lazy(() =>
-  Promise.all([loadAppLayout(), loadAllTexts()]).then(([m]) => ({ default: m.AppLayout })),
-);
+const AppLayout = lazy(() => Promise.all([loadAppLayout(), loadAllTexts()]).then(([m]) => ({ default: m.AppLayout })));
 
 /** The signed-in branch: the frame around its screens, or the sign-in screen when nobody is signed in. */
 export function SignedInGate() {
