@@ -82,7 +82,11 @@ test.describe('scripts', () => {
       if (response.request().resourceType() === 'script')
         sizes.set(
           response.url(),
-          response.body().then((body) => body.length),
+          // A script still arriving as the page closes is not one the screen waited for.
+          response.body().then(
+            (body) => body.length,
+            () => 0,
+          ),
         );
     });
     // The scripts in when the page has taken the screen over are the sign-in screen's; what comes in
