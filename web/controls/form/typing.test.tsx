@@ -1,5 +1,5 @@
 // A key costs the field typed into: the other fields of the form are not drawn again.
-import { fireEvent, screen, waitFor } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor } from '@testing-library/react';
 import { Profiler } from 'react';
 import { describe, expect, it } from 'vitest';
 import { string } from 'yup';
@@ -12,14 +12,28 @@ import { labeledSchema } from './schema';
 
 setUpPageServer();
 
+/** A required text whose every check is noted, so a test can wait for the check of a value it typed. */
+function notedText(checked: string[]) {
+  return string()
+    .required()
+    .test('noted', '', (value) => (checked.push(value ?? ''), true));
+}
+
+/** Until the form has checked this value and drawn what the check found. */
+async function checkedAndDrawn(checked: string[], value: string) {
+  await waitFor(() => expect(checked.at(-1)).toBe(value));
+  await act(async () => undefined);
+}
+
 describe('typing in a form', () => {
   it.each(['onChange', undefined] as const)(
     'with mode %s, keys in a validated field leave the other fields undrawn, and errors still show',
     async (mode) => {
       let otherRenders = 0;
+      const checked: string[] = [];
       renderPage(
         <FormContainer
-          formSchema={labeledSchema({ name: string().required(), supplier: string().required() })}
+          formSchema={labeledSchema({ name: notedText(checked), supplier: string().required() })}
           defaultValues={{ name: '', supplier: '' }}
           mode={mode}
         >
@@ -36,8 +50,7 @@ describe('typing in a form', () => {
       const before = otherRenders;
       for (const text of ['Pi', 'Pin', 'Pinç', 'Pinça']) fireEvent.change(name, { target: { value: text } });
       await waitFor(() => expect(name.value).toBe('Pinça'));
-      // Let the validations of those keys land.
-      await new Promise((resolve) => setTimeout(resolve, 50));
+      await checkedAndDrawn(checked, 'Pinça');
       expect(otherRenders).toBe(before);
       // Errors still reach the fields they belong to.
       fireEvent.click(screen.getByRole('button', { name: 'Enviar' }));
@@ -53,9 +66,10 @@ describe('typing in a form', () => {
     ],
   ])('%s typed into is drawn once a key, its unchanged error and label not again', async (_case, field) => {
     let typedRenders = 0;
+    const checked: string[] = [];
     renderPage(
       <FormContainer
-        formSchema={labeledSchema({ name: string().required().max(3), supplier: string().required() })}
+        formSchema={labeledSchema({ name: notedText(checked).max(3), supplier: string().required() })}
         defaultValues={{ name: '', supplier: '' }}
         mode="onChange"
       >
@@ -68,13 +82,13 @@ describe('typing in a form', () => {
     const name = document.querySelector<HTMLInputElement>('input[name="name"]')!;
     fireEvent.change(name, { target: { value: 'P' } });
     await waitFor(() => expect(name.value).toBe('P'));
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await checkedAndDrawn(checked, 'P');
     const before = typedRenders;
     const keys = ['Pi', 'Pin'];
     for (const text of keys) fireEvent.change(name, { target: { value: text } });
     await waitFor(() => expect(name.value).toBe('Pin'));
-    // Let the validations of those keys land (the suggestions wait longer for a quiet moment).
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    // The checks of those keys have drawn; the suggestions wait longer, for a quiet moment.
+    await checkedAndDrawn(checked, 'Pin');
     expect(typedRenders - before).toBe(keys.length);
     // An error that appears or goes is drawn all the same.
     fireEvent.change(name, { target: { value: 'Pinç' } });
