@@ -46,8 +46,9 @@ const drop = `<script>if(!document.documentElement.hasAttribute('data-first-scre
 const keepTaps = `<script>(function(){var t=window.__firstScreenTaps=[];function early(e){var r=document.getElementById('root');if(!r||!r.hasAttribute('data-prerendered')||!r.contains(e.target))return;var b=e.type==='click'&&e.target.closest('button,a,[role="button"]');if(b)t.push(b);if(b||e.type==='submit')e.preventDefault()}document.addEventListener('click',early,true);document.addEventListener('submit',early,true)})()</script>`;
 // The kiosk name and version come from the host: asked at once, drawn beside the page's own texts
 // (empty until its script has asked too), so the screen does not change when the page takes over.
+// A reply after the take-over leaves no mark: the page's own text is on its way.
 const earlyTexts = `<style>[data-early-text]:empty::before{content:attr(data-early-text)}</style>`;
-const fillTexts = `<script>(function(){var r=document.getElementById('root'),b=window.__quarnBridge;if(!r||!r.hasAttribute('data-prerendered')||!b)return;function fill(s,v){var e=r.querySelector(s);if(e&&v!=null&&v!==''&&typeof v!=='object')e.setAttribute('data-early-text',String(v))}function ask(c,k){try{Promise.resolve(b.invoke(c,{})).then(k,function(){})}catch(e){}}ask('read_quarn_config',function(s){fill('[data-kiosk-name]',s&&s.name)});ask('plugin:app|version',function(v){fill('[data-app-version]',v)})})()</script>`;
+const fillTexts = `<script>(function(){var r=document.getElementById('root'),b=window.__quarnBridge;if(!r||!r.hasAttribute('data-prerendered')||!b)return;function fill(s,v){if(!r.hasAttribute('data-prerendered'))return;var e=r.querySelector(s);if(e&&v!=null&&v!==''&&typeof v!=='object')e.setAttribute('data-early-text',String(v))}function ask(c,k){try{Promise.resolve(b.invoke(c,{})).then(k,function(){})}catch(e){}}ask('read_quarn_config',function(s){fill('[data-kiosk-name]',s&&s.name)});ask('plugin:app|version',function(v){fill('[data-app-version]',v)})})()</script>`;
 // The typeface's files, so the first paint is in the kiosk's own font.
 const fonts = (assets) =>
   readdirSync(assets)

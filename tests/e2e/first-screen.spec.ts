@@ -140,4 +140,24 @@ test.describe('the sign-in screen comes with the page', () => {
     expect(await screenOf(page)).toBe(taken);
     expect(errors).toEqual([]);
   });
+
+  test('a host reply that comes after the take-over leaves no early text behind', async ({ page, app, bridge }) => {
+    bridge.nativeSettings = { name: 'Quiosque de teste' };
+    // The built-in screen's own question for the version is answered only once the page has taken over.
+    let release = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    let asked = 0;
+    bridge.handle('plugin:app|version', async () => {
+      if (asked++ === 0) await held;
+      return '3.0.138';
+    });
+    await app.open('/login', { local: { quarn_config: app.settings() } });
+    await expect(page.locator('#root')).not.toHaveAttribute('data-prerendered');
+    await expect(page.locator('[data-app-version]')).toContainText('3.0.138');
+    release();
+    // Replies come back in the order they were given: once a later one is in, the held one was handled.
+    await page.evaluate(() => window.__quarnBridge?.invoke('plugin:app|version', {}));
+    expect(asked).toBeGreaterThanOrEqual(3);
+    await expect(page.locator('[data-app-version]')).not.toHaveAttribute('data-early-text');
+  });
 });
