@@ -27,28 +27,25 @@ test.describe('the demonstration', () => {
       await expect(page.locator(`[data-card="${path}"]`)).toBeVisible();
   });
 
-  test('has a location for every home screen', async ({ page, app, server, bridge }) => {
-    const homes = new Set<string>();
-    for (const location of server.data.locations as { id: number }[]) {
-      await signIn({ page, app, bridge }, location.id);
-      const home = page.locator('[data-home-screen]');
+  // One sign-in a case: eleven in one test outlast its time on a loaded machine.
+  for (const [locationId, screen] of [
+    [1, 'InspectionHome'],
+    [2, 'StockHome'],
+    [3, 'AdministrativeHome'],
+    [4, 'CleaningHome'],
+    [5, 'SurgeryCenterHome'],
+    [6, 'SurgeryRoomHome'],
+    [7, 'PurgeCmeHome'],
+    [8, 'EquipmentHome'],
+    [9, 'SchedulingHome'],
+    [10, 'TabletHome'],
+    [11, 'DemonstrationHome'],
+  ] as const) {
+    test(`location ${locationId} opens the ${screen} with its cards`, async ({ page, app, server, bridge }) => {
+      expect((server.data.locations as { id: number }[]).map((location) => location.id)).toContain(locationId);
+      await signIn({ page, app, bridge }, locationId);
+      const home = page.locator(`[data-home-screen="${screen}"]`);
       await expect(home.locator('[data-card]').first()).toBeVisible();
-      homes.add((await home.getAttribute('data-home-screen'))!);
-    }
-    expect([...homes].sort()).toEqual(
-      [
-        'AdministrativeHome',
-        'CleaningHome',
-        'DemonstrationHome',
-        'EquipmentHome',
-        'InspectionHome',
-        'PurgeCmeHome',
-        'SchedulingHome',
-        'StockHome',
-        'SurgeryCenterHome',
-        'SurgeryRoomHome',
-        'TabletHome',
-      ].sort(),
-    );
-  });
+    });
+  }
 });
