@@ -6,5 +6,5 @@ export interface StaticStyles {
   check: Plugin;
   written: Set<string>;
 }
-export function staticStyles(options: { root: string; barrels?: string[] }): Promise<StaticStyles>;
+export function staticStyles(options: { root: string; components?: string; barrels?: string[] }): Promise<StaticStyles>;
 export function classesIn(sheet: string): string[];

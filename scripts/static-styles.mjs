@@ -1,5 +1,6 @@
-// Layout patterns (`Box`, `Flex`, `Stack`, … from styled-system/jsx) whose style props are all written
-// as literals become their plain element with the class names worked out when the page is built, so the
+// Layout patterns (`Box`, `Flex`, `Stack`, … from styled-system/jsx), and the kiosk's components that
+// are a styled element with at most a recipe (`Text`, `Heading`, `Badge`, …), whose style props are all
+// written as literals become their plain element with the class names worked out when the page is built, so the
 // browser does not split props, walk style objects and join classes on every render. The classes come
 // from the generated style system itself, run here in Node: the same functions the component would call.
 // Panda still reads the untouched source, so its sheet holds every class; the check below fails a build
@@ -13,6 +14,10 @@ const patternSource =
   /export const (\w+) = \/\* @__PURE__ \*\/ forwardRef\(function \1\(props, ref\) \{\s*const \[patternProps, restProps\] = splitProps\(props, (\[[^\]]*\])\)\s*const styleProps = (get\w+Style)\(patternProps\)\s*const mergedProps = \{ ref, \.\.\.styleProps, \.\.\.restProps \}\s*return createElement\(styled\.(\w+), mergedProps\)\s*\}\)\s*$/;
 const patternImport = /import \{ (get\w+Style) \} from '\.\.\/patterns\/([\w-]+\.mjs)';/;
 
+/** A kiosk component that is one styled element, with or without a config recipe: `styled('p')`. */
+const styledSource = /^export const (\w+) = (?:\/\* @__PURE__ \*\/ )?styled\('(\w+)'(?:, (\w+))?\);$/gm;
+const recipesImport = /^import \{([^}]*)\} from 'styled-system\/recipes';$/m;
+
 /** Props the factory reads itself, or that change the element: such an element stays a component. */
 const factoryProps = new Set(['as', 'asChild', 'unstyled']);
 
@@ -20,10 +25,11 @@ const factoryProps = new Set(['as', 'asChild', 'unstyled']);
 export async function loadStyleSystem(root) {
   const dir = join(root, 'styled-system');
   const load = (path) => import(pathToFileURL(join(dir, path)).href);
-  const [{ css, cx, cva }, { splitProps, normalizeHTMLProps }, { isCssProperty }] = await Promise.all([
+  const [{ css, cx, cva }, { splitProps, normalizeHTMLProps }, { isCssProperty }, recipes] = await Promise.all([
     load('css/index.mjs'),
     load('helpers.mjs'),
     load('jsx/is-valid-prop.mjs'),
+    load('recipes/index.mjs'),
   ]);
   /** @type {Map<string, Map<string, {element: string, keys: string[], style: Function}>>} by file (no extension), by export */
   const files = new Map();
@@ -49,30 +55,53 @@ export async function loadStyleSystem(root) {
   function classesOf(pattern, props) {
     const [patternProps, restProps] = splitProps(props, pattern.keys);
     const merged = { ...pattern.style(patternProps), ...restProps };
-    const [htmlProps, forwarded, , styleProps] = splitProps(
+    const variantKeys = pattern.recipe?.variantKeys ?? [];
+    const [htmlProps, forwarded, variantProps, styleProps] = splitProps(
       merged,
       normalizeHTMLProps.keys,
-      (prop) => !isCssProperty(prop),
-      [],
+      (prop) => !variantKeys.includes(prop) && !isCssProperty(prop),
+      variantKeys,
       isCssProperty,
     );
     const passed = [...Object.values(htmlProps), ...Object.values(forwarded)];
     if (passed.some((value) => value !== undefined)) return null;
     const { css: cssStyles, ...propStyles } = styleProps;
-    return css(empty, propStyles, cssStyles);
+    if (!pattern.recipe) return css(empty, propStyles, cssStyles);
+    const compound = pattern.recipe.__getCompoundVariantCss__?.(variantProps);
+    return cx(pattern.recipe(variantProps, false), css(compound, propStyles, cssStyles));
   }
 
-  /** Whether the component reads this prop as a style (the pattern's own or one of Panda's utilities). */
+  /** Whether the component reads this prop as a style (a pattern's or recipe's own, or a utility). */
   const isStyleProp = (pattern, name) =>
-    pattern.keys.includes(name) || isCssProperty(name) || normalizeHTMLProps.keys.includes(name);
+    pattern.keys.includes(name) ||
+    Boolean(pattern.recipe?.variantKeys.includes(name)) ||
+    isCssProperty(name) ||
+    normalizeHTMLProps.keys.includes(name);
 
-  return { all, files, classesOf, isStyleProp, cx };
+  /** The styled elements a module of the page's defines (`export const Text = styled('p')`). */
+  function styledIn(file) {
+    const text = readFileSync(file, 'utf8');
+    const imported = new Set((recipesImport.exec(text)?.[1] ?? '').split(',').map((name) => name.trim()));
+    const exports = new Map();
+    for (const [, name, element, recipeName] of text.matchAll(styledSource)) {
+      const recipe = recipeName === undefined ? null : imported.has(recipeName) ? recipes[recipeName] : undefined;
+      if (recipe === undefined || (recipe && !recipe.__recipe__)) continue;
+      exports.set(name, { element, keys: [], style: () => ({}), recipe });
+    }
+    return exports;
+  }
+
+  return { all, files, classesOf, isStyleProp, styledIn, cx };
 }
 
-/** Modules that export patterns: styled-system/jsx (or one of its files) and barrels re-exporting it. */
-function patternModules(root, system, barrels) {
+/**
+ * Modules that export patterns or styled elements: styled-system/jsx (or one of its files), the
+ * kiosk's component modules, and barrels re-exporting them.
+ */
+function patternModules(root, system, components, barrels) {
   const modules = new Map([[join(root, 'styled-system/jsx'), system.all]]);
   for (const [file, exports] of system.files) modules.set(join(root, 'styled-system/jsx', file), exports);
+  for (const file of components) modules.set(moduleOf(root, file, file), system.styledIn(file));
   for (const barrel of barrels) {
     const exports = new Map();
     // A barrel's re-exports: `export { Box, Flex as Row } from 'styled-system/jsx';`
@@ -169,12 +198,19 @@ function attributeValue(attribute) {
 }
 
 /**
- * The Babel plugin and the build's check, over the style system generated in `root`.
- * `barrels` are modules of the page's that re-export patterns (the kiosk's components).
+ * The Babel plugin and the build's check, over the style system generated in `root`. `components`
+ * is the folder of the kiosk's components; `barrels` are modules that re-export them and the patterns.
  */
-export async function staticStyles({ root, barrels = [join(root, 'web/foundation/ui/index.ts')] }) {
+export async function staticStyles({
+  root,
+  components = join(root, 'web/foundation/ui'),
+  barrels = [join(root, 'web/foundation/ui/index.ts')],
+}) {
   const system = await loadStyleSystem(root);
-  const modules = patternModules(root, system, barrels);
+  const files = readdirSync(components)
+    .filter((name) => /\.tsx?$/.test(name) && !/\.test\./.test(name))
+    .map((name) => join(components, name));
+  const modules = patternModules(root, system, files, barrels);
   /** Every class a transformed element was given, for the check of the built sheet. */
   const written = new Set();
 

@@ -10,6 +10,7 @@ import { createRef, type ComponentType } from 'react';
 import ts from 'typescript';
 import { describe, expect, it, vi } from 'vitest';
 import * as ui from '@web/foundation/ui';
+import * as typography from '@web/foundation/ui/typography';
 import * as styledCss from 'styled-system/css';
 import * as styledJsx from 'styled-system/jsx';
 import { classesIn, staticStyles } from '../../scripts/static-styles.mjs';
@@ -20,6 +21,7 @@ const modules: Record<string, unknown> = {
   react: React,
   'react/jsx-runtime': jsxRuntime,
   '@web/foundation/ui': ui,
+  '@web/foundation/ui/typography': typography,
   'styled-system/jsx': styledJsx,
   'styled-system/css': styledCss,
 };
@@ -58,7 +60,7 @@ function shape(node: Element): unknown {
   };
 }
 
-const head = `import { Box, Flex, Stack, HStack, Grid, GridItem, SimpleGrid, Circle } from '@web/foundation/ui';`;
+const head = `import { Box, Flex, Stack, HStack, Grid, GridItem, SimpleGrid, Circle, Badge, Image, Spinner } from '@web/foundation/ui';`;
 const cases: Array<{ name: string; transformed: boolean; jsx: string; imports?: string }> = [
   {
     name: 'a box with tokens',
@@ -109,6 +111,30 @@ const cases: Array<{ name: string; transformed: boolean; jsx: string; imports?: 
     jsx: `<Row gap="2">x</Row>`,
   },
   { name: 'a box without props', transformed: true, jsx: `<Box>x</Box>` },
+  {
+    name: 'a text of the kiosk with style props',
+    transformed: true,
+    imports: `import { Text } from '@web/foundation/ui';`,
+    jsx: `<Text fontSize={{ base: 'sm', _shortScreen: 'xs' }} color="fg.muted" lineClamp={2} data-t="1">x</Text>`,
+  },
+  {
+    name: 'a heading with its default size',
+    transformed: true,
+    imports: `import { Heading } from '@web/foundation/ui/typography';`,
+    jsx: `<Heading>x</Heading>`,
+  },
+  {
+    name: 'a heading with a size and style props',
+    transformed: true,
+    imports: `import { Heading } from '@web/foundation/ui/typography';`,
+    jsx: `<Heading size="md" mb="2" className="title">x</Heading>`,
+  },
+  {
+    name: 'a badge, an image and a spinner with variants',
+    transformed: true,
+    jsx: `<Box><Badge variant="solid" colorPalette="red" size="md">b</Badge><Image src="/a.png" alt="" h="8" /><Spinner size="sm" color="primary.500" /></Box>`,
+  },
+  { name: 'a recipe variant known at run time', transformed: false, jsx: `<Badge variant={props.gap}>x</Badge>` },
   { name: 'a spread', transformed: false, jsx: `<Box {...props.rest} p="2">x</Box>` },
   { name: 'an element of another tag', transformed: false, jsx: `<Box as="section" p="2">x</Box>` },
   { name: 'a style value known at run time', transformed: false, jsx: `<Flex gap={props.gap} p="2">x</Flex>` },
