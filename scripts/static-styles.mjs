@@ -91,7 +91,12 @@ export async function loadStyleSystem(root) {
     return exports;
   }
 
-  return { all, files, classesOf, isStyleProp, styledIn, cx };
+  const recipeNames = new Set(
+    Object.values(recipes)
+      .map((recipe) => recipe?.__name__)
+      .filter(Boolean),
+  );
+  return { all, files, classesOf, isStyleProp, styledIn, recipeNames, cx };
 }
 
 /**
@@ -310,13 +315,22 @@ export async function staticStyles({
       const sheets = Object.values(bundle).filter((file) => file.type === 'asset' && file.fileName.endsWith('.css'));
       if (sheets.length === 0) return;
       const defined = new Set(sheets.flatMap((sheet) => classesIn(String(sheet.source))));
-      const missing = [...written].filter((name) => !defined.has(name)).sort();
+      // A recipe's classes come from the theme, written whole: a base, slot or variant it leaves
+      // empty (`image`) has no rule of its own, so the recipe itself must be one the sheet knows.
+      const known = new Set([...defined].map((name) => recipeOf(name)).filter(Boolean));
+      const missing = [...written].filter((name) => !defined.has(name) && !known.has(recipeOf(name) ?? '')).sort();
       if (missing.length > 0) {
         this.error(
           `static styles: the style sheet has no rule for ${missing.length} class(es) written at build time: ${missing.slice(0, 20).join(' ')}`,
         );
       }
     },
+  };
+
+  /** The recipe a class of a recipe's names (`image`, `badge--size_sm`, `dialog__content`), or null. */
+  const recipeOf = (name) => {
+    const recipe = /^([a-z][a-zA-Z0-9-]*?)(?:__[a-zA-Z0-9]+)?(?:--[a-zA-Z0-9]+_[^\s]+)?$/.exec(name)?.[1];
+    return recipe && system.recipeNames.has(recipe) ? recipe : null;
   };
 
   /** The Babel options for @vitejs/plugin-react: the transform on the page's own modules only. */

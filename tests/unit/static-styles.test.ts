@@ -211,5 +211,8 @@ describe('the check of the built sheet', () => {
   it('fails a build whose sheet lacks a class the transform wrote', async () => {
     expect(await check(['d_flex', 'md:p_4'], '.d_flex{display:flex}@media (x){.md\\:p_4{padding:1px}}')).toBeNull();
     expect(await check(['d_flex', 'md:p_4'], '.d_grid{display:grid}.md\\:p_4{padding:1px}')).toMatch(/1 class.*d_flex/);
+    // A recipe's empty base has no rule: the recipe is enough when the sheet knows it.
+    expect(await check(['image', 'badge--size_sm'], '.image--fit_cover{object-fit:cover}.badge{x:1}')).toBeNull();
+    expect(await check(['image'], '.d_flex{display:flex}')).toMatch(/image/);
   });
 });
