@@ -1,10 +1,10 @@
 // Layout patterns (`Box`, `Flex`, `Stack`, … from styled-system/jsx), and the kiosk's components that
-// are a styled element with at most a recipe (`Text`, `Heading`, `Badge`, …), whose style props are all
-// written as literals become their plain element with the class names worked out when the page is built, so the
-// browser does not split props, walk style objects and join classes on every render. The classes come
-// from the generated style system itself, run here in Node: the same functions the component would call.
-// Panda still reads the untouched source, so its sheet holds every class; the check below fails a build
-// whose sheet lacks one the transform wrote (a drift between the two).
+// are one styled element with at most a recipe (`Text`, `Heading`, `Badge`, …), whose style props are
+// all literals become their plain element with its class names, worked out when the page is built: the
+// browser then splits no props, walks no style objects and joins no classes on every render. The
+// classes come from the generated style system itself, run here in Node: the functions the component
+// would call. Panda still reads the untouched source, so its sheet holds every class; the check below
+// fails a build whose sheet lacks one the transform wrote (a drift between the two).
 import { readFileSync, readdirSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -31,7 +31,8 @@ export async function loadStyleSystem(root) {
     load('jsx/is-valid-prop.mjs'),
     load('recipes/index.mjs'),
   ]);
-  /** @type {Map<string, Map<string, {element: string, keys: string[], style: Function}>>} by file (no extension), by export */
+  // The patterns by file of styled-system/jsx (no extension), then by export: the element drawn, the
+  // props the pattern takes and its style function.
   const files = new Map();
   for (const file of readdirSync(join(dir, 'jsx')).filter((name) => name.endsWith('.mjs'))) {
     const text = readFileSync(join(dir, 'jsx', file), 'utf8');
