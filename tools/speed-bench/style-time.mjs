@@ -26,7 +26,7 @@ function sourceOf({ url, lineNumber, columnNumber, functionName }) {
     maps.set(path, existsSync(file) ? new SourceMapConsumer(JSON.parse(readFileSync(file, 'utf8'))) : null);
   }
   const map = maps.get(path);
-  const at = map?.originalPositionFor({ line: lineNumber + 1, column: columnNumber });
+  const at = lineNumber >= 0 ? map?.originalPositionFor({ line: lineNumber + 1, column: columnNumber }) : null;
   const source = at?.source?.replace(/^(\.\.\/)+/, '') ?? path;
   return { source, name: `${functionName || '(anonymous)'} ${source}:${at?.line ?? lineNumber + 1}` };
 }
