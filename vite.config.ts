@@ -5,13 +5,17 @@ import { defineConfig } from 'vite';
 import { faceModels } from './scripts/face-models.mjs';
 import { iconModules } from './scripts/icon-modules.mjs';
 import { startChunk } from './scripts/start-chunks.mjs';
+import { staticStyles } from './scripts/static-styles.mjs';
+
+// The layout patterns' static style props become class names here, not in the browser.
+const styles = await staticStyles({ root: __dirname });
 
 // The page's entry is web/app/index.html; static files come from public/.
 export default defineConfig({
   root: resolve(__dirname, 'web/app'),
   publicDir: resolve(__dirname, 'public'),
   base: '/',
-  plugins: [faceModels(), iconModules(), react()],
+  plugins: [faceModels(), iconModules(), react({ babel: styles.babelOptions }), styles.check],
   resolve: {
     alias: {
       '@web': resolve(__dirname, 'web'),

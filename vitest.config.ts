@@ -2,9 +2,13 @@ import { availableParallelism } from 'node:os';
 import { resolve } from 'node:path';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vitest/config';
+import { staticStyles } from './scripts/static-styles.mjs';
+
+// The page's code as the build has it: layout patterns with static style props are plain elements.
+const styles = await staticStyles({ root: __dirname });
 
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react({ babel: styles.babelOptions })],
   resolve: {
     alias: {
       '@web': resolve(__dirname, 'web'),

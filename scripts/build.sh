@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # A page build rewrites dist/, which makes the host re-embed it: skip both when no source changed.
-page_sources=(web locales public package-lock.json vite.config.ts tsconfig.json panda.config.ts scripts/face-models.mjs scripts/start-chunks.mjs scripts/prerender.mjs tests/e2e/harness)
+page_sources=(web locales public package-lock.json vite.config.ts tsconfig.json panda.config.ts scripts/face-models.mjs scripts/static-styles.mjs scripts/start-chunks.mjs scripts/prerender.mjs tests/e2e/harness)
 stale() { [ ! -f "$1" ] || [ -n "$(find "${page_sources[@]}" -newer "$1" -not -path 'public/models/*' -not -path 'public/wasm/*' -print -quit 2>/dev/null)" ]; }
 # The generated style system comes first: the page, its tests and the lint step import it.
 scripts/styles-codegen.sh

@@ -2,14 +2,16 @@ import { resolve } from 'node:path';
 import pandacss from '@pandacss/dev/postcss';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
+import { staticStyles } from '../../../scripts/static-styles.mjs';
 
 // The controls' test harness: a page of its own, built beside the kiosk's and never shipped in dist/.
 const root = resolve(__dirname, '../../..');
+const styles = await staticStyles({ root });
 export default defineConfig({
   root: __dirname,
   publicDir: resolve(root, 'public'),
   base: '/',
-  plugins: [react()],
+  plugins: [react({ babel: styles.babelOptions }), styles.check],
   resolve: {
     alias: {
       '@web': resolve(root, 'web'),

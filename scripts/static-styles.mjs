@@ -1,0 +1,358 @@
+// Layout patterns (`Box`, `Flex`, `Stack`, … from styled-system/jsx), and the kiosk's components that
+// are one styled element with at most a recipe (`Text`, `Heading`, `Badge`, …), whose style props are
+// all literals become their plain element with its class names, worked out when the page is built: the
+// browser then splits no props, walks no style objects and joins no classes on every render. The
+// classes come from the generated style system itself, run here in Node: the functions the component
+// would call. Panda still reads the untouched source, so its sheet holds every class; the check below
+// fails a build whose sheet lacks one the transform wrote (a drift between the two).
+import { readFileSync, readdirSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+/** The shape `panda codegen` writes for a pattern's component; anything else is left to run time. */
+const patternSource =
+  /export const (\w+) = \/\* @__PURE__ \*\/ forwardRef\(function \1\(props, ref\) \{\s*const \[patternProps, restProps\] = splitProps\(props, (\[[^\]]*\])\)\s*const styleProps = (get\w+Style)\(patternProps\)\s*const mergedProps = \{ ref, \.\.\.styleProps, \.\.\.restProps \}\s*return createElement\(styled\.(\w+), mergedProps\)\s*\}\)\s*$/;
+const patternImport = /import \{ (get\w+Style) \} from '\.\.\/patterns\/([\w-]+\.mjs)';/;
+
+/** A kiosk component that is one styled element, with or without a config recipe: `styled('p')`. */
+const styledSource = /^export const (\w+) = (?:\/\* @__PURE__ \*\/ )?styled\('(\w+)'(?:, (\w+))?\);$/gm;
+const recipesImport = /^import \{([^}]*)\} from 'styled-system\/recipes';$/m;
+
+/** Props the factory reads itself, or that change the element: such an element stays a component. */
+const factoryProps = new Set(['as', 'asChild', 'unstyled']);
+
+/** Loads the generated style system of `root` and returns what the transform and its check need. */
+export async function loadStyleSystem(root) {
+  const dir = join(root, 'styled-system');
+  const load = (path) => import(pathToFileURL(join(dir, path)).href);
+  const [{ css, cx, cva }, { splitProps, normalizeHTMLProps }, { isCssProperty }, recipes] = await Promise.all([
+    load('css/index.mjs'),
+    load('helpers.mjs'),
+    load('jsx/is-valid-prop.mjs'),
+    load('recipes/index.mjs'),
+  ]);
+  // The patterns by file of styled-system/jsx (no extension), then by export: the element drawn, the
+  // props the pattern takes and its style function.
+  const files = new Map();
+  for (const file of readdirSync(join(dir, 'jsx')).filter((name) => name.endsWith('.mjs'))) {
+    const text = readFileSync(join(dir, 'jsx', file), 'utf8');
+    const shape = patternSource.exec(text);
+    const from = patternImport.exec(text);
+    if (!shape || !from || from[1] !== shape[3]) continue;
+    const style = (await load(`patterns/${from[2]}`))[shape[3]];
+    if (typeof style !== 'function') continue;
+    files.set(
+      file.replace(/\.mjs$/, ''),
+      new Map([[shape[1], { element: shape[4], keys: JSON.parse(shape[2]), style }]]),
+    );
+  }
+  const all = new Map([...files.values()].flatMap((exports) => [...exports]));
+  const empty = cva({}).raw({});
+
+  /**
+   * The class string the pattern's component gives these style props, or null when it would also pass
+   * something else to its element (then the element is left to run time).
+   */
+  function classesOf(pattern, props) {
+    const [patternProps, restProps] = splitProps(props, pattern.keys);
+    const merged = { ...pattern.style(patternProps), ...restProps };
+    const variantKeys = pattern.recipe?.variantKeys ?? [];
+    const [htmlProps, forwarded, variantProps, styleProps] = splitProps(
+      merged,
+      normalizeHTMLProps.keys,
+      (prop) => !variantKeys.includes(prop) && !isCssProperty(prop),
+      variantKeys,
+      isCssProperty,
+    );
+    const passed = [...Object.values(htmlProps), ...Object.values(forwarded)];
+    if (passed.some((value) => value !== undefined)) return null;
+    const { css: cssStyles, ...propStyles } = styleProps;
+    if (!pattern.recipe) return css(empty, propStyles, cssStyles);
+    const compound = pattern.recipe.__getCompoundVariantCss__?.(variantProps);
+    return cx(pattern.recipe(variantProps, false), css(compound, propStyles, cssStyles));
+  }
+
+  /** Whether the component reads this prop as a style (a pattern's or recipe's own, or a utility). */
+  const isStyleProp = (pattern, name) =>
+    pattern.keys.includes(name) ||
+    Boolean(pattern.recipe?.variantKeys.includes(name)) ||
+    isCssProperty(name) ||
+    normalizeHTMLProps.keys.includes(name);
+
+  /** The styled elements a module of the page's defines (`export const Text = styled('p')`). */
+  function styledIn(file) {
+    const text = readFileSync(file, 'utf8');
+    const imported = new Set((recipesImport.exec(text)?.[1] ?? '').split(',').map((name) => name.trim()));
+    const exports = new Map();
+    for (const [, name, element, recipeName] of text.matchAll(styledSource)) {
+      const recipe = recipeName === undefined ? null : imported.has(recipeName) ? recipes[recipeName] : undefined;
+      if (recipe === undefined || (recipe && !recipe.__recipe__)) continue;
+      exports.set(name, { element, keys: [], style: () => ({}), recipe });
+    }
+    return exports;
+  }
+
+  const recipeNames = new Set(
+    Object.values(recipes)
+      .map((recipe) => recipe?.__name__)
+      .filter(Boolean),
+  );
+  return { all, files, classesOf, isStyleProp, styledIn, recipeNames, cx };
+}
+
+/**
+ * Modules that export patterns or styled elements: styled-system/jsx (or one of its files), the
+ * kiosk's component modules, and barrels re-exporting them.
+ */
+function patternModules(root, system, components, barrels) {
+  const modules = new Map([[join(root, 'styled-system/jsx'), system.all]]);
+  for (const [file, exports] of system.files) modules.set(join(root, 'styled-system/jsx', file), exports);
+  for (const file of components) modules.set(moduleOf(root, file, file), system.styledIn(file));
+  for (const barrel of barrels) {
+    const exports = new Map();
+    // A barrel's re-exports: `export { Box, Flex as Row } from 'styled-system/jsx';`
+    for (const [, list, source] of readFileSync(barrel, 'utf8').matchAll(/^export \{([^}]*)\} from '([^']+)';/gm)) {
+      const from = modules.get(moduleOf(root, source, barrel) ?? '');
+      if (!from) continue;
+      for (const item of list
+        .split(',')
+        .map((part) => part.trim())
+        .filter(Boolean)) {
+        const [local, exported = local] = item.split(/\s+as\s+/);
+        const pattern = !local.startsWith('type ') && from.get(local);
+        if (pattern) exports.set(exported, pattern);
+      }
+    }
+    modules.set(moduleOf(root, barrel, barrel), exports);
+  }
+  return modules;
+}
+
+const nameOf = (node) => (node.type === 'StringLiteral' ? node.value : node.name);
+
+/** An import's source as a path without extension or `/index`, or null for a package. */
+function moduleOf(root, source, importer) {
+  let path;
+  if (source.startsWith('styled-system/') || source === 'styled-system') path = join(root, source);
+  else if (source.startsWith('@web/')) path = join(root, 'web', source.slice('@web/'.length));
+  else if (source.startsWith('.') || source.startsWith('/')) path = resolve(dirname(importer), source);
+  else return null;
+  return path.replace(/\.(m?[jt]sx?)$/, '').replace(/\/index$/, '');
+}
+
+/** The value of a literal expression (strings, numbers, booleans, null, objects and arrays of them). */
+function staticValue(node) {
+  const fail = { static: false };
+  const ok = (value) => ({ static: true, value });
+  switch (node.type) {
+    case 'StringLiteral':
+    case 'NumericLiteral':
+    case 'BooleanLiteral':
+      return ok(node.value);
+    case 'NullLiteral':
+      return ok(null);
+    case 'Identifier':
+      return node.name === 'undefined' ? ok(undefined) : fail;
+    case 'UnaryExpression':
+      return node.operator === '-' && node.argument.type === 'NumericLiteral' ? ok(-node.argument.value) : fail;
+    case 'TemplateLiteral':
+      return node.expressions.length === 0 ? ok(node.quasis[0].value.cooked) : fail;
+    case 'TSAsExpression':
+    case 'TSSatisfiesExpression':
+      return staticValue(node.expression);
+    case 'ArrayExpression': {
+      const value = [];
+      for (const element of node.elements) {
+        if (element === null) value.push(undefined);
+        else {
+          const item = staticValue(element);
+          if (!item.static) return fail;
+          value.push(item.value);
+        }
+      }
+      return ok(value);
+    }
+    case 'ObjectExpression': {
+      const value = {};
+      for (const property of node.properties) {
+        if (property.type !== 'ObjectProperty' || property.computed) return fail;
+        const key = property.key;
+        const name =
+          key.type === 'Identifier'
+            ? key.name
+            : key.type === 'StringLiteral' || key.type === 'NumericLiteral'
+              ? String(key.value)
+              : null;
+        const item = name === null ? fail : staticValue(property.value);
+        if (!item.static) return fail;
+        value[name] = item.value;
+      }
+      return ok(value);
+    }
+    default:
+      return fail;
+  }
+}
+
+/** An attribute's value: `<Box hidden>` is true, a string is itself, `{…}` its expression's. */
+function attributeValue(attribute) {
+  const value = attribute.value;
+  if (value === null) return { static: true, value: true };
+  if (value.type === 'StringLiteral') return { static: true, value: value.value };
+  if (value.type === 'JSXExpressionContainer') return staticValue(value.expression);
+  return { static: false };
+}
+
+/**
+ * The Babel plugin and the build's check, over the style system generated in `root`. `components`
+ * is the folder of the kiosk's components; `barrels` are modules that re-export them and the patterns.
+ */
+export async function staticStyles({
+  root,
+  components = join(root, 'web/foundation/ui'),
+  barrels = [join(root, 'web/foundation/ui/index.ts')],
+}) {
+  const system = await loadStyleSystem(root);
+  const files = readdirSync(components)
+    .filter((name) => /\.tsx?$/.test(name) && !/\.test\./.test(name))
+    .map((name) => join(components, name));
+  const modules = patternModules(root, system, files, barrels);
+  /** Every class a transformed element was given, for the check of the built sheet. */
+  const written = new Set();
+
+  function babel({ types: t }) {
+    /** The pattern a JSX tag names, followed through its import, or null. */
+    function patternOf(path, filename) {
+      const name = path.node.name;
+      if (name.type !== 'JSXIdentifier') return null;
+      const binding = path.scope.getBinding(name.name);
+      if (!binding || binding.kind !== 'module') return null;
+      const spec = binding.path.node;
+      const declaration = binding.path.parent;
+      if (spec.type !== 'ImportSpecifier' || declaration.importKind === 'type' || spec.importKind === 'type')
+        return null;
+      const from = moduleOf(root, declaration.source.value, filename);
+      return (from && modules.get(from)?.get(nameOf(spec.imported))) ?? null;
+    }
+
+    return {
+      name: 'static-styles',
+      visitor: {
+        JSXOpeningElement(path, state) {
+          const filename = state.filename ?? '';
+          const pattern = patternOf(path, filename);
+          if (!pattern) return;
+          const styles = {};
+          const kept = [];
+          let className = null;
+          for (const attribute of path.node.attributes) {
+            if (attribute.type !== 'JSXAttribute') return; // a spread may carry anything
+            if (attribute.name.type !== 'JSXIdentifier') {
+              kept.push(attribute);
+              continue;
+            }
+            const name = attribute.name.name;
+            if (factoryProps.has(name)) return;
+            if (name === 'className') {
+              className = attribute;
+              continue;
+            }
+            if (name === 'key' || name === 'ref' || name === 'children' || !system.isStyleProp(pattern, name)) {
+              kept.push(attribute);
+              continue;
+            }
+            const value = attributeValue(attribute);
+            if (!value.static) return;
+            styles[name] = value.value;
+          }
+          const computed = system.classesOf(pattern, styles);
+          if (computed === null) return;
+          for (const name of computed.split(' ').filter(Boolean)) written.add(name);
+
+          let classValue = null;
+          if (className === null) {
+            if (computed) classValue = t.stringLiteral(computed);
+          } else {
+            const given = attributeValue(className);
+            if (given.static && (typeof given.value === 'string' || given.value == null)) {
+              const joined = system.cx(computed, given.value ?? undefined);
+              if (joined) classValue = t.stringLiteral(joined);
+            } else if (className.value?.type === 'JSXExpressionContainer') {
+              classValue = t.jsxExpressionContainer(
+                t.callExpression(cxOf(path, state, t), [t.stringLiteral(computed), className.value.expression]),
+              );
+            } else return;
+          }
+          if (classValue) kept.push(t.jsxAttribute(t.jsxIdentifier('className'), classValue));
+          path.node.attributes = kept;
+          path.node.name = t.jsxIdentifier(pattern.element);
+          const closing = path.parentPath.node.closingElement;
+          if (closing) closing.name = t.jsxIdentifier(pattern.element);
+        },
+      },
+    };
+  }
+
+  /** The file's import of `cx`, added once. */
+  function cxOf(path, state, t) {
+    if (!state.staticStylesCx) {
+      const program = path.findParent((parent) => parent.isProgram());
+      const id = program.scope.generateUidIdentifier('cx');
+      program.unshiftContainer(
+        'body',
+        t.importDeclaration([t.importSpecifier(id, t.identifier('cx'))], t.stringLiteral('styled-system/css')),
+      );
+      state.staticStylesCx = id;
+    }
+    return t.identifier(state.staticStylesCx.name);
+  }
+
+  /** Fails a client build whose style sheets define no rule for a class the transform wrote. */
+  const check = {
+    name: 'static-styles-check',
+    apply: 'build',
+    generateBundle(options, bundle) {
+      if (this.environment?.config?.build?.ssr || written.size === 0) return;
+      const sheets = Object.values(bundle).filter((file) => file.type === 'asset' && file.fileName.endsWith('.css'));
+      if (sheets.length === 0) return;
+      const defined = new Set(sheets.flatMap((sheet) => classesIn(String(sheet.source))));
+      // A recipe's classes come from the theme, written whole: a base, slot or variant it leaves
+      // empty (`image`) has no rule of its own, so the recipe itself must be one the sheet knows.
+      const known = new Set([...defined].map((name) => recipeOf(name)).filter(Boolean));
+      const missing = [...written].filter((name) => !defined.has(name) && !known.has(recipeOf(name) ?? '')).sort();
+      if (missing.length > 0) {
+        this.error(
+          `static styles: the style sheet has no rule for ${missing.length} class(es) written at build time: ${missing.slice(0, 20).join(' ')}`,
+        );
+      }
+    },
+  };
+
+  /** The recipe a class of a recipe's names (`image`, `badge--size_sm`, `dialog__content`), or null. */
+  const recipeOf = (name) => {
+    const recipe = /^([a-z][a-zA-Z0-9-]*?)(?:__[a-zA-Z0-9]+)?(?:--[a-zA-Z0-9]+_[^\s]+)?$/.exec(name)?.[1];
+    return recipe && system.recipeNames.has(recipe) ? recipe : null;
+  };
+
+  /** The Babel options for @vitejs/plugin-react: the transform on the page's own modules only. */
+  const babelOptions = (id) => ({ plugins: /\/node_modules\//.test(id) || !id.startsWith(root) ? [] : [babel] });
+
+  return { babel, babelOptions, check, written };
+}
+
+/** The class names a style sheet's selectors name, unescaped. */
+export function classesIn(sheet) {
+  const names = [];
+  const selector = /(?<![\w\\])\.((?:[\w-]|[^\x00-\x7f]|\\[0-9a-fA-F]{1,6}[ \t\n]?|\\[^\n0-9a-fA-F])+)/g;
+  const stripped = sheet
+    .replace(/\/\*[\s\S]*?\*\//g, '')
+    .replace(/url\([^)]*\)|"(?:\\.|[^"\\])*"|'(?:\\.|[^'\\])*'/g, '');
+  for (const match of stripped.matchAll(selector)) {
+    names.push(
+      match[1].replace(/\\([0-9a-fA-F]{1,6})[ \t\n]?|\\(.)/g, (_, hex, char) =>
+        hex ? String.fromCodePoint(parseInt(hex, 16)) : char,
+      ),
+    );
+  }
+  return names;
+}

@@ -1,0 +1,218 @@
+// The build-time classes of static layout patterns (scripts/static-styles.mjs): each sample drawn from
+// the transformed code must be the same DOM as the untouched code drawn through the real pattern
+// components, classes compared as sets; what cannot be proven static stays a component.
+import { transformSync } from '@babel/core';
+import { resolve } from 'node:path';
+import { render } from '@testing-library/react';
+import * as React from 'react';
+import * as jsxRuntime from 'react/jsx-runtime';
+import { createRef, type ComponentType } from 'react';
+import ts from 'typescript';
+import { describe, expect, it, vi } from 'vitest';
+import * as ui from '@web/foundation/ui';
+import * as typography from '@web/foundation/ui/typography';
+import * as styledCss from 'styled-system/css';
+import * as styledJsx from 'styled-system/jsx';
+import { classesIn, staticStyles } from '../../scripts/static-styles.mjs';
+
+const root = resolve(__dirname, '../..');
+const styles = await staticStyles({ root });
+const modules: Record<string, unknown> = {
+  react: React,
+  'react/jsx-runtime': jsxRuntime,
+  '@web/foundation/ui': ui,
+  '@web/foundation/ui/typography': typography,
+  'styled-system/jsx': styledJsx,
+  'styled-system/css': styledCss,
+};
+
+/** The sample's component, compiled as the build would (with the transform) or without it. */
+function compile(source: string, transformed: boolean) {
+  const babel = transformSync(source, {
+    filename: `${root}/web/sample.tsx`,
+    babelrc: false,
+    configFile: false,
+    parserOpts: { plugins: ['jsx', 'typescript'] },
+    plugins: transformed ? [styles.babel] : [],
+  });
+  const { outputText: code } = ts.transpileModule(babel!.code!, {
+    compilerOptions: { jsx: ts.JsxEmit.ReactJSX, module: ts.ModuleKind.CommonJS, target: ts.ScriptTarget.ES2022 },
+  });
+  const module = { exports: {} as { default: ComponentType<Record<string, unknown>> } };
+  new Function('require', 'module', 'exports', code)(
+    (name: string) => modules[name] ?? expect.fail(`sample imports ${name}`),
+    module,
+    module.exports,
+  );
+  return { code: babel!.code!, Sample: module.exports.default };
+}
+
+/** An element as data: its tag, attributes (the class as a set) and children. */
+function shape(node: Element): unknown {
+  const attributes = Object.fromEntries(
+    [...node.attributes].filter((a) => a.name !== 'class').map((a) => [a.name, a.value]),
+  );
+  return {
+    tag: node.tagName,
+    classes: [...node.classList].sort(),
+    attributes,
+    children: [...node.childNodes].map((child) => (child instanceof Element ? shape(child) : child.textContent)),
+  };
+}
+
+const head = `import { Box, Flex, Stack, HStack, Grid, GridItem, SimpleGrid, Circle, Badge, Image, Spinner } from '@web/foundation/ui';`;
+const cases: Array<{ name: string; transformed: boolean; jsx: string; imports?: string }> = [
+  {
+    name: 'a box with tokens',
+    transformed: true,
+    jsx: `<Box p="4" bg="gray.100" color="fg.muted" rounded="md" w="full">x</Box>`,
+  },
+  {
+    name: 'a flex with pattern props, responsive objects and arrays',
+    transformed: true,
+    jsx: `<Flex align="center" justify={{ base: 'flex-start', md: 'center' }} direction={['column', 'row']} gap={2} wrap="wrap" grow={1}>x</Flex>`,
+  },
+  {
+    name: 'stacks with their default gap',
+    transformed: true,
+    jsx: `<Stack><HStack gap="3" justify="space-between"><span>a</span></HStack></Stack>`,
+  },
+  {
+    name: 'conditions, nested and shorthand',
+    transformed: true,
+    jsx: `<Box _hover={{ bg: 'gray.200', _disabled: { opacity: 0.5 } }} fontSize={{ base: 'lg', _shortScreen: 'sm' }} _shortScreen={{ display: 'none' }} mt={-2} truncate>x</Box>`,
+  },
+  {
+    name: 'grids, grid items, simple grids and circles',
+    transformed: true,
+    jsx: `<Grid columns={3} gap="4"><GridItem colSpan={2} rowSpan={1}>a</GridItem><SimpleGrid columns={{ base: 1, md: 2 }}>b</SimpleGrid><SimpleGrid minChildWidth="200px">c</SimpleGrid><Circle size="10" bg="primary.500">d</Circle></Grid>`,
+  },
+  {
+    name: 'a css prop of literals',
+    transformed: true,
+    jsx: `<Box css={{ '& > p': { mt: 2 }, display: 'flex' }} display="grid">x</Box>`,
+  },
+  { name: 'a static class joined', transformed: true, jsx: `<Flex className="row-mark" gap="1">x</Flex>` },
+  { name: 'a class given at run time', transformed: true, jsx: `<Flex className={props.cls} gap="1">x</Flex>` },
+  {
+    name: 'a class given at run time that is absent',
+    transformed: true,
+    jsx: `<Flex className={props.none} gap="1">x</Flex>`,
+  },
+  {
+    name: 'props that are no styles pass as they are',
+    transformed: true,
+    jsx: `<Box key="k" id="i" role="group" data-kit="7" aria-label={props.cls} hidden title="t" tabIndex={-1} style={{ width: 3 }} onClick={props.onClick} p="1">x</Box>`,
+  },
+  {
+    name: 'a pattern under another name',
+    transformed: true,
+    imports: `import { Flex as Row } from 'styled-system/jsx';`,
+    jsx: `<Row gap="2">x</Row>`,
+  },
+  { name: 'a box without props', transformed: true, jsx: `<Box>x</Box>` },
+  {
+    name: 'a text of the kiosk with style props',
+    transformed: true,
+    imports: `import { Text } from '@web/foundation/ui';`,
+    jsx: `<Text fontSize={{ base: 'sm', _shortScreen: 'xs' }} color="fg.muted" lineClamp={2} data-t="1">x</Text>`,
+  },
+  {
+    name: 'a heading with its default size',
+    transformed: true,
+    imports: `import { Heading } from '@web/foundation/ui/typography';`,
+    jsx: `<Heading>x</Heading>`,
+  },
+  {
+    name: 'a heading with a size and style props',
+    transformed: true,
+    imports: `import { Heading } from '@web/foundation/ui/typography';`,
+    jsx: `<Heading size="md" mb="2" className="title">x</Heading>`,
+  },
+  {
+    name: 'a badge, an image and a spinner with variants',
+    transformed: true,
+    jsx: `<Box><Badge variant="solid" colorPalette="red" size="md">b</Badge><Image src="/a.png" alt="" h="8" /><Spinner size="sm" color="primary.500" /></Box>`,
+  },
+  { name: 'a recipe variant known at run time', transformed: false, jsx: `<Badge variant={props.gap}>x</Badge>` },
+  { name: 'a spread', transformed: false, jsx: `<Box {...props.rest} p="2">x</Box>` },
+  { name: 'an element of another tag', transformed: false, jsx: `<Box as="section" p="2">x</Box>` },
+  { name: 'a style value known at run time', transformed: false, jsx: `<Flex gap={props.gap} p="2">x</Flex>` },
+  {
+    name: 'a style object with a value known at run time',
+    transformed: false,
+    jsx: `<Box p={{ base: props.gap, md: 2 }}>x</Box>`,
+  },
+  { name: 'an HTML attribute the factory renames', transformed: false, jsx: `<Box htmlWidth="3" p="2">x</Box>` },
+  {
+    name: 'an unrelated component named Box',
+    transformed: false,
+    imports: `const Box = (p: Record<string, unknown>) => <section data-own="" {...p} />;`,
+    jsx: `<Box p="2">x</Box>`,
+  },
+];
+
+describe('static layout patterns', () => {
+  it.each(cases)('$name: same DOM as the run-time component', async ({ jsx, transformed, imports }) => {
+    const source = `${imports?.includes('const Box') ? head.replace('Box, ', '') : head}\n${imports ?? ''}
+export default function Sample(props: Record<string, any>) { return ${jsx}; }`;
+    const before = compile(source, false);
+    const after = compile(source, true);
+    const tag = /^<(\w+)/.exec(jsx)![1];
+    expect(after.code.includes(`<${tag}`)).toBe(!transformed);
+
+    const props = { cls: 'given', gap: '3', rest: { 'data-rest': 'r' }, onClick: vi.fn() };
+    const drawn = [before, after].map(({ Sample }) => render(React.createElement(Sample, props)).container);
+    expect(shape(drawn[1]!)).toEqual(shape(drawn[0]!));
+    (drawn[1]!.firstElementChild as HTMLElement).click();
+    expect(props.onClick).toHaveBeenCalledTimes(jsx.includes('onClick') ? 1 : 0);
+  });
+
+  it('hands a ref the element the component would', async () => {
+    const source = `${head}\nexport default function Sample(props: Record<string, any>) { return <Flex ref={props.r} gap="2" data-x="1">x</Flex>; }`;
+    const elements = [];
+    for (const transformed of [false, true]) {
+      const { Sample } = compile(source, transformed);
+      const r = createRef<HTMLDivElement>();
+      render(React.createElement(Sample, { r }));
+      elements.push(r.current);
+    }
+    expect(elements.map((element) => element && shape(element))).toEqual([shape(elements[0]!), shape(elements[0]!)]);
+    expect(elements[1]).toBeInstanceOf(HTMLDivElement);
+  });
+});
+
+describe('the check of the built sheet', () => {
+  /** Runs the check over a bundle of one style sheet; returns the error it raised, if any. */
+  async function check(written: string[], sheet: string) {
+    const fresh = await staticStyles({ root });
+    for (const name of written) fresh.written.add(name);
+    const error = vi.fn((message: string) => {
+      throw new Error(message);
+    });
+    const generate = fresh.check.generateBundle as (this: unknown, options: unknown, bundle: unknown) => void;
+    try {
+      generate.call({ error }, {}, { 'a.css': { type: 'asset', fileName: 'assets/a.css', source: sheet } });
+      return null;
+    } catch (caught) {
+      return (caught as Error).message;
+    }
+  }
+
+  it('reads escaped class names as Panda and minifiers write them', () => {
+    expect(classesIn('.md\\:p_4,.hover\\:bg_gray\\.100:hover{x:1}@media (x){.w_\\[200px\\] .\\31 0x{y:2}}')).toEqual([
+      'md:p_4',
+      'hover:bg_gray.100',
+      'w_[200px]',
+      '10x',
+    ]);
+  });
+
+  it('fails a build whose sheet lacks a class the transform wrote', async () => {
+    expect(await check(['d_flex', 'md:p_4'], '.d_flex{display:flex}@media (x){.md\\:p_4{padding:1px}}')).toBeNull();
+    expect(await check(['d_flex', 'md:p_4'], '.d_grid{display:grid}.md\\:p_4{padding:1px}')).toMatch(/1 class.*d_flex/);
+    // A recipe's empty base has no rule: the recipe is enough when the sheet knows it.
+    expect(await check(['image', 'badge--size_sm'], '.image--fit_cover{object-fit:cover}.badge{x:1}')).toBeNull();
+    expect(await check(['image'], '.d_flex{display:flex}')).toMatch(/image/);
+  });
+});
