@@ -1,6 +1,4 @@
 // The schedule: surgeries or unit surgeries on a month or day calendar, refreshed every 45 s.
-import { format, getDay, parse, startOfWeek } from 'date-fns';
-import { enUS, es, ptBR } from 'date-fns/locale';
 import {
   lazy,
   memo,
@@ -13,7 +11,7 @@ import {
   useState,
   type CSSProperties,
 } from 'react';
-import { Calendar, dateFnsLocalizer, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
+import { Calendar, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
 import { LuPlus } from 'react-icons/lu';
 import { css, cx } from 'styled-system/css';
 // The controls' index brings the code of every control (cameras, carousels, masks): the schedule's
@@ -36,6 +34,7 @@ import {
 } from '../components/calendar/dayLayout';
 import { monthEvents, monthEventsPerDay, type Span } from '../components/calendar/monthEvents';
 import { MonthEventCard } from '../components/calendar/MonthEventCard';
+import { calendarLocalizer } from '../components/calendar/localizer';
 import { useSurgeryFilters } from '../model/surgeryFilters';
 import { SurgeryModel, type CalendarEvent } from '../model/SurgeryModel';
 import { UnitSurgeryModel } from '../model/UnitSurgeryModel';
@@ -44,17 +43,12 @@ import './calendar.css';
 
 export const SCHEDULE_REFRESH_MS = 45_000;
 
-// The calendar names its days in the kiosk's three languages; weeks of the month grid start on Sunday.
-const localizer = dateFnsLocalizer({
-  format,
-  parse,
-  startOfWeek: (date: Date) => startOfWeek(date, { weekStartsOn: 0 }),
-  getDay,
-  locales: { pt: ptBR, es, en: enUS },
-});
+const localizer = calendarLocalizer();
 
-// A surgery past midnight is labelled with its times in the language's own clock, as any other.
 const formats = {
+  // A month cell's day number: two digits in every language, without a date-fns format per cell.
+  dateFormat: (date: Date) => String(date.getDate()).padStart(2, '0'),
+  // A surgery past midnight is labelled with its times in the language's own clock, as any other.
   eventTimeRangeStartFormat: ({ start }: { start: Date }, culture?: string, local?: DateLocalizer) =>
     `${local?.format(start, 'p', culture)} – `,
   eventTimeRangeEndFormat: ({ end }: { end: Date }, culture?: string, local?: DateLocalizer) =>
