@@ -24,7 +24,7 @@ import { BackBar } from '@web/frame';
 import { useScheduleSurgeries } from '../api/scheduleSurgeries';
 import { useUnitSurgeries } from '../api/unitSurgeries';
 import { CalendarToolbar, CalendarType, DayEventCard } from '../components/calendar/calendarParts';
-import { visibleDays, visibleStartRange, type CalendarView } from '../components/calendar/visibleRange';
+import { visibleDays, visibleRange, visibleStartRange, type CalendarView } from '../components/calendar/visibleRange';
 import {
   DAY_EVENT_MIN_PX,
   DAY_EVENT_MIN_WIDTH_PX,
@@ -214,7 +214,12 @@ export function ScheduleCalendar() {
     { where: { ...adjustedFiltersQuery, ...departmentIdFilter, ...locationIdFilter, ...range } },
     { refetchInterval: hospital ? SCHEDULE_REFRESH_MS : false },
   );
-  const unitSurgeries = useUnitSurgeries({}, { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS });
+  // A unit surgery is drawn at its recording time: the server is asked for those recorded in view.
+  const unitRange = useMemo(() => visibleRange('createdAt', view, date), [view, date]);
+  const unitSurgeries = useUnitSurgeries(
+    { where: unitRange },
+    { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS },
+  );
 
   // The grid's first mount measures its rows, a whole-page layout: unless the month is already at
   // hand, it comes after the requests have gone out, so the server works on the month meanwhile.
