@@ -18,7 +18,7 @@ import { css, cx } from 'styled-system/css';
 // script takes only the pieces it draws.
 import { FilterProvider, useFilterContext } from '@web/controls/filters/FilterContext';
 import { FilterDialog } from '@web/controls/filters/ListHeader';
-import { i18n, T, useNavigation } from '@web/foundation';
+import { i18n, T, useNavigation, usePainted } from '@web/foundation';
 import { Box, IconButton } from '@web/foundation/ui';
 import { BackBar } from '@web/frame';
 import { useScheduleSurgeries } from '../api/scheduleSurgeries';
@@ -222,11 +222,10 @@ export function ScheduleCalendar() {
   );
 
   // The grid's first mount measures its rows, a whole-page layout: unless the month is already at
-  // hand, it comes after the requests have gone out, so the server works on the month meanwhile.
-  const [gridMounted, setGridMounted] = useState(false);
-  useEffect(() => setGridMounted(true), []);
+  // hand, it comes once the screen's first frame is painted, while the server works on the month.
+  const painted = usePainted();
   const records = hospital ? surgeries.data : unitSurgeries.data;
-  const showGrid = gridMounted || records !== undefined;
+  const showGrid = painted || records !== undefined;
 
   // The month's cells hold as many events as the grid's height gives them room for. The grid first
   // mounts without events (its own measure of its rows is then all it does); the layout it forced
