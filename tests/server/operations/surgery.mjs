@@ -30,14 +30,14 @@ function matches(value, condition) {
 const FLOW_TIMES = ['readyForCenterAt', 'readyForRoomAt', 'purgedCMEAt'];
 
 /** Refuses bounds on a time that the filter form does not take: an unknown operator or no time. */
-function checkTimeBounds(where, schema) {
-  const fields = schema.getType('Surgery').getFields();
+function checkTimeBounds(where, schema, type = 'Surgery') {
+  const fields = schema.getType(type).getFields();
   const bounds = schema.getType('TimeBounds');
   const isTime = (name) =>
     FLOW_TIMES.includes(name) ||
     (/(Date|At)$/.test(name) && fields[name] && getNamedType(fields[name].type).name === 'String');
   for (const [name, condition] of Object.entries(where ?? {})) {
-    if (name === 'AND' || name === 'OR') (condition ?? []).forEach((part) => checkTimeBounds(part, schema));
+    if (name === 'AND' || name === 'OR') (condition ?? []).forEach((part) => checkTimeBounds(part, schema, type));
     else if (isTime(name) && condition && typeof condition === 'object')
       coerceInputValue(condition, bounds, (path, _value, error) => {
         throw new ServerFailure(
@@ -51,12 +51,19 @@ function checkTimeBounds(where, schema) {
 const allKits = (data) => [...(data.kits ?? []), ...(data.surgeryKits ?? [])];
 const allItems = (data) => [...(data.items ?? []), ...(data.surgeryItems ?? [])];
 
-function joined(data, record) {
-  return {
-    ...record,
-    kits: (record.kitIds ?? []).map((id) => byId(allKits(data), id)).filter(Boolean),
-    items: (record.itemIds ?? []).map((id) => byId(allItems(data), id)).filter(Boolean),
+/** Kits and items by id (the first of an id, as `byId` finds), built once for a request that joins many records. */
+function materialIndex(data) {
+  const index = (list) => {
+    const byKey = new Map();
+    for (const record of list) if (!byKey.has(record.id)) byKey.set(record.id, record);
+    return byKey;
   };
+  return { kits: index(allKits(data)), items: index(allItems(data)) };
+}
+
+function joined(data, record, index = materialIndex(data)) {
+  const pick = (ids, byKey) => (ids ?? []).map((id) => byKey.get(id)).filter(Boolean);
+  return { ...record, kits: pick(record.kitIds, index.kits), items: pick(record.itemIds, index.items) };
 }
 
 // The material flow: what a read code means for a surgery, and the states the four kiosks move it through.
@@ -242,10 +249,11 @@ export const handlers = {
   },
   Surgeries: ({ where, orderBy }, { data, schema }) => {
     checkTimeBounds(where, schema);
-    const list = (data.surgeryRecords ?? []).filter((surgery) =>
-      matches(filterView(joined(data, surgery)), where ?? {}),
-    );
-    return { surgeries: sortBy(list, orderBy).map((surgery) => joined(data, surgery)) };
+    const index = materialIndex(data);
+    const list = (data.surgeryRecords ?? [])
+      .map((surgery) => joined(data, surgery, index))
+      .filter((surgery) => matches(filterView(surgery), where ?? {}));
+    return { surgeries: sortBy(list, orderBy) };
   },
   SurgeryEntityStatusHistory: ({ id }, { data }) => ({
     surgeryEntityStatusHistory: {
@@ -269,12 +277,15 @@ export const handlers = {
   AvailableItemsToSurgery: (variables, { data }) => ({
     availableItemsToSurgery: available(data, data.items, 'itemIds', variables),
   }),
-  UnitSurgeries: (_variables, { data }) => ({
-    unitSurgeries: (data.unitSurgeries ?? []).map((record) => ({
-      ...joined(data, record),
-      location: byId(data.units, record.locationId),
-    })),
-  }),
+  UnitSurgeries: ({ where }, { data, schema }) => {
+    checkTimeBounds(where, schema, 'UnitSurgery');
+    const index = materialIndex(data);
+    return {
+      unitSurgeries: (data.unitSurgeries ?? [])
+        .filter((record) => matches(record, where ?? {}))
+        .map((record) => ({ ...joined(data, record, index), location: byId(data.units, record.locationId) })),
+    };
+  },
   UnitSurgery: ({ id }, { data }) => {
     const record = byId(data.unitSurgeries, id);
     return { unitSurgery: record ? { ...joined(data, record), location: byId(data.units, record.locationId) } : null };

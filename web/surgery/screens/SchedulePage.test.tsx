@@ -10,11 +10,12 @@ import { surgeryRoutes } from '../routes';
 const pageServer = setUpPageServer();
 const DAY_MS = 86_400_000;
 
-function lastRange() {
-  const requests = pageServer().requestsFor('Surgeries');
-  const where = requests.at(-1)?.variables?.where as { startDate?: { gte: string; lte: string } } | undefined;
-  expect(where?.startDate).toBeDefined();
-  return { from: new Date(where!.startDate!.gte), to: new Date(where!.startDate!.lte) };
+/** The span of the last request of the operation, by the field it bounds in the server's filter form. */
+function lastRange(operation = 'Surgeries', field = 'startDate') {
+  const requests = pageServer().requestsFor(operation);
+  const where = requests.at(-1)?.variables?.where as Record<string, { gte: string; lte: string }> | undefined;
+  expect(where?.[field]).toBeDefined();
+  return { from: new Date(where![field].gte), to: new Date(where![field].lte) };
 }
 
 describe('the schedule calendar', () => {
@@ -23,24 +24,33 @@ describe('the schedule calendar', () => {
     await import('./SchedulePage');
   });
 
-  it('asks for the surgeries starting in the visible month, then in the visible day', async () => {
+  // Surgeries by their start; unit surgeries by their recording, the moment the unit calendar draws them at.
+  it.each([
+    ['surgeries starting', 'Surgeries', 'startDate', false],
+    ['unit surgeries recorded', 'UnitSurgeries', 'createdAt', true],
+  ])('asks for the %s in the visible month, then in the visible day', async (_, operation, field, unit) => {
     const { router } = renderPage(null, {
       routes: surgeryRoutes,
       path: '/surgery/schedule',
       authUser: signedInAt('SCHEDULING'),
     });
     await routesSettled(router);
-    await waitFor(() => expect(pageServer().requestsFor('Surgeries').length).toBeGreaterThan(0));
+    await waitFor(() => expect(pageServer().requestsFor(operation).length).toBeGreaterThan(0));
+    if (unit) {
+      fireEvent.click(screen.getByRole('button', { name: 'HOSPITAL' }));
+      // The unit calendar draws what the server gave for that range: the seeded unit surgeries of today.
+      await waitFor(() => expect(screen.getByText('Reposição semanal')).toBeTruthy());
+    }
     const now = new Date();
-    const month = lastRange();
+    const month = lastRange(operation, field);
     expect(month.from.getTime()).toBeLessThanOrEqual(startOfMonth(now).getTime());
     expect(month.to.getTime()).toBeGreaterThanOrEqual(endOfMonth(now).getTime());
     // The grid's weeks and a day before them, never the whole calendar.
     expect(month.to.getTime() - month.from.getTime()).toBeLessThan(45 * DAY_MS);
-    const sent = pageServer().requestsFor('Surgeries').length;
+    const sent = pageServer().requestsFor(operation).length;
     fireEvent.click(screen.getByRole('button', { name: 'Dia' }));
-    await waitFor(() => expect(pageServer().requestsFor('Surgeries').length).toBeGreaterThan(sent));
-    const day = lastRange();
+    await waitFor(() => expect(pageServer().requestsFor(operation).length).toBeGreaterThan(sent));
+    const day = lastRange(operation, field);
     expect(day.from.getTime()).toBeLessThanOrEqual(startOfDay(now).getTime());
     expect(day.to.getTime()).toBeGreaterThanOrEqual(endOfDay(now).getTime());
     expect(day.to.getTime() - day.from.getTime()).toBeLessThan(2 * DAY_MS + 1);

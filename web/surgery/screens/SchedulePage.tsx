@@ -1,6 +1,4 @@
 // The schedule: surgeries or unit surgeries on a month or day calendar, refreshed every 45 s.
-import { format, getDay, parse, startOfWeek } from 'date-fns';
-import { enUS, es, ptBR } from 'date-fns/locale';
 import {
   lazy,
   memo,
@@ -13,20 +11,20 @@ import {
   useState,
   type CSSProperties,
 } from 'react';
-import { Calendar, dateFnsLocalizer, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
+import { Calendar, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
 import { LuPlus } from 'react-icons/lu';
 import { css, cx } from 'styled-system/css';
 // The controls' index brings the code of every control (cameras, carousels, masks): the schedule's
 // script takes only the pieces it draws.
 import { FilterProvider, useFilterContext } from '@web/controls/filters/FilterContext';
 import { FilterDialog } from '@web/controls/filters/ListHeader';
-import { i18n, T, useNavigation } from '@web/foundation';
+import { i18n, T, useNavigation, usePainted } from '@web/foundation';
 import { Box, IconButton } from '@web/foundation/ui';
 import { BackBar } from '@web/frame';
 import { useScheduleSurgeries } from '../api/scheduleSurgeries';
 import { useUnitSurgeries } from '../api/unitSurgeries';
 import { CalendarToolbar, CalendarType, DayEventCard } from '../components/calendar/calendarParts';
-import { visibleDays, visibleStartRange, type CalendarView } from '../components/calendar/visibleRange';
+import { visibleDays, visibleRange, visibleStartRange, type CalendarView } from '../components/calendar/visibleRange';
 import {
   DAY_EVENT_MIN_PX,
   DAY_EVENT_MIN_WIDTH_PX,
@@ -36,6 +34,7 @@ import {
 } from '../components/calendar/dayLayout';
 import { monthEvents, monthEventsPerDay, type Span } from '../components/calendar/monthEvents';
 import { MonthEventCard } from '../components/calendar/MonthEventCard';
+import { calendarLocalizer } from '../components/calendar/localizer';
 import { useSurgeryFilters } from '../model/surgeryFilters';
 import { SurgeryModel, type CalendarEvent } from '../model/SurgeryModel';
 import { UnitSurgeryModel } from '../model/UnitSurgeryModel';
@@ -44,17 +43,12 @@ import './calendar.css';
 
 export const SCHEDULE_REFRESH_MS = 45_000;
 
-// The calendar names its days in the kiosk's three languages; weeks of the month grid start on Sunday.
-const localizer = dateFnsLocalizer({
-  format,
-  parse,
-  startOfWeek: (date: Date) => startOfWeek(date, { weekStartsOn: 0 }),
-  getDay,
-  locales: { pt: ptBR, es, en: enUS },
-});
+const localizer = calendarLocalizer();
 
-// A surgery past midnight is labelled with its times in the language's own clock, as any other.
 const formats = {
+  // A month cell's day number: two digits in every language, without a date-fns format per cell.
+  dateFormat: (date: Date) => String(date.getDate()).padStart(2, '0'),
+  // A surgery past midnight is labelled with its times in the language's own clock, as any other.
   eventTimeRangeStartFormat: ({ start }: { start: Date }, culture?: string, local?: DateLocalizer) =>
     `${local?.format(start, 'p', culture)} – `,
   eventTimeRangeEndFormat: ({ end }: { end: Date }, culture?: string, local?: DateLocalizer) =>
@@ -220,14 +214,18 @@ export function ScheduleCalendar() {
     { where: { ...adjustedFiltersQuery, ...departmentIdFilter, ...locationIdFilter, ...range } },
     { refetchInterval: hospital ? SCHEDULE_REFRESH_MS : false },
   );
-  const unitSurgeries = useUnitSurgeries({}, { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS });
+  // A unit surgery is drawn at its recording time: the server is asked for those recorded in view.
+  const unitRange = useMemo(() => visibleRange('createdAt', view, date), [view, date]);
+  const unitSurgeries = useUnitSurgeries(
+    { where: unitRange },
+    { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS },
+  );
 
   // The grid's first mount measures its rows, a whole-page layout: unless the month is already at
-  // hand, it comes after the requests have gone out, so the server works on the month meanwhile.
-  const [gridMounted, setGridMounted] = useState(false);
-  useEffect(() => setGridMounted(true), []);
+  // hand, it comes once the screen's first frame is painted, while the server works on the month.
+  const painted = usePainted();
   const records = hospital ? surgeries.data : unitSurgeries.data;
-  const showGrid = gridMounted || records !== undefined;
+  const showGrid = painted || records !== undefined;
 
   // The month's cells hold as many events as the grid's height gives them room for. The grid first
   // mounts without events (its own measure of its rows is then all it does); the layout it forced

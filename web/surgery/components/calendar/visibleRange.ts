@@ -10,10 +10,17 @@ export function visibleDays(view: CalendarView, date: Date) {
 }
 
 /**
- * The surgeries the calendar shows, by their start. It reaches a day further back, for a surgery that
+ * The records the calendar shows, by the instant their event starts at (a surgery's start, a unit
+ * surgery's recording), in the server's filter form. It reaches a day further back, for an event that
  * runs past midnight into the view.
  */
-export function visibleStartRange(view: CalendarView, date: Date) {
+export function visibleRange<F extends string>(field: F, view: CalendarView, date: Date) {
   const { first, last } = visibleDays(view, date);
-  return { startDate: { gte: addDays(first, -1).toISOString(), lte: last.toISOString() } };
+  return { [field]: { gte: addDays(first, -1).toISOString(), lte: last.toISOString() } } as Record<
+    F,
+    { gte: string; lte: string }
+  >;
 }
+
+/** The surgeries the calendar shows, by their start. */
+export const visibleStartRange = (view: CalendarView, date: Date) => visibleRange('startDate', view, date);
