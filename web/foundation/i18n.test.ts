@@ -92,6 +92,33 @@ describe('T', () => {
     initTranslation({ language: 'pt', resources });
     expect(T('common:true')).toBe('Sim');
   });
+  it('a text with values asked for again follows its values, the language and the catalogues', async () => {
+    const counted = (count: number) => T('plural:selectedItemsWithCount', { count });
+    expect([counted(1), counted(2), counted(1)]).toEqual([
+      '1 item selecionado',
+      '2 itens selecionados',
+      '1 item selecionado',
+    ]);
+    // A value that is a key is shown as its text, which the catalogues say.
+    expect(T('action:selectAll', { label: 'items' })).toBe('Selecionar todos os Itens');
+    await i18n.changeLanguage('en');
+    expect(counted(2)).toBe('2 items selected');
+    await i18n.changeLanguage('pt');
+    expect(counted(2)).toBe('2 itens selecionados');
+    initTranslation({
+      language: 'pt',
+      resources: { pt: { ...resources.pt, label: { ...resources.pt.label, items: 'Materiais' } } },
+    });
+    expect(T('action:selectAll', { label: 'items' })).toBe('Selecionar todos os Materiais');
+    initTranslation({ language: 'pt', resources });
+    expect(T('action:selectAll', { label: 'items' })).toBe('Selecionar todos os Itens');
+    // A value that is no plain one is read each time.
+    let end = 'b';
+    const range = { startDate: 'a', endDate: { toString: () => end } };
+    expect(T('common:dateRange', range as never)).toBe('a até b');
+    end = 'c';
+    expect(T('common:dateRange', range as never)).toBe('a até c');
+  });
 });
 
 describe("the document's language", () => {

@@ -150,7 +150,7 @@ export function loadAllTexts(): Promise<void> {
 
 export const i18n: I18n = i18next.createInstance();
 
-// A text without values is the same until the language or the catalogues change; a list of
+// A text is the same for the same values until the language or the catalogues change; a list of
 // thousands of records asks for the same few texts once per record.
 const plainTexts = new Map<string, string>();
 const forgetPlainTexts = () => plainTexts.clear();
@@ -277,15 +277,36 @@ function splitKey(key: string): { namespace: string; path: string } {
 
 export type TranslationValues = Record<string, unknown> & { count?: number };
 
+// Texts with values are kept too while every value is a plain one (a count, a name): a screen's
+// cards and page buttons ask for the same few each time it is drawn. Bounded, as counts are many.
+const KEPT_TEXTS = 2000;
+
+/** The key a text is kept under, or undefined when a value is no plain one. */
+function keptKey(key: string, values?: TranslationValues): string | undefined {
+  if (!values) return key;
+  let kept = key;
+  for (const name in values) {
+    const value = values[name];
+    if (value === undefined) continue;
+    if (typeof value !== 'string' && typeof value !== 'number' && typeof value !== 'boolean') return undefined;
+    kept += `\u0000${name}\u0000${typeof value}\u0000${String(value)}`;
+  }
+  return kept;
+}
+
 /** The text of a key in the language in force; inner nodes and arrays come back as they are. */
 export function T<R = string>(key: string, values?: TranslationValues): R {
-  if (!values && i18n.isInitialized) {
-    const known = plainTexts.get(key);
+  const kept = i18n.isInitialized ? keptKey(key, values) : undefined;
+  if (kept !== undefined) {
+    const known = plainTexts.get(kept);
     if (known !== undefined) return known as R;
   }
   const { namespace, path } = splitKey(key);
   const text = i18n.t(path, { ns: namespace, ...(values ?? {}) } as never) as R;
-  if (!values && i18n.isInitialized && typeof text === 'string') plainTexts.set(key, text);
+  if (kept !== undefined && typeof text === 'string') {
+    if (plainTexts.size >= KEPT_TEXTS) forgetPlainTexts();
+    plainTexts.set(kept, text);
+  }
   return text;
 }
 

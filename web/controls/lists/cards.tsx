@@ -1,5 +1,4 @@
-import { Badge, Box, Flex, IconButton, Image, SimpleGrid, Table, Text } from '@web/foundation/ui';
-import type { ComponentProps } from 'react';
+import { Box, Flex, IconButton, Image, SimpleGrid, Table, Text } from '@web/foundation/ui';
 import { useState, type CSSProperties, type MouseEvent, type ReactNode } from 'react';
 import { css, cx } from 'styled-system/css';
 import { badge, button, image, table } from 'styled-system/recipes';
@@ -22,21 +21,10 @@ import { EmptyState, ExpandableText, TableBody, TableFrame, TableHeaderRow } fro
 import { useImagePreview } from './useImagePreview';
 
 const variantColor = (variant?: string | null) => messageTypeColors[variant as MessageType] ?? 'gray';
-
-/** A status badge in its kind's colour: each palette named here, so the style sheet holds it. */
-function StatusBadge({
-  variant,
-  ...props
-}: Omit<ComponentProps<typeof Badge>, 'variant' | 'colorPalette'> & { variant?: string | null }) {
+/** The palettes a status is drawn in: each named in the style sheet, any other kind drawn gray. */
+function paletteOf(variant?: string | null): 'green' | 'yellow' | 'red' | 'gray' {
   const palette = variantColor(variant);
-  return (
-    <Badge
-      colorPalette={
-        palette === 'green' ? 'green' : palette === 'yellow' ? 'yellow' : palette === 'red' ? 'red' : 'gray'
-      }
-      {...props}
-    />
-  );
+  return palette === 'green' || palette === 'yellow' || palette === 'red' ? palette : 'gray';
 }
 
 // A card's actions never keep the focus: a scanner types wherever it is, and its Enter would press them.
@@ -191,92 +179,119 @@ export interface EntityCardProps {
   topLeft?: ReactNode;
 }
 
+// A card is drawn by the page of a list, again at each answer: plain elements with their classes worked
+// out once here, as the table's rows are, not components working them out from style props each time.
+const cardLook = {
+  card: css({
+    display: 'flex',
+    flexDirection: 'column',
+    minW: '16rem',
+    h: 'full',
+    rounded: 'xl',
+    boxShadow: 'sm',
+    bg: 'white',
+    overflow: 'hidden',
+  }),
+  opens: css({ cursor: 'pointer' }),
+  top: css({ position: 'relative', h: { base: '10rem', xl: '16rem' }, _shortScreen: { h: '9rem' } }),
+  photo: css({
+    w: 'full',
+    h: 'full',
+    backgroundImage: 'var(--card-photo)',
+    backgroundSize: 'cover',
+    backgroundPosition: 'center',
+  }),
+  divergence: css({
+    position: 'absolute',
+    bottom: '0',
+    left: '0',
+    right: '0',
+    bg: 'red.500',
+    color: 'white',
+    textAlign: 'center',
+    py: '1',
+  }),
+  topLeft: css({ position: 'absolute', top: '2', left: '2' }),
+  topRight: css({ display: 'flex', position: 'absolute', top: '2', right: '2', gap: '2' }),
+  remove: cx(button(), css({ px: '0', py: '0', _icon: { fontSize: '1.2em' }, rounded: 'full', colorPalette: 'red' })),
+  preview: cx(
+    button({ variant: 'outline' }),
+    css({ px: '0', py: '0', _icon: { fontSize: '1.2em' }, rounded: 'full', bg: 'white' }),
+  ),
+  body: css({ px: '4', py: '3', flex: '1' }),
+  name: css({ color: 'black', lineClamp: 1 }),
+  specialty: css({ color: 'gray.500', lineClamp: 1 }),
+  bottom: css({ display: 'flex', justifyContent: 'space-between', alignItems: 'center', mt: '2', gap: '2' }),
+  text: css({ color: 'gray.500' }),
+  location: cx(badge({ variant: 'outline' }), css({ colorPalette: 'gray' })),
+};
+const cardStatusLook = {
+  green: cx(badge(), css({ colorPalette: 'green', maxW: '10rem', truncate: true })),
+  yellow: cx(badge(), css({ colorPalette: 'yellow', maxW: '10rem', truncate: true })),
+  red: cx(badge(), css({ colorPalette: 'red', maxW: '10rem', truncate: true })),
+  gray: cx(badge(), css({ colorPalette: 'gray', maxW: '10rem', truncate: true })),
+};
+const stopHere = (event: MouseEvent) => event.stopPropagation();
+
 export function EntityCard({ data, onClick, onDelete, expandableName, children, topLeft }: EntityCardProps) {
   const preview = useImagePreview();
+  const photo = materialPhotoUrl(data.photo);
   return (
-    <Flex
-      direction="column"
-      minW="16rem"
-      h="full"
-      rounded="xl"
-      boxShadow="sm"
-      bg="white"
-      overflow="hidden"
-      cursor={onClick ? 'pointer' : undefined}
+    <div
+      className={onClick ? cx(cardLook.card, cardLook.opens) : cardLook.card}
       onClick={onClick}
       data-entity-card={data.id}
     >
-      <Box position="relative" h={{ base: '10rem', xl: '16rem' }} _shortScreen={{ h: '9rem' }}>
+      <div className={cardLook.top}>
         {/* The photo is the card's ground: its badges and buttons are drawn on it. */}
-        <Box
-          w="full"
-          h="full"
-          backgroundImage="var(--card-photo)"
-          backgroundSize="cover"
-          backgroundPosition="center"
-          style={{ '--card-photo': cssUrl(materialPhotoUrl(data.photo)) } as CSSProperties}
-          data-card-photo={materialPhotoUrl(data.photo)}
+        <div
+          className={cardLook.photo}
+          style={{ '--card-photo': cssUrl(photo) } as CSSProperties}
+          data-card-photo={photo}
         />
-        {data.hasWeightDivergence && (
-          <Box position="absolute" bottom="0" left="0" right="0" bg="red.500" color="white" textAlign="center" py="1">
-            {T('label:hasDivergence')}
-          </Box>
-        )}
-        <Box position="absolute" top="2" left="2">
-          {topLeft}
-        </Box>
-        <Flex position="absolute" top="2" right="2" gap="2">
+        {data.hasWeightDivergence && <div className={cardLook.divergence}>{T('label:hasDivergence')}</div>}
+        <div className={cardLook.topLeft}>{topLeft}</div>
+        <div className={cardLook.topRight}>
           {onDelete && (
             // The delete button only deletes: the card itself must not open as well.
-            <IconButton
+            <button
+              type="button"
+              className={cardLook.remove}
               aria-label="Delete"
               tabIndex={-1}
               onMouseDown={keepFocusOff}
-              rounded="full"
-              colorPalette="red"
-              onClick={(event: MouseEvent) => {
+              onClick={(event) => {
                 event.stopPropagation();
                 onDelete();
               }}
             >
               <LuTrash2 />
-            </IconButton>
+            </button>
           )}
-          <IconButton
+          <button
+            type="button"
+            className={cardLook.preview}
             aria-label="Preview"
             tabIndex={-1}
             onMouseDown={keepFocusOff}
-            rounded="full"
-            variant="outline"
-            bg="white"
-            onClick={(event: MouseEvent) => {
+            onClick={(event) => {
               event.stopPropagation();
               preview.handlePreview(previewImagesOf(data), 0);
             }}
           >
             <LuEye />
-          </IconButton>
-        </Flex>
-      </Box>
-      <Box px="4" py="3" flex="1">
-        {expandableName ? (
-          <ExpandableText>{data.name}</ExpandableText>
-        ) : (
-          <Text color="black" lineClamp={1}>
-            {data.name}
-          </Text>
-        )}
-        {data.medicalSpecialty?.name && (
-          <Text color="gray.500" lineClamp={1}>
-            {data.medicalSpecialty.name}
-          </Text>
-        )}
+          </button>
+        </div>
+      </div>
+      <div className={cardLook.body}>
+        {expandableName ? <ExpandableText>{data.name}</ExpandableText> : <p className={cardLook.name}>{data.name}</p>}
+        {data.medicalSpecialty?.name && <p className={cardLook.specialty}>{data.medicalSpecialty.name}</p>}
         {children}
-      </Box>
-      <Box onClick={(event) => event.stopPropagation()}>
+      </div>
+      <div onClick={stopHere}>
         <Preview preview={preview} />
-      </Box>
-    </Flex>
+      </div>
+    </div>
   );
 }
 
@@ -296,24 +311,20 @@ export function materialCardText(data: MaterialRecord, description: ReactNode, s
 export function MaterialCard({ data, description, showItemCount, ...cardProps }: MaterialCardProps) {
   const text = materialCardText(data, description, showItemCount);
   const status = data.status?.name ? (
-    <StatusBadge variant={data.status.variant} maxW="10rem" truncate data-status>
+    <span className={cardStatusLook[paletteOf(data.status.variant)]} data-status>
       {data.status.name}
-    </StatusBadge>
+    </span>
   ) : null;
   const bottom = showItemCount || description !== undefined || data.status;
   return (
     <EntityCard data={data} topLeft={status} {...cardProps}>
       {bottom && (
-        <Flex justify="space-between" align="center" mt="2" gap="2">
-          <Text color="gray.500" data-card-text>
+        <div className={cardLook.bottom}>
+          <p className={cardLook.text} data-card-text>
             {text}
-          </Text>
-          {data.location?.name && (
-            <Badge variant="outline" colorPalette="gray">
-              {data.location.name}
-            </Badge>
-          )}
-        </Flex>
+          </p>
+          {data.location?.name && <span className={cardLook.location}>{data.location.name}</span>}
+        </div>
       )}
     </EntityCard>
   );
@@ -356,10 +367,7 @@ const statusLook = {
   red: cx(badge(), css({ colorPalette: 'red' })),
   gray: cx(badge(), css({ colorPalette: 'gray' })),
 };
-const statusClass = (variant?: string | null) => {
-  const palette = variantColor(variant);
-  return palette === 'green' || palette === 'yellow' || palette === 'red' ? statusLook[palette] : statusLook.gray;
-};
+const statusClass = (variant?: string | null) => statusLook[paletteOf(variant)];
 
 export function KitCard({ entity, onEdit, onClick, ...data }: KitCardProps) {
   const preview = useImagePreview();

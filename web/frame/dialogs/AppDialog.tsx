@@ -1,7 +1,16 @@
 import type { DialogRootProps as ArkDialogRootProps } from '@ark-ui/react/dialog';
 import { dialogText } from '@web/foundation';
 import { Box, Dialog, Flex, Portal, type ButtonProps } from '@web/foundation/ui';
-import { Children, useCallback, useEffect, useRef, useState, type ReactNode, type RefObject } from 'react';
+import {
+  Children,
+  useCallback,
+  useEffect,
+  useLayoutEffect,
+  useRef,
+  useState,
+  type ReactNode,
+  type RefObject,
+} from 'react';
 import type { HTMLStyledProps } from 'styled-system/jsx';
 import type { DialogVariantProps } from 'styled-system/recipes';
 import { Logo } from '../layout/Logo';
@@ -274,6 +283,13 @@ export function AppDialog({
   useEffect(() => {
     if (open) window.scrollTo(0, 0);
   }, [open]);
+  // The toolkit's machine comes with the first opening: a screen draws its closed dialogs for nothing.
+  // One opened after the screen came starts closed and opens at once after, as one there all along:
+  // a dialog closing in that same moment is then no layer under it, whose closing would close it too.
+  const [mounted, setMounted] = useState(open);
+  useLayoutEffect(() => {
+    if (open) setMounted(true);
+  }, [open]);
 
   // Shown exactly while the owner says so. Escape (or a press outside, where a screen allows it) counts
   // as the header's own icon: the back icon's handler, else the close icon's; with neither, the dialog
@@ -286,6 +302,7 @@ export function AppDialog({
         ? onClose
         : undefined;
 
+  if (!mounted && !open) return null;
   return (
     <Dialog.Root
       size="full"
@@ -296,7 +313,7 @@ export function AppDialog({
       motionPreset={animation ? 'scale' : 'none'}
       initialFocusEl={() => initialFocusOf(content.current)}
       {...toolkitProps}
-      open={open}
+      open={open && mounted}
       onOpenChange={(details) => {
         if (!details.open) dismiss?.();
         toolkitProps.onOpenChange?.(details);

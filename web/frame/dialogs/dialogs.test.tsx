@@ -217,6 +217,39 @@ describe('dismissing a dialog', () => {
   });
 });
 
+describe('one dialog after another', () => {
+  // A reader's dialogs: the answer that closes one opens the next in the same moment.
+  function Readings({ onCloseFirst, onCloseNext }: { onCloseFirst: () => void; onCloseNext: () => void }) {
+    const [shown, setShown] = useState<'first' | 'next'>('first');
+    return (
+      <>
+        <ErrorDialog open={shown === 'first'} title="primeiro" onClose={onCloseFirst} />
+        <ErrorDialog open={shown === 'next'} title="seguinte" onClose={onCloseNext} />
+        <button type="button" onClick={() => setShown('next')}>
+          trocar
+        </button>
+      </>
+    );
+  }
+
+  it('the one that opens as the other closes stays until its owner closes it', async () => {
+    const onCloseFirst = vi.fn();
+    const onCloseNext = vi.fn();
+    await show(<Readings onCloseFirst={onCloseFirst} onCloseNext={onCloseNext} />);
+    await screen.findByText('primeiro');
+    await act(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    fireEvent.click(screen.getByText('trocar'));
+    await screen.findByText('seguinte');
+    // The toolkit reports a close a turn later, after the frames that follow.
+    await act(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    expect(screen.getByText('seguinte')).toBeInTheDocument();
+    await waitFor(() => expect(screen.queryByText('primeiro')).toBeNull());
+    expect(onCloseFirst).not.toHaveBeenCalled();
+    expect(onCloseNext).not.toHaveBeenCalled();
+  });
+});
+
 describe('result dialogs', () => {
   it.each([
     ['no title nor message', {}, 'Ops, um erro ocorreu!', ''],
