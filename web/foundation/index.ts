@@ -15,3 +15,4 @@ export * from './navigation';
 export * from './images';
 export * from './theme';
 export * from './routes';
+export * from './ScreensAhead';
