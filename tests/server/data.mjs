@@ -18,7 +18,7 @@ const profile = (alwaysConnected, modules) => ({ alwaysConnected, modules });
 
 // The demonstration's profiles open every module, so each workflow can be tried. The reduced
 // arsenal lists are left out: a profile has either them or the full ones, never both.
-const everyModule = [
+export const everyModule = [
   ['Início', '/home'],
   ['Cadastro', '/register'],
   ['Arsenal', '/stock-list'],

@@ -1,4 +1,7 @@
-// The operator both benchmarks sign in as: an administrative location that reaches every list.
+import { everyModule } from '../../tests/server/data.mjs';
+
+// The operator both benchmarks sign in as: an administrative location that reaches every list, with
+// the modules of the demonstration's profiles, so its side menu leads to the screens measured.
 export const authUser = {
   accessToken: 'token-of-test',
   user: {
@@ -11,7 +14,7 @@ export const authUser = {
       code: 'ADMINISTRATIVE',
       name: 'Adm',
       department: { id: 1, name: 'CME' },
-      profile: { alwaysConnected: true, modules: [] },
+      profile: { alwaysConnected: true, modules: everyModule },
     },
   },
 };

@@ -1,6 +1,7 @@
 // The screens a home leads to are loaded while the page is idle, through the app's route table.
-import { waitFor } from '@testing-library/react';
-import { preloadScreens } from '@web/foundation';
+import { render, screen, waitFor } from '@testing-library/react';
+import { preloadScreens, ScreensAhead } from '@web/foundation';
+import { useEffect } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { createAppRouter } from './routes';
 
@@ -21,5 +22,52 @@ describe('idle loading of screens', () => {
     stop();
     await new Promise((resolve) => setTimeout(resolve, 300));
     expect(equipment).not.toHaveBeenCalled();
+  });
+});
+
+describe('screens drawn ahead', () => {
+  it('draws the deepest screen of each path once, out of the document, running none of its effects', async () => {
+    const drawn: string[] = [];
+    const effects: string[] = [];
+    function Probe({ name }: { name: string }) {
+      drawn.push(name);
+      useEffect(() => void effects.push(name), [name]);
+      return <p data-probe={name}>{name}</p>;
+    }
+    createAppRouter({
+      dashboardRoutes: [
+        {
+          path: 'dashboard',
+          element: <Probe name="layout" />,
+          children: [{ path: 'kits-in-stock', lazy: async () => ({ element: <Probe name="kits" /> }) }],
+        },
+      ],
+      surgeryRoutes: [{ path: 'surgery/schedule', lazy: async () => ({ element: <Probe name="calendar" /> }) }],
+    });
+    render(<ScreensAhead paths={['/dashboard/kits-in-stock', '/surgery/schedule']} />);
+    await waitFor(() => expect(drawn).toEqual(expect.arrayContaining(['kits', 'calendar'])));
+    expect(drawn).not.toContain('layout');
+    expect(effects).toEqual([]);
+    expect(document.querySelector('[data-probe]')).toBeNull();
+  });
+
+  it('a screen that fails to draw ahead leaves the page as it was', async () => {
+    let tried = 0;
+    function Broken(): never {
+      tried++;
+      throw new Error('drawn without its data');
+    }
+    createAppRouter({ equipmentRoutes: [{ path: 'equipment', lazy: async () => ({ element: <Broken /> }) }] });
+    const quiet = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    render(
+      <>
+        <p>início</p>
+        <ScreensAhead paths={['/equipment']} />
+      </>,
+    );
+    await waitFor(() => expect(tried).toBeGreaterThan(0));
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    expect(screen.getByText('início')).toBeInTheDocument();
+    quiet.mockRestore();
   });
 });

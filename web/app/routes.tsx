@@ -2,6 +2,7 @@
 import { setScreenPreloader, type RouteTable } from '@web/foundation';
 import { NotFoundPage, PublicLayout, RouteErrorPage, SignedInGate } from '@web/frame';
 import { signInRoutes } from '@web/signin/routes';
+import type { ReactNode } from 'react';
 import { createBrowserRouter, matchRoutes, type RouteObject } from 'react-router';
 
 /** The route tables of the features, in the order the signed-in branch lists them. */
@@ -104,9 +105,16 @@ export function createAppRouter(tables?: Partial<RouteTables>) {
     },
   });
   // A screen's code is a module: loading it once here makes the router's own load of it instant.
-  setScreenPreloader((path) => {
-    for (const { route } of matchRoutes(router.routes, path) ?? [])
-      if (typeof route.lazy === 'function') void Promise.resolve(route.lazy()).catch(() => undefined);
+  // The screen at the path (the deepest route's) is given back, to be drawn ahead out of sight.
+  setScreenPreloader(async (path) => {
+    let screen: ReactNode;
+    for (const { route } of matchRoutes(router.routes, path) ?? []) {
+      if (typeof route.lazy === 'function') {
+        const loaded = (await Promise.resolve(route.lazy()).catch(() => undefined)) as RouteObject | undefined;
+        screen = loaded?.element ?? screen;
+      } else screen = route.element ?? screen;
+    }
+    return screen;
   });
   return router;
 }

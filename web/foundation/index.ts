@@ -16,3 +16,4 @@ export * from './images';
 export * from './theme';
 export * from './routes';
 export * from './painted';
+export * from './ScreensAhead';

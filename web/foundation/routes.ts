@@ -26,10 +26,11 @@ export function stopIdle(id: IdleWait): void {
   else clearTimeout(id);
 }
 
-let preloadScreen: ((path: string) => void) | undefined;
+type ScreenLoad = (path: string) => Promise<ReactNode | undefined> | void;
+let preloadScreen: ScreenLoad | undefined;
 
-/** Set once by the app, which holds the route table: loads the code of the screens at a path. */
-export function setScreenPreloader(load: (path: string) => void) {
+/** Set once by the app, which holds the route table: loads the code of the screens at a path and gives the screen drawn there. */
+export function setScreenPreloader(load: ScreenLoad) {
   preloadScreen = load;
 }
 
@@ -37,16 +38,25 @@ export function setScreenPreloader(load: (path: string) => void) {
  * Loads the code of the screens at these paths one at a time while the page is idle, so that the
  * first visit of each costs what a later one does. A function in the list is run in its turn: a
  * screen's answer asked for ahead, so the first visit draws it from the cache as a later one does.
- * Returns what stops the loads not yet started.
+ * With `draw`, each screen loaded is handed to it and the next waits for the page to be idle again
+ * (null once the list is done). Returns what stops the loads not yet started.
  */
-export function preloadScreens(paths: (string | (() => unknown))[]): () => void {
+export function preloadScreens(paths: (string | (() => unknown))[], draw?: (screen: ReactNode) => void): () => void {
   const queue = [...new Set(paths)];
-  let waiting: IdleWait = whenIdle(function next() {
+  let stopped = false;
+  let waiting: IdleWait = whenIdle(async function next() {
     const entry = queue.shift();
-    if (entry === undefined) return;
+    if (entry === undefined) return draw?.(null);
     if (typeof entry === 'function') entry();
-    else preloadScreen?.(entry);
+    else {
+      const screen = await preloadScreen?.(entry);
+      if (stopped) return;
+      if (draw && screen) draw(screen);
+    }
     waiting = whenIdle(next);
   });
-  return () => stopIdle(waiting);
+  return () => {
+    stopped = true;
+    stopIdle(waiting);
+  };
 }

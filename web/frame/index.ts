@@ -5,6 +5,7 @@ export { PublicLayout } from './layout/PublicLayout';
 export { Logo, type LogoProps } from './layout/Logo';
 
 export { isMenuAllowed, type MenuPermissionQuery, type ProfileModule } from './sidebar/isMenuAllowed';
+export { menuPaths } from './sidebar/menuEntries';
 export { Sidebar } from './sidebar/Sidebar';
 export { SidebarEntry, type SidebarEntryProps } from './sidebar/SidebarEntry';
 

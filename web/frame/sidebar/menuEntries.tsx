@@ -25,6 +25,7 @@ import {
   LuUser,
   LuWashingMachine,
 } from 'react-icons/lu';
+import { isMenuAllowed, type ProfileModule } from './isMenuAllowed';
 import type { SidebarEntryProps } from './SidebarEntry';
 
 export type MenuItem = SidebarEntryProps | 'divider';
@@ -95,4 +96,18 @@ export function menuEntries({ goHome, logout }: MenuActions): MenuItem[] {
     { title: T('sidebar:compliance'), icon: LuListChecks, url: '/compliance' },
     { title: T('sidebar:logout'), icon: LuLogOut, onClick: logout, isAllowedMenu: true },
   ];
+}
+
+/** The screens the side menu leads to for a profile's modules, in the menu's order. */
+export function menuPaths(modules: ProfileModule[] | null | undefined): string[] {
+  const entries = menuEntries({ goHome: () => undefined, logout: () => undefined });
+  return entries.flatMap((entry) => {
+    if (entry === 'divider') return [];
+    const paths = entry.submenus
+      ? entry.submenus.flatMap((submenu) => (submenu.url === undefined ? [] : [`${entry.url ?? ''}${submenu.url}`]))
+      : entry.url === undefined
+        ? []
+        : [entry.url];
+    return paths.filter((path) => isMenuAllowed({ path, isAllowedMenu: entry.isAllowedMenu, modules }));
+  });
 }

@@ -1,10 +1,10 @@
 import { ReadFailed } from '@web/controls';
-import { SelectViewCard } from '@web/frame';
-import { preloadScreens, T } from '@web/foundation';
+import { menuPaths, SelectViewCard } from '@web/frame';
+import { preloadScreens, ScreensAhead, T, useSessionContext } from '@web/foundation';
 import { Button } from '@web/foundation/ui/button';
 import { Heading } from '@web/foundation/ui/typography';
 import { useQueryClient } from '@tanstack/react-query';
-import { useEffect } from 'react';
+import { useEffect, useMemo } from 'react';
 import { useNavigate } from 'react-router';
 import { Flex, Grid, styled } from 'styled-system/jsx';
 import { prefetchDashboard } from '../api/dashboard';
@@ -19,13 +19,15 @@ export function HomeScreen({ description }: { description: HomeScreenDescription
   const queryClient = useQueryClient();
   const tablet = description.screen === 'TabletHome';
   // Once the home has drawn, the screens it leads to (and those its menus lead to) are made ready
-  // while the operator reads it; the counters lead to the dashboard, whose answer is asked for too.
-  useEffect(() => {
+  // while the operator reads it; the counters lead to the dashboard, whose answer is asked for first.
+  const paths = useMemo(() => {
     const paths = withOnwardPaths(description.cards.filter((entry) => !entry.hidden).map((entry) => entry.url));
-    return preloadScreens(
-      description.counters ? [...paths, '/dashboard', () => void prefetchDashboard(queryClient)] : paths,
-    );
+    return description.counters ? [() => void prefetchDashboard(queryClient), ...paths, '/dashboard'] : paths;
   }, [description, queryClient]);
+  // The side menu's screens have their code loaded too, without being drawn ahead: it leads to many.
+  const { currentProfile } = useSessionContext();
+  const modules = currentProfile?.modules;
+  useEffect(() => preloadScreens(menuPaths(modules).filter((path) => !paths.includes(path))), [modules, paths]);
   return (
     <Flex
       direction="column"
@@ -37,6 +39,7 @@ export function HomeScreen({ description }: { description: HomeScreenDescription
       w="full"
       data-home-screen={description.screen}
     >
+      <ScreensAhead paths={paths} />
       <Flex direction="column" align="center" gap="8">
         {description.cards.map((entry) => (
           <SelectViewCard

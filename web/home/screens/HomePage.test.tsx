@@ -94,13 +94,20 @@ describe('home screen by location and client variant', () => {
 
   it('once drawn, warms the screens its cards, its menus and its counters lead to', async () => {
     const warmed: string[] = [];
-    setScreenPreloader((path) => warmed.push(path));
+    setScreenPreloader((path) => {
+      warmed.push(path);
+    });
+    const modules = ['/home', '/inspection-full', '/equipment', '/surgery'].map((path) => ({ name: path, path }));
     renderPage(<HomeScreen description={homeScreenOf('ADMINISTRATIVE', false)!} />, {
-      authUser: signedInAt('ADMINISTRATIVE'),
+      authUser: signedInAt('ADMINISTRATIVE', { modules }),
     });
     const onward = ['/home/inspection-select-view', '/inspection-full', '/stock-list/kits', '/register/kit'];
-    await waitFor(() => expect(warmed).toEqual(expect.arrayContaining([...onward, '/dashboard'])));
+    // The side menu's screens the profile opens come too, once each, and none it does not open.
+    const menu = ['/equipment', '/equipment/register', '/equipment/history', '/configuration'];
+    await waitFor(() => expect(warmed).toEqual(expect.arrayContaining([...onward, '/dashboard', ...menu])));
     expect(new Set(warmed).size).toBe(warmed.length);
+    expect(warmed).not.toContain('/stock-input');
+    expect(warmed).not.toContain('/purge-cme');
   });
 
   it('once drawn, asks ahead for the answer of the dashboard its counters lead to, once', async () => {

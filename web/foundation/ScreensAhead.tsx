@@ -1,0 +1,34 @@
+import { Activity, Component, useEffect, useState, type ReactNode } from 'react';
+import { createPortal } from 'react-dom';
+import { preloadScreens } from './routes';
+
+// A screen drawn ahead that fails is only not warmed: its visit shows the failure as it would have.
+class Quiet extends Component<{ children: ReactNode }, { failed: boolean }> {
+  state = { failed: false };
+  static getDerivedStateFromError() {
+    return { failed: true };
+  }
+  render() {
+    return this.state.failed ? null : this.props.children;
+  }
+}
+
+/**
+ * Loads the screens at these paths while the page is idle and draws each once out of sight: hidden,
+ * so none of its effects runs (it asks the server nothing, listens to nothing), into an element
+ * outside the document, so nothing is laid out or found there. A first visit then runs code that has
+ * run before, as a second visit does.
+ */
+export function ScreensAhead({ paths }: { paths: (string | (() => unknown))[] }) {
+  const [screen, setScreen] = useState<ReactNode>(null);
+  const [host] = useState(() => document.createElement('div'));
+  useEffect(() => {
+    const stop = preloadScreens(paths, setScreen);
+    return () => {
+      stop();
+      setScreen(null);
+    };
+  }, [paths]);
+  if (!screen) return null;
+  return <Activity mode="hidden">{createPortal(<Quiet>{screen}</Quiet>, host)}</Activity>;
+}
