@@ -1,4 +1,4 @@
-import { T } from '@web/foundation';
+import { T, usePainted } from '@web/foundation';
 import { Button } from '@web/foundation/ui/button';
 import { Text } from '@web/foundation/ui/typography';
 import { useEffect, useRef, useState, type RefObject } from 'react';
@@ -63,23 +63,8 @@ function useChartWidth(area: RefObject<HTMLDivElement | null>): number {
   return width;
 }
 
-/**
- * False until the frame after the first paint. The bars are the dearest part of the dashboard to
- * draw (the chart library lays itself out in several passes): the cards and the panel show first,
- * and take presses, while the bars follow.
- */
-function usePainted() {
-  const [painted, setPainted] = useState(false);
-  useEffect(() => {
-    let timer: ReturnType<typeof setTimeout> | undefined;
-    const frame = requestAnimationFrame(() => (timer = setTimeout(() => setPainted(true), 0)));
-    return () => {
-      cancelAnimationFrame(frame);
-      clearTimeout(timer);
-    };
-  }, []);
-  return painted;
-}
+// The bars are the dearest part of the dashboard to draw (the chart library lays itself out in
+// several passes): the cards and the panel show first, and take presses, while the bars follow.
 
 export function InspectionChart({ rows, series }: InspectionChartProps) {
   const [hidden, setHidden] = useState<Set<string>>(new Set());
