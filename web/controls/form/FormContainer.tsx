@@ -1,13 +1,5 @@
-import { Fragment, useCallback, useMemo, type ReactNode } from 'react';
-import {
-  useForm,
-  useWatch,
-  type Control,
-  type DefaultValues,
-  type FieldValues,
-  type Mode,
-  type UseFormReturn,
-} from 'react-hook-form';
+import { Fragment, useCallback, useMemo, useSyncExternalStore, type ReactNode } from 'react';
+import { useForm, type DefaultValues, type FieldValues, type Mode, type UseFormReturn } from 'react-hook-form';
 import { styled, type HTMLStyledProps } from 'styled-system/jsx';
 import type { AnyObjectSchema } from 'yup';
 import { DraftDialogs } from '../drafts/DraftDialogs';
@@ -111,7 +103,7 @@ export function FormContainer<V extends FieldValues = FieldValues>({
         <Fragment key={draft.isRestoredForm ? 'restored' : 'fresh'}>{children}</Fragment>
       </styled.form>
       <BoundKeyboard
-        control={raw.control}
+        form={raw}
         open={keyboard.open}
         fieldName={keyboard.fieldName}
         layout={keyboard.layout}
@@ -131,13 +123,26 @@ export function FormContainer<V extends FieldValues = FieldValues>({
 
 /**
  * The on-screen keyboard showing the value of the field it types into. It follows that one field on
- * its own: a key pressed on it draws the keyboard and the field, not the whole form again.
+ * its own: a key pressed on it draws the keyboard and the field, not the whole form again. Closed, it
+ * follows none: a watch of no name is told of every key in the form, and costs a copy of all values.
  */
 function BoundKeyboard<V extends FieldValues>({
-  control,
+  form,
   fieldName,
   ...props
-}: Omit<OnScreenKeyboardProps, 'value'> & { control: Control<V> }) {
-  const value = useWatch({ control, name: (fieldName ?? '') as never, disabled: !fieldName });
-  return <OnScreenKeyboard {...props} fieldName={fieldName} value={!fieldName || value == null ? '' : String(value)} />;
+}: Omit<OnScreenKeyboardProps, 'value'> & { form: UseFormReturn<V> }) {
+  const { subscribe, getValues } = form;
+  const follow = useCallback(
+    (notify: () => void) =>
+      fieldName
+        ? subscribe({ name: fieldName as never, exact: true, formState: { values: true }, callback: notify })
+        : () => undefined,
+    [subscribe, fieldName],
+  );
+  const read = () => {
+    const value: unknown = fieldName ? getValues(fieldName as never) : undefined;
+    return value == null ? '' : String(value);
+  };
+  const value = useSyncExternalStore(follow, read, read);
+  return <OnScreenKeyboard {...props} fieldName={fieldName} value={value} />;
 }

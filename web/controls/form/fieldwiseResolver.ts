@@ -3,14 +3,15 @@ import type { FieldErrors, FieldValues, Resolver } from 'react-hook-form';
 import type { AnyObjectSchema, AnySchema } from 'yup';
 
 interface Checked {
-  text: string;
+  /** What was checked: the value itself, or the text of an object (the form changes entries in place). */
+  seen: unknown;
   value: unknown;
   errors?: FieldErrors;
 }
 
-// What a field's rules read: its own value. A photo is a long data address, compared whole all the same.
-const textOf = (value: unknown) =>
-  typeof value === 'object' && value !== null ? JSON.stringify(value) : `${typeof value}:${String(value)}`;
+// What a field's rules read: its own value. A text, a number or a photo's data address is compared as
+// it is, at no cost; an object by its text, as the form sets the fields inside it in place.
+const seenOf = (value: unknown) => (typeof value === 'object' && value !== null ? JSON.stringify(value) : value);
 
 /**
  * Whether each field's rules read only the field itself: no rule on the whole object, no field that
@@ -46,14 +47,17 @@ export function fieldwiseResolver<V extends FieldValues>(schema: AnyObjectSchema
     const output: Record<string, unknown> = { ...values };
     await Promise.all(
       keys.map(async (key) => {
-        const text = textOf((values as Record<string, unknown>)[key]);
+        const own = (values as Record<string, unknown>)[key];
+        const seen = seenOf(own);
         let known = checked.get(key);
-        if (!known || known.text !== text) {
-          const result = await resolvers.get(key)!(values, context, options);
+        if (!known || !Object.is(known.seen, seen)) {
+          // The field's rules read the field alone: the rest of the form is not cast or copied for them.
+          const alone = (key in values ? { [key]: own } : {}) as V;
+          const result = await resolvers.get(key)!(alone, context, options);
           const failed = Object.keys(result.errors).length > 0;
           known = failed
-            ? { text, value: undefined, errors: result.errors as FieldErrors }
-            : { text, value: (result.values as Record<string, unknown>)[key] };
+            ? { seen, value: undefined, errors: result.errors as FieldErrors }
+            : { seen, value: (result.values as Record<string, unknown>)[key] };
           checked.set(key, known);
         }
         // The form clears and sets errors in place: it is handed a copy, never what is remembered.

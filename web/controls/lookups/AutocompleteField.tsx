@@ -114,7 +114,6 @@ export function AutocompleteField({
     <Box w="full" position="relative" data-field={name}>
       <FieldLabel label={label ?? name} required={required} />
       <Input
-        mt="2"
         name={name}
         value={text}
         maxLength={maxLenght}
