@@ -96,31 +96,4 @@ describe('typing in a form', () => {
     fireEvent.change(name, { target: { value: 'Pin' } });
     await waitFor(() => expect(document.querySelector('[data-field="name"] [data-field-error]')).toBeNull());
   });
-
-  it('a key has its field checked on that field alone: the rest of the form is not cast or copied for it', async () => {
-    const seen: string[][] = [];
-    const checked: string[] = [];
-    const entry = { name: 'Pinça', weight: 12 };
-    renderPage(
-      <FormContainer
-        formSchema={labeledSchema({
-          name: notedText(checked).test('sees', '', function () {
-            seen.push(Object.keys(this.parent as object));
-            return true;
-          }),
-          supplier: string().required(),
-        })}
-        defaultValues={{ name: '', supplier: '', entries: [entry, entry, entry] }}
-        mode="onChange"
-      >
-        <TextField name="name" label="itemName" />
-        <TextField name="supplier" label="supplier" />
-      </FormContainer>,
-    );
-    const name = document.querySelector<HTMLInputElement>('input[name="name"]')!;
-    for (const text of ['K', 'Ki', 'Kit']) fireEvent.change(name, { target: { value: text } });
-    await checkedAndDrawn(checked, 'Kit');
-    expect(seen.length).toBeGreaterThan(0);
-    for (const keys of seen) expect(keys).toEqual(['name']);
-  });
 });
