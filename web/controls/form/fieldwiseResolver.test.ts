@@ -81,6 +81,22 @@ describe('checking a form field by field', () => {
     });
   });
 
+  it("a field's own test that reads the rest of the form sees it", async () => {
+    // As the cycle's end hour is judged with its end day.
+    const resolve = fieldwiseResolver(
+      object({
+        endDate: string(),
+        endHour: string().test('ahead', 'ahead', function (hour) {
+          return `${(this.parent as { endDate?: string }).endDate} ${hour}` < '2026-03-10 14:00';
+        }),
+      }),
+    );
+    const late = await resolve({ endDate: '2026-03-10', endHour: '14:55' }, undefined, options);
+    expect(Object.keys(late.errors)).toEqual(['endHour']);
+    const early = await resolve({ endDate: '2026-03-10', endHour: '12:55' }, undefined, options);
+    expect(early.errors).toEqual({});
+  });
+
   it.each([
     ['fields that read only themselves', object({ name: string(), items: array().of(entry) }), true],
     ['a rule on the whole object', object({ a: string() }).test('both', 'x', () => true), false],

@@ -51,9 +51,8 @@ export function fieldwiseResolver<V extends FieldValues>(schema: AnyObjectSchema
         const seen = seenOf(own);
         let known = checked.get(key);
         if (!known || !Object.is(known.seen, seen)) {
-          // The field's rules read the field alone: the rest of the form is not cast or copied for them.
-          const alone = (key in values ? { [key]: own } : {}) as V;
-          const result = await resolvers.get(key)!(alone, context, options);
+          // A rule's own test may read the rest of the form (`this.parent`): it is given the whole form.
+          const result = await resolvers.get(key)!(values, context, options);
           const failed = Object.keys(result.errors).length > 0;
           known = failed
             ? { seen, value: undefined, errors: result.errors as FieldErrors }
