@@ -10,8 +10,12 @@ describe('idle loading of screens', () => {
     const dashboard = vi.fn(async () => ({ element: <p>painel</p> }));
     const calendar = vi.fn(async () => ({ element: <p>agenda</p> }));
     const equipment = vi.fn(async () => ({ element: <p>autoclaves</p> }));
+    const later = vi.fn(async () => ({ element: <p>depois</p> }));
     createAppRouter({
-      dashboardRoutes: [{ path: 'dashboard', lazy: dashboard }],
+      dashboardRoutes: [
+        { path: 'dashboard', lazy: dashboard },
+        { path: 'dashboard/later', lazy: later },
+      ],
       surgeryRoutes: [{ path: 'surgery/schedule', lazy: calendar }],
       equipmentRoutes: [{ path: 'equipment', lazy: equipment }],
     });
@@ -20,7 +24,10 @@ describe('idle loading of screens', () => {
     expect(dashboard).toHaveBeenCalledTimes(1);
     const stop = preloadScreens(['/equipment']);
     stop();
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    // Idle waits run in the order they were asked for: a later list loaded means the stopped one
+    // had its turn and let it pass.
+    preloadScreens(['/dashboard/later']);
+    await waitFor(() => expect(later).toHaveBeenCalledTimes(1));
     expect(equipment).not.toHaveBeenCalled();
   });
 });
@@ -51,22 +58,31 @@ describe('screens drawn ahead', () => {
     expect(document.querySelector('[data-probe]')).toBeNull();
   });
 
-  it('a screen that fails to draw ahead leaves the page as it was', async () => {
+  it('a screen that fails to draw ahead leaves the page as it was, and the next is still drawn', async () => {
     let tried = 0;
+    const drawn: string[] = [];
     function Broken(): never {
       tried++;
       throw new Error('drawn without its data');
     }
-    createAppRouter({ equipmentRoutes: [{ path: 'equipment', lazy: async () => ({ element: <Broken /> }) }] });
+    function Next() {
+      drawn.push('calendar');
+      return <p>agenda</p>;
+    }
+    createAppRouter({
+      equipmentRoutes: [{ path: 'equipment', lazy: async () => ({ element: <Broken /> }) }],
+      surgeryRoutes: [{ path: 'surgery/schedule', lazy: async () => ({ element: <Next /> }) }],
+    });
     const quiet = vi.spyOn(console, 'error').mockImplementation(() => undefined);
     render(
       <>
         <p>início</p>
-        <ScreensAhead paths={['/equipment']} />
+        <ScreensAhead paths={['/equipment', '/surgery/schedule']} />
       </>,
     );
-    await waitFor(() => expect(tried).toBeGreaterThan(0));
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    // Screens are drawn one after another: the next one drawn means the failed one is over.
+    await waitFor(() => expect(drawn).toContain('calendar'));
+    expect(tried).toBeGreaterThan(0);
     expect(screen.getByText('início')).toBeInTheDocument();
     quiet.mockRestore();
   });

@@ -20,15 +20,17 @@ class Quiet extends Component<{ children: ReactNode }, { failed: boolean }> {
  * run before, as a second visit does.
  */
 export function ScreensAhead({ paths }: { paths: (string | (() => unknown))[] }) {
-  const [screen, setScreen] = useState<ReactNode>(null);
+  // Numbered, so a screen after one that failed gets a boundary of its own.
+  const [screen, setScreen] = useState<{ node: ReactNode; turn: number } | null>(null);
   const [host] = useState(() => document.createElement('div'));
   useEffect(() => {
-    const stop = preloadScreens(paths, setScreen);
+    let turn = 0;
+    const stop = preloadScreens(paths, (node) => setScreen(node ? { node, turn: ++turn } : null));
     return () => {
       stop();
       setScreen(null);
     };
   }, [paths]);
   if (!screen) return null;
-  return <Activity mode="hidden">{createPortal(<Quiet>{screen}</Quiet>, host)}</Activity>;
+  return <Activity mode="hidden">{createPortal(<Quiet key={screen.turn}>{screen.node}</Quiet>, host)}</Activity>;
 }
