@@ -58,6 +58,25 @@ describe('screens drawn ahead', () => {
     expect(document.querySelector('[data-probe]')).toBeNull();
   });
 
+  it('draws a screen ahead once: coming home again draws only what was not drawn yet', async () => {
+    const drawn: string[] = [];
+    function Probe({ name }: { name: string }) {
+      drawn.push(name);
+      return <p>{name}</p>;
+    }
+    createAppRouter({
+      surgeryRoutes: [{ path: 'surgery/schedule', lazy: async () => ({ element: <Probe name="calendar" /> }) }],
+      equipmentRoutes: [{ path: 'equipment', lazy: async () => ({ element: <Probe name="equipment" /> }) }],
+    });
+    const first = render(<ScreensAhead paths={['/surgery/schedule']} />);
+    await waitFor(() => expect(drawn).toContain('calendar'));
+    first.unmount();
+    const times = drawn.length;
+    render(<ScreensAhead paths={['/surgery/schedule', '/equipment']} />);
+    await waitFor(() => expect(drawn).toContain('equipment'));
+    expect(drawn.slice(times)).not.toContain('calendar');
+  });
+
   it('a screen that fails to draw ahead leaves the page as it was, and the next is still drawn', async () => {
     let tried = 0;
     const drawn: string[] = [];
