@@ -221,11 +221,11 @@ export function ScheduleCalendar() {
     { refetchInterval: hospital ? false : SCHEDULE_REFRESH_MS },
   );
 
-  // The grid's first mount measures its rows, a whole-page layout: unless the month is already at
-  // hand, it comes once the screen's first frame is painted, while the server works on the month.
-  const painted = usePainted();
+  // The grid's first mount measures its rows, a whole-page layout, and a month's events are many:
+  // it comes once the screen's first frame is painted, so the tap is answered at once (and, on a
+  // first visit, while the server works on the month).
+  const showGrid = usePainted();
   const records = hospital ? surgeries.data : unitSurgeries.data;
-  const showGrid = painted || records !== undefined;
 
   // The month's cells hold as many events as the grid's height gives them room for. The grid first
   // mounts without events (its own measure of its rows is then all it does); the layout it forced
