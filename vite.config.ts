@@ -15,7 +15,7 @@ export default defineConfig({
   root: resolve(__dirname, 'web/app'),
   publicDir: resolve(__dirname, 'public'),
   base: '/',
-  plugins: [faceModels(), iconModules(), react({ babel: styles.babelOptions }), styles.check],
+  plugins: [faceModels(), iconModules(), styles.factory, react({ babel: styles.babelOptions }), styles.check],
   resolve: {
     alias: {
       '@web': resolve(__dirname, 'web'),

@@ -8,7 +8,7 @@ import { staticStyles } from './scripts/static-styles.mjs';
 const styles = await staticStyles({ root: __dirname });
 
 export default defineConfig({
-  plugins: [react({ babel: styles.babelOptions })],
+  plugins: [styles.factory, react({ babel: styles.babelOptions })],
   resolve: {
     alias: {
       '@web': resolve(__dirname, 'web'),

@@ -4,6 +4,7 @@ export interface StaticStyles {
   babel: () => PluginObj;
   babelOptions: (id: string) => { plugins: Array<() => PluginObj> };
   check: Plugin;
+  factory: Plugin;
   written: Set<string>;
 }
 export function staticStyles(options: { root: string; components?: string; barrels?: string[] }): Promise<StaticStyles>;

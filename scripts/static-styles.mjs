@@ -337,7 +337,22 @@ export async function staticStyles({
   /** The Babel options for @vitejs/plugin-react: the transform on the page's own modules only. */
   const babelOptions = (id) => ({ plugins: /\/node_modules\//.test(id) || !id.startsWith(root) ? [] : [babel] });
 
-  return { babel, babelOptions, check, written };
+  /**
+   * Points the generated jsx modules' factory at the kiosk's own (web/foundation/ui/factory.mjs),
+   * which draws what the generated one draws and keeps the classes it has worked out.
+   */
+  const jsxDir = join(root, 'styled-system/jsx') + '/';
+  const ownFactory = join(root, 'web/foundation/ui/factory.mjs');
+  const factory = {
+    name: 'styled-factory',
+    enforce: 'pre',
+    resolveId(source, importer) {
+      if (source !== './factory.mjs' || !importer) return null;
+      return importer.split('?')[0].startsWith(jsxDir) ? ownFactory : null;
+    },
+  };
+
+  return { babel, babelOptions, check, factory, written };
 }
 
 /** The class names a style sheet's selectors name, unescaped. */

@@ -11,7 +11,7 @@ export default defineConfig({
   root: __dirname,
   publicDir: resolve(root, 'public'),
   base: '/',
-  plugins: [react({ babel: styles.babelOptions }), styles.check],
+  plugins: [styles.factory, react({ babel: styles.babelOptions }), styles.check],
   resolve: {
     alias: {
       '@web': resolve(root, 'web'),
