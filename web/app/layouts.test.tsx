@@ -33,6 +33,14 @@ describe('the two layouts', () => {
     expect(screen.getAllByRole('img', { name: 'Logo' })[0]).toHaveAttribute('src', '/img/logo-horizontal.png');
   });
 
+  it('signed in, each screen opens at its top', async () => {
+    const { router } = await renderPage(null, { path: '/home', routes: standInRoutes() });
+    expect(await screen.findByText('home screen')).toBeInTheDocument();
+    const scrolled = vi.spyOn(window, 'scrollTo');
+    await act(() => router.navigate('/home?again'));
+    expect(scrolled).toHaveBeenCalledWith({ top: 0, left: 0, behavior: 'instant' });
+  });
+
   it('the sign-in page shows the kiosk name and the version; its sub-pages and first access do not', async () => {
     const { router } = await renderPage(null, { authUser: null, path: '/login', routes: standInRoutes() });
     expect(await screen.findByText('Quiosque da CME')).toBeInTheDocument();

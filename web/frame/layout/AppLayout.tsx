@@ -16,10 +16,16 @@ const compact: Record<'page' | 'header' | 'brand' | 'logo', SystemStyleObject> =
   logo: { [narrowScreen]: { maxW: '10rem' } },
 };
 
-export function AppLayout() {
+// Alone in its component: a screen change then draws neither the header nor the menu again.
+function TopOnNavigation() {
   useTopOnNavigation();
+  return null;
+}
+
+export function AppLayout() {
   return (
     <Flex data-layout="app" direction="column" w="full" minH="100vh" gap="5" css={compact.page}>
+      <TopOnNavigation />
       <Flex
         as="header"
         w="full"

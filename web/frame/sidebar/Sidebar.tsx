@@ -1,6 +1,6 @@
 import { loadedName, T, useSessionContext } from '@web/foundation';
 import { Icon, Text } from '@web/foundation/ui/typography';
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { LuMenu, LuX } from 'react-icons/lu';
 import { useLocation, useNavigate } from 'react-router';
 import { Box, Flex, Stack, styled } from 'styled-system/jsx';
@@ -39,10 +39,21 @@ function PanelButton({
   );
 }
 
+/** Tells the menu of each screen change; alone, so a screen change draws nothing else of the menu. */
+function ScreenChange({ onChange }: { onChange: () => void }) {
+  const { pathname } = useLocation();
+  const lastPath = useRef(pathname);
+  useEffect(() => {
+    if (lastPath.current === pathname) return;
+    lastPath.current = pathname;
+    onChange();
+  }, [pathname, onChange]);
+  return null;
+}
+
 export function Sidebar() {
   const { logout } = useSessionContext();
   const navigate = useNavigate();
-  const { pathname } = useLocation();
   const version = useAppVersion();
   const [open, setOpen] = useState(false);
   const [notificationsFromSidebar, setNotificationsFromSidebar] = useState(false);
@@ -87,12 +98,9 @@ export function Sidebar() {
     };
   }, []);
 
-  const lastPath = useRef(pathname);
-  useEffect(() => {
-    if (lastPath.current === pathname) return;
-    lastPath.current = pathname;
+  const closeOnScreenChange = useCallback(() => {
     if (!fromSidebar.current) setOpen(false);
-  }, [pathname]);
+  }, []);
 
   const entries = useMemo(
     () =>
@@ -106,8 +114,37 @@ export function Sidebar() {
     [navigate, logout],
   );
 
+  // The same elements from one drawing to the next: a screen change or the panel sliding in draws
+  // the menu itself again (it asks the router), not the user's card or every entry.
+  const userCard = useMemo(
+    () => (
+      <Box position="relative" flexShrink={0}>
+        <SidebarUserCard />
+        <Box position="absolute" top="9" right="8" onClick={() => setNotificationsFromSidebar(true)}>
+          <NotificationBell isSidebar />
+        </Box>
+      </Box>
+    ),
+    [],
+  );
+  const menu = useMemo(
+    () => (
+      <Stack role="menu" flex="1" minH="0" overflowY="auto" p="4" pb="8" gap="6" css={tight.menu}>
+        {entries.map((entry, index) =>
+          entry === 'divider' ? (
+            <LabeledDivider key={`divider-${index}`} color="white" />
+          ) : (
+            <SidebarEntry key={`${entry.title}-${index}`} {...entry} navigate={navigate} />
+          ),
+        )}
+      </Stack>
+    ),
+    [entries, navigate],
+  );
+
   return (
     <>
+      <ScreenChange onChange={closeOnScreenChange} />
       <Box ref={toggleRef} display="flex">
         <PanelButton onPress={toggle} label="Menu" icon={LuMenu} />
       </Box>
@@ -142,21 +179,8 @@ export function Sidebar() {
           <PanelButton onPress={toggle} label="Menu" icon={LuMenu} inPanel />
           <PanelButton onPress={toggle} label="Close" icon={LuX} inPanel />
         </Flex>
-        <Box position="relative" flexShrink={0}>
-          <SidebarUserCard />
-          <Box position="absolute" top="9" right="8" onClick={() => setNotificationsFromSidebar(true)}>
-            <NotificationBell isSidebar />
-          </Box>
-        </Box>
-        <Stack role="menu" flex="1" minH="0" overflowY="auto" p="4" pb="8" gap="6" css={tight.menu}>
-          {entries.map((entry, index) =>
-            entry === 'divider' ? (
-              <LabeledDivider key={`divider-${index}`} color="white" />
-            ) : (
-              <SidebarEntry key={`${entry.title}-${index}`} {...entry} />
-            ),
-          )}
-        </Stack>
+        {userCard}
+        {menu}
         <Box textAlign="center" fontSize="lg" mt="4" mb="5" flexShrink={0}>
           <Text>{loadedName}</Text>
           <Text>

@@ -2,7 +2,6 @@ import { useSessionContext } from '@web/foundation';
 import { Icon, Text } from '@web/foundation/ui/typography';
 import { useState, type ComponentType } from 'react';
 import { LuChevronDown, LuChevronUp } from 'react-icons/lu';
-import { useNavigate } from 'react-router';
 import { Box, Flex, HStack } from 'styled-system/jsx';
 import { isMenuAllowed } from './isMenuAllowed';
 
@@ -25,11 +24,12 @@ const tight = {
 interface EntryRowProps extends SidebarEntryProps {
   path?: string;
   indent?: boolean;
+  /** The menu's: an entry that asked the router itself would be drawn again at every screen change. */
+  navigate: (path: string) => void;
 }
 
-function EntryRow({ title, icon: EntryIcon, path, submenus, onClick, isAllowedMenu, indent }: EntryRowProps) {
+function EntryRow({ title, icon: EntryIcon, path, submenus, onClick, isAllowedMenu, indent, navigate }: EntryRowProps) {
   const { currentProfile } = useSessionContext();
-  const navigate = useNavigate();
   const [expanded, setExpanded] = useState(false);
   const modules = currentProfile?.modules;
   const isParent = !!submenus && submenus.length > 0;
@@ -81,7 +81,7 @@ function EntryRow({ title, icon: EntryIcon, path, submenus, onClick, isAllowedMe
       {isParent && expanded && (
         <Box display="contents">
           {children.map((child, index) => (
-            <EntryRow key={`${child.title}-${index}`} {...child} submenus={undefined} indent />
+            <EntryRow key={`${child.title}-${index}`} {...child} submenus={undefined} indent navigate={navigate} />
           ))}
         </Box>
       )}
@@ -90,6 +90,6 @@ function EntryRow({ title, icon: EntryIcon, path, submenus, onClick, isAllowedMe
 }
 
 /** One menu entry; an expanded parent is followed by its sub-entries. */
-export function SidebarEntry(props: SidebarEntryProps) {
+export function SidebarEntry(props: SidebarEntryProps & { navigate: (path: string) => void }) {
   return <EntryRow {...props} path={props.url} />;
 }
