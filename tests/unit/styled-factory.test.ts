@@ -11,7 +11,11 @@ import { styled as own } from '@web/foundation/ui/factory.mjs';
 import { styled as generated } from '../../styled-system/jsx/factory.mjs';
 
 type Factory = (...args: unknown[]) => ComponentType<Record<string, unknown>>;
-type Sample = [name: string, make: (styled: Factory) => ComponentType<Record<string, unknown>>, props: Record<string, unknown>[]];
+type Sample = [
+  name: string,
+  make: (styled: Factory) => ComponentType<Record<string, unknown>>,
+  props: Record<string, unknown>[],
+];
 
 const spanCva = {
   base: { color: 'red.500', _hover: { color: 'red.700' } },
@@ -40,7 +44,15 @@ const samples: Sample[] = [
     // Values whose parts could run together in a careless key.
     'texts and numbers that read alike',
     (styled) => styled('div'),
-    [{ w: 'a', h: 'b' }, { w: 'a1:hsb' }, { w: 'a|h=b' }, { w: 1 }, { w: '1' }, { zIndex: 1, flex: '1' }, { zIndex: '1', flex: 1 }],
+    [
+      { w: 'a', h: 'b' },
+      { w: 'a1:hsb' },
+      { w: 'a|h=b' },
+      { w: 1 },
+      { w: '1' },
+      { zIndex: 1, flex: '1' },
+      { zIndex: '1', flex: 1 },
+    ],
   ],
   [
     'a config recipe',
@@ -70,8 +82,7 @@ const samples: Sample[] = [
   ],
   [
     'props forwarded by choice',
-    (styled) =>
-      styled('div', {}, { shouldForwardProp: (prop: string) => prop !== 'hideMe', forwardProps: ['color'] }),
+    (styled) => styled('div', {}, { shouldForwardProp: (prop: string) => prop !== 'hideMe', forwardProps: ['color'] }),
     [{ color: 'red', hideMe: 'x', w: 'full' }, { color: 'blue' }],
   ],
 ];

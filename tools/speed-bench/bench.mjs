@@ -188,14 +188,28 @@ try {
         await context.close();
         return time;
       });
+      let script = 0;
       const signIn = await repeat(runs, async () => {
         const { page, context } = await openPage(rate, { signedIn: false });
+        // The script fetched until the screen takes input, as the files hold it (not compressed).
+        const scripts = [];
+        page.on('response', (response) => {
+          if (new URL(response.url()).pathname.endsWith('.js')) scripts.push(response.body().catch(() => ''));
+        });
         await page.goto(`${dist.url}/login`, { waitUntil: 'commit' });
         const time = await takesInput(page, '[data-layout="public"] input[name="username"]');
+        const fetched = scripts.slice();
+        script = (await Promise.all(fetched)).reduce((sum, body) => sum + body.length, 0);
         await context.close();
         return time;
       });
-      report('sign-in takes input / minimal React page', rate, median(signIn), median(floor));
+      report(
+        'sign-in takes input / minimal React page',
+        rate,
+        median(signIn),
+        median(floor),
+        `script until then ${(script / 1024).toFixed(0)} KiB`,
+      );
     }
 
     if (wanted('keys')) {
