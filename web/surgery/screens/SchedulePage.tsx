@@ -13,6 +13,7 @@ import {
 } from 'react';
 import { Calendar, type DateLocalizer, type EventPropGetter } from 'react-big-calendar';
 import { LuPlus } from 'react-icons/lu';
+import { useLocation } from 'react-router';
 import { css, cx } from 'styled-system/css';
 // The controls' index brings the code of every control (cameras, carousels, masks): the schedule's
 // script takes only the pieces it draws.
@@ -222,10 +223,14 @@ export function ScheduleCalendar() {
   );
 
   // The grid's first mount measures its rows, a whole-page layout, and a month's events are many:
-  // it comes once the screen's first frame is painted, so the tap is answered at once (and, on a
-  // first visit, while the server works on the month).
-  const showGrid = usePainted();
+  // reached by a tap, it comes once the screen's first frame is painted, so the tap is answered at
+  // once (and, without the month at hand, while the server works on it). As the page's first screen
+  // with its month already in, the grid is drawn with it: one layout of the page, not two.
+  const painted = usePainted();
+  const { key } = useLocation();
+  const [firstOfPage] = useState(key === 'default');
   const records = hospital ? surgeries.data : unitSurgeries.data;
+  const showGrid = painted || (firstOfPage && records !== undefined);
 
   // The month's cells hold as many events as the grid's height gives them room for. The grid first
   // mounts without events (its own measure of its rows is then all it does); the layout it forced
