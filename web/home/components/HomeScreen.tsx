@@ -19,10 +19,12 @@ export function HomeScreen({ description }: { description: HomeScreenDescription
   const queryClient = useQueryClient();
   const tablet = description.screen === 'TabletHome';
   // Once the home has drawn, the screens it leads to (and those its menus lead to) are made ready
-  // while the operator reads it; the counters lead to the dashboard, whose answer is asked for first.
+  // while the operator reads it, those one tap away first: the cards' and the dashboard the counters
+  // lead to, whose answer is asked for before all.
   const paths = useMemo(() => {
-    const paths = withOnwardPaths(description.cards.filter((entry) => !entry.hidden).map((entry) => entry.url));
-    return description.counters ? [() => void prefetchDashboard(queryClient), ...paths, '/dashboard'] : paths;
+    const cards = description.cards.filter((entry) => !entry.hidden).map((entry) => entry.url);
+    if (!description.counters) return withOnwardPaths(cards);
+    return [() => void prefetchDashboard(queryClient), ...withOnwardPaths([...cards, '/dashboard'])];
   }, [description, queryClient]);
   // The side menu's screens have their code loaded too, without being drawn ahead: it leads to many.
   const { currentProfile } = useSessionContext();

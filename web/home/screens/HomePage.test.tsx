@@ -106,6 +106,8 @@ describe('home screen by location and client variant', () => {
     const menu = ['/equipment', '/equipment/register', '/equipment/history', '/configuration'];
     await waitFor(() => expect(warmed).toEqual(expect.arrayContaining([...onward, '/dashboard', ...menu])));
     expect(new Set(warmed).size).toBe(warmed.length);
+    // One tap away before two: the counters' dashboard before a menu card's screens.
+    expect(warmed.indexOf('/dashboard')).toBeLessThan(warmed.indexOf('/inspection-full'));
     expect(warmed).not.toContain('/stock-input');
     expect(warmed).not.toContain('/purge-cme');
   });
