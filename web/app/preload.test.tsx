@@ -6,7 +6,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { createAppRouter } from './routes';
 
 describe('idle loading of screens', () => {
-  it("loads the code of each path's screens once, and nothing after it is stopped", async () => {
+  it("loads the code of each path's screens once in the page's life, and nothing after it is stopped", async () => {
     const dashboard = vi.fn(async () => ({ element: <p>painel</p> }));
     const calendar = vi.fn(async () => ({ element: <p>agenda</p> }));
     const equipment = vi.fn(async () => ({ element: <p>autoclaves</p> }));
@@ -26,9 +26,11 @@ describe('idle loading of screens', () => {
     stop();
     // Idle waits run in the order they were asked for: a later list loaded means the stopped one
     // had its turn and let it pass.
-    preloadScreens(['/dashboard/later']);
+    // A screen already loaded is not loaded again by a later list.
+    preloadScreens(['/dashboard', '/dashboard/later']);
     await waitFor(() => expect(later).toHaveBeenCalledTimes(1));
     expect(equipment).not.toHaveBeenCalled();
+    expect(dashboard).toHaveBeenCalledTimes(1);
   });
 });
 

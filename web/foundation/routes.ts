@@ -29,14 +29,16 @@ export function stopIdle(id: IdleWait): void {
 type ScreenLoad = (path: string) => Promise<ReactNode | undefined> | void;
 let preloadScreen: ScreenLoad | undefined;
 /**
- * The paths whose screens have been drawn ahead once: their code has run, and drawing them again at
- * every return home would only compete with the operator's next tap.
+ * The paths whose screens' code is in, and those drawn ahead once (their code has run): loading or
+ * drawing them again at every return home would only compete with the operator's next tap.
  */
+const loadedAhead = new Set<string>();
 const drawnAhead = new Set<string>();
 
 /** Set once by the app, which holds the route table: loads the code of the screens at a path and gives the screen drawn there. */
 export function setScreenPreloader(load: ScreenLoad) {
   preloadScreen = load;
+  loadedAhead.clear();
   drawnAhead.clear();
 }
 
@@ -45,10 +47,12 @@ export function setScreenPreloader(load: ScreenLoad) {
  * first visit of each costs what a later one does. A function in the list is run in its turn: a
  * screen's answer asked for ahead, so the first visit draws it from the cache as a later one does.
  * With `draw`, each screen loaded is handed to it and the next waits for the page to be idle again
- * (null once the list is done); a screen is handed over once in the page's life. Returns what stops the loads not yet started.
+ * (null once the list is done). A path is loaded, and its screen handed over, once in the page's
+ * life. Returns what stops the loads not yet started.
  */
 export function preloadScreens(paths: (string | (() => unknown))[], draw?: (screen: ReactNode) => void): () => void {
-  const queue = [...new Set(paths)].filter((entry) => !draw || typeof entry !== 'string' || !drawnAhead.has(entry));
+  const done = draw ? drawnAhead : loadedAhead;
+  const queue = [...new Set(paths)].filter((entry) => typeof entry !== 'string' || !done.has(entry));
   let stopped = false;
   let waiting: IdleWait = whenIdle(async function next() {
     const entry = queue.shift();
@@ -56,6 +60,8 @@ export function preloadScreens(paths: (string | (() => unknown))[], draw?: (scre
     if (typeof entry === 'function') entry();
     else {
       const screen = await preloadScreen?.(entry);
+      // A load that failed is tried again by the next list (or by the visit itself).
+      if (screen) loadedAhead.add(entry);
       if (stopped) return;
       if (draw && screen) {
         drawnAhead.add(entry);
