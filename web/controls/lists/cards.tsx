@@ -1,4 +1,4 @@
-import { Box, Flex, IconButton, Image, SimpleGrid, Table, Text } from '@web/foundation/ui';
+import { Box, Flex, IconButton, iconButtonClass, Image, SimpleGrid, Table, Text } from '@web/foundation/ui';
 import { useState, type CSSProperties, type MouseEvent, type ReactNode } from 'react';
 import { css, cx } from 'styled-system/css';
 import { badge, button, image, table } from 'styled-system/recipes';
@@ -213,11 +213,8 @@ const cardLook = {
   }),
   topLeft: css({ position: 'absolute', top: '2', left: '2' }),
   topRight: css({ display: 'flex', position: 'absolute', top: '2', right: '2', gap: '2' }),
-  remove: cx(button(), css({ px: '0', py: '0', _icon: { fontSize: '1.2em' }, rounded: 'full', colorPalette: 'red' })),
-  preview: cx(
-    button({ variant: 'outline' }),
-    css({ px: '0', py: '0', _icon: { fontSize: '1.2em' }, rounded: 'full', bg: 'white' }),
-  ),
+  remove: cx(button(), iconButtonClass, css({ rounded: 'full', colorPalette: 'red' })),
+  preview: cx(button({ variant: 'outline' }), iconButtonClass, css({ rounded: 'full', bg: 'white' })),
   body: css({ px: '4', py: '3', flex: '1' }),
   name: css({ color: 'black', lineClamp: 1 }),
   specialty: css({ color: 'gray.500', lineClamp: 1 }),
@@ -359,7 +356,7 @@ const rowLook = {
   linkedCount: cx(badge({ variant: 'outline' }), css({ rounded: 'full' })),
   location: cx(badge({ variant: 'outline' }), css({ colorPalette: 'gray' })),
   actions: css({ display: 'flex', alignItems: 'center', justifyContent: 'flex-end', gap: '2' }),
-  action: cx(button({ variant: 'outline' }), css({ px: '0', py: '0', _icon: { fontSize: '1.2em' } })),
+  action: cx(button({ variant: 'outline' }), iconButtonClass),
 };
 const statusLook = {
   green: cx(badge(), css({ colorPalette: 'green' })),

@@ -5,7 +5,7 @@ export { Avatar, initialsOf } from './avatar';
 export { Button, type ButtonProps } from './button';
 export { Dialog } from './dialog';
 export { Field, Input } from './field';
-export { IconButton, type IconButtonProps } from './icon-button';
+export { IconButton, iconButtonClass, type IconButtonProps } from './icon-button';
 export { Menu } from './menu';
 export { NativeSelect } from './native-select';
 export { Badge, Image, Separator, Textarea } from './plain';
