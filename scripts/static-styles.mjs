@@ -140,10 +140,14 @@ function moduleOf(root, source, importer) {
   return path.replace(/\.(m?[jt]sx?)$/, '').replace(/\/index$/, '');
 }
 
-/** The value of a literal expression (strings, numbers, booleans, null, objects and arrays of them). */
-function staticValue(node) {
+/**
+ * The value of a literal expression (strings, numbers, booleans, null, objects and arrays of them), or
+ * of a constant of the module that holds one (`css={compact.page}`), read through `scope`.
+ */
+function staticValue(node, scope, seen = new Set()) {
   const fail = { static: false };
   const ok = (value) => ({ static: true, value });
+  const of = (inner) => staticValue(inner, scope, seen);
   switch (node.type) {
     case 'StringLiteral':
     case 'NumericLiteral':
@@ -152,20 +156,31 @@ function staticValue(node) {
     case 'NullLiteral':
       return ok(null);
     case 'Identifier':
-      return node.name === 'undefined' ? ok(undefined) : fail;
+      return node.name === 'undefined' && !scope?.getBinding('undefined')
+        ? ok(undefined)
+        : constantValue(node, scope, seen);
     case 'UnaryExpression':
       return node.operator === '-' && node.argument.type === 'NumericLiteral' ? ok(-node.argument.value) : fail;
     case 'TemplateLiteral':
       return node.expressions.length === 0 ? ok(node.quasis[0].value.cooked) : fail;
     case 'TSAsExpression':
     case 'TSSatisfiesExpression':
-      return staticValue(node.expression);
+      return of(node.expression);
+    case 'MemberExpression': {
+      const object = of(node.object);
+      const key = node.computed
+        ? of(node.property)
+        : { static: node.property.type === 'Identifier', value: node.property.name };
+      if (!object.static || !key.static || typeof object.value !== 'object' || object.value === null) return fail;
+      if (typeof key.value !== 'string' && typeof key.value !== 'number') return fail;
+      return Object.hasOwn(object.value, key.value) ? ok(object.value[key.value]) : fail;
+    }
     case 'ArrayExpression': {
       const value = [];
       for (const element of node.elements) {
         if (element === null) value.push(undefined);
         else {
-          const item = staticValue(element);
+          const item = of(element);
           if (!item.static) return fail;
           value.push(item.value);
         }
@@ -175,17 +190,19 @@ function staticValue(node) {
     case 'ObjectExpression': {
       const value = {};
       for (const property of node.properties) {
-        if (property.type !== 'ObjectProperty' || property.computed) return fail;
+        if (property.type !== 'ObjectProperty') return fail;
         const key = property.key;
-        const name =
-          key.type === 'Identifier'
-            ? key.name
+        const name = property.computed
+          ? of(key)
+          : key.type === 'Identifier'
+            ? ok(key.name)
             : key.type === 'StringLiteral' || key.type === 'NumericLiteral'
-              ? String(key.value)
-              : null;
-        const item = name === null ? fail : staticValue(property.value);
+              ? ok(String(key.value))
+              : fail;
+        if (!name.static || (typeof name.value !== 'string' && typeof name.value !== 'number')) return fail;
+        const item = of(property.value);
         if (!item.static) return fail;
-        value[name] = item.value;
+        value[name.value] = item.value;
       }
       return ok(value);
     }
@@ -194,12 +211,51 @@ function staticValue(node) {
   }
 }
 
+/**
+ * The value of a `const` declared at the top of the module (not exported) whose value is literal. A
+ * text or number is the constant's for good; an object only while each use of it is a value drawn
+ * into JSX (`css={compact.page}`, `css={wide ? a : b}`): handed elsewhere, it could be changed after
+ * the build read it.
+ */
+function constantValue(node, scope, seen) {
+  const fail = { static: false };
+  const binding = scope?.getBinding(node.name);
+  if (!binding || binding.kind !== 'const' || seen.has(binding)) return fail;
+  const declarator = binding.path;
+  if (!declarator.isVariableDeclarator() || !declarator.parentPath.parentPath?.isProgram()) return fail;
+  if (!declarator.node.init || declarator.node.id.type !== 'Identifier' || binding.constantViolations.length > 0)
+    return fail;
+  seen.add(binding);
+  const value = staticValue(declarator.node.init, declarator.scope, seen);
+  seen.delete(binding);
+  if (!value.static || typeof value.value !== 'object' || value.value === null) return value;
+  return binding.referencePaths.every(drawnOnly) ? value : fail;
+}
+
+/** Whether a use of a constant object is only read into a JSX value, through its properties or a choice. */
+function drawnOnly(reference) {
+  if (reference.parentPath?.isTSTypeQuery()) return true;
+  let path = reference;
+  for (;;) {
+    const parent = path.parentPath;
+    if (!parent) return false;
+    if (parent.isMemberExpression({ object: path.node }) && !parent.node.computed) path = parent;
+    else if (parent.isConditionalExpression() && parent.node.test !== path.node) path = parent;
+    else if (parent.isLogicalExpression() || parent.isTSAsExpression() || parent.isTSSatisfiesExpression())
+      path = parent;
+    else break;
+  }
+  const parent = path.parentPath;
+  if (parent.isMemberExpression() || parent.isAssignmentExpression()) return false;
+  return parent.isJSXExpressionContainer() && parent.parentPath.isJSXAttribute();
+}
+
 /** An attribute's value: `<Box hidden>` is true, a string is itself, `{…}` its expression's. */
-function attributeValue(attribute) {
+function attributeValue(attribute, scope) {
   const value = attribute.value;
   if (value === null) return { static: true, value: true };
   if (value.type === 'StringLiteral') return { static: true, value: value.value };
-  if (value.type === 'JSXExpressionContainer') return staticValue(value.expression);
+  if (value.type === 'JSXExpressionContainer') return staticValue(value.expression, scope);
   return { static: false };
 }
 
@@ -261,7 +317,7 @@ export async function staticStyles({
               kept.push(attribute);
               continue;
             }
-            const value = attributeValue(attribute);
+            const value = attributeValue(attribute, path.scope);
             if (!value.static) return;
             styles[name] = value.value;
           }
@@ -273,7 +329,7 @@ export async function staticStyles({
           if (className === null) {
             if (computed) classValue = t.stringLiteral(computed);
           } else {
-            const given = attributeValue(className);
+            const given = attributeValue(className, path.scope);
             if (given.static && (typeof given.value === 'string' || given.value == null)) {
               const joined = system.cx(computed, given.value ?? undefined);
               if (joined) classValue = t.stringLiteral(joined);

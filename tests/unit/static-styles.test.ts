@@ -134,6 +134,40 @@ const cases: Array<{ name: string; transformed: boolean; jsx: string; imports?: 
     transformed: true,
     jsx: `<Box><Badge variant="solid" colorPalette="red" size="md">b</Badge><Image src="/a.png" alt="" h="8" /><Spinner size="sm" color="primary.500" /></Box>`,
   },
+  {
+    name: "a css prop named by the module's constants, a key among them",
+    transformed: true,
+    imports: `const wide = '@media screen and (max-width: 1023px)';
+const compact = { page: { _shortScreen: { gap: '2' } }, head: { [wide]: { px: '3', gap: '3' } } } as const;`,
+    jsx: `<Flex gap="5" css={compact.page}><Box css={props.gap ? compact.head : undefined} p="1">x</Box><Box css={compact.head}>y</Box></Flex>`,
+  },
+  {
+    name: 'a constant the module changes after its declaration',
+    transformed: false,
+    imports: `const look = { p: '2' };
+(look as Record<string, string>).p = '3';`,
+    jsx: `<Box css={look}>x</Box>`,
+  },
+  {
+    name: 'a constant handed to a function, which may change it',
+    transformed: false,
+    imports: `const look = { p: '2' };
+Object.assign(look, { p: '4' });`,
+    jsx: `<Box css={look}>x</Box>`,
+  },
+  {
+    name: 'a constant whose value is made at run time',
+    transformed: false,
+    imports: `const look = { p: String(2) };`,
+    jsx: `<Box css={look}>x</Box>`,
+  },
+  {
+    name: 'a variable that may change',
+    transformed: false,
+    imports: `let look = { p: '2' };
+look = { p: '5' };`,
+    jsx: `<Box css={look}>x</Box>`,
+  },
   { name: 'a recipe variant known at run time', transformed: false, jsx: `<Badge variant={props.gap}>x</Badge>` },
   { name: 'a spread', transformed: false, jsx: `<Box {...props.rest} p="2">x</Box>` },
   { name: 'an element of another tag', transformed: false, jsx: `<Box as="section" p="2">x</Box>` },
