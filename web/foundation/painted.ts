@@ -16,11 +16,3 @@ export function usePainted(): boolean {
   }, []);
   return painted;
 }
-
-/**
- * Settles once the frame after now has been painted; at once in a hidden page, which paints no frame.
- */
-export function nextPaint(): Promise<void> {
-  if (document.visibilityState === 'hidden') return Promise.resolve();
-  return new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
-}

@@ -1,15 +1,7 @@
 import { Fragment, useCallback, useMemo, useSyncExternalStore, type ReactNode } from 'react';
-import {
-  useForm,
-  type DefaultValues,
-  type FieldValues,
-  type Mode,
-  type Resolver,
-  type UseFormReturn,
-} from 'react-hook-form';
+import { useForm, type DefaultValues, type FieldValues, type Mode, type UseFormReturn } from 'react-hook-form';
 import { styled, type HTMLStyledProps } from 'styled-system/jsx';
 import type { AnyObjectSchema } from 'yup';
-import { nextPaint } from '@web/foundation/painted';
 import { DraftDialogs } from '../drafts/DraftDialogs';
 import { useFormDraft, type FormDraftOptions } from '../drafts/useFormDraft';
 import { OnScreenKeyboard, type OnScreenKeyboardProps } from '../keyboard/OnScreenKeyboard';
@@ -41,10 +33,7 @@ export function FormContainer<V extends FieldValues = FieldValues>({
   ...boxProps
 }: FormContainerProps<V>) {
   // Built once per schema: it remembers the fields that passed, so a key checks only its own field.
-  const resolver = useMemo(
-    () => (formSchema ? afterKeyPaint(fieldwiseResolver<V>(formSchema)) : undefined),
-    [formSchema],
-  );
+  const resolver = useMemo(() => (formSchema ? fieldwiseResolver<V>(formSchema) : undefined), [formSchema]);
   const raw = useForm<V>({
     resolver,
     defaultValues,
@@ -130,18 +119,6 @@ export function FormContainer<V extends FieldValues = FieldValues>({
       <DraftDialogs draft={draft} />
     </FormContext.Provider>
   );
-}
-
-/**
- * The check of one field, which the form runs at each key, waits for the frame that shows the key: the
- * echo is not held behind the rules and the errors they draw. A check of the whole form (a submission,
- * the form's validity) runs at once.
- */
-function afterKeyPaint<V extends FieldValues>(resolver: Resolver<V>): Resolver<V> {
-  return async (values, context, options) => {
-    if (options.names?.length === 1) await nextPaint();
-    return resolver(values, context, options);
-  };
 }
 
 /**

@@ -96,28 +96,4 @@ describe('typing in a form', () => {
     fireEvent.change(name, { target: { value: 'Pin' } });
     await waitFor(() => expect(document.querySelector('[data-field="name"] [data-field-error]')).toBeNull());
   });
-
-  it("a key's frame is not held behind the field's rules, which run right after it", async () => {
-    const checked: string[] = [];
-    renderPage(
-      <FormContainer
-        formSchema={labeledSchema({ name: notedText(checked).max(3) })}
-        defaultValues={{ name: '' }}
-        mode="onChange"
-      >
-        <TextField name="name" label="itemName" />
-      </FormContainer>,
-    );
-    const name = document.querySelector<HTMLInputElement>('input[name="name"]')!;
-    let atFrame: string[] | undefined;
-    act(() => {
-      fireEvent.change(name, { target: { value: 'Pinça' } });
-      requestAnimationFrame(() => (atFrame = [...checked]));
-    });
-    expect(name.value).toBe('Pinça');
-    await waitFor(() => expect(atFrame).toBeDefined());
-    expect(atFrame).not.toContain('Pinça');
-    await waitFor(() => expect(document.querySelector('[data-field="name"] [data-field-error]')).not.toBeNull());
-    expect(checked).toContain('Pinça');
-  });
 });
