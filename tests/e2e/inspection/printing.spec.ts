@@ -65,9 +65,9 @@ test.describe('printing tags through the fake bridge', () => {
     await expect(page.getByRole('heading', { name: 'Impressão Concluída' })).toBeVisible({ timeout: 15_000 });
     expect(bridge.callsOf('print_zpl')).toHaveLength(5);
     await expect.poll(() => server.data.printedTags.length).toBe(3);
-    expect(server.requestsFor('InspectionKitPrintTag').map((request) => request.variables?.id)).toEqual([
-      1001, 1002, 1003,
-    ]);
+    // Each record is its own request, sent 3 s after its print: two sent together may arrive either way.
+    const recorded = server.requestsFor('InspectionKitPrintTag').map((request) => Number(request.variables?.id));
+    expect(recorded.sort((a, b) => a - b)).toEqual([1001, 1002, 1003]);
   });
 
   test('a printer listing that fails shows its dialog', async ({ page, harness, server, bridge }) => {

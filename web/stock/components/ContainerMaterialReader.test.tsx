@@ -76,7 +76,8 @@ describe('the container reader with the prefix checked', () => {
     await settle();
     expect(invalidShown()).toBe(true);
     await back();
-    expect(invalidShown()).toBe(false);
+    // The dialog leaves once the browser's next frame has checked it has no closing animation.
+    await landed(() => expect(invalidShown()).toBe(false));
     await answer();
     expect(onRead).not.toHaveBeenCalled();
     scan('VD-CIR-3002');
