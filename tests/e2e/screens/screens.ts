@@ -499,7 +499,8 @@ export const screens: Screen[] = [
     path: '/stock-input',
     user: 'staff',
     settings: inspectionSettings,
-    ready: '[data-stepper]',
+    // The step's own heading: the stepper stands before its first step is drawn.
+    ready: stepHeading,
     firstView: stepTitle,
     // A reading step: its work is the scanner's, its only button the way out.
     primary: { content: [stepHeading] },
@@ -512,7 +513,7 @@ export const screens: Screen[] = [
     path: '/stock-single-output',
     user: 'staff',
     settings: inspectionSettings,
-    ready: '[data-stepper]',
+    ready: stepHeading,
   },
   {
     name: 'stock-scheduled-output',
