@@ -32,6 +32,27 @@ describe('idle loading of screens', () => {
     expect(equipment).not.toHaveBeenCalled();
     expect(dashboard).toHaveBeenCalledTimes(1);
   });
+
+  it.each([
+    ['loaded ahead goes there at once', true, ['idle']],
+    ['not loaded ahead waits for its code in a loading state', false, ['loading', 'idle']],
+  ])('a visit to a screen %s', async (_, ahead, states) => {
+    const equipment = vi.fn(async () => ({ element: <p>autoclaves</p> }));
+    const router = createAppRouter({ equipmentRoutes: [{ path: 'equipment', lazy: equipment }] });
+    if (ahead) {
+      preloadScreens(['/equipment']);
+      await waitFor(() => expect(equipment).toHaveBeenCalled());
+      await waitFor(() => expect(router.routes.some((route) => route.lazy)).toBe(false));
+    }
+    const seen: string[] = [];
+    router.subscribe((state) => seen.push(state.navigation.state));
+    await router.navigate('/equipment');
+    expect(router.state.location.pathname).toBe('/equipment');
+    expect(seen).toEqual(states);
+    // The router does not load again what was loaded ahead.
+    expect(equipment).toHaveBeenCalledTimes(1);
+    router.dispose();
+  });
 });
 
 describe('screens drawn ahead', () => {
@@ -57,6 +78,39 @@ describe('screens drawn ahead', () => {
     await waitFor(() => expect(drawn).toEqual(expect.arrayContaining(['kits', 'calendar'])));
     expect(drawn).not.toContain('layout');
     expect(effects).toEqual([]);
+    expect(document.querySelector('[data-probe]')).toBeNull();
+  });
+
+  it('lays a copy of each screen out in the document once, unseen, and leaves nothing there', async () => {
+    createAppRouter({
+      surgeryRoutes: [
+        {
+          path: 'surgery/schedule',
+          lazy: async () => ({
+            element: (
+              <div data-probe="calendar">
+                agenda<iframe title="ajuda" src="about:blank"></iframe>
+              </div>
+            ),
+          }),
+        },
+      ],
+    });
+    const added: Element[] = [];
+    const observer = new MutationObserver((records) =>
+      records.forEach((record) => record.addedNodes.forEach((node) => node instanceof Element && added.push(node))),
+    );
+    observer.observe(document.body, { childList: true });
+    render(<ScreensAhead paths={['/surgery/schedule']} />);
+    await waitFor(() => expect(added.some((node) => node.querySelector('[data-probe="calendar"]'))).toBe(true));
+    observer.disconnect();
+    const copy = added.find((node) => node.querySelector('[data-probe]'))!;
+    expect(copy.isConnected).toBe(false);
+    expect(copy).toHaveAttribute('aria-hidden', 'true');
+    expect((copy as HTMLElement).style.visibility).toBe('hidden');
+    // Shown in the copy, which the drawing ahead hides; a frame of its own is not loaded.
+    expect((copy.firstElementChild as HTMLElement).style.display).toBe('');
+    expect(copy.querySelector('iframe')).toBeNull();
     expect(document.querySelector('[data-probe]')).toBeNull();
   });
 

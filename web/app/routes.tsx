@@ -91,6 +91,20 @@ export function loadSignedInBranch(): Promise<RouteObject> {
   return signedInLoad;
 }
 
+/**
+ * Gives a route loaded ahead what its load gave, as the router does on a visit: a route still lazy
+ * makes the router's first visit wait for its load and draw a loading state first, though the code
+ * is in. The routes the router lists are the ones it navigates by.
+ */
+function settleLazy(route: RouteObject, loaded: RouteObject) {
+  if (typeof route.lazy !== 'function') return;
+  const target = route as Record<string, unknown>;
+  for (const [key, value] of Object.entries(loaded))
+    if (value !== undefined && target[key] === undefined) target[key] = value;
+  route.hasErrorBoundary = Boolean(route.hasErrorBoundary || route.errorElement != null);
+  route.lazy = undefined;
+}
+
 export function createAppRouter(tables?: Partial<RouteTables>) {
   let discovered = Boolean(tables);
   const router = createBrowserRouter(appRoutes(tables), {
@@ -111,6 +125,7 @@ export function createAppRouter(tables?: Partial<RouteTables>) {
     for (const { route } of matchRoutes(router.routes, path) ?? []) {
       if (typeof route.lazy === 'function') {
         const loaded = (await Promise.resolve(route.lazy()).catch(() => undefined)) as RouteObject | undefined;
+        if (loaded) settleLazy(route, loaded);
         screen = loaded?.element ?? screen;
       } else screen = route.element ?? screen;
     }
