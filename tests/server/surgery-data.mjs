@@ -176,12 +176,13 @@ export function surgerySeed(now = Date.now()) {
     }),
   ];
   // The material flow's surgery: released by the arsenal, today, with two kits (one in a container)
-  // and one item; it goes on through the surgical center, the room and the purge.
+  // and one item; it goes on through the surgical center, the room and the purge. It ends today too,
+  // before midnight: one that ran into tomorrow would draw a card a line taller late in the evening.
   const flowStart = Math.max(today, now - HOUR / 2);
   surgeries.push({
     ...surgery('Gastrectomia', 0, 0, 1, { isReadyForCenter: true, kitIds: [3001, 3002], itemIds: [3101] }),
     startDate: iso(flowStart),
-    endDate: iso(flowStart + HOUR),
+    endDate: iso(Math.min(flowStart + HOUR, today + 24 * HOUR - 60_000)),
     notifyAt: iso(flowStart - HOUR),
     readyForCenterAt: iso(now - HOUR),
   });
