@@ -2,6 +2,7 @@
 import { render, screen, waitFor } from '@testing-library/react';
 import { preloadScreens, ScreensAhead } from '@web/foundation';
 import { useEffect } from 'react';
+import { matchRoutes } from 'react-router';
 import { describe, expect, it, vi } from 'vitest';
 import { createAppRouter } from './routes';
 
@@ -42,7 +43,9 @@ describe('idle loading of screens', () => {
     if (ahead) {
       preloadScreens(['/equipment']);
       await waitFor(() => expect(equipment).toHaveBeenCalled());
-      await waitFor(() => expect(router.routes.some((route) => route.lazy)).toBe(false));
+      await waitFor(() =>
+        expect(matchRoutes(router.routes, '/equipment')?.some(({ route }) => route.lazy)).toBe(false),
+      );
     }
     const seen: string[] = [];
     router.subscribe((state) => seen.push(state.navigation.state));

@@ -14,7 +14,7 @@ class Quiet extends Component<{ children: ReactNode }, { failed: boolean }> {
 }
 
 // Elements whose copy would load or play something of its own.
-const inert = 'iframe, video, audio, object, embed, canvas';
+const loadsOnItsOwn = 'iframe, video, audio, object, embed, canvas';
 
 /**
  * Lays a copy of what was drawn ahead out once in the document, unseen, and takes it away in the
@@ -34,7 +34,9 @@ function layOutOnce(drawn: HTMLElement) {
     element.style?.removeProperty('display');
     copy.append(element);
   }
-  for (const element of copy.querySelectorAll(inert)) element.remove();
+  for (const element of copy.querySelectorAll(loadsOnItsOwn)) element.remove();
+  // A checked radio put into the document unchecks the page's own of the same name.
+  for (const radio of copy.querySelectorAll('input[type="radio"][name]')) radio.removeAttribute('name');
   document.body.append(copy);
   void copy.offsetHeight;
   copy.remove();

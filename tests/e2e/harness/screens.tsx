@@ -31,6 +31,7 @@ import { typedDocument } from '@web/foundation';
 import { inspectionHarnessRoutes } from './inspection';
 import { faceHarnessRoutes } from './face';
 import { surgeryHarnessRoutes } from './surgery';
+import { aheadHarnessRoutes } from './ahead';
 import { ExtractionScreen } from './extraction';
 import { ThemeScreen } from './theme';
 
@@ -273,6 +274,7 @@ export const harnessRoutes: RouteObject[] = [
   ...inspectionHarnessRoutes,
   ...faceHarnessRoutes,
   ...surgeryHarnessRoutes,
+  ...aheadHarnessRoutes,
   {
     path: '/kits/new',
     element: (
