@@ -97,7 +97,7 @@ export async function loadStyleSystem(root) {
       .map((recipe) => recipe?.__name__)
       .filter(Boolean),
   );
-  return { all, files, classesOf, isStyleProp, styledIn, recipeNames, cx };
+  return { all, files, classesOf, isStyleProp, styledIn, recipeNames, css, cx, recipes };
 }
 
 /**
@@ -291,9 +291,62 @@ export async function staticStyles({
       return (from && modules.get(from)?.get(nameOf(spec.imported))) ?? null;
     }
 
+    /** What a call's callee is, followed through its import: `css`, `cx` or a config recipe; else null. */
+    function styleCallOf(path) {
+      const callee = path.node.callee;
+      if (callee.type !== 'Identifier') return null;
+      const binding = path.scope.getBinding(callee.name);
+      if (!binding || binding.kind !== 'module' || binding.constantViolations.length > 0) return null;
+      const spec = binding.path.node;
+      const declaration = binding.path.parent;
+      if (spec.type !== 'ImportSpecifier' || declaration.importKind === 'type' || spec.importKind === 'type')
+        return null;
+      const imported = nameOf(spec.imported);
+      if (declaration.source.value === 'styled-system/css' && (imported === 'css' || imported === 'cx'))
+        return { kind: imported };
+      const recipe = declaration.source.value === 'styled-system/recipes' ? system.recipes[imported] : undefined;
+      return typeof recipe === 'function' && recipe.__recipe__ === true ? { kind: 'recipe', recipe } : null;
+    }
+
+    /** The call's arguments as values, when every one is known here and of the kinds given; else null. */
+    function staticArguments(path, accepts) {
+      const values = [];
+      for (const argument of path.node.arguments) {
+        if (argument.type === 'SpreadElement') return null;
+        const value = staticValue(argument, path.scope);
+        if (!value.static || !accepts(value.value)) return null;
+        values.push(value.value);
+      }
+      return values;
+    }
+
+    const absent = (value) => value === undefined || value === null || value === false;
+    const isStyleObject = (value) => absent(value) || (typeof value === 'object' && !Array.isArray(value));
+
     return {
       name: 'static-styles',
       visitor: {
+        // `css({...})`, a config recipe's `button({ variant: 'outline' })` and `cx` of what is then
+        // text: their classes, worked out here, are the text itself (inner calls go first).
+        CallExpression: {
+          exit(path) {
+            const call = styleCallOf(path);
+            if (!call) return;
+            let classes;
+            if (call.kind === 'cx') {
+              const parts = staticArguments(path, (value) => absent(value) || typeof value === 'string');
+              if (!parts) return;
+              classes = system.cx(...parts);
+            } else {
+              const args = staticArguments(path, isStyleObject);
+              if (!args || (call.kind === 'recipe' && args.length > 1)) return;
+              classes = call.kind === 'css' ? system.css(...args) : call.recipe(...args);
+              if (typeof classes !== 'string') return;
+              for (const name of classes.split(' ').filter(Boolean)) written.add(name);
+            }
+            path.replaceWith(t.stringLiteral(classes));
+          },
+        },
         JSXOpeningElement(path, state) {
           const filename = state.filename ?? '';
           const pattern = patternOf(path, filename);

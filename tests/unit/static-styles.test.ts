@@ -13,6 +13,7 @@ import * as ui from '@web/foundation/ui';
 import * as typography from '@web/foundation/ui/typography';
 import * as styledCss from 'styled-system/css';
 import * as styledJsx from 'styled-system/jsx';
+import * as styledRecipes from 'styled-system/recipes';
 import { classesIn, staticStyles } from '../../scripts/static-styles.mjs';
 
 const root = resolve(__dirname, '../..');
@@ -24,6 +25,7 @@ const modules: Record<string, unknown> = {
   '@web/foundation/ui/typography': typography,
   'styled-system/jsx': styledJsx,
   'styled-system/css': styledCss,
+  'styled-system/recipes': styledRecipes,
 };
 
 /** The sample's component, compiled as the build would (with the transform) or without it. */
@@ -38,13 +40,15 @@ function compile(source: string, transformed: boolean) {
   const { outputText: code } = ts.transpileModule(babel!.code!, {
     compilerOptions: { jsx: ts.JsxEmit.ReactJSX, module: ts.ModuleKind.CommonJS, target: ts.ScriptTarget.ES2022 },
   });
-  const module = { exports: {} as { default: ComponentType<Record<string, unknown>> } };
+  const module = {
+    exports: {} as { default: ComponentType<Record<string, unknown>>; classes?: Record<string, unknown> },
+  };
   new Function('require', 'module', 'exports', code)(
     (name: string) => modules[name] ?? expect.fail(`sample imports ${name}`),
     module,
     module.exports,
   );
-  return { code: babel!.code!, Sample: module.exports.default };
+  return { code: babel!.code!, Sample: module.exports.default, exports: module.exports };
 }
 
 /** An element as data: its tag, attributes (the class as a set) and children. */
@@ -213,6 +217,97 @@ export default function Sample(props: Record<string, any>) { return ${jsx}; }`;
     }
     expect(elements.map((element) => element && shape(element))).toEqual([shape(elements[0]!), shape(elements[0]!)]);
     expect(elements[1]).toBeInstanceOf(HTMLDivElement);
+  });
+});
+
+const calls: Array<{ name: string; folded: string[]; kept?: string[]; source: string }> = [
+  {
+    name: 'css of literals, conditions and nested selectors',
+    folded: ['css('],
+    source: `const look = { a: css({ p: '4', bg: 'gray.100', _hover: { bg: 'gray.200' }, '& > p': { mt: 2 } }) };`,
+  },
+  {
+    name: 'css of several objects, one absent',
+    folded: ['css('],
+    source: `const look = { a: css({ p: '2', color: 'red.500' }, undefined, { p: '3', fontSize: { base: 'lg', _shortScreen: 'sm' } }) };`,
+  },
+  {
+    name: 'config recipes with and without variants',
+    folded: ['button(', 'badge('],
+    source: `const look = { a: button(), b: button({ variant: 'outline', size: 'lg' }), c: badge({ variant: 'solid' }) };`,
+  },
+  {
+    name: 'cx of calls worked out and of text',
+    folded: ['cx(', 'css(', 'badge('],
+    source: `const look = { a: cx(badge(), css({ colorPalette: 'green', maxW: '10rem', truncate: true }), 'own-mark', false) };`,
+  },
+  {
+    name: 'cx with a class known at run time keeps it and folds the rest',
+    folded: ['css('],
+    kept: ['cx('],
+    source: `const look = { a: cx(css({ rounded: 'full' }), String(props.cls)) };`,
+  },
+  {
+    name: 'a css call inside a component, drawn each render',
+    folded: ['css('],
+    source: `const look = { a: props.cls ? css({ p: '1' }) : css({ p: '2' }) };`,
+  },
+  {
+    name: 'css of a value known at run time',
+    folded: [],
+    kept: ['css('],
+    source: `const look = { a: css({ p: props.gap }) };`,
+  },
+  {
+    name: 'css of a constant object, which the module could change',
+    folded: [],
+    kept: ['css('],
+    source: `const look = { a: css(shared) };`,
+  },
+  {
+    name: 'a recipe variant known at run time',
+    folded: [],
+    kept: ['badge('],
+    source: `const look = { a: badge({ variant: props.gap }) };`,
+  },
+  {
+    name: 'a slot recipe, whose value is its parts',
+    folded: [],
+    kept: ['table('],
+    source: `const look = { a: table().cell };`,
+  },
+];
+
+describe('style calls worked out at build time', () => {
+  it.each(calls)('$name: the same classes as at run time', ({ folded, kept = [], source }) => {
+    const module = `import { css, cx } from 'styled-system/css';
+import { badge, button, table } from 'styled-system/recipes';
+const shared = { p: '2' };
+export let classes: Record<string, unknown> = {};
+export default function Sample(props: Record<string, any>) { ${source} classes = look; return null; }`;
+    const props = { cls: 'given', gap: '3' };
+    const [before, after] = [false, true].map((transformed) => {
+      const compiled = compile(module, transformed);
+      render(React.createElement(compiled.Sample, props));
+      return compiled;
+    });
+    const body = after.code.slice(after.code.indexOf('function Sample'));
+    for (const call of folded) if (!kept.includes(call)) expect(body).not.toContain(call);
+    for (const call of kept) expect(body).toContain(call);
+    const sets = (classes: Record<string, unknown> | undefined) =>
+      Object.fromEntries(Object.entries(classes ?? {}).map(([key, value]) => [key, String(value).split(' ').sort()]));
+    expect(sets(after.exports.classes)).toEqual(sets(before.exports.classes));
+    expect(Object.keys(after.exports.classes ?? {})).not.toHaveLength(0);
+  });
+
+  it('a local function named css is not the style system', () => {
+    const { code } = compile(
+      `const css = (style: object) => JSON.stringify(style);
+export const classes = { a: css({ p: '2' }) };
+export default function Sample() { return null; }`,
+      true,
+    );
+    expect(code).toContain(`css({`);
   });
 });
 
