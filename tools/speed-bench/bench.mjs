@@ -397,6 +397,35 @@ try {
         0,
         `reply ${(size / 1024).toFixed(0)} KiB; drawn ${median(afterReply)?.toFixed(0)} ms after the reply`,
       );
+
+      // As staff reach it: signed in, the home drawn and settled, a tap on the calendar.
+      const tapped = [];
+      const tappedAfterReply = [];
+      for (let run = 0; run < runs; run++) {
+        const { page, context } = await openPage(rate);
+        await page.goto(`${dist.url}/home`, { waitUntil: 'commit' });
+        await page.evaluate(() => window.__waitFor('[data-home-page] [data-counter-number], [data-home-page]'));
+        await page.waitForTimeout(1000 * rate);
+        let replied;
+        page.on('requestfinished', (request) => {
+          if (request.postDataJSON?.()?.operationName !== 'Surgeries' || replied !== undefined) return;
+          const timing = request.timing();
+          replied = timing.startTime + timing.responseEnd;
+        });
+        const tappedAt = await page.evaluate(() => performance.now());
+        const drawn = await tapTo(page, '/surgery/schedule', '.surgery-event');
+        tapped.push(drawn);
+        const origin = await page.evaluate(() => performance.timeOrigin);
+        if (replied !== undefined) tappedAfterReply.push(tappedAt + drawn - (replied - origin));
+        await context.close();
+      }
+      report(
+        `tap home -> calendar month with ${server.data.surgeryRecords.length} surgeries: first events drawn`,
+        rate,
+        median(tapped),
+        0,
+        `drawn ${median(tappedAfterReply)?.toFixed(0)} ms after the reply`,
+      );
     }
 
     if (wanted('home')) {
