@@ -142,6 +142,15 @@ async function echoes(page, selector, rate, keys = 'abcdefghij') {
   return page.evaluate(() => window.__echoes);
 }
 
+/** A signed-in page at home, drawn and settled: what the home warms in idle time is done. */
+async function settledHome(rate) {
+  const opened = await openPage(rate);
+  await opened.page.goto(`${dist.url}/home`, { waitUntil: 'commit' });
+  await opened.page.evaluate(() => window.__waitFor('[data-home-page] [data-counter-number], [data-home-page]'));
+  await opened.page.waitForTimeout(1000 * rate);
+  return opened;
+}
+
 /** A tap that moves the router to the path (as a link does), to the frame after the marker shows. */
 async function tapTo(page, path, marker) {
   return page.evaluate(
@@ -271,11 +280,7 @@ try {
         const first = [];
         const second = [];
         for (let run = 0; run < runs; run++) {
-          const { page, context } = await openPage(rate);
-          await page.goto(`${dist.url}/home`, { waitUntil: 'commit' });
-          await page.evaluate(() => window.__waitFor('[data-home-page] [data-counter-number], [data-home-page]'));
-          // The home has drawn and settled: what it warms in idle time is part of the first visit.
-          await page.waitForTimeout(1000 * rate);
+          const { page, context } = await settledHome(rate);
           first.push(await tapTo(page, path, marker));
           await tapTo(page, '/home', '[data-home-page]');
           second.push(await tapTo(page, path, marker));
@@ -402,10 +407,7 @@ try {
       const tapped = [];
       const tappedAfterReply = [];
       for (let run = 0; run < runs; run++) {
-        const { page, context } = await openPage(rate);
-        await page.goto(`${dist.url}/home`, { waitUntil: 'commit' });
-        await page.evaluate(() => window.__waitFor('[data-home-page] [data-counter-number], [data-home-page]'));
-        await page.waitForTimeout(1000 * rate);
+        const { page, context } = await settledHome(rate);
         let replied;
         page.on('requestfinished', (request) => {
           if (request.postDataJSON?.()?.operationName !== 'Surgeries' || replied !== undefined) return;
