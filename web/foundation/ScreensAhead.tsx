@@ -19,7 +19,8 @@ const loadsOnItsOwn = 'iframe, video, audio, object, embed, canvas';
 /**
  * Lays a copy of what was drawn ahead out once in the document, unseen, and takes it away in the
  * same task: the browser then has the screen's styles matched and its words shaped in the kiosk's
- * typeface, which a first visit otherwise pays for. No script of the page or a test can see it.
+ * typeface, which a first visit otherwise pays for. It is out of the document again before any
+ * other script runs: an observer of the page hears only of a copy already gone.
  */
 function layOutOnce(drawn: HTMLElement) {
   if (!drawn.firstElementChild || !document.body) return;
