@@ -20,6 +20,10 @@ const recipesImport = /^import \{([^}]*)\} from 'styled-system\/recipes';$/m;
 
 /** Props the factory reads itself, or that change the element: such an element stays a component. */
 const factoryProps = new Set(['as', 'asChild', 'unstyled']);
+/** An element named by its tag (`as="span"`), which the element then is. */
+const htmlTag = /^[a-z][a-z0-9]*$/;
+/** Tests made at run time an element's styles may hang on: each doubles the class texts written for it. */
+const maxTests = 3;
 
 /** Loads the generated style system of `root` and returns what the transform and its check need. */
 export async function loadStyleSystem(root) {
@@ -250,6 +254,49 @@ function drawnOnly(reference) {
   return parent.isJSXExpressionContainer() && parent.parentPath.isJSXAttribute();
 }
 
+/** A test that reads values and compares them, and calls nothing: asking it twice gives the same. */
+function pureTest(node) {
+  switch (node.type) {
+    case 'Identifier':
+    case 'StringLiteral':
+    case 'NumericLiteral':
+    case 'BooleanLiteral':
+    case 'NullLiteral':
+      return true;
+    case 'MemberExpression':
+    case 'OptionalMemberExpression':
+      return (
+        pureTest(node.object) && (!node.computed || ['StringLiteral', 'NumericLiteral'].includes(node.property.type))
+      );
+    case 'UnaryExpression':
+      return node.operator === '!' && pureTest(node.argument);
+    case 'BinaryExpression':
+      return (
+        ['===', '!==', '==', '!=', '<', '<=', '>', '>='].includes(node.operator) &&
+        pureTest(node.left) &&
+        pureTest(node.right)
+      );
+    case 'LogicalExpression':
+      return pureTest(node.left) && pureTest(node.right);
+    default:
+      return false;
+  }
+}
+
+/**
+ * A style value chosen at run time among known ones (`cursor={tappable ? 'pointer' : undefined}`, a
+ * choice inside a choice too): `{ value }` or `{ test, yes, no }` of such; else null.
+ */
+function choiceOf(node, scope) {
+  if (node.type !== 'ConditionalExpression') {
+    const value = staticValue(node, scope);
+    return value.static ? { value: value.value } : null;
+  }
+  if (!pureTest(node.test)) return null;
+  const [yes, no] = [node.consequent, node.alternate].map((branch) => choiceOf(branch, scope));
+  return yes && no ? { test: node.test, yes, no } : null;
+}
+
 /** An attribute's value: `<Box hidden>` is true, a string is itself, `{…}` its expression's. */
 function attributeValue(attribute, scope) {
   const value = attribute.value;
@@ -352,8 +399,11 @@ export async function staticStyles({
           const pattern = patternOf(path, filename);
           if (!pattern) return;
           const styles = {};
+          const choices = [];
+          const tests = [];
           const kept = [];
           let className = null;
+          let element = pattern.element;
           for (const attribute of path.node.attributes) {
             if (attribute.type !== 'JSXAttribute') return; // a spread may carry anything
             if (attribute.name.type !== 'JSXIdentifier') {
@@ -361,6 +411,10 @@ export async function staticStyles({
               continue;
             }
             const name = attribute.name.name;
+            if (name === 'as' && attribute.value?.type === 'StringLiteral' && htmlTag.test(attribute.value.value)) {
+              element = attribute.value.value;
+              continue;
+            }
             if (factoryProps.has(name)) return;
             if (name === 'className') {
               className = attribute;
@@ -371,32 +425,84 @@ export async function staticStyles({
               continue;
             }
             const value = attributeValue(attribute, path.scope);
-            if (!value.static) return;
-            styles[name] = value.value;
+            if (value.static) {
+              styles[name] = value.value;
+              continue;
+            }
+            const expression = attribute.value?.type === 'JSXExpressionContainer' ? attribute.value.expression : null;
+            const choice = expression && choiceOf(expression, path.scope);
+            if (!choice) return;
+            // Each test once, however many values it chooses (`p={printing ? …}` `gap={printing ? …}`).
+            const number = (node) => {
+              if (!('test' in node)) return;
+              node.index = tests.findIndex((test) => t.isNodesEquivalent(test, node.test));
+              if (node.index < 0) node.index = tests.push(node.test) - 1;
+              number(node.yes);
+              number(node.no);
+            };
+            number(choice);
+            if (tests.length > maxTests) return;
+            choices.push({ name, choice });
           }
-          const computed = system.classesOf(pattern, styles);
+          const valueOf = (node, answers) =>
+            'test' in node ? valueOf(answers[node.index] ? node.yes : node.no, answers) : node.value;
+          // The classes of each way the tests can answer, in the order they first show; a test whose
+          // answer changes nothing is not asked.
+          const classesFor = (answers) => {
+            if (answers.length === tests.length) {
+              const chosen = Object.fromEntries(choices.map(({ name, choice }) => [name, valueOf(choice, answers)]));
+              return system.classesOf(pattern, { ...styles, ...chosen });
+            }
+            const [yes, no] = [true, false].map((answer) => classesFor([...answers, answer]));
+            if (yes === null || no === null) return null;
+            if (same(yes, no)) return yes;
+            return { test: tests[answers.length], yes, no };
+          };
+          const same = (a, b) =>
+            typeof a === 'string' || typeof b === 'string'
+              ? a === b
+              : a.test === b.test && same(a.yes, b.yes) && same(a.no, b.no);
+          const computed = classesFor([]);
           if (computed === null) return;
-          for (const name of computed.split(' ').filter(Boolean)) written.add(name);
+          const texts = [];
+          const collect = (node) =>
+            typeof node === 'string' ? texts.push(node) : (collect(node.yes), collect(node.no));
+          collect(computed);
+          for (const name of texts.flatMap((text) => text.split(' ')).filter(Boolean)) written.add(name);
 
-          let classValue = null;
-          if (className === null) {
-            if (computed) classValue = t.stringLiteral(computed);
-          } else {
-            const given = attributeValue(className, path.scope);
-            if (given.static && (typeof given.value === 'string' || given.value == null)) {
-              const joined = system.cx(computed, given.value ?? undefined);
-              if (joined) classValue = t.stringLiteral(joined);
-            } else if (className.value?.type === 'JSXExpressionContainer') {
-              classValue = t.jsxExpressionContainer(
-                t.callExpression(cxOf(path, state, t), [t.stringLiteral(computed), className.value.expression]),
-              );
-            } else return;
+          let given;
+          if (className === null) given = { static: true, value: undefined };
+          else {
+            given = attributeValue(className, path.scope);
+            if (!given.static && className.value?.type !== 'JSXExpressionContainer') return;
+            if (given.static && typeof given.value !== 'string' && given.value != null) return;
           }
-          if (classValue) kept.push(t.jsxAttribute(t.jsxIdentifier('className'), classValue));
+          // A text, or a choice between texts, joined with the class the element was given.
+          const joined = (node) => {
+            if (typeof node !== 'string') {
+              return t.conditionalExpression(t.cloneNode(node.test), joined(node.yes), joined(node.no));
+            }
+            if (given.static) return t.stringLiteral(system.cx(node, given.value ?? undefined));
+            return t.callExpression(cxOf(path, state, t), [
+              t.stringLiteral(node),
+              t.cloneNode(className.value.expression),
+            ]);
+          };
+          const classValue = joined(computed);
+          // No class at all where a choice leaves none, as when it is known here.
+          const none = (node) =>
+            t.isConditionalExpression(node)
+              ? t.conditionalExpression(node.test, none(node.consequent), none(node.alternate))
+              : t.isStringLiteral(node, { value: '' })
+                ? t.identifier('undefined')
+                : node;
+          if (!t.isStringLiteral(classValue))
+            kept.push(t.jsxAttribute(t.jsxIdentifier('className'), t.jsxExpressionContainer(none(classValue))));
+          else if (classValue.value) kept.push(t.jsxAttribute(t.jsxIdentifier('className'), classValue));
           path.node.attributes = kept;
-          path.node.name = t.jsxIdentifier(pattern.element);
+          path.node.name = t.jsxIdentifier(element);
           const closing = path.parentPath.node.closingElement;
-          if (closing) closing.name = t.jsxIdentifier(pattern.element);
+          if (closing) closing.name = t.jsxIdentifier(element);
         },
       },
     };

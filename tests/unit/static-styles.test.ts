@@ -174,7 +174,54 @@ look = { p: '5' };`,
   },
   { name: 'a recipe variant known at run time', transformed: false, jsx: `<Badge variant={props.gap}>x</Badge>` },
   { name: 'a spread', transformed: false, jsx: `<Box {...props.rest} p="2">x</Box>` },
-  { name: 'an element of another tag', transformed: false, jsx: `<Box as="section" p="2">x</Box>` },
+  {
+    name: 'elements of another tag, a recipe among them',
+    transformed: true,
+    imports: `import { Heading } from '@web/foundation/ui/typography';`,
+    jsx: `<Box as="section" p="2"><Heading as="h1" size="md">x</Heading></Box>`,
+  },
+  {
+    name: 'an element whose tag is chosen at run time',
+    transformed: false,
+    jsx: `<Box as={props.cls ? 'section' : 'div'} p="2">x</Box>`,
+  },
+  ...[
+    ['the first', 'props.cls', 'props.gap'],
+    ['the second', 'props.none', 'props.gap'],
+    ['neither', 'props.none', '!props.gap'],
+  ].map(([way, first, second]) => ({
+    name: `values chosen at run time between known ones, ${way} chosen`,
+    transformed: true,
+    jsx: `<Flex cursor={${first} ? 'pointer' : undefined} borderColor={${second} === '3' ? 'red.500' : { base: 'gray.200', _hover: 'gray.400' }} className={props.cls} gap="1">x</Flex>`,
+  })),
+  {
+    name: 'a test inside a choice, asked only where the outer one leads to it',
+    transformed: true,
+    jsx: `<Box p={props.none ? (props.none.x ? '1' : '2') : '3'} color={props.cls ? 'red.500' : undefined}>x</Box>`,
+  },
+  {
+    name: 'a choice whose test calls a function',
+    transformed: false,
+    jsx: `<Flex cursor={String(props.cls) ? 'pointer' : undefined}>x</Flex>`,
+  },
+  {
+    name: 'a choice with a value known at run time',
+    transformed: false,
+    jsx: `<Flex gap={props.cls ? props.gap : '2'}>x</Flex>`,
+  },
+  {
+    name: 'more choices than the element may hold',
+    transformed: false,
+    jsx: `<Flex gap={props.cls ? '1' : '2'} p={props.gap ? '1' : '2'} m={props.none ? '1' : '2'} mt={props.cls === 'x' ? '1' : '2'}>x</Flex>`,
+  },
+  ...[
+    ['the outer test true', 'props.cls'],
+    ['the outer test false, the inner one asked', 'props.none'],
+  ].map(([way, outer]) => ({
+    name: `a choice inside a choice, and one test choosing several values, ${way}`,
+    transformed: true,
+    jsx: `<Grid columns={${outer} ? 3 : props.gap === '3' ? 2 : 1} p={${outer} ? '3' : '7'} gap={${outer} ? '1' : { base: '6', xl: '2' }}>x</Grid>`,
+  })),
   { name: 'a style value known at run time', transformed: false, jsx: `<Flex gap={props.gap} p="2">x</Flex>` },
   {
     name: 'a style object with a value known at run time',
