@@ -446,6 +446,10 @@ export async function staticStyles({
           }
           const valueOf = (node, answers) =>
             'test' in node ? valueOf(answers[node.index] ? node.yes : node.no, answers) : node.value;
+          const same = (a, b) =>
+            typeof a === 'string' || typeof b === 'string'
+              ? a === b
+              : a.test === b.test && same(a.yes, b.yes) && same(a.no, b.no);
           // The classes of each way the tests can answer, in the order they first show; a test whose
           // answer changes nothing is not asked.
           const classesFor = (answers) => {
@@ -458,10 +462,6 @@ export async function staticStyles({
             if (same(yes, no)) return yes;
             return { test: tests[answers.length], yes, no };
           };
-          const same = (a, b) =>
-            typeof a === 'string' || typeof b === 'string'
-              ? a === b
-              : a.test === b.test && same(a.yes, b.yes) && same(a.no, b.no);
           const computed = classesFor([]);
           if (computed === null) return;
           const texts = [];
