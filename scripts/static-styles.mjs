@@ -477,27 +477,24 @@ export async function staticStyles({
             if (!given.static && className.value?.type !== 'JSXExpressionContainer') return;
             if (given.static && typeof given.value !== 'string' && given.value != null) return;
           }
-          // A text, or a choice between texts, joined with the class the element was given.
-          const joined = (node) => {
+          // A text, or a choice between texts, joined with the class the element was given. A choice
+          // that leaves no class gives none at all, as an element known here does.
+          const joined = (node, chosen) => {
             if (typeof node !== 'string') {
-              return t.conditionalExpression(t.cloneNode(node.test), joined(node.yes), joined(node.no));
+              return t.conditionalExpression(t.cloneNode(node.test), joined(node.yes, true), joined(node.no, true));
             }
-            if (given.static) return t.stringLiteral(system.cx(node, given.value ?? undefined));
-            return t.callExpression(cxOf(path, state, t), [
-              t.stringLiteral(node),
-              t.cloneNode(className.value.expression),
-            ]);
+            if (!given.static) {
+              return t.callExpression(cxOf(path, state, t), [
+                t.stringLiteral(node),
+                t.cloneNode(className.value.expression),
+              ]);
+            }
+            const text = system.cx(node, given.value ?? undefined);
+            return chosen && !text ? t.identifier('undefined') : t.stringLiteral(text);
           };
-          const classValue = joined(computed);
-          // No class at all where a choice leaves none, as when it is known here.
-          const none = (node) =>
-            t.isConditionalExpression(node)
-              ? t.conditionalExpression(node.test, none(node.consequent), none(node.alternate))
-              : t.isStringLiteral(node, { value: '' })
-                ? t.identifier('undefined')
-                : node;
+          const classValue = joined(computed, false);
           if (!t.isStringLiteral(classValue))
-            kept.push(t.jsxAttribute(t.jsxIdentifier('className'), t.jsxExpressionContainer(none(classValue))));
+            kept.push(t.jsxAttribute(t.jsxIdentifier('className'), t.jsxExpressionContainer(classValue)));
           else if (classValue.value) kept.push(t.jsxAttribute(t.jsxIdentifier('className'), classValue));
           path.node.attributes = kept;
           path.node.name = t.jsxIdentifier(element);
