@@ -14,7 +14,7 @@ export function lazyScreen<M>(load: () => Promise<M>, render: (module: M) => Rea
   return { lazy: async () => ({ element: render((await Promise.all([load(), loadAllTexts()]))[0]) }) };
 }
 
-type IdleWait = number | ReturnType<typeof setTimeout>;
+export type IdleWait = number | ReturnType<typeof setTimeout>;
 
 /** Runs a load once the page is idle (within two seconds): what the screen draws now comes first. */
 export function whenIdle(run: () => void): IdleWait {

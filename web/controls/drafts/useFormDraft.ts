@@ -122,14 +122,22 @@ export function useFormDraft<V extends FieldValues>(
     };
   }, [store, key, saveDraft, stopPeriodicSave]);
 
-  // Every change of the set of changed fields saves once more.
-  const dirtyText = JSON.stringify(form.formState.dirtyFields);
-  const firstDirtyText = useRef(dirtyText);
+  // Every change of the set of changed fields saves once more. It is followed, not read while
+  // drawing: reading it would draw the whole form again at the first key of each field.
+  const { control, subscribe } = form;
+  const dirtyText = useRef<string>(undefined);
+  dirtyText.current ??= JSON.stringify(control._formState.dirtyFields);
   useEffect(() => {
-    if (dirtyText === firstDirtyText.current) return;
-    firstDirtyText.current = '';
-    void saveDraft();
-  }, [dirtyText, saveDraft]);
+    const changed = (dirtyFields: unknown) => {
+      const text = JSON.stringify(dirtyFields);
+      if (text === dirtyText.current) return;
+      dirtyText.current = text;
+      void saveDraft();
+    };
+    // A field changed before this listened (a screen setting a value as it mounts) counts too.
+    changed(control._formState.dirtyFields);
+    return subscribe({ formState: { dirtyFields: true }, callback: (state) => changed(state.dirtyFields) });
+  }, [control, subscribe, saveDraft]);
 
   const restoreDraftForm = useCallback(() => {
     if (pendingDraft) {

@@ -1,4 +1,5 @@
-import { Fragment, useCallback, useMemo, useSyncExternalStore, type ReactNode } from 'react';
+import { stopIdle, whenIdle, type IdleWait } from '@web/foundation';
+import { Fragment, useCallback, useEffect, useMemo, useSyncExternalStore, type ReactNode } from 'react';
 import { useForm, type DefaultValues, type FieldValues, type Mode, type UseFormReturn } from 'react-hook-form';
 import { styled, type HTMLStyledProps } from 'styled-system/jsx';
 import type { AnyObjectSchema } from 'yup';
@@ -40,6 +41,31 @@ export function FormContainer<V extends FieldValues = FieldValues>({
     mode,
     shouldFocusError,
   });
+  const { getValues } = raw;
+  // While the operator reads the form, its fields are checked one by one in idle time: the first key
+  // then checks only the field typed into, as every later key does.
+  useEffect(() => {
+    const checkAhead = resolver?.checkAhead;
+    if (!checkAhead) return;
+    let wait: IdleWait | undefined;
+    let stopped = false;
+    const next = () => {
+      wait = whenIdle(() => {
+        // A check that throws is left to the form's own call, which shows it.
+        checkAhead(getValues()).then(
+          (more) => {
+            if (more && !stopped) next();
+          },
+          () => undefined,
+        );
+      });
+    };
+    next();
+    return () => {
+      stopped = true;
+      if (wait !== undefined) stopIdle(wait);
+    };
+  }, [resolver, getValues]);
   const rawSetValue = raw.setValue;
   // A value set by a screen counts as a change, which drives the draft saves.
   const setValue = useCallback<UseFormReturn<V>['setValue']>(

@@ -81,6 +81,39 @@ describe('checking a form field by field', () => {
     });
   });
 
+  it('checked ahead, the first call checks only the changed field and those that failed ahead', async () => {
+    const checked: string[] = [];
+    const counted = (name: string) =>
+      string()
+        .required()
+        .test('counted', 'never', () => {
+          checked.push(name);
+          return true;
+        });
+    const rules = () => object({ name: counted('name'), supplier: counted('supplier'), notes: counted('notes') });
+    const resolve = fieldwiseResolver(rules());
+    const shown = { name: '', supplier: 'Sul', notes: '' };
+    let rounds = 1;
+    while (await resolve.checkAhead!(shown)) rounds++;
+    expect(rounds).toBe(3);
+    expect(checked.sort()).toEqual(['name', 'notes', 'supplier']);
+    expect(await resolve.checkAhead!(shown)).toBe(false);
+    checked.length = 0;
+    const input = document.createElement('input');
+    const formOptions = {
+      ...options,
+      fields: { notes: { ref: input, name: 'notes' } },
+    } as unknown as ResolverOptions<Record<string, unknown>>;
+    const typed = { ...shown, name: 'K' };
+    const result = await resolve(typed, undefined, formOptions);
+    // The name typed into, and the notes whose failure was not remembered.
+    expect(checked.sort()).toEqual(['name', 'notes']);
+    expect(result).toEqual(
+      await (yupResolver(rules()) as unknown as ReturnType<typeof fieldwiseResolver>)(typed, undefined, formOptions),
+    );
+    expect((result.errors.notes as { ref?: unknown }).ref).toBe(input);
+  });
+
   it("a field's own test that reads the rest of the form sees it", async () => {
     // As the cycle's end hour is judged with its end day.
     const resolve = fieldwiseResolver(

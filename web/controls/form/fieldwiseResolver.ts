@@ -1,5 +1,5 @@
 import { yupResolver } from '@hookform/resolvers/yup';
-import type { FieldErrors, FieldValues, Resolver } from 'react-hook-form';
+import type { FieldErrors, FieldValues, Resolver, ResolverOptions } from 'react-hook-form';
 import type { AnyObjectSchema, AnySchema } from 'yup';
 
 interface Checked {
@@ -30,19 +30,31 @@ export function checksFieldsAlone(schema: AnyObjectSchema): boolean {
   return !JSON.stringify(description).includes('"type":"ref"');
 }
 
+export interface FieldwiseResolver<V extends FieldValues> extends Resolver<V> {
+  /**
+   * Checks one field not yet checked, with the form's values as they stand, so the first key does not
+   * pay for every field; gives false when none is left. Only a pass is remembered: a failure's errors
+   * point at the form's inputs, which only the form's own call hands over.
+   */
+  checkAhead?: (values: V) => Promise<boolean>;
+}
+
+const aheadOptions = { fields: {}, shouldUseNativeValidation: false } as ResolverOptions<FieldValues>;
+
 /**
  * The schema's check of the whole form, field by field: a field whose value has not changed since it
  * was last checked is not checked again, whether it passed or failed. A key in one field then costs
  * that field's rules, not those of every entry of a kit (a kit being edited holds an entry not yet
  * filled in, which fails until it is). Errors and the values handed on are the whole schema's.
  */
-export function fieldwiseResolver<V extends FieldValues>(schema: AnyObjectSchema): Resolver<V> {
+export function fieldwiseResolver<V extends FieldValues>(schema: AnyObjectSchema): FieldwiseResolver<V> {
   const whole = yupResolver(schema) as unknown as Resolver<V>;
   if (!checksFieldsAlone(schema)) return whole;
   const keys = Object.keys(schema.fields);
   const resolvers = new Map(keys.map((key) => [key, yupResolver(schema.pick([key])) as unknown as Resolver<V>]));
   const checked = new Map<string, Checked>();
-  return async (values, context, options) => {
+  const triedAhead = new Set<string>();
+  const resolve: FieldwiseResolver<V> = async (values, context, options) => {
     let errors: FieldErrors<V> = {};
     const output: Record<string, unknown> = { ...values };
     await Promise.all(
@@ -67,6 +79,18 @@ export function fieldwiseResolver<V extends FieldValues>(schema: AnyObjectSchema
     if (Object.keys(errors).length > 0) return { values: {}, errors };
     return { values: output as V, errors: {} };
   };
+  resolve.checkAhead = async (values) => {
+    const key = keys.find((name) => !checked.has(name) && !triedAhead.has(name));
+    if (key === undefined) return false;
+    triedAhead.add(key);
+    const seen = seenOf((values as Record<string, unknown>)[key]);
+    const result = await resolvers.get(key)!(values, undefined, aheadOptions as ResolverOptions<V>);
+    // A key may have been checked meanwhile, with newer values: that check stands.
+    if (Object.keys(result.errors).length === 0 && !checked.has(key))
+      checked.set(key, { seen, value: (result.values as Record<string, unknown>)[key] });
+    return keys.some((name) => !checked.has(name) && !triedAhead.has(name));
+  };
+  return resolve;
 }
 
 /** The errors' tree copied, each error's input (`ref`) kept as it is. */

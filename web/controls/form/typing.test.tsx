@@ -96,4 +96,53 @@ describe('typing in a form', () => {
     fireEvent.change(name, { target: { value: 'Pin' } });
     await waitFor(() => expect(document.querySelector('[data-field="name"] [data-field-error]')).toBeNull());
   });
+
+  it("a field's first key, which marks it changed, leaves the other fields undrawn", async () => {
+    let otherRenders = 0;
+    const checked: string[] = [];
+    renderPage(
+      <FormContainer
+        formSchema={labeledSchema({ name: notedText(checked), supplier: string().required() })}
+        defaultValues={{ name: '', supplier: '' }}
+        mode="onChange"
+      >
+        <TextField name="name" label="itemName" />
+        <Profiler id="other" onRender={() => void otherRenders++}>
+          <TextField name="supplier" label="supplier" />
+        </Profiler>
+      </FormContainer>,
+    );
+    await act(async () => undefined);
+    const before = otherRenders;
+    const name = document.querySelector<HTMLInputElement>('input[name="name"]')!;
+    fireEvent.change(name, { target: { value: 'P' } });
+    await checkedAndDrawn(checked, 'P');
+    expect(otherRenders).toBe(before);
+  });
+
+  it('once the form has been quiet, the first key checks only the field typed into', async () => {
+    const checked: string[] = [];
+    const noted = (field: string) =>
+      string()
+        .required()
+        .test('noted', '', () => (checked.push(field), true));
+    renderPage(
+      <FormContainer
+        formSchema={labeledSchema({ name: noted('name'), supplier: noted('supplier') })}
+        defaultValues={{ name: '', supplier: 'Sul' }}
+        mode="onChange"
+      >
+        <TextField name="name" label="itemName" />
+        <TextField name="supplier" label="supplier" />
+      </FormContainer>,
+    );
+    // The supplier as it was drawn passes, in idle time; the empty name fails and is left to the key.
+    await waitFor(() => expect(checked).toContain('supplier'));
+    checked.length = 0;
+    const name = document.querySelector<HTMLInputElement>('input[name="name"]')!;
+    fireEvent.change(name, { target: { value: 'P' } });
+    await waitFor(() => expect(checked).toContain('name'));
+    await act(async () => undefined);
+    expect(checked).toEqual(['name']);
+  });
 });
