@@ -320,6 +320,12 @@ export async function staticStyles({
     .filter((name) => /\.tsx?$/.test(name) && !/\.test\./.test(name))
     .map((name) => join(components, name));
   const modules = patternModules(root, system, files, barrels);
+  // The modules `styled` is imported from: the generated one, and barrels handing it on.
+  const factories = new Set([join(root, 'styled-system/jsx'), join(root, 'styled-system/jsx/factory')]);
+  for (const barrel of barrels)
+    for (const [, list, source] of readFileSync(barrel, 'utf8').matchAll(/^export \{([^}]*)\} from '([^']+)';/gm))
+      if (factories.has(moduleOf(root, source, barrel)) && list.split(',').some((item) => item.trim() === 'styled'))
+        factories.add(moduleOf(root, barrel, barrel));
   /** Every class a transformed element was given, for the check of the built sheet. */
   const written = new Set();
 
@@ -327,6 +333,7 @@ export async function staticStyles({
     /** The pattern a JSX tag names, followed through its import, or null. */
     function patternOf(path, filename) {
       const name = path.node.name;
+      if (name.type === 'JSXMemberExpression') return factoryElementOf(path, name, filename);
       if (name.type !== 'JSXIdentifier') return null;
       const binding = path.scope.getBinding(name.name);
       if (!binding || binding.kind !== 'module') return null;
@@ -336,6 +343,20 @@ export async function staticStyles({
         return null;
       const from = moduleOf(root, declaration.source.value, filename);
       return (from && modules.get(from)?.get(nameOf(spec.imported))) ?? null;
+    }
+
+    /** `styled.span`, the factory's element of that tag without a recipe, or null. */
+    function factoryElementOf(path, name, filename) {
+      if (name.object.type !== 'JSXIdentifier' || !htmlTag.test(name.property.name)) return null;
+      const binding = path.scope.getBinding(name.object.name);
+      if (!binding || binding.kind !== 'module') return null;
+      const spec = binding.path.node;
+      const declaration = binding.path.parent;
+      if (spec.type !== 'ImportSpecifier' || declaration.importKind === 'type' || spec.importKind === 'type')
+        return null;
+      if (nameOf(spec.imported) !== 'styled' || !factories.has(moduleOf(root, declaration.source.value, filename)))
+        return null;
+      return { element: name.property.name, keys: [], style: () => ({}), recipe: null };
     }
 
     /** What a call's callee is, followed through its import: `css`, `cx` or a config recipe; else null. */
