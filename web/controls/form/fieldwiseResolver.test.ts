@@ -30,6 +30,15 @@ const schema = () =>
     kitItems: array().of(entry),
   });
 
+/** A required text whose every check notes the field's name in `checked`. */
+const countedText = (checked: string[]) => (name: string) =>
+  string()
+    .required()
+    .test('counted', 'never', () => {
+      checked.push(name);
+      return true;
+    });
+
 describe('checking a form field by field', () => {
   it.each([
     ['a valid form', { name: 'Kit', supplier: 'Sul', kitItems: [{ name: 'Pinça', weight: 10 }] }],
@@ -51,13 +60,7 @@ describe('checking a form field by field', () => {
 
   it('checks again only the field that changed, whether it last passed or failed', async () => {
     const checked: string[] = [];
-    const counted = (name: string) =>
-      string()
-        .required()
-        .test('counted', 'never', () => {
-          checked.push(name);
-          return true;
-        });
+    const counted = countedText(checked);
     const resolve = fieldwiseResolver(object({ name: counted('name'), supplier: counted('supplier') }));
     await resolve({ name: 'K', supplier: 'S' }, undefined, options);
     expect(checked.sort()).toEqual(['name', 'supplier']);
@@ -83,13 +86,7 @@ describe('checking a form field by field', () => {
 
   it('checked ahead, the first call checks only the changed field and those that failed ahead', async () => {
     const checked: string[] = [];
-    const counted = (name: string) =>
-      string()
-        .required()
-        .test('counted', 'never', () => {
-          checked.push(name);
-          return true;
-        });
+    const counted = countedText(checked);
     const rules = () => object({ name: counted('name'), supplier: counted('supplier'), notes: counted('notes') });
     const resolve = fieldwiseResolver(rules());
     const shown = { name: '', supplier: 'Sul', notes: '' };
