@@ -1,6 +1,6 @@
 // A key costs the field typed into: the other fields of the form are not drawn again.
 import { act, fireEvent, screen, waitFor } from '@testing-library/react';
-import { Profiler } from 'react';
+import { Profiler, type ReactNode } from 'react';
 import { describe, expect, it } from 'vitest';
 import { string } from 'yup';
 import { renderPage, setUpPageServer } from '@web/testing';
@@ -25,33 +25,43 @@ async function checkedAndDrawn(checked: string[], value: string) {
   await act(async () => undefined);
 }
 
+/** A form of a name, typed into through `nameField`, beside a supplier field whose drawings are counted. */
+function renderNameAndSupplier(checked: string[], mode: 'onChange' | undefined, nameField: ReactNode) {
+  const other = { renders: 0 };
+  renderPage(
+    <FormContainer
+      formSchema={labeledSchema({ name: notedText(checked), supplier: string().required() })}
+      defaultValues={{ name: '', supplier: '' }}
+      mode={mode}
+    >
+      {nameField}
+      <Profiler id="other" onRender={() => void other.renders++}>
+        <TextField name="supplier" label="supplier" />
+      </Profiler>
+      <button type="submit">Enviar</button>
+    </FormContainer>,
+  );
+  return other;
+}
+
 describe('typing in a form', () => {
   it.each(['onChange', undefined] as const)(
     'with mode %s, keys in a validated field leave the other fields undrawn, and errors still show',
     async (mode) => {
-      let otherRenders = 0;
       const checked: string[] = [];
-      renderPage(
-        <FormContainer
-          formSchema={labeledSchema({ name: notedText(checked), supplier: string().required() })}
-          defaultValues={{ name: '', supplier: '' }}
-          mode={mode}
-        >
-          <AutocompleteField name="name" query={ItemNamesDocument} label="itemName" />
-          <Profiler id="other" onRender={() => void otherRenders++}>
-            <TextField name="supplier" label="supplier" />
-          </Profiler>
-          <button type="submit">Enviar</button>
-        </FormContainer>,
+      const other = renderNameAndSupplier(
+        checked,
+        mode,
+        <AutocompleteField name="name" query={ItemNamesDocument} label="itemName" />,
       );
       const name = document.querySelector<HTMLInputElement>('input[name="name"]')!;
       fireEvent.change(name, { target: { value: 'P' } });
       await waitFor(() => expect(name.value).toBe('P'));
-      const before = otherRenders;
+      const before = other.renders;
       for (const text of ['Pi', 'Pin', 'Pinç', 'Pinça']) fireEvent.change(name, { target: { value: text } });
       await waitFor(() => expect(name.value).toBe('Pinça'));
       await checkedAndDrawn(checked, 'Pinça');
-      expect(otherRenders).toBe(before);
+      expect(other.renders).toBe(before);
       // Errors still reach the fields they belong to.
       fireEvent.click(screen.getByRole('button', { name: 'Enviar' }));
       await waitFor(() => expect(document.querySelector('[data-field="supplier"] [data-field-error]')).not.toBeNull());
@@ -98,26 +108,14 @@ describe('typing in a form', () => {
   });
 
   it("a field's first key, which marks it changed, leaves the other fields undrawn", async () => {
-    let otherRenders = 0;
     const checked: string[] = [];
-    renderPage(
-      <FormContainer
-        formSchema={labeledSchema({ name: notedText(checked), supplier: string().required() })}
-        defaultValues={{ name: '', supplier: '' }}
-        mode="onChange"
-      >
-        <TextField name="name" label="itemName" />
-        <Profiler id="other" onRender={() => void otherRenders++}>
-          <TextField name="supplier" label="supplier" />
-        </Profiler>
-      </FormContainer>,
-    );
+    const other = renderNameAndSupplier(checked, 'onChange', <TextField name="name" label="itemName" />);
     await act(async () => undefined);
-    const before = otherRenders;
+    const before = other.renders;
     const name = document.querySelector<HTMLInputElement>('input[name="name"]')!;
     fireEvent.change(name, { target: { value: 'P' } });
     await checkedAndDrawn(checked, 'P');
-    expect(otherRenders).toBe(before);
+    expect(other.renders).toBe(before);
   });
 
   it('once the form has been quiet, the first key checks only the field typed into', async () => {
