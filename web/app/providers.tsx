@@ -10,9 +10,7 @@ export function AppProviders({ queryClient, router }: { queryClient: QueryClient
   return (
     <QueryClientProvider client={queryClient}>
       <SessionProvider>
-        {/* A tap's screen is drawn in one go: in a transition React hands the processor back every
-            few milliseconds, and a kiosk's slow one then shows the screen frames later. */}
-        <RouterProvider router={router} useTransitions={false} />
+        <RouterProvider router={router} />
       </SessionProvider>
     </QueryClientProvider>
   );
