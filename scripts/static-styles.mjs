@@ -17,6 +17,8 @@ const patternImport = /import \{ (get\w+Style) \} from '\.\.\/patterns\/([\w-]+\
 /** A kiosk component that is one styled element, with or without a config recipe: `styled('p')`. */
 const styledSource = /^export const (\w+) = (?:\/\* @__PURE__ \*\/ )?styled\('(\w+)'(?:, (\w+))?\);$/gm;
 const recipesImport = /^import \{([^}]*)\} from 'styled-system\/recipes';$/m;
+/** A barrel's re-exports: `export { Box, Flex as Row } from 'styled-system/jsx';` */
+const reExports = /^export \{([^}]*)\} from '([^']+)';/gm;
 
 /** Props the factory reads itself, or that change the element: such an element stays a component. */
 const factoryProps = new Set(['as', 'asChild', 'unstyled']);
@@ -114,8 +116,7 @@ function patternModules(root, system, components, barrels) {
   for (const file of components) modules.set(moduleOf(root, file, file), system.styledIn(file));
   for (const barrel of barrels) {
     const exports = new Map();
-    // A barrel's re-exports: `export { Box, Flex as Row } from 'styled-system/jsx';`
-    for (const [, list, source] of readFileSync(barrel, 'utf8').matchAll(/^export \{([^}]*)\} from '([^']+)';/gm)) {
+    for (const [, list, source] of readFileSync(barrel, 'utf8').matchAll(reExports)) {
       const from = modules.get(moduleOf(root, source, barrel) ?? '');
       if (!from) continue;
       for (const item of list
@@ -323,39 +324,39 @@ export async function staticStyles({
   // The modules `styled` is imported from: the generated one, and barrels handing it on.
   const factories = new Set([join(root, 'styled-system/jsx'), join(root, 'styled-system/jsx/factory')]);
   for (const barrel of barrels)
-    for (const [, list, source] of readFileSync(barrel, 'utf8').matchAll(/^export \{([^}]*)\} from '([^']+)';/gm))
+    for (const [, list, source] of readFileSync(barrel, 'utf8').matchAll(reExports))
       if (factories.has(moduleOf(root, source, barrel)) && list.split(',').some((item) => item.trim() === 'styled'))
         factories.add(moduleOf(root, barrel, barrel));
   /** Every class a transformed element was given, for the check of the built sheet. */
   const written = new Set();
 
   function babel({ types: t }) {
+    /** The value import a local name is bound to: the name it exports and the module's source; else null. */
+    function importOf(path, local) {
+      const binding = path.scope.getBinding(local);
+      if (!binding || binding.kind !== 'module' || binding.constantViolations.length > 0) return null;
+      const spec = binding.path.node;
+      const declaration = binding.path.parent;
+      if (spec.type !== 'ImportSpecifier' || declaration.importKind === 'type' || spec.importKind === 'type')
+        return null;
+      return { imported: nameOf(spec.imported), source: declaration.source.value };
+    }
+
     /** The pattern a JSX tag names, followed through its import, or null. */
     function patternOf(path, filename) {
       const name = path.node.name;
       if (name.type === 'JSXMemberExpression') return factoryElementOf(path, name, filename);
       if (name.type !== 'JSXIdentifier') return null;
-      const binding = path.scope.getBinding(name.name);
-      if (!binding || binding.kind !== 'module') return null;
-      const spec = binding.path.node;
-      const declaration = binding.path.parent;
-      if (spec.type !== 'ImportSpecifier' || declaration.importKind === 'type' || spec.importKind === 'type')
-        return null;
-      const from = moduleOf(root, declaration.source.value, filename);
-      return (from && modules.get(from)?.get(nameOf(spec.imported))) ?? null;
+      const from = importOf(path, name.name);
+      const module = from && moduleOf(root, from.source, filename);
+      return (module && modules.get(module)?.get(from.imported)) ?? null;
     }
 
     /** `styled.span`, the factory's element of that tag without a recipe, or null. */
     function factoryElementOf(path, name, filename) {
       if (name.object.type !== 'JSXIdentifier' || !htmlTag.test(name.property.name)) return null;
-      const binding = path.scope.getBinding(name.object.name);
-      if (!binding || binding.kind !== 'module') return null;
-      const spec = binding.path.node;
-      const declaration = binding.path.parent;
-      if (spec.type !== 'ImportSpecifier' || declaration.importKind === 'type' || spec.importKind === 'type')
-        return null;
-      if (nameOf(spec.imported) !== 'styled' || !factories.has(moduleOf(root, declaration.source.value, filename)))
-        return null;
+      const from = importOf(path, name.object.name);
+      if (from?.imported !== 'styled' || !factories.has(moduleOf(root, from.source, filename))) return null;
       return { element: name.property.name, keys: [], style: () => ({}), recipe: null };
     }
 
@@ -363,16 +364,11 @@ export async function staticStyles({
     function styleCallOf(path) {
       const callee = path.node.callee;
       if (callee.type !== 'Identifier') return null;
-      const binding = path.scope.getBinding(callee.name);
-      if (!binding || binding.kind !== 'module' || binding.constantViolations.length > 0) return null;
-      const spec = binding.path.node;
-      const declaration = binding.path.parent;
-      if (spec.type !== 'ImportSpecifier' || declaration.importKind === 'type' || spec.importKind === 'type')
-        return null;
-      const imported = nameOf(spec.imported);
-      if (declaration.source.value === 'styled-system/css' && (imported === 'css' || imported === 'cx'))
-        return { kind: imported };
-      const recipe = declaration.source.value === 'styled-system/recipes' ? system.recipes[imported] : undefined;
+      const from = importOf(path, callee.name);
+      if (!from) return null;
+      const { imported, source } = from;
+      if (source === 'styled-system/css' && (imported === 'css' || imported === 'cx')) return { kind: imported };
+      const recipe = source === 'styled-system/recipes' ? system.recipes[imported] : undefined;
       return typeof recipe === 'function' && recipe.__recipe__ === true ? { kind: 'recipe', recipe } : null;
     }
 

@@ -139,11 +139,16 @@ const cases: Array<{ name: string; transformed: boolean; jsx: string; imports?: 
     jsx: `<Box><Badge variant="solid" colorPalette="red" size="md">b</Badge><Image src="/a.png" alt="" h="8" /><Spinner size="sm" color="primary.500" /></Box>`,
   },
   {
-    name: 'elements of the styled factory, through the barrel and from the style system',
+    name: 'elements of the styled factory, through the barrel',
     transformed: true,
-    imports: `import { styled } from '@web/foundation/ui';
-import { styled as made } from 'styled-system/jsx';`,
-    jsx: `<styled.button type="button" onClick={props.onClick} p={props.gap ? '2' : '3'}><made.img src="/a.png" alt="" h="8" /><styled.span fontWeight="normal" _shortScreen={{ fontSize: 'sm' }}>b</styled.span></styled.button>`,
+    imports: `import { styled } from '@web/foundation/ui';`,
+    jsx: `<styled.button type="button" onClick={props.onClick} p={props.gap ? '2' : '3'}><styled.img src="/a.png" alt="" h="8" /><styled.span fontWeight="normal" _shortScreen={{ fontSize: 'sm' }}>b</styled.span></styled.button>`,
+  },
+  {
+    name: 'an element of the styled factory from the style system, under another name',
+    transformed: true,
+    imports: `import { styled as made } from 'styled-system/jsx';`,
+    jsx: `<made.img src="/a.png" alt="" h="8" />`,
   },
   {
     name: 'an element of the styled factory with a value known at run time',
